@@ -1,0 +1,56 @@
+#include "engine/actions/Action.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Action::startWithTarget(Node* target) {
+    target_ = target;
+    originalTarget_ = target;
+}
+
+// A stopped action has no target; composites use this to notice that a child's callback
+// stopped them in the middle of their own step.
+void Action::stop() { target_ = nullptr; }
+
+bool Action::isDone() const { return true; }
+
+bool ActionInterval::initWithDuration(double d) {
+    setDuration(d);
+    elapsed_ = 0;
+    return true;
+}
+
+void ActionInterval::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    elapsed_ = 0;
+}
+
+void ActionInterval::step(double dt) {
+    elapsed_ += dt > 0 ? dt : 0;
+    float t = 1.0f;
+    if (!isDone()) t = std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f);
+    update(t);
+}
+
+bool ActionInterval::isDone() const { return elapsed_ >= duration_ - kTimeEpsilon; }
+
+double ActionInterval::leftover() const {
+    if (!isDone()) return 0;
+    return elapsed_ > duration_ ? elapsed_ - duration_ : 0;
+}
+
+void ActionInstant::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    done_ = false;
+    leftover_ = 0;
+}
+
+void ActionInstant::step(double dt) {
+    // Marked first: the effect may stop this action or start it again from its callback.
+    done_ = true;
+    leftover_ = dt > 0 ? dt : 0;
+    update(1.0f);
+}
+
+}  // namespace engine

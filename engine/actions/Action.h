@@ -1,0 +1,87 @@
+#pragma once
+// Actions change a node over time. Every action is stepped with the exact frame time; an
+// interval action that ends inside a frame reports the time left over, which sequences and
+// repeats hand to what follows so that sums of durations end on exact frames.
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Node;
+
+class Action : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+    // Time below which an action counts as finished, absorbing rounding of frame sums.
+    static constexpr double kTimeEpsilon = 1e-7;
+
+    virtual Action* clone() const = 0;
+    // The opposite motion where one exists; null otherwise.
+    virtual Action* reverse() const { return nullptr; }
+    virtual void startWithTarget(Node* target);
+    virtual void stop();
+    virtual bool isDone() const;
+    // Advances by `dt` seconds.
+    virtual void step(double dt) = 0;
+    // Applies progress `t` in 0..1.
+    virtual void update(float t) {}
+    // Seconds of the last step that lay beyond the action's end (0 while running).
+    virtual double leftover() const { return 0; }
+
+    Node* getTarget() const { return target_; }
+    void setTarget(Node* target) { target_ = target; }
+    Node* getOriginalTarget() const { return originalTarget_; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+protected:
+    Action() = default;
+    Node* target_ = nullptr;
+    Node* originalTarget_ = nullptr;
+    int tag_ = kInvalidTag;
+};
+
+class FiniteTimeAction : public Action {
+public:
+    FiniteTimeAction* clone() const override = 0;
+    FiniteTimeAction* reverse() const override { return nullptr; }
+    double getDuration() const { return duration_; }
+    // Negative and NaN durations count as zero: the action ends in the frame it is reached.
+    void setDuration(double d) { duration_ = d > 0 ? d : 0; }
+
+protected:
+    double duration_ = 0;
+};
+
+// Runs for a duration; `update` sees the fraction of it that has passed.
+class ActionInterval : public FiniteTimeAction {
+public:
+    ActionInterval* clone() const override = 0;
+    ActionInterval* reverse() const override { return nullptr; }
+    bool initWithDuration(double d);
+    void startWithTarget(Node* target) override;
+    void step(double dt) override;
+    bool isDone() const override;
+    double leftover() const override;
+    double getElapsed() const { return elapsed_; }
+
+protected:
+    double elapsed_ = 0;
+};
+
+// Happens at once, in the frame it is reached.
+class ActionInstant : public FiniteTimeAction {
+public:
+    ActionInstant* clone() const override = 0;
+    // Most instant actions are their own opposite (a callback reversed is the same callback).
+    ActionInstant* reverse() const override { return clone(); }
+    void startWithTarget(Node* target) override;
+    void step(double dt) override;
+    bool isDone() const override { return done_; }
+    double leftover() const override { return leftover_; }
+
+protected:
+    bool done_ = false;
+    double leftover_ = 0;
+};
+
+}  // namespace engine

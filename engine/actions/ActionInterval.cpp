@@ -1,0 +1,368 @@
+#include "engine/actions/ActionInterval.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+constexpr double kEps = Action::kTimeEpsilon;
+double positive(double dt) { return dt > 0 ? dt : 0; }
+}  // namespace
+
+// --- Sequence -----------------------------------------------------------------------------
+
+bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+    double total = 0;
+    for (FiniteTimeAction* a : actions) {
+        if (!a) continue;
+        actions_.emplace_back(a);
+        starts_.push_back(total);
+        total += a->getDuration();
+    }
+    return initWithDuration(total);
+}
+
+Sequence* Sequence::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    for (const auto& a : actions_) copies.push_back(a->clone());
+    return createWithActions(copies);
+}
+
+Sequence* Sequence::reverse() const {
+    std::vector<FiniteTimeAction*> reversed;
+    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
+        FiniteTimeAction* r = (*it)->reverse();
+        if (!r) return nullptr;
+        reversed.push_back(r);
+    }
+    return createWithActions(reversed);
+}
+
+void Sequence::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    ++run_;
+    index_ = 0;
+    lastReached_ = false;
+    done_ = false;
+    leftover_ = 0;
+    if (!actions_.empty()) actions_[0]->startWithTarget(target);
+}
+
+void Sequence::stop() {
+    if (!done_ && index_ < actions_.size()) actions_[index_]->stop();
+    ActionInterval::stop();
+}
+
+// Finishes the running child and starts the next; false when this sequence was stopped or
+// restarted meanwhile.
+bool Sequence::advance(unsigned run) {
+    actions_[index_]->stop();
+    ++index_;
+    if (index_ < actions_.size()) actions_[index_]->startWithTarget(target_);
+    return !interrupted(run);
+}
+
+void Sequence::step(double dt) {
+    if (done_) return;
+    dt = positive(dt);
+    elapsed_ += dt;
+    const unsigned run = run_;
+    double remaining = dt;
+    while (index_ < actions_.size()) {
+        FiniteTimeAction* a = actions_[index_].get();
+        a->step(remaining);
+        if (interrupted(run) || !a->isDone()) return;
+        remaining = a->leftover();
+        if (!advance(run)) return;
+    }
+    done_ = true;
+    leftover_ = remaining;
+}
+
+void Sequence::update(float t) {
+    const unsigned run = run_;
+    const double now = static_cast<double>(t) * duration_;
+    while (index_ < actions_.size()) {
+        FiniteTimeAction* a = actions_[index_].get();
+        const double start = starts_[index_];
+        const double d = a->getDuration();
+        const bool last = index_ + 1 == actions_.size();
+        if (!last && now >= start + d - kEps) {
+            a->update(1.0f);
+            if (interrupted(run) || !advance(run)) return;
+            continue;
+        }
+        if (d <= kEps) {
+            if (!lastReached_ && now >= start - kEps) {
+                lastReached_ = true;
+                a->update(1.0f);
+            }
+            return;
+        }
+        a->update(static_cast<float>(std::max(0.0, (now - start) / d)));
+        return;
+    }
+}
+
+// --- Spawn --------------------------------------------------------------------------------
+
+bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+    double longest = 0;
+    for (FiniteTimeAction* a : actions) {
+        if (!a) continue;
+        actions_.emplace_back(a);
+        longest = std::max(longest, a->getDuration());
+    }
+    finished_.assign(actions_.size(), false);
+    return initWithDuration(longest);
+}
+
+Spawn* Spawn::clone() const {
+    std::vector<FiniteTimeAction*> copies;
+    for (const auto& a : actions_) copies.push_back(a->clone());
+    return createWithActions(copies);
+}
+
+Spawn* Spawn::reverse() const {
+    std::vector<FiniteTimeAction*> reversed;
+    for (const auto& a : actions_) {
+        FiniteTimeAction* r = a->reverse();
+        if (!r) return nullptr;
+        reversed.push_back(r);
+    }
+    return createWithActions(reversed);
+}
+
+void Spawn::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    ++run_;
+    done_ = false;
+    leftover_ = 0;
+    finished_.assign(actions_.size(), false);
+    for (auto& a : actions_) a->startWithTarget(target);
+}
+
+void Spawn::stop() {
+    for (size_t i = 0; i < actions_.size(); ++i)
+        if (!finished_[i]) actions_[i]->stop();
+    ActionInterval::stop();
+}
+
+void Spawn::finish(size_t i) {
+    finished_[i] = true;
+    actions_[i]->stop();
+}
+
+void Spawn::step(double dt) {
+    if (done_) return;
+    dt = positive(dt);
+    elapsed_ += dt;
+    const unsigned run = run_;
+    bool all = true;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        FiniteTimeAction* a = actions_[i].get();
+        a->step(dt);
+        if (interrupted(run)) return;
+        if (a->isDone())
+            finish(i);
+        else
+            all = false;
+    }
+    if (all) {
+        done_ = true;
+        leftover_ = std::max(0.0, elapsed_ - duration_);
+    }
+}
+
+void Spawn::update(float t) {
+    const unsigned run = run_;
+    const double now = static_cast<double>(t) * duration_;
+    for (size_t i = 0; i < actions_.size(); ++i) {
+        if (finished_[i]) continue;
+        FiniteTimeAction* a = actions_[i].get();
+        const double d = a->getDuration();
+        // Shorter children end at their own length; the longest ones follow the ease past 1.
+        if (d <= kEps || (d < duration_ - kEps && now >= d - kEps)) {
+            a->update(1.0f);
+            if (interrupted(run)) return;
+            finish(i);
+            continue;
+        }
+        a->update(static_cast<float>(std::max(0.0, now / d)));
+        if (interrupted(run)) return;
+    }
+}
+
+// --- Repeat -------------------------------------------------------------------------------
+
+bool Repeat::init(FiniteTimeAction* action, unsigned times) {
+    if (!action) return false;
+    inner_ = action;
+    times_ = times;
+    return initWithDuration(action->getDuration() * times);
+}
+
+Repeat* Repeat::clone() const {
+    FiniteTimeAction* copy = inner_->clone();
+    return copy ? create(copy, times_) : nullptr;
+}
+
+Repeat* Repeat::reverse() const {
+    FiniteTimeAction* r = inner_->reverse();
+    return r ? create(r, times_) : nullptr;
+}
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    ++run_;
+    completed_ = 0;
+    done_ = false;
+    leftover_ = 0;
+    innerRunning_ = times_ > 0;
+    if (innerRunning_) inner_->startWithTarget(target);
+}
+
+void Repeat::stop() {
+    if (innerRunning_) inner_->stop();
+    innerRunning_ = false;
+    ActionInterval::stop();
+}
+
+// Ends the current round and starts the next; false when all rounds are done (done_ set) or
+// this repeat was stopped or restarted meanwhile.
+bool Repeat::nextRound(unsigned run) {
+    inner_->stop();
+    innerRunning_ = false;
+    if (++completed_ >= times_) {
+        done_ = true;
+        return false;
+    }
+    inner_->startWithTarget(target_);
+    innerRunning_ = true;
+    return !interrupted(run);
+}
+
+void Repeat::step(double dt) {
+    if (done_) return;
+    dt = positive(dt);
+    elapsed_ += dt;
+    if (times_ == 0) {
+        done_ = true;
+        leftover_ = dt;
+        return;
+    }
+    const unsigned run = run_;
+    double remaining = dt;
+    for (unsigned rounds = 1;; ++rounds) {
+        inner_->step(remaining);
+        if (interrupted(run) || !inner_->isDone()) return;
+        remaining = inner_->leftover();
+        if (!nextRound(run)) {
+            if (done_) leftover_ = remaining;
+            return;
+        }
+        if (rounds >= kMaxRoundsPerStep) return;
+    }
+}
+
+void Repeat::update(float t) {
+    if (!innerRunning_) return;
+    const unsigned run = run_;
+    const double d = inner_->getDuration();
+    if (d <= kEps) {
+        // Rounds that take no time all happen once the repeat is reached.
+        for (unsigned rounds = 0; rounds < kMaxRoundsPerStep; ++rounds) {
+            inner_->update(1.0f);
+            if (interrupted(run) || !nextRound(run)) return;
+        }
+        return;
+    }
+    const double now = static_cast<double>(t) * duration_;
+    for (unsigned rounds = 0; completed_ + 1 < times_ && now >= (completed_ + 1) * d - kEps; ++rounds) {
+        if (rounds >= kMaxRoundsPerStep) return;
+        inner_->update(1.0f);
+        if (interrupted(run) || !nextRound(run)) return;
+    }
+    double local = std::max(0.0, (now - completed_ * d) / d);
+    if (completed_ + 1 < times_) local = std::min(local, 1.0);
+    inner_->update(static_cast<float>(local));
+}
+
+// --- RepeatForever ------------------------------------------------------------------------
+
+bool RepeatForever::init(FiniteTimeAction* action) {
+    if (!action) return false;
+    inner_ = action;
+    return true;
+}
+
+RepeatForever* RepeatForever::clone() const {
+    FiniteTimeAction* copy = inner_->clone();
+    return copy ? create(copy) : nullptr;
+}
+
+RepeatForever* RepeatForever::reverse() const {
+    FiniteTimeAction* r = inner_->reverse();
+    return r ? create(r) : nullptr;
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    ++run_;
+    inner_->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+void RepeatForever::step(double dt) {
+    const unsigned run = run_;
+    double remaining = positive(dt);
+    for (unsigned rounds = 1;; ++rounds) {
+        inner_->step(remaining);
+        if (run != run_ || !target_ || !inner_->isDone()) return;
+        remaining = inner_->leftover();
+        const bool tookTime = inner_->getDuration() > kEps;
+        inner_->stop();
+        inner_->startWithTarget(target_);
+        if (!tookTime || rounds >= kMaxRoundsPerStep) return;
+    }
+}
+
+// --- Speed --------------------------------------------------------------------------------
+
+bool Speed::init(Action* action, float speed) {
+    if (!action) return false;
+    inner_ = action;
+    setSpeed(speed);
+    return true;
+}
+
+Speed* Speed::clone() const {
+    Action* copy = inner_->clone();
+    return copy ? create(copy, speed_) : nullptr;
+}
+
+Speed* Speed::reverse() const {
+    Action* r = inner_->reverse();
+    return r ? create(r, speed_) : nullptr;
+}
+
+void Speed::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void Speed::stop() {
+    inner_->stop();
+    Action::stop();
+}
+
+void Speed::step(double dt) { inner_->step(positive(dt) * speed_); }
+
+double Speed::leftover() const { return speed_ > 0 ? inner_->leftover() / speed_ : 0; }
+
+}  // namespace engine

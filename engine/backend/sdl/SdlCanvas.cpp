@@ -1,0 +1,217 @@
+#include "engine/backend/sdl/SdlCanvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/TextMetrics.h"
+#include "engine/core/View.h"
+
+namespace engine {
+
+namespace {
+
+// Pixel coordinates past this are garbage (a NaN or runaway scale); SDL's rasterisers convert
+// them to int, so such a command is skipped rather than drawn.
+constexpr float kMaxPixelCoordinate = 1e7f;
+// No rendered line gets wider than this many pixels; longer lines render smaller and scale up.
+constexpr float kMaxLinePixels = 8192;
+constexpr int kMaxFontPixels = 512;
+
+bool sane(const SDL_FPoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < kMaxPixelCoordinate &&
+           std::fabs(p.y) < kMaxPixelCoordinate;
+}
+
+SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+SDL_Color sdlColour(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+
+uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
+
+// A steady colour per placeholder name, so that different missing images look different.
+Color3B placeholderTint(const std::string& label) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : label) h = (h ^ c) * 16777619u;
+    const float hue = static_cast<float>(h % 360u) / 60.0f, s = 0.45f, v = 0.9f;
+    const float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0: r = c, g = x; break;
+        case 1: r = x, g = c; break;
+        case 2: g = c, b = x; break;
+        case 3: g = x, b = c; break;
+        case 4: r = x, b = c; break;
+        default: r = c, b = x; break;
+    }
+    const auto byte = [m](float f) { return static_cast<uint8_t>(std::lround((f + m) * 255)); };
+    return {byte(r), byte(g), byte(b)};
+}
+
+std::string baseName(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fallbackFont)
+    : renderer_(renderer), textures_(renderer), text_(renderer, std::move(fallbackFont)) {}
+
+void SdlCanvas::draw(const std::vector<DrawCommand>& commands, const View* view, Color4B background) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    if (view && view->getDesignResolutionSize().height > 0) {
+        map_.sx = view->getScaleX();
+        map_.sy = view->getScaleY();
+        map_.ox = view->getViewport().origin.x;
+        map_.oy = view->getViewport().origin.y;
+        map_.designHeight = view->getDesignResolutionSize().height;
+    } else {
+        map_ = Mapping{1, 1, 0, 0, static_cast<float>(outH)};
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer_);
+    for (const DrawCommand& cmd : commands) {
+        switch (cmd.kind) {
+            case DrawCommand::Kind::Triangles: drawTriangles(cmd); break;
+            case DrawCommand::Kind::Text: drawText(cmd); break;
+            case DrawCommand::Kind::Placeholder: drawPlaceholder(cmd); break;
+        }
+    }
+}
+
+void SdlCanvas::endFrame() {
+    textures_.endFrame();
+    text_.endFrame();
+}
+
+void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
+    const size_t count = cmd.vertices.size() / 3 * 3;
+    if (count == 0) return;
+    SDL_Texture* texture = nullptr;
+    if (cmd.texture) {
+        bool grey = std::find(cmd.effects.begin(), cmd.effects.end(), FragmentEffect::GreyScale) != cmd.effects.end();
+        texture = textures_.get(cmd.texture.get(), grey);
+        if (!texture) return;  // an image that cannot be decoded draws nothing rather than a blank quad
+        SDL_SetTextureBlendMode(texture, sdlBlend(cmd.blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(cmd.blend));
+    }
+    vertices_.clear();
+    for (size_t i = 0; i < count; ++i) {
+        const Vertex& v = cmd.vertices[i];
+        SDL_Vertex out{map_.toPixels(v.pos), sdlColour(v.color), {v.uv.x, v.uv.y}};
+        if (!sane(out.position) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
+        vertices_.push_back(out);
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void SdlCanvas::drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B colour) {
+    const SDL_Color c = sdlColour(colour);
+    const float x0 = r.getMinX(), x1 = r.getMaxX(), y0 = r.getMinY(), y1 = r.getMaxY();
+    SDL_Vertex bl{map_.toPixels(t.apply({x0, y0})), c, {0, 1}};
+    SDL_Vertex br{map_.toPixels(t.apply({x1, y0})), c, {1, 1}};
+    SDL_Vertex tl{map_.toPixels(t.apply({x0, y1})), c, {0, 0}};
+    SDL_Vertex tr{map_.toPixels(t.apply({x1, y1})), c, {1, 0}};
+    if (!sane(bl.position) || !sane(br.position) || !sane(tl.position) || !sane(tr.position)) return;
+    SDL_Vertex quad[6] = {bl, br, tl, tl, br, tr};
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderGeometry(renderer_, texture, quad, 6, nullptr, 0);
+}
+
+float SdlCanvas::pixelsPerUnitY(const AffineTransform& t) const { return std::hypot(t.c * map_.sx, t.d * map_.sy); }
+
+float SdlCanvas::pixelsPerUnitMin(const AffineTransform& t) const {
+    return std::min(std::hypot(t.a * map_.sx, t.b * map_.sy), pixelsPerUnitY(t));
+}
+
+void SdlCanvas::drawText(const DrawCommand& cmd) {
+    if (cmd.text.empty() || !(cmd.fontSize > 0) || cmd.color.a == 0) return;
+    const float ppu = pixelsPerUnitY(cmd.transform);
+    if (!(ppu > 0) || !std::isfinite(ppu)) return;
+    const std::vector<std::string> lines = TextMetrics::breakLines(cmd.text, cmd.fontSize, cmd.box.width);
+    const float lineH = TextMetrics::lineHeight(cmd.fontSize);
+    const float blockH = lineH * static_cast<float>(lines.size());
+    float top = cmd.box.height;                                   // vAlign 0: top
+    if (cmd.vAlign == 1) top = (cmd.box.height + blockH) / 2;      // centre
+    else if (cmd.vAlign == 2) top = blockH;                        // bottom
+    const int basePixels = std::min(kMaxFontPixels, static_cast<int>(std::lround(cmd.fontSize * ppu)));
+    if (basePixels < 2) return;
+    const int outlinePixels =
+        cmd.outlineSize > 0 && cmd.outlineColor.a > 0 ? std::max(1, static_cast<int>(std::lround(cmd.outlineSize * ppu))) : 0;
+
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) continue;
+        float width = TextMetrics::lineWidth(line, cmd.fontSize);
+        if (width <= 0) continue;
+        int pixels = basePixels;
+        const float emWidth = width / cmd.fontSize;
+        if (emWidth * static_cast<float>(pixels) > kMaxLinePixels)
+            pixels = std::max(2, static_cast<int>(kMaxLinePixels / emWidth));
+        if (cmd.box.width > 0 && width > cmd.box.width) width = cmd.box.width;  // squeezed into the box
+        float x = 0;
+        if (cmd.hAlign == 1) x = (cmd.box.width - width) / 2;
+        else if (cmd.hAlign == 2) x = cmd.box.width - width;
+        Rect rect(x, top - lineH * static_cast<float>(i + 1), width, lineH);
+        const SdlText::Line* rendered =
+            text_.renderLine(line, cmd.font, pixels, cmd.color, cmd.outlineColor, outlinePixels);
+        if (!rendered || !rendered->texture) continue;
+        if (outlinePixels > 0) {
+            const float pad = static_cast<float>(outlinePixels) / ppu;
+            rect = Rect(rect.origin.x - pad, rect.origin.y - pad, rect.size.width + 2 * pad, rect.size.height + 2 * pad);
+        }
+        Color4B tint = rendered->coloured ? Color4B(255, 255, 255, cmd.color.a) : cmd.color;
+        drawRect(rendered->texture, cmd.transform, rect, tint);
+    }
+}
+
+void SdlCanvas::drawPlaceholder(const DrawCommand& cmd) {
+    const Size box = cmd.box;
+    if (!(box.width > 0) || !(box.height > 0) || cmd.color.a == 0) return;
+    const Color3B tint = placeholderTint(cmd.text);
+    const uint8_t a = cmd.color.a;
+    Color4B fill(mul(tint.r, cmd.color.r), mul(tint.g, cmd.color.g), mul(tint.b, cmd.color.b), mul(200, a));
+    Color4B edge(mul(fill.r, 110), mul(fill.g, 110), mul(fill.b, 110), a);
+    const AffineTransform& t = cmd.transform;
+    drawRect(nullptr, t, Rect(0, 0, box.width, box.height), fill);
+
+    const float ppuMin = pixelsPerUnitMin(t);
+    if (!(ppuMin > 0) || !std::isfinite(ppuMin)) return;
+    const float th = std::min(2.0f / ppuMin, std::min(box.width, box.height) / 4);
+    drawRect(nullptr, t, Rect(0, 0, box.width, th), edge);
+    drawRect(nullptr, t, Rect(0, box.height - th, box.width, th), edge);
+    drawRect(nullptr, t, Rect(0, th, th, box.height - 2 * th), edge);
+    drawRect(nullptr, t, Rect(box.width - th, th, th, box.height - 2 * th), edge);
+
+    // The file name, as large as fits but never below a readable size: a long name in a small
+    // box spills out sideways rather than shrinking to nothing.
+    const std::string name = baseName(cmd.text);
+    const float emWidth = TextMetrics::lineWidth(name, 1);
+    const float ppuY = pixelsPerUnitY(t);
+    if (name.empty() || emWidth <= 0 || !(ppuY > 0)) return;
+    float fontSize = std::min(box.height * 0.3f, box.width * 0.92f / emWidth);
+    fontSize = std::max(fontSize, 10.0f / ppuY);
+    const float textWidth = std::max(box.width, emWidth * fontSize);
+    DrawCommand label;
+    label.kind = DrawCommand::Kind::Text;
+    label.text = name;
+    label.fontSize = fontSize;
+    label.box = Size(textWidth, box.height);
+    AffineTransform shift{1, 0, 0, 1, (box.width - textWidth) / 2, 0};
+    label.transform = t * shift;
+    label.color = Color4B(255, 255, 255, a);
+    label.outlineColor = Color4B(0, 0, 0, a);
+    label.outlineSize = 1;
+    label.hAlign = 1;
+    label.vAlign = 1;
+    drawText(label);
+}
+
+}  // namespace engine

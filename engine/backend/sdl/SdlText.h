@@ -1,0 +1,59 @@
+#pragma once
+// Text for the SDL backend: lines are broken and sized by TextMetrics (the layout the rest of
+// the engine saw), each line is rendered with SDL_ttf at the pixel size it will appear at and
+// scaled into its measured rectangle. Fonts and rendered lines are cached; a line unused for a
+// while is freed.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct DrawCommand;
+
+class SdlText {
+public:
+    static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    explicit SdlText(SDL_Renderer* renderer, std::string fallbackFont = kFallbackFont);
+    ~SdlText();
+    SdlText(const SdlText&) = delete;
+    SdlText& operator=(const SdlText&) = delete;
+
+    // A rendered line: the texture and whether its colour is baked in (outlined text) or comes
+    // from the vertex colour (plain text, rendered white).
+    struct Line {
+        SDL_Texture* texture = nullptr;
+        bool coloured = false;
+        unsigned long lastUsed = 0;
+    };
+    // Null texture when no font could be opened or the line is empty.
+    const Line* renderLine(const std::string& text, const std::string& font, int pixelSize, Color4B colour,
+                           Color4B outline, int outlinePixels);
+
+    // The font file used for a command's font name: the file itself when FileUtils finds a
+    // .ttf/.otf of that name, else the fallback.
+    std::string resolveFont(const std::string& font) const;
+
+    void endFrame();
+    void clear();
+    size_t cachedLines() const { return lines_.size(); }
+
+private:
+    TTF_Font* openFont(const std::string& path, int pixelSize, int outline);
+
+    SDL_Renderer* renderer_;
+    std::string fallback_;
+    bool ttfReady_ = false;
+    std::map<std::string, TTF_Font*> fonts_;  // "path|size|outline"; null remembers a failure
+    std::unordered_map<std::string, Line> lines_;
+    mutable std::map<std::string, std::string> resolved_;
+    unsigned long frame_ = 0;
+};
+
+}  // namespace engine

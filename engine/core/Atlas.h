@@ -1,0 +1,42 @@
+#pragma once
+// Our atlas description: one image and the named frames packed into it, as JSON
+// (docs/layout-format.md, "Atlases"):
+//
+//   { "image": "sheet.png",
+//     "frames": { "zoo/enclosing/fina_though.png":
+//                   { "rect": [x, y, w, h], "rotated": false, "offset": [0, 0], "sourceSize": [w, h] } } }
+//
+// `rect` is the region the frame occupies in the image, in pixels from the top-left corner, as
+// stored (a rotated frame is stored turned 90 degrees clockwise, so its rect is the turned one).
+// `offset` moves a trimmed frame's centre from the centre of its untrimmed `sourceSize`, y up.
+// The image is looked for beside the atlas first, then as a resource name of its own; without
+// "image" it is the atlas name with ".png" for ".atlas.json".
+//
+// SpriteFrameCache::addSpriteFramesWithFile reads these files.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct AtlasFrame {
+    std::string name;
+    Rect rect;
+    bool rotated = false;
+    Vec2 offset;
+    Size sourceSize;  // zero: the frame's own (upright) size
+};
+
+struct AtlasDesc {
+    std::string image;
+    std::vector<AtlasFrame> frames;
+};
+
+// False with a reason for bytes that are not an atlas; frames with a bad rect are skipped.
+bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error);
+
+// Where the image of the atlas `atlasFile` is looked for, in order.
+std::vector<std::string> atlasImageCandidates(const std::string& atlasFile, const std::string& image);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// A line or block of text in a system or TTF font. Its content size comes from TextMetrics, so
+// layout never depends on which font a backend finds; the backend fits what it renders into
+// that box. With dimensions set, the text wraps at the width and sits in the box by alignment.
+#include <string>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+enum class TextHAlignment { Left, Center, Right };
+enum class TextVAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+public:
+    // `font` is a font file (looked up through FileUtils) or a system font name; a backend
+    // that has neither uses its own sans face.
+    static Label* create(const std::string& text, const std::string& font, float fontSize);
+    static Label* create(const std::string& text, const std::string& font, float fontSize, const Size& dimensions,
+                         TextHAlignment hAlign, TextVAlignment vAlign = TextVAlignment::Top);
+    ENGINE_CREATE_FUNC(Label)
+    bool init() override;
+    const char* typeName() const override { return "Label"; }
+
+    const std::string& getString() const { return text_; }
+    void setString(const std::string& text);
+    const std::string& getFontName() const { return font_; }
+    void setFontName(const std::string& font) { font_ = font; }
+    float getFontSize() const { return fontSize_; }
+    // Negative or NaN sizes count as 0 (the label then measures empty).
+    void setFontSize(float size);
+
+    // The text's own colour; the node colour and opacity still cascade over it.
+    const Color4B& getTextColor() const { return textColor_; }
+    void setTextColor(const Color4B& color) { textColor_ = color; }
+    void enableOutline(const Color4B& color, int size = 1);
+    void disableOutline() { outlineSize_ = 0; }
+    int getOutlineSize() const { return outlineSize_; }
+    const Color4B& getOutlineColor() const { return outlineColor_; }
+
+    TextHAlignment getHorizontalAlignment() const { return hAlign_; }
+    TextVAlignment getVerticalAlignment() const { return vAlign_; }
+    void setHorizontalAlignment(TextHAlignment a) { hAlign_ = a; }
+    void setVerticalAlignment(TextVAlignment a) { vAlign_ = a; }
+    void setAlignment(TextHAlignment h, TextVAlignment v) { hAlign_ = h; vAlign_ = v; }
+
+    // A box for the text: a width > 0 wraps at it, a height > 0 fixes the height (text past it
+    // is still drawn); 0 in either follows the text.
+    const Size& getDimensions() const { return dimensions_; }
+    void setDimensions(float width, float height);
+    void setWidth(float width) { setDimensions(width, dimensions_.height); }
+    // Number of lines as laid out now.
+    int getLineCount() const;
+
+    // A size given from outside (a layout file, a widget) becomes the dimensions.
+    void setContentSize(const Size& s) override { setDimensions(s.width, s.height); }
+    void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+
+private:
+    void relayout();
+
+    std::string text_;
+    std::string font_;
+    float fontSize_ = 12;
+    Size dimensions_;
+    Color4B textColor_{255, 255, 255, 255};
+    Color4B outlineColor_{0, 0, 0, 0};
+    int outlineSize_ = 0;
+    TextHAlignment hAlign_ = TextHAlignment::Left;
+    TextVAlignment vAlign_ = TextVAlignment::Top;
+};
+
+}  // namespace engine

@@ -1,0 +1,373 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+namespace {
+unsigned g_nextArrival = 1;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    // Safety net: a node that dies must leave nothing behind that points at it.
+    Director* director = Director::getInstanceIfAlive();
+    if (director) {
+        director->getScheduler().unscheduleAllForTarget(this);
+        director->getScheduler().resumeTarget(this);
+        director->getEventDispatcher().removeEventListenersForTarget(this);
+    }
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        child->release();
+    }
+    children_.clear();
+}
+
+// --- tree ---------------------------------------------------------------------------------
+
+void Node::addChild(Node* child) { addChild(child, child ? child->localZOrder_ : 0); }
+
+void Node::addChild(Node* child, int z) { insertChild(child, z); }
+
+void Node::addChild(Node* child, int z, int tag) {
+    if (!child || child->parent_) return;
+    child->tag_ = tag;
+    insertChild(child, z);
+}
+
+void Node::addChild(Node* child, int z, const std::string& name) {
+    if (!child || child->parent_) return;
+    child->name_ = name;
+    insertChild(child, z);
+}
+
+void Node::insertChild(Node* child, int z) {
+    // A child has one parent, and a node cannot contain itself.
+    if (!child || child->parent_ || child == this || child->isAncestorOf(this)) return;
+    child->retain();
+    child->parent_ = this;
+    child->localZOrder_ = z;
+    child->orderOfArrival_ = g_nextArrival++;
+    children_.push_back(child);
+    reorderDirty_ = true;
+    if (running_) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* child : children_)
+        if (child->name_ == name) return child;
+    return nullptr;
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* child : children_)
+        if (child->tag_ == tag) return child;
+    return nullptr;
+}
+
+Node* Node::findByPath(const std::string& path) const {
+    const Node* node = this;
+    size_t start = 0;
+    while (node && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        node = node->getChildByName(part);
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<Node*>(node);
+}
+
+void Node::detachChild(size_t index, bool cleanup) {
+    Node* child = children_[index];
+    if (running_) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->parent_ = nullptr;
+    children_.erase(children_.begin() + static_cast<long>(index));
+    child->release();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end()) return;
+    detachChild(static_cast<size_t>(it - children_.begin()), cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) { removeChild(getChildByName(name), cleanup); }
+
+void Node::removeChildByTag(int tag, bool cleanup) { removeChild(getChildByTag(tag), cleanup); }
+
+void Node::removeAllChildren(bool cleanup) {
+    // Keep each child alive while it exits; a child's onExit may remove siblings.
+    std::vector<Node*> children;
+    children.swap(children_);
+    for (Node* child : children) {
+        if (running_) {
+            child->onExitTransitionDidStart();
+            child->onExit();
+        }
+        if (cleanup) child->cleanup();
+        child->parent_ = nullptr;
+    }
+    for (Node* child : children) child->release();
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+bool Node::isAncestorOf(const Node* node) const {
+    for (const Node* p = node ? node->parent_ : nullptr; p; p = p->parent_)
+        if (p == this) return true;
+    return false;
+}
+
+Scene* Node::getScene() const {
+    const Node* top = this;
+    while (top->parent_) top = top->parent_;
+    return dynamic_cast<Scene*>(const_cast<Node*>(top));
+}
+
+// --- order --------------------------------------------------------------------------------
+
+void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) return;
+    localZOrder_ = z;
+    if (parent_) parent_->reorderDirty_ = true;
+}
+
+void Node::sortAllChildren() {
+    if (!reorderDirty_) return;
+    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+        return a->orderOfArrival_ < b->orderOfArrival_;
+    });
+    reorderDirty_ = false;
+}
+
+// --- geometry -----------------------------------------------------------------------------
+
+void Node::setPosition(const Vec2& p) { position_ = p; }
+
+void Node::setNormalizedPosition(const Vec2& p) {
+    Size s = parent_ ? parent_->getContentSize() : Size();
+    setPosition(Vec2(p.x * s.width, p.y * s.height));
+}
+
+void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
+
+void Node::setContentSize(const Size& s) { contentSize_ = s; }
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+AffineTransform Node::getNodeToParentTransform() const {
+    // parent <- translate(position) * rotate(-rotation) * skew * scale * translate(-anchor)
+    Vec2 anchorPts = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
+    float radians = degreesToRadians(-rotation3D_.z);
+    float c = std::cos(radians), s = std::sin(radians);
+    AffineTransform t;
+    t.a = c * scaleX_;
+    t.b = s * scaleX_;
+    t.c = -s * scaleY_;
+    t.d = c * scaleY_;
+    if (skewX_ != 0 || skewY_ != 0) {
+        AffineTransform rotation{c, s, -s, c, 0, 0};
+        AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
+        AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
+        t = rotation * skew * scale;
+    }
+    t.tx = position_.x - (t.a * anchorPts.x + t.c * anchorPts.y);
+    t.ty = position_.y - (t.b * anchorPts.x + t.d * anchorPts.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::getWorldPosition() const {
+    return parent_ ? parent_->convertToWorldSpace(position_) : position_;
+}
+
+// --- look ---------------------------------------------------------------------------------
+
+bool Node::isVisibleInTree() const {
+    for (const Node* n = this; n; n = n->parent_)
+        if (!n->visible_) return false;
+    return true;
+}
+
+uint8_t Node::getDisplayedOpacity() const {
+    unsigned value = opacity_;
+    for (const Node* p = parent_; p; p = p->parent_) value = value * p->opacity_ / 255;
+    return static_cast<uint8_t>(value);
+}
+
+Color3B Node::getDisplayedColor() const {
+    unsigned r = color_.r, g = color_.g, b = color_.b;
+    for (const Node* p = parent_; p; p = p->parent_) {
+        r = r * p->color_.r / 255;
+        g = g * p->color_.g / 255;
+        b = b * p->color_.b / 255;
+    }
+    return Color3B(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+}
+
+// --- life cycle ---------------------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    resume();
+    // A child may remove itself or siblings while entering: walk a retained snapshot.
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (auto& child : snapshot)
+        if (child->parent_ == this && !child->running_) child->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (auto& child : snapshot)
+        if (child->parent_ == this) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (auto& child : snapshot)
+        if (child->parent_ == this) child->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    pause();
+    running_ = false;
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (auto& child : snapshot)
+        if (child->parent_ == this && child->running_) child->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
+    for (auto& child : snapshot) child->cleanup();
+}
+
+// --- actions ------------------------------------------------------------------------------
+
+Action* Node::runAction(Action* action) {
+    if (!action) return nullptr;
+    Director::getInstance()->getActionManager().addAction(action, this, !running_);
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (Director* d = Director::getInstanceIfAlive()) d->getActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) { Director::getInstance()->getActionManager().removeAction(action); }
+
+void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager().removeActionByTag(tag, this); }
+
+void Node::stopAllActionsByTag(int tag) {
+    Director::getInstance()->getActionManager().removeAllActionsByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return Director::getInstance()->getActionManager().getActionByTag(tag, this);
+}
+
+size_t Node::getNumberOfRunningActions() const {
+    return Director::getInstance()->getActionManager().getNumberOfRunningActionsInTarget(this);
+}
+
+// --- scheduling ---------------------------------------------------------------------------
+
+void Node::scheduleUpdate(int priority) {
+    Director::getInstance()->getScheduler().scheduleUpdate(this, this, priority, [this](float dt) { update(dt); });
+    if (!running_) Director::getInstance()->getScheduler().pauseTarget(this);
+}
+
+void Node::unscheduleUpdate() {
+    if (Director* d = Director::getInstanceIfAlive()) d->getScheduler().unscheduleUpdate(this);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, const std::string& key) {
+    schedule(std::move(callback), interval, ~0u, 0.0f, key);
+}
+
+void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                    const std::string& key) {
+    Director::getInstance()->getScheduler().schedule(this, this, key, std::move(callback), interval, repeat, delay,
+                                                     !running_);
+}
+
+void Node::scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key) {
+    schedule(std::move(callback), 0.0f, 0, delay, key);
+}
+
+void Node::unschedule(const std::string& key) {
+    if (Director* d = Director::getInstanceIfAlive()) d->getScheduler().unschedule(this, key);
+}
+
+bool Node::isScheduled(const std::string& key) const {
+    return Director::getInstance()->getScheduler().isScheduled(this, key);
+}
+
+void Node::unscheduleAllCallbacks() {
+    if (Director* d = Director::getInstanceIfAlive()) d->getScheduler().unscheduleAllForTarget(this);
+}
+
+void Node::pause() {
+    Director* d = Director::getInstanceIfAlive();
+    if (!d) return;
+    d->getScheduler().pauseTarget(this);
+    d->getActionManager().pauseTarget(this);
+}
+
+void Node::resume() {
+    Director* d = Director::getInstanceIfAlive();
+    if (!d) return;
+    d->getScheduler().resumeTarget(this);
+    d->getActionManager().resumeTarget(this);
+}
+
+// --- drawing ------------------------------------------------------------------------------
+
+void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+                 const Color3B& parentColor) {
+    if (!visible_) return;
+    AffineTransform world = parentTransform * getNodeToParentTransform();
+    uint8_t opacity = static_cast<uint8_t>(unsigned(opacity_) * parentOpacity / 255);
+    Color3B color(static_cast<uint8_t>(unsigned(color_.r) * parentColor.r / 255),
+                  static_cast<uint8_t>(unsigned(color_.g) * parentColor.g / 255),
+                  static_cast<uint8_t>(unsigned(color_.b) * parentColor.b / 255));
+    sortAllChildren();
+    size_t i = 0;
+    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        children_[i]->visit(renderer, world, opacity, color);
+    draw(renderer, world, opacity, color);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#pragma once
+// The scene-graph node. Children are retained by their parent and drawn in (local z, insertion)
+// order; anything negative in z draws before the parent itself.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+class Scene;
+
+class Node : public Ref {
+public:
+    static constexpr int kInvalidTag = -1;
+    ENGINE_CREATE_FUNC(Node)
+    Node();
+    virtual bool init() { return true; }
+    ~Node() override;
+
+    // A short type name for tree dumps and diagnostics.
+    virtual const char* typeName() const { return "Node"; }
+
+    // --- tree -------------------------------------------------------------------------------
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    Node* getParent() const { return parent_; }
+    const std::vector<Node*>& getChildren() const { return children_; }
+    size_t getChildrenCount() const { return children_.size(); }
+    // First direct child with the name (one level only; chain calls for paths).
+    Node* getChildByName(const std::string& name) const;
+    Node* getChildByTag(int tag) const;
+    template <class T> T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
+    template <class T> T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
+    // Follows "a/b/c" one level per step; null when any step is missing.
+    Node* findByPath(const std::string& path) const;
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    virtual void removeAllChildren(bool cleanup = true);
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    bool isAncestorOf(const Node* node) const;
+    Scene* getScene() const;
+
+    // --- identity ---------------------------------------------------------------------------
+    const std::string& getName() const { return name_; }
+    void setName(const std::string& name) { name_ = name; }
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+    Ref* getUserObject() const { return userObject_.get(); }
+    void setUserObject(Ref* object) { userObject_ = object; }
+
+    // --- order ------------------------------------------------------------------------------
+    int getLocalZOrder() const { return localZOrder_; }
+    virtual void setLocalZOrder(int z);
+    float getGlobalZOrder() const { return globalZOrder_; }
+    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    // Children in drawing order (sorts lazily).
+    void sortAllChildren();
+    unsigned orderOfArrival() const { return orderOfArrival_; }
+
+    // --- geometry ---------------------------------------------------------------------------
+    const Vec2& getPosition() const { return position_; }
+    virtual void setPosition(const Vec2& p);
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    // Position as a fraction of the parent's content size (applied when set).
+    void setNormalizedPosition(const Vec2& p);
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    virtual void setAnchorPoint(const Vec2& a);
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    // Scenes and layers place their origin, not their anchor, at the position.
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    const Size& getContentSize() const { return contentSize_; }
+    virtual void setContentSize(const Size& s);
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    virtual void setScaleX(float s) { scaleX_ = s; }
+    virtual void setScaleY(float s) { scaleY_ = s; }
+    // Degrees, clockwise-positive. The 3-D rotation is kept for nodes that draw in depth;
+    // its z component is the same as the 2-D rotation.
+    float getRotation() const { return rotation3D_.z; }
+    virtual void setRotation(float degrees) { rotation3D_.z = degrees; }
+    const Vec3& getRotation3D() const { return rotation3D_; }
+    void setRotation3D(const Vec3& r) { rotation3D_ = r; }
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
+    void setSkewX(float s) { skewX_ = s; }
+    void setSkewY(float s) { skewY_ = s; }
+    Rect getBoundingBox() const;
+
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
+    AffineTransform getNodeToWorldTransform() const;
+    AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
+    Vec2 convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+    Vec2 convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+    // The same, measured from the anchor point instead of the bottom-left corner.
+    Vec2 convertToWorldSpaceAR(const Vec2& local) const { return convertToWorldSpace(local + getAnchorPointInPoints()); }
+    Vec2 convertToNodeSpaceAR(const Vec2& world) const { return convertToNodeSpace(world) - getAnchorPointInPoints(); }
+    Vec2 getWorldPosition() const;
+
+    // --- look -------------------------------------------------------------------------------
+    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool v) { visible_ = v; }
+    // Visible itself and through every ancestor.
+    bool isVisibleInTree() const;
+    uint8_t getOpacity() const { return opacity_; }
+    virtual void setOpacity(uint8_t o) { opacity_ = o; }
+    // Opacity and colour always cascade: a node shows its own value times its ancestors'.
+    uint8_t getDisplayedOpacity() const;
+    const Color3B& getColor() const { return color_; }
+    virtual void setColor(const Color3B& c) { color_ = c; }
+    Color3B getDisplayedColor() const;
+
+    // --- life cycle -------------------------------------------------------------------------
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and schedules of this node and its whole subtree.
+    virtual void cleanup();
+
+    // --- actions ----------------------------------------------------------------------------
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // --- scheduling -------------------------------------------------------------------------
+    // Per-frame `update(dt)`; lower priority runs first.
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    virtual void update(float dt) {}
+    // Repeating callback every `interval` seconds (0: every frame), optionally `repeat` more
+    // times after the first and starting after `delay`.
+    void schedule(std::function<void(float)> callback, float interval, const std::string& key);
+    void schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(std::function<void(float)> callback, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    // Pauses this node's actions and schedules (not its children's).
+    virtual void pause();
+    virtual void resume();
+
+    // --- drawing ----------------------------------------------------------------------------
+    virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+                       const Color3B& parentColor);
+    // Draws the node itself; `world` maps node space to design space.
+    virtual void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {}
+
+protected:
+    void insertChild(Node* child, int z);
+    void detachChild(size_t index, bool cleanup);
+
+    std::vector<Node*> children_;
+    Node* parent_ = nullptr;
+    std::string name_;
+    int tag_ = kInvalidTag;
+    void* userData_ = nullptr;
+    RefPtr<Ref> userObject_;
+    int localZOrder_ = 0;
+    float globalZOrder_ = 0;
+    unsigned orderOfArrival_ = 0;
+    bool reorderDirty_ = false;
+    Vec2 position_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    Vec3 rotation3D_;
+    float skewX_ = 0, skewY_ = 0;
+    bool ignoreAnchor_ = false;
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    Color3B color_;
+    bool running_ = false;
+};
+
+}  // namespace engine

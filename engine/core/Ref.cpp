@@ -1,0 +1,39 @@
+#include "engine/core/Ref.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain() { ++refCount_; }
+
+void Ref::release() {
+    if (--refCount_ == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+    static AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+
+void AutoreleasePool::drain() {
+    // Releasing can autorelease more objects (a destructor creating something); those wait
+    // for the next drain so that one frame never loops on itself.
+    std::vector<Ref*> objects;
+    objects.swap(objects_);
+    for (Ref* object : objects) object->release();
+}
+
+bool AutoreleasePool::contains(const Ref* object) const {
+    return std::find(objects_.begin(), objects_.end(), object) != objects_.end();
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/core/Sprite.h"
+
+namespace engine {
+
+bool Sprite::init() {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    return true;
+}
+
+Sprite* Sprite::create(const std::string& file) {
+    Sprite* s = create();
+    if (s) s->setTexture(file);
+    return s;
+}
+
+Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
+    Sprite* s = create();
+    if (s) s->setSpriteFrame(frameName);
+    return s;
+}
+
+Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
+    Sprite* s = create();
+    if (s) s->setSpriteFrame(frame);
+    return s;
+}
+
+Sprite* Sprite::createWithTexture(Texture2D* texture) {
+    Sprite* s = create();
+    if (s) s->setTexture(texture);
+    return s;
+}
+
+bool Sprite::setTexture(const std::string& file) {
+    source_ = file;
+    Texture2D* texture = TextureCache::instance().addImage(file);
+    if (!texture) {
+        frame_.reset();
+        setContentSize(Size());
+        return false;
+    }
+    setTexture(texture);
+    source_ = file;
+    return true;
+}
+
+void Sprite::setTexture(Texture2D* texture) {
+    if (!texture) {
+        frame_.reset();
+        setContentSize(Size());
+        return;
+    }
+    source_ = texture->path();
+    setSpriteFrame(SpriteFrame::create(texture, Rect(Vec2(), texture->contentSize())));
+}
+
+bool Sprite::setSpriteFrame(const std::string& frameName) {
+    SpriteFrame* frame = SpriteFrameCache::instance().resolve(frameName);
+    source_ = frameName;
+    if (!frame) {
+        frame_.reset();
+        setContentSize(Size());
+        return false;
+    }
+    frame_ = frame;
+    setContentSize(frame->getOriginalSize());
+    return true;
+}
+
+void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    frame_ = frame;
+    setContentSize(frame ? frame->getOriginalSize() : Size());
+}
+
+void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
+    if (!frame_) {
+        if (!source_.empty()) {
+            // Centre a small labelled box on the anchor so a missing image still shows where it is.
+            const float side = 40;
+            AffineTransform t = world;
+            Vec2 at = getAnchorPointInPoints();
+            t.tx = world.a * (at.x - side / 2) + world.c * (at.y - side / 2) + world.tx;
+            t.ty = world.b * (at.x - side / 2) + world.d * (at.y - side / 2) + world.ty;
+            renderer.addPlaceholder(source_, t, Size(side, side), Color4B(color, opacity));
+        }
+        return;
+    }
+    Texture2D* texture = frame_->getTexture();
+    Size texSize = texture->contentSize();
+    if (texSize.width <= 0 || texSize.height <= 0) return;
+    const Rect& r = frame_->getRect();
+    Size frameSize = frame_->isRotated() ? Size(r.size.height, r.size.width) : r.size;
+    Rect uv(r.origin.x / texSize.width, r.origin.y / texSize.height, r.size.width / texSize.width,
+            r.size.height / texSize.height);
+    // Trimmed frames sit inside their original size, shifted by their offset from its centre.
+    Size original = frame_->getOriginalSize();
+    Vec2 corner((original.width - frameSize.width) / 2 + frame_->getOffset().x,
+                (original.height - frameSize.height) / 2 + frame_->getOffset().y);
+    Size content = getContentSize();
+    float sx = original.width > 0 ? content.width / original.width : 1;
+    float sy = original.height > 0 ? content.height / original.height : 1;
+    AffineTransform local{sx, 0, 0, sy, corner.x * sx, corner.y * sy};
+    AffineTransform t = world * local;
+    if (frame_->isRotated()) {
+        // The atlas holds the frame turned clockwise; turn it back while drawing.
+        AffineTransform unrotate{0, -1, 1, 0, 0, frameSize.height};
+        renderer.addQuad(texture, t * unrotate, r.size, uv, Color4B(color, opacity), flipY_, flipX_, blend_, effects_);
+        return;
+    }
+    renderer.addQuad(texture, t, frameSize, uv, Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// A textured quad. A sprite whose image is missing is empty (no size) and draws a labelled
+// placeholder in the window, so a missing asset is visible but never fatal.
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/SpriteFrame.h"
+
+namespace engine {
+
+class Sprite : public Node {
+public:
+    ENGINE_CREATE_FUNC(Sprite)
+    static Sprite* create(const std::string& file);
+    static Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
+    static Sprite* createWithTexture(Texture2D* texture);
+    bool init() override;
+    const char* typeName() const override { return "Sprite"; }
+
+    // Replaces the image; a missing file leaves the sprite empty. Returns whether it was found.
+    bool setTexture(const std::string& file);
+    void setTexture(Texture2D* texture);
+    bool setSpriteFrame(const std::string& frameName);
+    void setSpriteFrame(SpriteFrame* frame);
+    SpriteFrame* getSpriteFrame() const { return frame_.get(); }
+    Texture2D* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }
+    // What was asked for last (file or frame name), found or not.
+    const std::string& getSourceName() const { return source_; }
+    bool isMissing() const { return !frame_ && !source_.empty(); }
+
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
+    void setFlippedX(bool f) { flipX_ = f; }
+    void setFlippedY(bool f) { flipY_ = f; }
+    BlendMode getBlendMode() const { return blend_; }
+    void setBlendMode(BlendMode b) { blend_ = b; }
+    // Fragment effects run in order over the drawn texture.
+    const std::vector<FragmentEffect>& getEffects() const { return effects_; }
+    void setEffects(std::vector<FragmentEffect> effects) { effects_ = std::move(effects); }
+
+    void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+
+protected:
+    RefPtr<SpriteFrame> frame_;
+    std::string source_;
+    bool flipX_ = false, flipY_ = false;
+    BlendMode blend_ = BlendMode::Alpha;
+    std::vector<FragmentEffect> effects_;
+};
+
+}  // namespace engine

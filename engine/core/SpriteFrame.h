@@ -1,0 +1,49 @@
+#pragma once
+// A named rectangle of a texture. Atlases fill the cache; a name with no frame falls back to
+// the image file of that name.
+#include <map>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Texture.h"
+
+namespace engine {
+
+class SpriteFrame : public Ref {
+public:
+    // `rect` in texture pixels, top-left origin; `rotated` frames are stored turned 90° clockwise.
+    static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated = false,
+                               Vec2 offset = Vec2(), Size originalSize = Size());
+    static SpriteFrame* createFromFile(const std::string& file);
+    bool init() { return true; }
+    Texture2D* getTexture() const { return texture_.get(); }
+    const Rect& getRect() const { return rect_; }
+    bool isRotated() const { return rotated_; }
+    Vec2 getOffset() const { return offset_; }
+    Size getOriginalSize() const { return originalSize_; }
+
+private:
+    RefPtr<Texture2D> texture_;
+    Rect rect_;
+    bool rotated_ = false;
+    Vec2 offset_;
+    Size originalSize_;
+};
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& instance();
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    bool hasFrame(const std::string& name) const { return frames_.count(name) != 0; }
+    void removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+    void removeAll() { frames_.clear(); }
+    // Frame by name, else the file of that name as a whole-texture frame; null when neither exists.
+    SpriteFrame* resolve(const std::string& name);
+
+private:
+    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+};
+
+}  // namespace engine

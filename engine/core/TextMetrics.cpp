@@ -1,0 +1,188 @@
+#include "engine/core/TextMetrics.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// Advances of U+0020..U+007E in thousandths of an em.
+constexpr short kAsciiAdvance[95] = {
+    318, 401, 460, 838, 636, 950, 780, 275, 390, 390, 500, 838, 318, 361, 318, 337,  //  !"#$%&'()*+,-./
+    636, 636, 636, 636, 636, 636, 636, 636, 636, 636, 337, 337, 838, 838, 838, 531,  // 0-9 :;<=>?
+    1000, 684, 686, 698, 770, 632, 575, 775, 752, 295, 295, 656, 557, 863, 748, 787, // @A-O
+    603, 787, 695, 635, 611, 732, 684, 989, 685, 611, 685, 390, 337, 390, 838, 500,  // P-Z [\]^_
+    500, 613, 635, 550, 635, 615, 352, 635, 634, 278, 278, 579, 278, 974, 634, 612,  // `a-o
+    635, 635, 411, 521, 392, 634, 592, 818, 592, 592, 525, 636, 337, 636, 838,       // p-z {|}~
+};
+
+bool isWide(char32_t c) {
+    return (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) || (c >= 0xAC00 && c <= 0xD7A3) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+           (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F) || (c >= 0x1F900 && c <= 0x1F9FF) ||
+           (c >= 0x20000 && c <= 0x3FFFD);
+}
+
+bool isCombining(char32_t c) {
+    return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
+           (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFE0F;
+}
+
+bool validSize(float fontSize) { return fontSize > 0 && fontSize < 1e6f; }  // also false for NaN
+
+enum class TokenKind { Space, Word, Wide };
+
+struct Token {
+    TokenKind kind;
+    size_t begin, end;  // bytes
+};
+
+std::vector<Token> tokenize(const std::string& s) {
+    std::vector<Token> tokens;
+    size_t at = 0;
+    while (at < s.size()) {
+        size_t begin = at;
+        char32_t c = decodeUtf8(s, at);
+        TokenKind kind = c == U' ' || c == U'\t' ? TokenKind::Space : (isWide(c) ? TokenKind::Wide : TokenKind::Word);
+        if (kind != TokenKind::Wide && !tokens.empty() && tokens.back().kind == kind) {
+            tokens.back().end = at;
+        } else {
+            tokens.push_back({kind, begin, at});
+        }
+    }
+    return tokens;
+}
+
+// Greedy split of one too-wide word, at least one code point a line. The last piece stays
+// open in `line` so that what follows can join it.
+void splitWord(const std::string& word, float fontSize, float maxWidth, std::vector<std::string>& out,
+               std::string& line, float& lineW) {
+    size_t at = 0;
+    while (at < word.size()) {
+        size_t begin = at;
+        char32_t c = decodeUtf8(word, at);
+        float w = TextMetrics::advanceEm(c) * fontSize;
+        if (!line.empty() && lineW + w > maxWidth + 1e-3f) {
+            out.push_back(line);
+            line.clear();
+            lineW = 0;
+        }
+        line.append(word, begin, at - begin);
+        lineW += w;
+    }
+}
+
+void wrapParagraph(const std::string& para, float fontSize, float maxWidth, std::vector<std::string>& out) {
+    const size_t firstOut = out.size();
+    const auto fits = [&](float w) { return w <= maxWidth + 1e-3f; };
+    std::string line, pending;
+    float lineW = 0;
+    for (const Token& t : tokenize(para)) {
+        std::string text = para.substr(t.begin, t.end - t.begin);
+        if (t.kind == TokenKind::Space) {
+            pending += text;
+            continue;
+        }
+        // Leading spaces indent the paragraph's first line only.
+        if (line.empty() && out.size() != firstOut) pending.clear();
+        float spaceW = TextMetrics::lineWidth(pending, fontSize);
+        float tokenW = TextMetrics::lineWidth(text, fontSize);
+        if (fits(lineW + spaceW + tokenW)) {
+            line += pending + text;
+            lineW += spaceW + tokenW;
+        } else {
+            if (!line.empty()) out.push_back(line);
+            line.clear();
+            lineW = 0;
+            if (fits(tokenW)) {
+                line = text;
+                lineW = tokenW;
+            } else {
+                splitWord(text, fontSize, maxWidth, out, line, lineW);
+            }
+        }
+        pending.clear();
+    }
+    if (!pending.empty() && fits(lineW + TextMetrics::lineWidth(pending, fontSize))) line += pending;
+    out.push_back(line);
+}
+
+}  // namespace
+
+char32_t decodeUtf8(const std::string& s, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    unsigned char b0 = byte(at);
+    if (b0 < 0x80) {
+        ++at;
+        return b0;
+    }
+    int extra = -1;  // continuation bytes, overlong leads and leads past U+10FFFF stay -1
+    if (b0 >= 0xC2 && b0 <= 0xDF) extra = 1;
+    else if (b0 >= 0xE0 && b0 <= 0xEF) extra = 2;
+    else if (b0 >= 0xF0 && b0 <= 0xF4) extra = 3;
+    if (extra < 0 || at + static_cast<size_t>(extra) >= s.size()) {
+        ++at;
+        return 0xFFFD;
+    }
+    char32_t c = b0 & (0x3F >> extra);
+    for (int i = 1; i <= extra; ++i) {
+        unsigned char b = byte(at + i);
+        if ((b & 0xC0) != 0x80) {
+            ++at;
+            return 0xFFFD;
+        }
+        c = (c << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+    if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+        ++at;
+        return 0xFFFD;
+    }
+    at += static_cast<size_t>(extra) + 1;
+    return c;
+}
+
+float TextMetrics::advanceEm(char32_t c) {
+    if (c >= 0x20 && c <= 0x7E) return kAsciiAdvance[c - 0x20] / 1000.0f;
+    if (c == U'\t') return 4 * kAsciiAdvance[0] / 1000.0f;
+    if (c < 0x20 || c == 0x7F || isCombining(c)) return 0;
+    if (c == 0xA0) return kAsciiAdvance[0] / 1000.0f;
+    return isWide(c) ? 1.0f : 0.6f;
+}
+
+float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
+    if (!validSize(fontSize)) return 0;
+    float em = 0;
+    size_t at = 0;
+    while (at < utf8.size()) em += advanceEm(decodeUtf8(utf8, at));
+    return em * fontSize;
+}
+
+std::vector<std::string> TextMetrics::breakLines(const std::string& utf8, float fontSize, float maxWidth) {
+    std::vector<std::string> lines;
+    bool wrap = validSize(fontSize) && maxWidth > 0 && maxWidth < 1e9f;
+    size_t begin = 0;
+    while (true) {
+        size_t nl = utf8.find('\n', begin);
+        std::string para = utf8.substr(begin, nl == std::string::npos ? std::string::npos : nl - begin);
+        if (!para.empty() && para.back() == '\r') para.pop_back();
+        if (wrap) {
+            wrapParagraph(para, fontSize, maxWidth, lines);
+        } else {
+            lines.push_back(para);
+        }
+        if (nl == std::string::npos) break;
+        begin = nl + 1;
+    }
+    return lines;
+}
+
+Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidth) {
+    if (!validSize(fontSize)) return Size();
+    float width = 0;
+    std::vector<std::string> lines = breakLines(utf8, fontSize, maxWidth);
+    for (const std::string& line : lines) width = std::max(width, lineWidth(line, fontSize));
+    return Size(width, lineHeight(fontSize) * static_cast<float>(lines.size()));
+}
+
+}  // namespace engine

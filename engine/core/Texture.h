@@ -1,0 +1,51 @@
+#pragma once
+// Textures are known by file and pixel size everywhere; only a drawing backend holds pixels.
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Texture2D : public Ref {
+public:
+    static Texture2D* createForFile(const std::string& fullPath, Size pixelSize);
+    // A texture whose pixels live in memory (RGBA8, row-major, bottom row last), e.g. a render target.
+    static Texture2D* createWithPixels(int width, int height, std::shared_ptr<std::vector<uint8_t>> rgba);
+
+    const std::string& path() const { return path_; }
+    Size contentSize() const { return size_; }
+    int width() const { return static_cast<int>(size_.width); }
+    int height() const { return static_cast<int>(size_.height); }
+    // Pixels for textures made in memory; null for file textures.
+    const std::shared_ptr<std::vector<uint8_t>>& pixels() const { return pixels_; }
+    // Bumped whenever in-memory pixels change, so a backend knows to upload again.
+    unsigned version() const { return version_; }
+    void markPixelsChanged() { ++version_; }
+    bool init() { return true; }
+
+private:
+    std::string path_;
+    Size size_;
+    std::shared_ptr<std::vector<uint8_t>> pixels_;
+    unsigned version_ = 0;
+};
+
+// Reads the pixel size of a PNG or JPEG from its header; false when the bytes are neither.
+bool readImageSize(const std::string& bytes, Size& out);
+
+class TextureCache {
+public:
+    static TextureCache& instance();
+    // Null when the file is missing or is not an image we can size.
+    Texture2D* addImage(const std::string& name);
+    Texture2D* getTextureForKey(const std::string& name) const;
+    void removeAll();
+
+private:
+    std::map<std::string, RefPtr<Texture2D>> textures_;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+#include "engine/layout/LayoutReader.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutNodeInfo.h"
+#include "engine/layout/LayoutParser.h"
+#include "engine/services/FileUtils.h"
+
+namespace engine {
+
+namespace {
+
+bool endsWith(const std::string& s, const std::string& suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+Node* makeNode(const LayoutNodeDesc&) { return Node::create(); }
+
+Node* makeSprite(const LayoutNodeDesc& desc) {
+    // A frame name or a file: the frame cache falls back to the file of that name.
+    Sprite* sprite = desc.image.empty() ? Sprite::create() : Sprite::createWithSpriteFrameName(desc.image);
+    if (!sprite) return nullptr;
+    sprite->setFlippedX(desc.boolean("flipX"));
+    sprite->setFlippedY(desc.boolean("flipY"));
+    if (desc.string("blend") == "additive") sprite->setBlendMode(BlendMode::Additive);
+    return sprite;
+}
+
+struct Registry {
+    std::map<std::string, LayoutReader::Factory> factories;
+    std::map<std::string, std::shared_ptr<const LayoutFile>> files;  // by full path
+    std::vector<std::string> prefixes{""};
+
+    Registry() {
+        factories["node"] = makeNode;
+        factories["sprite"] = makeSprite;
+    }
+};
+
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+
+// One tree being built: the files on the way down, to stop a layout that includes itself.
+struct Build {
+    std::string source;
+    std::vector<const LayoutFile*> files;
+};
+
+void applyCommon(Node* node, const LayoutNodeDesc& d) {
+    if (!d.name.empty()) node->setName(d.name);
+    if (d.tag) node->setTag(*d.tag);
+    if (d.anchor) node->setAnchorPoint(*d.anchor);
+    if (d.size) node->setContentSize(*d.size);
+    if (d.position) node->setPosition(*d.position);
+    if (d.scale) {
+        node->setScaleX(d.scale->x);
+        node->setScaleY(d.scale->y);
+    }
+    if (d.rotation) node->setRotation(*d.rotation);
+    if (d.visible) node->setVisible(*d.visible);
+    if (d.opacity) node->setOpacity(*d.opacity);
+    if (d.color) node->setColor(*d.color);
+    if (d.globalZ) node->setGlobalZOrder(*d.globalZ);
+}
+
+void attachInfo(Node* node, const std::string& custom, const std::string& layoutFile) {
+    if (custom.empty() && layoutFile.empty()) return;
+    if (LayoutNodeInfo* info = getLayoutNodeInfo(node)) {
+        // A nested layout's root already carries its own file; the outer description adds to it.
+        if (!custom.empty()) info->setCustomProperty(custom);
+        if (!layoutFile.empty()) info->setLayoutFile(layoutFile);
+        return;
+    }
+    if (LayoutNodeInfo* info = LayoutNodeInfo::create(custom, layoutFile)) node->setUserObject(info);
+}
+
+Node* buildTree(const LayoutNodeDesc& desc, Build& build);
+
+Node* buildNested(const LayoutNodeDesc& desc, Build& build) {
+    if (desc.file.empty()) {
+        LayoutDiagnostics::instance().recordUnknownType(build.source, "nested (no file)");
+        return nullptr;
+    }
+    std::shared_ptr<const LayoutFile> file = LayoutReader::loadFile(desc.file);
+    if (!file) return nullptr;
+    if (!file->root) {
+        LayoutDiagnostics::instance().recordMalformedFile(desc.file, "no root node");
+        return nullptr;
+    }
+    bool cycle = std::find(build.files.begin(), build.files.end(), file.get()) != build.files.end();
+    if (cycle || static_cast<int>(build.files.size()) >= LayoutReader::kMaxNesting) {
+        LayoutDiagnostics::instance().recordMalformedFile(desc.file, cycle ? "includes itself" : "nested too deeply");
+        return nullptr;
+    }
+    build.files.push_back(file.get());
+    Node* node = buildTree(*file->root, build);
+    build.files.pop_back();
+    if (node) attachInfo(node, "", desc.file);
+    return node;
+}
+
+Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
+    Node* node = nullptr;
+    if (desc.type == "nested") {
+        node = buildNested(desc, build);
+    } else {
+        Registry& r = registry();
+        auto it = r.factories.find(desc.type);
+        if (it != r.factories.end()) {
+            // Copied: a factory may register types itself.
+            LayoutReader::Factory factory = it->second;
+            node = factory(desc);
+            if (!node) LayoutDiagnostics::instance().recordUnknownType(build.source, desc.type + " (failed to build)");
+        } else {
+            LayoutDiagnostics::instance().recordUnknownType(build.source, desc.type);
+        }
+    }
+    // Whatever went wrong, a node of the same name keeps the tree's shape for lookups.
+    if (!node) node = Node::create();
+    if (!node) return nullptr;
+    applyCommon(node, desc);
+    attachInfo(node, desc.custom, "");
+    for (const LayoutNodeDesc& childDesc : desc.children) {
+        if (Node* child = buildTree(childDesc, build)) node->addChild(child, childDesc.z);
+    }
+    return node;
+}
+
+}  // namespace
+
+void LayoutReader::registerType(const std::string& type, Factory factory) {
+    if (type.empty() || type == "nested" || !factory) return;
+    registry().factories[type] = std::move(factory);
+}
+
+void LayoutReader::unregisterType(const std::string& type) { registry().factories.erase(type); }
+
+bool LayoutReader::isTypeRegistered(const std::string& type) {
+    return type == "nested" || registry().factories.count(type) != 0;
+}
+
+std::string LayoutReader::fileNameFor(const std::string& name) {
+    if (name.empty()) return "";
+    if (endsWith(name, kEditorExtension)) return name.substr(0, name.size() - 4) + kFileExtension;
+    if (endsWith(name, ".json")) return name;
+    return name + kFileExtension;
+}
+
+std::shared_ptr<const LayoutFile> LayoutReader::loadFile(const std::string& name) {
+    LayoutDiagnostics& diagnostics = LayoutDiagnostics::instance();
+    std::string mapped = fileNameFor(name);
+    std::string full;
+    FileUtils& files = FileUtils::instance();
+    if (!mapped.empty()) {
+        for (const std::string& prefix : registry().prefixes) {
+            full = files.fullPathForFilename(prefix + mapped);
+            if (!full.empty()) break;
+        }
+    }
+    if (full.empty()) {
+        diagnostics.recordMissingFile(name);
+        return nullptr;
+    }
+    auto& cache = registry().files;
+    auto it = cache.find(full);
+    if (it != cache.end()) return it->second;
+    std::string bytes = files.getDataFromFile(full);
+    if (bytes.size() > kMaxFileBytes) {
+        diagnostics.recordMalformedFile(name, "too large");
+        return nullptr;
+    }
+    auto file = std::make_shared<LayoutFile>();
+    std::string error;
+    if (!parseLayout(bytes, *file, error)) {
+        diagnostics.recordMalformedFile(name, error);
+        return nullptr;
+    }
+    cache[full] = file;
+    return file;
+}
+
+Node* LayoutReader::createNode(const std::string& name) {
+    std::shared_ptr<const LayoutFile> file = loadFile(name);
+    if (!file) return nullptr;
+    if (!file->root) {
+        LayoutDiagnostics::instance().recordMalformedFile(name, "no root node");
+        return nullptr;
+    }
+    Build build{name, {file.get()}};
+    Node* root = buildTree(*file->root, build);
+    if (root) attachInfo(root, "", name);
+    return root;
+}
+
+Node* LayoutReader::createNodeFromData(const std::string& bytes, const std::string& sourceName) {
+    LayoutFile file;
+    std::string error;
+    if (bytes.size() > kMaxFileBytes || !parseLayout(bytes, file, error)) {
+        LayoutDiagnostics::instance().recordMalformedFile(sourceName, error.empty() ? "too large" : error);
+        return nullptr;
+    }
+    if (!file.root) {
+        LayoutDiagnostics::instance().recordMalformedFile(sourceName, "no root node");
+        return nullptr;
+    }
+    Build build{sourceName, {}};
+    Node* root = buildTree(*file.root, build);
+    if (root) attachInfo(root, "", sourceName);
+    return root;
+}
+
+void LayoutReader::purgeCache() { registry().files.clear(); }
+
+void LayoutReader::addSearchPrefix(const std::string& prefix) {
+    std::string p = prefix;
+    if (p.empty()) return;
+    if (p.back() != '/') p += '/';
+    auto& prefixes = registry().prefixes;
+    if (std::find(prefixes.begin(), prefixes.end(), p) == prefixes.end()) prefixes.push_back(p);
+}
+
+void LayoutReader::clearSearchPrefixes() { registry().prefixes = {""}; }
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/services/AudioDevice.h"
+
+namespace engine {
+
+AudioDevice::~AudioDevice() = default;
+
+}  // namespace engine

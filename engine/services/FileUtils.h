@@ -1,0 +1,61 @@
+#pragma once
+// Finds read-only resources through search paths and keeps writes inside one writable folder.
+//
+// Lookup of a relative name tries, in order: each search path (relative ones are taken under
+// the resource root), the resource root itself, then the writable folder. Absolute names are
+// used as they are. Folders returned or stored here end with '/'.
+//
+// Writes, folder creation and removal resolve relative paths under the writable folder and
+// refuse anything that would land outside it ("..", absolute paths elsewhere, symbolic links
+// leading out): callers build those names from level numbers and downloaded data.
+//
+// Never throws; failures give "" / false. Safe to call from any thread.
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    void setDefaultResourceRoot(const std::string& folder);
+    std::string getDefaultResourceRoot() const;
+
+    void addSearchPath(const std::string& path, bool front = false);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    std::vector<std::string> getSearchPaths() const;
+
+    // Full path of an existing regular file, or "" when there is none.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // Whole file contents as bytes; empty when missing or unreadable.
+    std::string getDataFromFile(const std::string& name) const;
+    std::string getStringFromFile(const std::string& name) const;
+
+    // Defaults to "<working folder>/writable/" until the host sets the real one.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& folder);
+
+    // Replaces the file whole (written beside it, then renamed), creating parent folders.
+    bool writeStringToFile(const std::string& content, const std::string& path);
+    // The writable folder itself may be created; anything else must lie inside it.
+    bool createDirectory(const std::string& path);
+    bool removeFile(const std::string& path);
+
+    // Full path inside the writable folder for `path`, or "" when it would escape it.
+    std::string writablePathFor(const std::string& path) const;
+
+private:
+    FileUtils();
+    std::string resolveLocked(const std::string& name) const;
+    std::string writableTargetLocked(const std::string& path, bool allowRoot) const;
+
+    mutable std::mutex mutex_;
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace engine

@@ -1,0 +1,430 @@
+#include "engine/services/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+#include "engine/services/FileUtils.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL,"
+    " value"
+    ") WITHOUT ROWID";
+const char* kUpsert =
+    "INSERT INTO settings (key, type, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+const char* kDelete = "DELETE FROM settings WHERE key = ?1";
+const char* kSelectAll = "SELECT key, type, value FROM settings";
+
+int clampToInt(int64_t v) {
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+bool truncateToInt(double v, int* out) {
+    if (std::isnan(v)) return false;
+    if (v >= static_cast<double>(INT_MAX)) {
+        *out = INT_MAX;
+    } else if (v <= static_cast<double>(INT_MIN)) {
+        *out = INT_MIN;
+    } else {
+        *out = static_cast<int>(v);  // truncates toward zero
+    }
+    return true;
+}
+
+std::string_view trimmed(const std::string& s) {
+    size_t begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    size_t end = s.find_last_not_of(" \t\r\n");
+    return std::string_view(s).substr(begin, end - begin + 1);
+}
+
+bool parseInteger(const std::string& s, int64_t* out) {
+    std::string_view text = trimmed(s);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, *out);
+    return ec == std::errc() && ptr == end;
+}
+
+bool parseReal(const std::string& s, double* out) {
+    std::string_view text = trimmed(s);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, *out);
+    return ec == std::errc() && ptr == end && std::isfinite(*out);
+}
+
+bool primaryIs(int rc, int code) { return (rc & 0xff) == code; }
+
+// The first column of the single row a pragma answers, compared without case.
+bool firstColumnIs(sqlite3_stmt* stmt, const char* expected) {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    return text && sqlite3_stricmp(reinterpret_cast<const char*>(text), expected) == 0;
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::instance() {
+    static SettingsStore store;
+    return store;
+}
+
+SettingsStore::~SettingsStore() { close(); }
+
+bool SettingsStore::open(const std::string& folder) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    openLocked(folder);
+    return db_ != nullptr;
+}
+
+void SettingsStore::ensureOpenLocked() {
+    if (!open_) openLocked(FileUtils::instance().getWritablePath());
+}
+
+void SettingsStore::openLocked(const std::string& folder) {
+    closeDatabaseLocked();
+    cache_.clear();
+    open_ = true;
+
+    std::string dir = folder.empty() ? FileUtils::instance().getWritablePath() : folder;
+    if (dir.empty() || dir.back() != '/') dir.push_back('/');
+    std::error_code ec;
+    fs::create_directories(fs::path(dir), ec);
+    path_ = dir + kFileName;
+
+    OpenResult result = openDatabaseLocked();
+    if (result == OpenResult::Damaged && quarantineLocked()) result = openDatabaseLocked();
+    if (result != OpenResult::Ok) {
+        // Memory only: the game still runs, nothing it writes is kept.
+        closeDatabaseLocked();
+        cache_.clear();
+    }
+}
+
+SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    auto fail = [this](int code) {
+        closeDatabaseLocked();
+        return primaryIs(code, SQLITE_NOTADB) || primaryIs(code, SQLITE_CORRUPT) ? OpenResult::Damaged
+                                                                                 : OpenResult::Failed;
+    };
+    if (rc != SQLITE_OK) return fail(rc);
+
+    // The first read of the file: one that is not a database fails here. Where WAL is not
+    // available the rollback journal still commits every write whole, so go on without it.
+    sqlite3_stmt* stmt = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA journal_mode=WAL", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return fail(rc);
+
+    rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+
+    // A header that looks right can still hide broken pages.
+    stmt = nullptr;
+    rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+    bool healthy = rc == SQLITE_ROW && firstColumnIs(stmt, "ok");
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return fail(rc);
+    if (!healthy) return fail(SQLITE_CORRUPT);
+
+    rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    rc = loadLocked();
+    if (rc != SQLITE_DONE) return fail(rc);
+    return OpenResult::Ok;
+}
+
+bool SettingsStore::quarantineLocked() {
+    // Kept rather than deleted, so that a damaged store can still be looked at.
+    std::error_code ec;
+    bool moved = true;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = path_ + suffix;
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, fs::path(path_ + ".broken" + suffix), ec);
+        if (ec) {
+            fs::remove(from, ec);
+            if (ec) moved = false;
+        }
+    }
+    return moved;
+}
+
+int SettingsStore::loadLocked() {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const char* keyText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        const char* typeText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        std::string type = typeText ? typeText : "";
+        int column = sqlite3_column_type(stmt, 2);
+
+        Value value;
+        if (type == "int" || type == "bool") {
+            value.type = type == "int" ? Type::Int : Type::Bool;
+            value.number = sqlite3_column_int64(stmt, 2);
+            if (value.type == Type::Bool) value.number = value.number != 0;
+        } else if (type == "double") {
+            value.type = Type::Double;
+            // SQLite stores a NaN as NULL.
+            value.real = column == SQLITE_NULL ? std::numeric_limits<double>::quiet_NaN()
+                                               : sqlite3_column_double(stmt, 2);
+        } else if (type == "string" || column == SQLITE_TEXT || column == SQLITE_BLOB) {
+            value.type = Type::String;
+            const char* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+            value.text.assign(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+        } else if (column == SQLITE_INTEGER) {
+            value.type = Type::Int;
+            value.number = sqlite3_column_int64(stmt, 2);
+        } else if (column == SQLITE_FLOAT) {
+            value.type = Type::Double;
+            value.real = sqlite3_column_double(stmt, 2);
+        } else {
+            continue;  // a row this store never writes
+        }
+        cache_[key] = std::move(value);
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+void SettingsStore::closeDatabaseLocked() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    upsert_ = nullptr;
+    erase_ = nullptr;
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void SettingsStore::close() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    closeDatabaseLocked();
+    cache_.clear();
+    path_.clear();
+    open_ = false;
+}
+
+bool SettingsStore::isOpen() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return open_;
+}
+
+bool SettingsStore::isPersistent() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return db_ != nullptr;
+}
+
+std::string SettingsStore::databasePath() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return path_;
+}
+
+const SettingsStore::Value* SettingsStore::findLocked(const std::string& key) const {
+    auto it = cache_.find(key);
+    return it == cache_.end() ? nullptr : &it->second;
+}
+
+int SettingsStore::intOf(const Value& value, int defaultValue) const {
+    int out = defaultValue;
+    switch (value.type) {
+        case Type::Int:
+        case Type::Bool: return clampToInt(value.number);
+        case Type::Double: return truncateToInt(value.real, &out) ? out : defaultValue;
+        case Type::String: {
+            int64_t integer = 0;
+            double real = 0;
+            if (parseInteger(value.text, &integer)) return clampToInt(integer);
+            if (parseReal(value.text, &real) && truncateToInt(real, &out)) return out;
+            return defaultValue;
+        }
+    }
+    return defaultValue;
+}
+
+int SettingsStore::getInt(const std::string& key, int defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* value = findLocked(key);
+    return value ? intOf(*value, defaultValue) : defaultValue;
+}
+
+bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* value = findLocked(key);
+    if (!value) return defaultValue;
+    switch (value->type) {
+        case Type::Int:
+        case Type::Bool: return value->number != 0;
+        case Type::Double: return std::isnan(value->real) ? defaultValue : value->real != 0.0;
+        case Type::String: {
+            if (value->text == "true") return true;
+            if (value->text == "false") return false;
+            double real = 0;
+            return parseReal(value->text, &real) ? real != 0.0 : defaultValue;
+        }
+    }
+    return defaultValue;
+}
+
+double SettingsStore::getDouble(const std::string& key, double defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* value = findLocked(key);
+    if (!value) return defaultValue;
+    switch (value->type) {
+        case Type::Int:
+        case Type::Bool: return static_cast<double>(value->number);
+        case Type::Double: return value->real;
+        case Type::String: {
+            double real = 0;
+            return parseReal(value->text, &real) ? real : defaultValue;
+        }
+    }
+    return defaultValue;
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& defaultValue) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* value = findLocked(key);
+    if (!value) return defaultValue;
+    char buffer[64];
+    switch (value->type) {
+        case Type::Int:
+        case Type::Bool: {
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value->number);
+            return ec == std::errc() ? std::string(buffer, end) : defaultValue;
+        }
+        case Type::Double: {
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value->real);
+            return ec == std::errc() ? std::string(buffer, end) : defaultValue;
+        }
+        case Type::String: return value->text;
+    }
+    return defaultValue;
+}
+
+bool SettingsStore::writeLocked(const std::string& key, Value value) {
+    ensureOpenLocked();
+    bool durable = false;
+    if (db_ && key.size() <= INT_MAX && value.text.size() <= INT_MAX) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        const char* type = "string";
+        switch (value.type) {
+            case Type::Int:
+                type = "int";
+                sqlite3_bind_int64(upsert_, 3, value.number);
+                break;
+            case Type::Bool:
+                type = "bool";
+                sqlite3_bind_int64(upsert_, 3, value.number);
+                break;
+            case Type::Double:
+                type = "double";
+                sqlite3_bind_double(upsert_, 3, value.real);
+                break;
+            case Type::String:
+                sqlite3_bind_text(upsert_, 3, value.text.data(), static_cast<int>(value.text.size()), SQLITE_STATIC);
+                break;
+        }
+        sqlite3_bind_text(upsert_, 2, type, -1, SQLITE_STATIC);
+        durable = sqlite3_step(upsert_) == SQLITE_DONE;
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+    }
+    cache_[key] = std::move(value);
+    return durable;
+}
+
+bool SettingsStore::setInt(const std::string& key, int value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Value v;
+    v.type = Type::Int;
+    v.number = value;
+    return writeLocked(key, std::move(v));
+}
+
+bool SettingsStore::setBool(const std::string& key, bool value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Value v;
+    v.type = Type::Bool;
+    v.number = value ? 1 : 0;
+    return writeLocked(key, std::move(v));
+}
+
+bool SettingsStore::setDouble(const std::string& key, double value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Value v;
+    v.type = Type::Double;
+    v.real = value;
+    return writeLocked(key, std::move(v));
+}
+
+bool SettingsStore::setString(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Value v;
+    v.type = Type::String;
+    v.text = value;
+    return writeLocked(key, std::move(v));
+}
+
+bool SettingsStore::hasKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    return findLocked(key) != nullptr;
+}
+
+bool SettingsStore::remove(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    cache_.erase(key);
+    if (!db_ || key.size() > INT_MAX) return false;
+    sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    bool durable = sqlite3_step(erase_) == SQLITE_DONE;
+    sqlite3_reset(erase_);
+    sqlite3_clear_bindings(erase_);
+    return durable;
+}
+
+int SettingsStore::increment(const std::string& key, int delta, bool* durable) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* current = findLocked(key);
+    int64_t base = current ? intOf(*current, 0) : 0;
+    Value v;
+    v.type = Type::Int;
+    v.number = clampToInt(base + delta);
+    int result = static_cast<int>(v.number);
+    bool ok = writeLocked(key, std::move(v));
+    if (durable) *durable = ok;
+    return result;
+}
+
+}  // namespace engine

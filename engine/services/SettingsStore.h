@@ -1,0 +1,107 @@
+#pragma once
+// Persistent key/value settings in one SQLite file, "settings.sqlite" in the writable folder.
+//
+// Storage: one row per key (key, type, value) in WAL mode (the rollback journal where a file
+// system cannot do WAL) with synchronous=NORMAL. Every set
+// is committed before it returns, so a write that returned true survives the process being
+// killed at any point; a power cut may lose the last writes but never tears a value (that
+// would need synchronous=FULL and an fsync per write, which would stall frames on phones).
+// SQLite's transactions keep each write whole.
+//
+// Reads come from an in-memory copy loaded at open and updated by every set. A set always
+// updates that copy, so the running game sees its own writes; it returns false when the value
+// could not be made durable (a write error, or the store runs in memory only).
+//
+// Cross-type reads, for keys one part of the game writes as a double and another reads as an
+// int (and the reverse):
+//   getInt     int, bool: the value; double: truncated toward zero, clamped to the int range
+//              (NaN gives the default); string: the whole text must be a number (surrounding
+//              spaces allowed), an integer or a decimal truncated as above, else the default.
+//   getDouble  int, bool: the same value; string: the whole text as a finite number, else the
+//              default.
+//   getBool    non-zero numbers are true (NaN gives the default); string: "true", "false" or a
+//              number, else the default.
+//   getString  string: the text; numbers: their decimal form (a bool is "0" or "1").
+// A bool is stored as the int 0 or 1 with type bool.
+//
+// open(folder) chooses the folder (tests use a temporary one); any call while closed opens
+// the writable folder of FileUtils. A file that is not a database or is damaged is moved
+// aside as "settings.sqlite.broken" and the store starts empty; when no database can be used
+// at all (the folder is read-only, the file is locked), the store keeps working in memory.
+//
+// Thread-safe: the Java host may write from its own thread; one mutex guards the copy and the
+// connection, so a write from any thread is seen by every later read.
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class SettingsStore {
+public:
+    static constexpr const char* kFileName = "settings.sqlite";
+
+    static SettingsStore& instance();
+    ~SettingsStore();
+
+    // True when the store is backed by its database file; false when it fell back to memory.
+    bool open(const std::string& folder);
+    void close();
+    bool isOpen() const;
+    bool isPersistent() const;
+    // Full path of the database file ("" while closed).
+    std::string databasePath() const;
+
+    int getInt(const std::string& key, int defaultValue = 0);
+    bool getBool(const std::string& key, bool defaultValue = false);
+    double getDouble(const std::string& key, double defaultValue = 0.0);
+    std::string getString(const std::string& key, const std::string& defaultValue = "");
+
+    bool setInt(const std::string& key, int value);
+    bool setBool(const std::string& key, bool value);
+    bool setDouble(const std::string& key, double value);
+    bool setString(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key);
+    bool remove(const std::string& key);
+
+    // Adds `delta` to the int value of `key` (0 when missing, read as getInt does) as one step
+    // no other thread can interleave with; the sum saturates at the int range. Returns the new
+    // value; `durable` tells whether it reached the database.
+    int increment(const std::string& key, int delta, bool* durable = nullptr);
+
+private:
+    enum class Type { Int, Bool, Double, String };
+    struct Value {
+        Type type = Type::Int;
+        int64_t number = 0;  // Int and Bool
+        double real = 0.0;   // Double
+        std::string text;    // String
+    };
+    enum class OpenResult { Ok, Damaged, Failed };
+
+    SettingsStore() = default;
+    void ensureOpenLocked();
+    void openLocked(const std::string& folder);
+    OpenResult openDatabaseLocked();
+    bool quarantineLocked();
+    void closeDatabaseLocked();
+    int loadLocked();  // SQLite result code, SQLITE_DONE when every row was read
+    bool writeLocked(const std::string& key, Value value);
+    const Value* findLocked(const std::string& key) const;
+    int intOf(const Value& value, int defaultValue) const;
+
+    mutable std::mutex mutex_;
+    bool open_ = false;
+    std::string path_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+    std::unordered_map<std::string, Value> cache_;
+};
+
+}  // namespace engine

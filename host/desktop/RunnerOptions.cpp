@@ -1,0 +1,141 @@
+#include "host/desktop/RunnerOptions.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace runner {
+
+namespace {
+
+bool parseLong(const std::string& text, long lo, long hi, long& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || end != text.c_str() + text.size() || v < lo || v > hi) return false;
+    out = v;
+    return true;
+}
+
+bool parseSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    long lw = 0, lh = 0;
+    if (x == std::string::npos || !parseLong(text.substr(0, x), 1, 16384, lw) ||
+        !parseLong(text.substr(x + 1), 1, 16384, lh))
+        return false;
+    w = static_cast<int>(lw);
+    h = static_cast<int>(lh);
+    return true;
+}
+
+}  // namespace
+
+bool parseHostValues(const std::string& text, std::vector<std::pair<int, int>>& out) {
+    std::vector<std::pair<int, int>> values;
+    size_t begin = 0;
+    while (begin <= text.size()) {
+        size_t comma = text.find(',', begin);
+        std::string item = text.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+        size_t eq = item.find('=');
+        long id = 0, value = 0;
+        if (eq == std::string::npos || !parseLong(item.substr(0, eq), INT_MIN, INT_MAX, id) ||
+            !parseLong(item.substr(eq + 1), INT_MIN, INT_MAX, value))
+            return false;
+        values.emplace_back(static_cast<int>(id), static_cast<int>(value));
+        if (comma == std::string::npos) break;
+        begin = comma + 1;
+    }
+    out.insert(out.end(), values.begin(), values.end());
+    return true;
+}
+
+std::string defaultDataDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/bubble-game";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] == '/') return std::string(home) + "/.local/share/bubble-game";
+    return "bubble-game-data";
+}
+
+bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        std::string value;
+        // Both "--flag value" and "--flag=value".
+        size_t eq = flag.find('=');
+        bool inlineValue = flag.rfind("--", 0) == 0 && eq != std::string::npos;
+        if (inlineValue) {
+            value = flag.substr(eq + 1);
+            flag = flag.substr(0, eq);
+        }
+        const auto takeValue = [&]() -> bool {
+            if (inlineValue) return true;
+            if (i + 1 >= argc) {
+                error = flag + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+            return true;
+        };
+        if (flag == "--help" || flag == "-h") {
+            out.help = true;
+        } else if (flag == "--headless") {
+            out.headless = true;
+        } else if (flag == "--frames") {
+            if (!takeValue()) return false;
+            if (!parseLong(value, 0, LONG_MAX / 2, out.frames)) {
+                error = "--frames needs a whole number of frames, not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--size") {
+            if (!takeValue()) return false;
+            if (!parseSize(value, out.width, out.height)) {
+                error = "--size needs WIDTHxHEIGHT in pixels, not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--host-values") {
+            if (!takeValue()) return false;
+            if (!parseHostValues(value, out.hostValues)) {
+                error = "--host-values needs id=value pairs separated by commas, not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--script" || flag == "--screenshot" || flag == "--data-dir" || flag == "--assets" ||
+                   flag == "--host-log" || flag == "--dump-tree" || flag == "--scene") {
+            if (!takeValue()) return false;
+            if (value.empty()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            if (flag == "--script") out.script = value;
+            else if (flag == "--screenshot") out.screenshot = value;
+            else if (flag == "--data-dir") out.dataDir = value;
+            else if (flag == "--assets") out.assets = value;
+            else if (flag == "--host-log") out.hostLog = value;
+            else if (flag == "--dump-tree") out.dumpTree = value;
+            else out.scene = value;
+        } else {
+            error = "unknown argument '" + std::string(argv[i]) + "' (see --help)";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* runnerUsage() {
+    return "usage: game_runner [flags]\n"
+           "  --headless            draw offscreen with the software renderer (no display needed)\n"
+           "  --frames N            run N frames, then exit (headless default: 120)\n"
+           "  --size WxH            window or offscreen size in pixels\n"
+           "  --script FILE         timed touches and keys (see docs/running.md)\n"
+           "  --screenshot FILE     save a PNG after the last frame\n"
+           "  --data-dir DIR        writable folder (settings, written files)\n"
+           "  --assets DIR          resource root\n"
+           "  --host-values LIST    answers of the in-process host, e.g. 1=0,3=0\n"
+           "  --host-log FILE       write host messages, analytics and log lines at exit\n"
+           "  --dump-tree FILE      write the running scene as JSON at exit\n"
+           "  --scene NAME          scene to start in (demo)\n";
+}
+
+}  // namespace runner

@@ -1,0 +1,37 @@
+#pragma once
+// Command-line flags of the desktop runner (docs/running.md describes them).
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace runner {
+
+struct RunnerOptions {
+    bool headless = false;
+    long frames = -1;  // -1: until quit (windowed) or the headless default
+    std::string script;
+    std::string screenshot;
+    std::string dataDir;  // "" until resolved: the per-user default
+    std::string assets;
+    std::vector<std::pair<int, int>> hostValues;
+    std::string hostLog;
+    std::string dumpTree;
+    std::string scene = "demo";
+    int width = 0, height = 0;  // window or offscreen size; 0 picks one
+    bool help = false;
+};
+
+// Fills `out` from the arguments; false with a message in `error` for an unknown flag, a
+// missing value or a value that does not parse.
+bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, std::string& error);
+
+// "1=0,3=2" -> {{1,0},{3,2}}; false on anything else (ids and values are ints).
+bool parseHostValues(const std::string& text, std::vector<std::pair<int, int>>& out);
+
+// The writable folder when --data-dir is not given: $XDG_DATA_HOME/bubble-game, else
+// $HOME/.local/share/bubble-game, else ./bubble-game-data.
+std::string defaultDataDir();
+
+const char* runnerUsage();
+
+}  // namespace runner

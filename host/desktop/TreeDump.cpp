@@ -1,0 +1,61 @@
+#include "host/desktop/TreeDump.h"
+
+#include <cjson/cJSON.h>
+
+#include <cstdio>
+
+#include "engine/core/Label.h"
+#include "engine/core/Node.h"
+
+namespace runner {
+
+namespace {
+
+// Deep trees are cut rather than recursing without bound.
+constexpr int kMaxDepth = 200;
+
+cJSON* describe(engine::Node* node, int depth) {
+    cJSON* json = cJSON_CreateObject();
+    if (!json) return nullptr;
+    cJSON_AddStringToObject(json, "type", node->typeName());
+    cJSON_AddStringToObject(json, "name", node->getName().c_str());
+    cJSON_AddNumberToObject(json, "tag", node->getTag());
+    cJSON_AddBoolToObject(json, "visible", node->isVisible());
+    cJSON* position = cJSON_AddObjectToObject(json, "position");
+    if (position) {
+        cJSON_AddNumberToObject(position, "x", node->getPositionX());
+        cJSON_AddNumberToObject(position, "y", node->getPositionY());
+    }
+    cJSON_AddNumberToObject(json, "opacity", node->getOpacity());
+    if (auto* label = dynamic_cast<engine::Label*>(node)) cJSON_AddStringToObject(json, "text", label->getString().c_str());
+    cJSON* children = cJSON_AddArrayToObject(json, "children");
+    if (children && depth < kMaxDepth) {
+        node->sortAllChildren();
+        for (engine::Node* child : node->getChildren())
+            if (cJSON* c = describe(child, depth + 1)) cJSON_AddItemToArray(children, c);
+    }
+    return json;
+}
+
+}  // namespace
+
+std::string dumpTree(engine::Node* root) {
+    if (!root) return "null";
+    cJSON* json = describe(root, 0);
+    if (!json) return "null";
+    char* text = cJSON_Print(json);
+    std::string out = text ? text : "null";
+    cJSON_free(text);
+    cJSON_Delete(json);
+    return out;
+}
+
+bool writeTreeDump(engine::Node* root, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    std::string text = dumpTree(root) + "\n";
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace runner

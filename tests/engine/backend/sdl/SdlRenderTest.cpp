@@ -1,0 +1,278 @@
+// Draws small scenes through the SDL backend's offscreen software renderer and checks pixels.
+// No display is used: the tests run with DISPLAY unset.
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlText.h"
+#include "engine/core/Director.h"
+#include "engine/core/Label.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using engine::Color4B;
+
+struct Rgb {
+    int r, g, b;
+};
+
+bool near(Rgb a, Rgb b, int tolerance = 12) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+
+class SdlRenderTest : public ::testing::Test {
+protected:
+    // A 100 x 100 design on a target of `w` x `h` pixels.
+    void open(int w = 100, int h = 100) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        test_support::resetEngine(100, 100);
+        director()->runWithScene(engine::Scene::create());
+        engine::SdlBackendOptions options;
+        options.headless = true;
+        options.designSize = engine::Size(100, 100);
+        options.width = w;
+        options.height = h;
+        ASSERT_TRUE(backend.open(options)) << backend.error();
+    }
+    void TearDown() override {
+        if (shot) SDL_FreeSurface(shot);
+        backend.close();
+        director()->reset();
+        engine::TextureCache::instance().removeAll();
+        std::error_code ec;
+        if (!dir.empty()) std::filesystem::remove_all(dir, ec);
+    }
+    engine::Director* director() { return engine::Director::getInstance(); }
+    engine::Scene* scene() { return director()->getRunningScene(); }
+
+    // Runs one frame and keeps what it drew.
+    void frame() {
+        backend.runFrame();
+        if (shot) SDL_FreeSurface(shot);
+        shot = backend.capture();
+        ASSERT_NE(shot, nullptr);
+    }
+    // The pixel under a design point (origin bottom-left) on a 100 x 100 design.
+    Rgb at(float x, float y) const {
+        int px = static_cast<int>(x * static_cast<float>(shot->w) / 100);
+        int py = static_cast<int>((100 - y) * static_cast<float>(shot->h) / 100);
+        px = std::min(px, shot->w - 1);
+        py = std::min(py, shot->h - 1);
+        const uint8_t* p = static_cast<const uint8_t*>(shot->pixels) + py * shot->pitch + px * 4;
+        return {p[0], p[1], p[2]};
+    }
+
+    // A PNG of 2 x 2 pixels: top row red, blue; bottom row green, white.
+    std::string writeQuadrantPng() {
+        dir = std::filesystem::temp_directory_path() / ("sdl_render_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+        const uint8_t px[16] = {255, 0, 0, 255, 0, 0, 255, 255, 0, 255, 0, 255, 255, 255, 255, 255};
+        for (int y = 0; y < 2; ++y) std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, px + y * 8, 8);
+        std::string path = (dir / "quadrants.png").string();
+        EXPECT_EQ(IMG_SavePNG(s, path.c_str()), 0);
+        SDL_FreeSurface(s);
+        return path;
+    }
+
+    engine::SdlBackend backend;
+    SDL_Surface* shot = nullptr;
+    std::filesystem::path dir;
+};
+
+const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+
+TEST_F(SdlRenderTest, ColourLayerCoversItsRectangleStretchedToTheTarget) {
+    // A target twice as wide as tall: exact fit stretches x only.
+    open(200, 100);
+    auto* layer = engine::LayerColor::create(Color4B(255, 0, 0, 255), 40, 40);
+    layer->setPosition(10, 10);
+    scene()->addChild(layer);
+    frame();
+    EXPECT_EQ(shot->w, 200);
+    EXPECT_TRUE(near(at(30, 30), kRed)) << at(30, 30);
+    EXPECT_TRUE(near(at(12, 48), kRed)) << at(12, 48);
+    EXPECT_TRUE(near(at(5, 30), kBlack)) << at(5, 30);
+    EXPECT_TRUE(near(at(30, 55), kBlack)) << "the layer's top is at y = 50, not mirrored: " << at(30, 55);
+    EXPECT_TRUE(near(at(55, 30), kBlack)) << at(55, 30);
+}
+
+TEST_F(SdlRenderTest, RotationIsClockwiseAboutTheParent) {
+    open();
+    auto* pivot = engine::Node::create();
+    pivot->setPosition(50, 50);
+    pivot->setRotation(45);
+    auto* bar = engine::LayerColor::create(Color4B(0, 255, 0, 255), 60, 8);
+    bar->setPosition(-30, -4);
+    pivot->addChild(bar);
+    scene()->addChild(pivot);
+    frame();
+    // +x turned 45 degrees clockwise points down-right.
+    EXPECT_TRUE(near(at(65, 35), kGreen)) << at(65, 35);
+    EXPECT_TRUE(near(at(35, 65), kGreen)) << at(35, 65);
+    EXPECT_TRUE(near(at(65, 65), kBlack)) << at(65, 65);
+    EXPECT_TRUE(near(at(75, 50), kBlack)) << "not drawn unrotated: " << at(75, 50);
+}
+
+TEST_F(SdlRenderTest, SpriteImageOrientationUnderFlipsAndMirroringScale) {
+    open();
+    const std::string png = writeQuadrantPng();
+    struct Case {
+        const char* name;
+        bool flipX, flipY;
+        float scaleX, scaleY;
+        Rgb topLeft, topRight, bottomLeft;
+    } cases[] = {
+        {"plain", false, false, 20, 20, kRed, kBlue, kGreen},
+        {"flip x", true, false, 20, 20, kBlue, kRed, kWhite},
+        {"flip y", false, true, 20, 20, kGreen, kWhite, kRed},
+        {"negative scale x", false, false, -20, 20, kBlue, kRed, kWhite},
+        {"flip x and negative scale x", true, false, -20, 20, kRed, kBlue, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene()->removeAllChildren();
+        auto* sprite = engine::Sprite::create(png);
+        ASSERT_NE(sprite, nullptr);
+        ASSERT_FALSE(sprite->isMissing());
+        sprite->setPosition(50, 50);  // anchor at the centre: covers 30..70 on both axes
+        sprite->setScale(c.scaleX, c.scaleY);
+        sprite->setFlippedX(c.flipX);
+        sprite->setFlippedY(c.flipY);
+        scene()->addChild(sprite);
+        frame();
+        EXPECT_TRUE(near(at(40, 60), c.topLeft)) << at(40, 60);
+        EXPECT_TRUE(near(at(60, 60), c.topRight)) << at(60, 60);
+        EXPECT_TRUE(near(at(40, 40), c.bottomLeft)) << at(40, 40);
+        EXPECT_TRUE(near(at(25, 50), kBlack)) << at(25, 50);
+    }
+}
+
+TEST_F(SdlRenderTest, AdditiveBlendAndGreyScaleEffect) {
+    open();
+    auto pixels = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 255, 255, 255});
+    auto* white = engine::Texture2D::createWithPixels(1, 1, pixels);
+    scene()->addChild(engine::LayerColor::create(Color4B(255, 0, 0, 255), 100, 100));
+
+    auto* glow = engine::Sprite::createWithTexture(white);
+    glow->setScale(30);
+    glow->setPosition(25, 50);
+    glow->setColor(engine::Color3B(0, 255, 0));
+    glow->setBlendMode(engine::BlendMode::Additive);
+    scene()->addChild(glow);
+
+    auto redPixels = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 0, 0, 255});
+    auto* grey = engine::Sprite::createWithTexture(engine::Texture2D::createWithPixels(1, 1, redPixels));
+    grey->setScale(30);
+    grey->setPosition(75, 50);
+    grey->setEffects({engine::FragmentEffect::GreyScale});
+    scene()->addChild(grey);
+    frame();
+    EXPECT_TRUE(near(at(25, 50), Rgb{255, 255, 0})) << "red plus green: " << at(25, 50);
+    EXPECT_TRUE(near(at(75, 50), Rgb{76, 76, 76}, 3)) << "luma of pure red: " << at(75, 50);
+    EXPECT_TRUE(near(at(50, 90), kRed)) << at(50, 90);
+}
+
+TEST_F(SdlRenderTest, InMemoryPixelsAreUploadedAgainWhenTheirVersionChanges) {
+    open();
+    auto pixels = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 0, 0, 255});
+    auto* texture = engine::Texture2D::createWithPixels(1, 1, pixels);
+    auto* sprite = engine::Sprite::createWithTexture(texture);
+    sprite->setScale(40);
+    sprite->setPosition(50, 50);
+    scene()->addChild(sprite);
+    frame();
+    EXPECT_TRUE(near(at(50, 50), kRed)) << at(50, 50);
+
+    (*pixels)[0] = 0;
+    (*pixels)[2] = 255;
+    frame();
+    EXPECT_TRUE(near(at(50, 50), kRed)) << "unchanged version keeps the cached upload";
+    texture->markPixelsChanged();
+    frame();
+    EXPECT_TRUE(near(at(50, 50), kBlue)) << at(50, 50);
+}
+
+TEST_F(SdlRenderTest, ShortPixelBufferDrawsNothingInsteadOfReadingPastIt) {
+    open();
+    auto pixels = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 0, 0, 255});
+    auto* sprite = engine::Sprite::createWithTexture(engine::Texture2D::createWithPixels(8, 8, pixels));
+    sprite->setPosition(50, 50);
+    sprite->setScale(4);
+    scene()->addChild(sprite);
+    frame();
+    EXPECT_TRUE(near(at(50, 50), kBlack)) << at(50, 50);
+}
+
+TEST_F(SdlRenderTest, MissingArtShowsATintedOutlinedBox) {
+    open(400, 400);
+    auto* sprite = engine::Sprite::create("art/nowhere/bubble_red.png");
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_TRUE(sprite->isMissing());
+    sprite->setPosition(50, 50);
+    // The placeholder box is 40 points about the anchor: 30..70 here.
+    scene()->addChild(sprite);
+    frame();
+    Rgb fill = at(35, 35), edge = at(30.2f, 50), outside = at(20, 50);
+    EXPECT_FALSE(near(fill, kBlack, 30)) << fill;
+    EXPECT_LT(edge.r + edge.g + edge.b, fill.r + fill.g + fill.b) << "the outline is darker than the fill";
+    EXPECT_TRUE(near(outside, kBlack)) << outside;
+}
+
+TEST_F(SdlRenderTest, TextDrawsInsideItsMeasuredBox) {
+    if (!std::filesystem::exists(engine::SdlText::kFallbackFont)) GTEST_SKIP() << "fallback font not installed";
+    open(200, 200);
+    auto* label = engine::Label::create("HHHH", "no-such-font.ttf", 20);
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    label->setPosition(10, 10);
+    scene()->addChild(label);
+    frame();
+    const engine::Size box = label->getContentSize();
+    int lit = 0, litOutside = 0;
+    for (float y = 0; y < 100; y += 0.5f) {
+        for (float x = 0; x < 100; x += 0.5f) {
+            Rgb c = at(x, y);
+            if (c.r + c.g + c.b < 200) continue;
+            bool inside = x >= 9 && x <= 11 + box.width && y >= 9 && y <= 11 + box.height;
+            (inside ? lit : litOutside)++;
+        }
+    }
+    EXPECT_GT(lit, 50);
+    EXPECT_EQ(litOutside, 0);
+}
+
+TEST_F(SdlRenderTest, ScreenshotIsAPngOfTheTarget) {
+    open(50, 80);
+    scene()->addChild(engine::LayerColor::create(Color4B(0, 0, 255, 255), 100, 100));
+    frame();
+    dir = std::filesystem::temp_directory_path() / ("sdl_shot_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "shot.png").string();
+    ASSERT_TRUE(backend.saveScreenshot(path));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 50);
+    EXPECT_EQ(png->h, 80);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(png, SDL_PIXELFORMAT_RGBA32, 0);
+    const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + 40 * rgba->pitch + 25 * 4;
+    EXPECT_TRUE(near(Rgb{p[0], p[1], p[2]}, kBlue));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(png);
+    EXPECT_FALSE(backend.saveScreenshot((dir / "no" / "such" / "folder.png").string()));
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+class NodeTest : public test_support::EngineTest {};
+
+class FailingNode : public Node {
+public:
+    ENGINE_CREATE_FUNC(FailingNode)
+    bool init() override { return false; }
+};
+
+TEST_F(NodeTest, CreateReturnsNullWhenInitFailsAndAutoreleasesOtherwise) {
+    EXPECT_EQ(FailingNode::create(), nullptr);
+    Node* n = Node::create();
+    ASSERT_NE(n, nullptr);
+    EXPECT_TRUE(engine::AutoreleasePool::instance().contains(n));
+    n->retain();
+    stepFrames(1);  // the pool drops the creator's reference once per frame
+    EXPECT_EQ(n->getReferenceCount(), 1);
+    n->release();
+}
+
+TEST_F(NodeTest, ChildrenDrawInZOrderThenInsertionOrder) {
+    Node* parent = Node::create();
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    Node* d = Node::create();
+    parent->addChild(a, 5);
+    parent->addChild(b, -1);
+    parent->addChild(c, 5);
+    parent->addChild(d, 0);
+    parent->sortAllChildren();
+    std::vector<Node*> expected{b, d, a, c};
+    EXPECT_EQ(parent->getChildren(), expected);
+    a->setLocalZOrder(5);  // unchanged z keeps its place among equals
+    c->setLocalZOrder(-2);
+    parent->sortAllChildren();
+    expected = {c, b, d, a};
+    EXPECT_EQ(parent->getChildren(), expected);
+}
+
+TEST_F(NodeTest, NameLookupIsOneLevelAndPathsChainIt) {
+    Node* root = Node::create();
+    Node* panel = Node::create();
+    Node* button = Node::create();
+    root->addChild(panel, 0, "panel");
+    panel->addChild(button, 0, "Text");
+    EXPECT_EQ(root->getChildByName("panel"), panel);
+    EXPECT_EQ(root->getChildByName("Text"), nullptr);
+    EXPECT_EQ(root->findByPath("panel/Text"), button);
+    EXPECT_EQ(root->findByPath("panel/missing"), nullptr);
+    EXPECT_EQ(root->findByPath("missing/Text"), nullptr);
+}
+
+TEST_F(NodeTest, ANodeHasOneParentAndCannotContainItsAncestor) {
+    Node* a = Node::create();
+    Node* b = Node::create();
+    Node* c = Node::create();
+    a->addChild(b);
+    b->addChild(c);
+    c->addChild(a);  // would make a cycle
+    a->addChild(a);
+    EXPECT_EQ(a->getParent(), nullptr);
+    c->addChild(b);  // already has a parent
+    EXPECT_EQ(b->getParent(), a);
+}
+
+TEST_F(NodeTest, WorldConversionFollowsPositionAnchorScaleAndClockwiseRotation) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 200);
+    parent->setRotation(90);  // clockwise: local +x points down the screen
+    scene()->addChild(parent);
+    Node* child = Node::create();
+    child->setContentSize(engine::Size(40, 20));
+    child->setAnchorPoint(Vec2(0.5f, 0.5f));
+    child->setScale(2, -1);  // negative scale mirrors
+    child->setPosition(10, 0);
+    parent->addChild(child);
+
+    Vec2 origin = child->convertToWorldSpace(Vec2(20, 10));  // the anchor point itself
+    EXPECT_NEAR(origin.x, 100, 1e-4);
+    EXPECT_NEAR(origin.y, 190, 1e-4);
+    Vec2 corner = child->convertToWorldSpace(Vec2(40, 10));
+    EXPECT_NEAR(corner.x, 100, 1e-4);
+    EXPECT_NEAR(corner.y, 150, 1e-4);
+    Vec2 back = child->convertToNodeSpace(corner);
+    EXPECT_NEAR(back.x, 40, 1e-4);
+    EXPECT_NEAR(back.y, 10, 1e-4);
+    EXPECT_NEAR(child->convertToWorldSpaceAR(Vec2()).y, 190, 1e-4);
+}
+
+TEST_F(NodeTest, OpacityAndColourCascadeToChildren) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    parent->setOpacity(128);
+    child->setOpacity(128);
+    parent->setColor(engine::Color3B(180, 180, 180));
+    EXPECT_EQ(child->getDisplayedOpacity(), 64);
+    EXPECT_EQ(child->getDisplayedColor(), engine::Color3B(180, 180, 180));
+    EXPECT_EQ(child->getOpacity(), 128);
+}
+
+TEST_F(NodeTest, RemovingWithCleanupStopsTheWholeSubtreeAndReparentingKeepsIt) {
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    Node* grandchild = Node::create();
+    parent->addChild(child);
+    child->addChild(grandchild);
+    scene()->addChild(parent);
+    int childTicks = 0, grandTicks = 0;
+    child->schedule([&](float) { ++childTicks; }, 0, "tick");
+    grandchild->schedule([&](float) { ++grandTicks; }, 0, "tick");
+    stepFrames(2);
+    EXPECT_EQ(childTicks, 2);
+
+    // Moving a subtree elsewhere keeps its schedules running.
+    child->retain();
+    child->removeFromParentAndCleanup(false);
+    stepFrames(1);  // not in the running scene: paused, not lost
+    EXPECT_EQ(childTicks, 2);
+    scene()->addChild(child);
+    child->release();
+    stepFrames(1);
+    EXPECT_EQ(childTicks, 3);
+    EXPECT_EQ(grandTicks, 3);
+
+    child->removeFromParent();
+    stepFrames(3);
+    EXPECT_EQ(childTicks, 3);
+    EXPECT_EQ(grandTicks, 3);
+}
+
+}  // namespace

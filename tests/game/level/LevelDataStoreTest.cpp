@@ -1,0 +1,140 @@
+#include <climits>
+
+#include "tests/game/level/LevelTestFixture.h"
+
+namespace leveltest {
+namespace {
+
+using game::BubbleColors;
+using game::LevelDataStore;
+using namespace std::string_literals;
+
+class LevelDataStoreTest : public LevelTest {};
+
+TEST_F(LevelDataStoreTest, CurrentLevelIsTheStoredLevelClampedTo1Through3000) {
+    EXPECT_EQ(LevelDataStore::currentLevel(), 1) << "default";
+    const struct {
+        int stored, current;
+    } cases[] = {{INT_MIN, 1}, {-5, 1}, {0, 1}, {1, 1}, {2, 2}, {2999, 2999}, {3000, 3000}, {3001, 3000}, {3500, 3000}, {INT_MAX, 3000}};
+    for (const auto& c : cases) {
+        setStoredLevel(c.stored);
+        EXPECT_EQ(LevelDataStore::currentLevel(), c.current) << "stored " << c.stored;
+    }
+}
+
+TEST_F(LevelDataStoreTest, SetCurrentLevelStoresTheValueUnclamped) {
+    LevelDataStore::setCurrentLevel(3001);
+    EXPECT_EQ(engine::SettingsStore::instance().getInt("levelId", 0), 3001);
+    EXPECT_EQ(LevelDataStore::currentLevel(), 3000);
+}
+
+TEST_F(LevelDataStoreTest, FormatFollowsTheStoredLevelAtTheBoundaries) {
+    const struct {
+        int stored, format;
+    } cases[] = {{-3, 1}, {0, 1}, {1, 1}, {850, 1}, {851, 0}, {2000, 0}, {2001, 4}, {3000, 4}, {3500, 4}};
+    for (const auto& c : cases) {
+        setStoredLevel(c.stored);
+        EXPECT_EQ(LevelDataStore::levelFormat(), c.format) << "stored " << c.stored;
+        EXPECT_EQ(LevelDataStore::format, c.format);
+    }
+}
+
+TEST_F(LevelDataStoreTest, FormatIsKeptAcrossLevelLoads) {
+    setStoredLevel(2500);
+    LevelDataStore::levelFormat();
+    ASSERT_TRUE(LevelDataStore::parseKeywordLevel(1, "1 1 1 1 1 1"));
+    EXPECT_EQ(LevelDataStore::format, 4);
+}
+
+TEST_F(LevelDataStoreTest, OddTenLevelBlocks) {
+    const struct {
+        int level;
+        bool odd;
+    } cases[] = {{9, false}, {10, true}, {19, true}, {20, false}, {30, true}, {0, false}};
+    for (const auto& c : cases) {
+        setStoredLevel(c.level);
+        EXPECT_EQ(LevelDataStore::isOddTenLevelBlock(), c.odd) << c.level;
+    }
+}
+
+TEST_F(LevelDataStoreTest, AddFiveBubblesLadderByLevelTierWithLastPriceForOtherIndexes) {
+    const struct {
+        int level, i, price;
+    } cases[] = {{13, 0, 1000}, {13, 1, 1500}, {13, 2, 2000}, {13, 5, 2000}, {13, -1, 2000},
+                 {14, 0, 2000}, {14, 1, 3000}, {14, 2, 4000}, {14, 5, 4000}, {65, 0, 2000},
+                 {66, 1, 4500}, {104, 2, 6000}, {105, 0, 4000}, {148, 1, 6000}, {149, 2, 10000},
+                 {199, 0, 5000}, {200, 1, 9000}, {403, 2, 12000}, {404, 0, 7000}, {624, 1, 10500},
+                 {625, 2, 16000}, {3000, 0, 8000}, {3000, 1, 12000}, {3000, 2, 16000}, {3000, 5, 16000}};
+    for (const auto& c : cases) {
+        setStoredLevel(c.level);
+        EXPECT_EQ(LevelDataStore::addFiveBubblesPrice(c.i), c.price) << "level " << c.level << " i " << c.i;
+        EXPECT_EQ(LevelDataStore::bottomCardCost.size(), 3u);
+    }
+}
+
+TEST_F(LevelDataStoreTest, UndoPriceIsFixedUntilACardLevelGivesAList) {
+    EXPECT_EQ(LevelDataStore::undoPrice(7), 3000);
+    LevelDataStore::cancelCost = {100, 200};
+    EXPECT_EQ(LevelDataStore::undoPrice(0), 100);
+    EXPECT_EQ(LevelDataStore::undoPrice(1), 200);
+    EXPECT_EQ(LevelDataStore::undoPrice(7), 200);
+    EXPECT_EQ(LevelDataStore::undoPrice(-1), 200);
+}
+
+TEST_F(LevelDataStoreTest, ColourCodeMaps) {
+    const struct {
+        int code;
+        BubbleColors colour;
+    } level[] = {{0, BubbleColors::Blue},    {1, BubbleColors::Red},   {2, BubbleColors::Yellow},
+                 {3, BubbleColors::Green},   {4, BubbleColors::None},  {69, BubbleColors::Purple},
+                 {70, BubbleColors::Pink},   {-1, BubbleColors::None}, {71, BubbleColors::None}},
+      digit[] = {{0, BubbleColors::None},   {1, BubbleColors::Red},   {2, BubbleColors::Blue},
+                 {3, BubbleColors::Yellow}, {4, BubbleColors::Green}, {5, BubbleColors::Purple},
+                 {6, BubbleColors::None}};
+    for (const auto& c : level) EXPECT_EQ(LevelDataStore::colorFromLevelCode(c.code), c.colour) << c.code;
+    for (const auto& c : digit) EXPECT_EQ(LevelDataStore::colorFromDigitCode(c.code), c.colour) << c.code;
+    const struct {
+        char letter;
+        BubbleColors colour;
+    } letters[] = {{'A', BubbleColors::Red},  {'B', BubbleColors::Green},  {'C', BubbleColors::Blue},
+                   {'D', BubbleColors::Pink}, {'E', BubbleColors::Yellow}, {'F', BubbleColors::None},
+                   {'a', BubbleColors::None}};
+    for (const auto& c : letters) EXPECT_EQ(LevelDataStore::colorFromLetterCode(c.letter), c.colour) << c.letter;
+}
+
+TEST_F(LevelDataStoreTest, ReadLevelTextDescramblesAndStopsAtTheFirstZeroByte) {
+    installLevel("cairo/cool_7.data", "MODE 3\nLIMIT 0/9\n");
+    EXPECT_EQ(LevelDataStore::readLevelText("cairo/cool_7.data"), "MODE 3\nLIMIT 0/9\n");
+    installLevel("cairo/cool_8.data", "MODE 3\n\0LIMIT 0/9\n"s);
+    EXPECT_EQ(LevelDataStore::readLevelText("cairo/cool_8.data"), "MODE 3\n");
+    EXPECT_EQ(LevelDataStore::readLevelText("cairo/missing.data"), "");
+    installPlain("empty", "");
+    EXPECT_EQ(LevelDataStore::readLevelText("empty"), "");
+}
+
+TEST_F(LevelDataStoreTest, ScramblingIsItsOwnInverseWithTheRepeatingKey) {
+    ASSERT_EQ(game::LevelScrambler::key().size(), 22u);
+    std::string plain(100, 'x');
+    std::string stored = plain;
+    game::LevelScrambler::apply(stored);
+    EXPECT_EQ(static_cast<char>(stored[0] ^ 'x'), game::LevelScrambler::key()[0]);
+    EXPECT_EQ(stored[3], stored[25]) << "the key repeats every 22 bytes";
+    game::LevelScrambler::apply(stored);
+    EXPECT_EQ(stored, plain);
+}
+
+TEST_F(LevelDataStoreTest, ReaderTableNamesTheFileOfEachFormat) {
+    EXPECT_EQ(LevelDataStore::levelFileName(0, 851), "pen/deduction851");
+    EXPECT_EQ(LevelDataStore::levelFileName(0, 2000), "pen/deduction2000");
+    EXPECT_EQ(LevelDataStore::levelFileName(1, 12), "cairo/cool_12.data");
+    EXPECT_EQ(LevelDataStore::levelFileName(2, 12), "interface/cover12");
+    EXPECT_EQ(LevelDataStore::levelFileName(3, 5), "keep/scenery5");
+    EXPECT_EQ(LevelDataStore::levelFileName(4, 2001), "flash/milk2001");
+    EXPECT_EQ(LevelDataStore::levelFileName(5, 1), "");
+    EXPECT_FALSE(LevelDataStore::loadLevel(5, 1));
+}
+
+TEST_F(LevelDataStoreTest, NothingCreatesAnInstance) { EXPECT_EQ(LevelDataStore::getInstance(), nullptr); }
+
+}  // namespace
+}  // namespace leveltest

@@ -1,0 +1,24 @@
+#include "tests/support/EngineFixture.h"
+
+#include "engine/core/View.h"
+
+namespace test_support {
+
+void resetEngine(float designWidth, float designHeight) {
+    engine::Director* d = engine::Director::getInstance();
+    d->reset();
+    engine::View* view = engine::View::createWithRect("test", engine::Rect(0, 0, designWidth, designHeight));
+    view->setDesignResolutionSize(designWidth, designHeight, engine::ResolutionPolicy::ExactFit);
+    d->setOpenGLView(view);
+}
+
+void EngineTest::SetUp() {
+    resetEngine();
+    director()->runWithScene(engine::Scene::create());
+}
+
+void EngineTest::TearDown() { director()->reset(); }
+
+engine::Scene* EngineTest::scene() const { return engine::Director::getInstance()->getRunningScene(); }
+
+}  // namespace test_support
