@@ -1,5 +1,6 @@
 #include "engine/core/Director.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Scene.h"
@@ -74,6 +75,12 @@ void Director::render() {
     if (!renderer_.enabled) return;
     renderer_.clear();
     if (running_) running_->visit(renderer_, AffineTransform::identity(), 255, Color3B::white());
+    // Global z overrides tree order; nearly every frame has none, and then nothing moves.
+    std::vector<DrawCommand>& commands = renderer_.commands();
+    bool reorder = std::any_of(commands.begin(), commands.end(), [](const DrawCommand& c) { return c.globalZ != 0; });
+    if (reorder)
+        std::stable_sort(commands.begin(), commands.end(),
+                         [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });
 }
 
 void Director::runWithScene(Scene* scene) {
@@ -154,6 +161,7 @@ void Director::reset() {
     actionManager_.removeAllActions();
     scheduler_.unscheduleAll();
     dispatcher_->removeAllEventListeners();
+    dispatcher_->setEnabled(true);
     AutoreleasePool::instance().drain();
     animating_ = true;
     endRequested_ = false;

@@ -38,6 +38,9 @@ struct DrawCommand {
     int outlineSize = 0;
     int hAlign = 0;  // 0 left, 1 centre, 2 right
     int vAlign = 0;  // 0 top, 1 centre, 2 bottom
+    // The global z of the node that drew it, or of its nearest ancestor with one; commands
+    // are drawn in ascending global z, in tree order within one value.
+    float globalZ = 0;
 };
 
 class Renderer {

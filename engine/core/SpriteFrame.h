@@ -41,6 +41,11 @@ public:
     void removeAll() { frames_.clear(); }
     // Frame by name, else the file of that name as a whole-texture frame; null when neither exists.
     SpriteFrame* resolve(const std::string& name);
+    // Adds every frame of one of our atlas files (engine/core/Atlas.h); frames of the same name
+    // are replaced. False when the atlas or its image is missing or unreadable.
+    bool addSpriteFramesWithFile(const std::string& atlasFile);
+    // The same from the atlas bytes; `atlasFile` places the image beside it.
+    bool addSpriteFramesWithData(const std::string& bytes, const std::string& atlasFile);
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;

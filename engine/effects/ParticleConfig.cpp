@@ -1,6 +1,7 @@
 #include "engine/effects/ParticleConfig.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace engine {
 

@@ -23,6 +23,19 @@ uint64_t hashName(const std::string& s) {
     return h;
 }
 
+// Texture names come from the plist: keep them inside the asset folders.
+bool safeRelativeName(const std::string& name) {
+    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find_first_of("/\\", start);
+        if (end == std::string::npos) end = name.size();
+        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
 Color4F varied(const Color4F& base, const Color4F& variance, float r, float g, float b, float a) {
@@ -62,7 +75,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     ParticleConfig::fromDictionary(dict, config);
     if (!initWithConfig(config)) return false;
     setRandomSeed(hashName(plistFile));
-    if (!config.textureFile.empty()) {
+    if (safeRelativeName(config.textureFile)) {
         // Textures are named relative to their plist first, as particle tools write them.
         size_t slash = plistFile.find_last_of('/');
         Texture2D* texture = nullptr;

@@ -84,6 +84,7 @@ void Timeline::startWithTarget(Node* target) {
 
 void Timeline::stop() {
     ++generation_;
+    playing_ = false;
     bindings_.clear();
     Action::stop();
 }

@@ -120,6 +120,7 @@ void SettingsStore::openLocked(const std::string& folder) {
 }
 
 SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
+    cache_.clear();  // rows read from a file that then proved damaged are not kept
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [this](int code) {
         closeDatabaseLocked();

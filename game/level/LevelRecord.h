@@ -70,6 +70,8 @@ struct BossThrowData {
     int bossAvgJumpRows = 0;
     int badBubbleCount = 0;
     BubbleConfigData badBubble;
+
+    bool operator==(const BossThrowData&) const = default;
 };
 
 // Boss block of JSON boss levels.
@@ -80,6 +82,8 @@ struct BossData {
     std::vector<BubbleConfigData> throwBubbles;
     std::vector<int> throwRates;  // percent, same index as throwBubbles
     engine::Vec2 bossCell{-1, -1};  // (-1, -1): the level has no boss
+
+    bool operator==(const BossData&) const = default;
 };
 
 // One card of the card-game format.
@@ -93,6 +97,8 @@ struct CardData {
     int var = 0, w = 0;
     std::vector<int> o;
     float x = 0, y = 0;
+
+    bool operator==(const CardData&) const = default;
 };
 
 // Everything a level load produces. A fresh load starts from a default-constructed record.
@@ -135,6 +141,8 @@ struct LevelRecord {
     std::vector<int> continuousRewardCoins;
     std::vector<int> bottomCardRewardScores;
     std::vector<int> boosterType;
+
+    bool operator==(const LevelRecord&) const = default;
 };
 
 }  // namespace game

@@ -26,6 +26,12 @@ SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SD
 
 SDL_Color sdlColour(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
+// The same luma as the texture's grey copy.
+Color4B greyed(Color4B c) {
+    const auto luma = static_cast<uint8_t>((c.r * 299u + c.g * 587u + c.b * 114u + 500u) / 1000u);
+    return {luma, luma, luma, c.a};
+}
+
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
 // A steady colour per placeholder name, so that different missing images look different.
@@ -90,8 +96,9 @@ void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
     const size_t count = cmd.vertices.size() / 3 * 3;
     if (count == 0) return;
     SDL_Texture* texture = nullptr;
+    // Grey applies to the drawn result, tint included: the texture's grey copy under a grey tint.
+    const bool grey = std::find(cmd.effects.begin(), cmd.effects.end(), FragmentEffect::GreyScale) != cmd.effects.end();
     if (cmd.texture) {
-        bool grey = std::find(cmd.effects.begin(), cmd.effects.end(), FragmentEffect::GreyScale) != cmd.effects.end();
         texture = textures_.get(cmd.texture.get(), grey);
         if (!texture) return;  // an image that cannot be decoded draws nothing rather than a blank quad
         SDL_SetTextureBlendMode(texture, sdlBlend(cmd.blend));
@@ -101,7 +108,7 @@ void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
     vertices_.clear();
     for (size_t i = 0; i < count; ++i) {
         const Vertex& v = cmd.vertices[i];
-        SDL_Vertex out{map_.toPixels(v.pos), sdlColour(v.color), {v.uv.x, v.uv.y}};
+        SDL_Vertex out{map_.toPixels(v.pos), sdlColour(grey ? greyed(v.color) : v.color), {v.uv.x, v.uv.y}};
         if (!sane(out.position) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
         vertices_.push_back(out);
     }

@@ -2,6 +2,7 @@
 // Shared by the action tests: a running scene, frame numbers and a probe node that reports
 // when it is destroyed.
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -11,21 +12,24 @@
 
 namespace action_test {
 
-// Sets a flag when destroyed, so a test can tell when a removed node really goes.
+// Sets a flag when destroyed, so a test can tell when a removed node really goes. The flag is
+// shared: a probe that outlives the test body (to the fixture's reset) still has it to set.
 class Probe : public engine::Node {
 public:
-    static Probe* create(bool* destroyed) {
+    using Flag = std::shared_ptr<bool>;
+    static Probe* create(const Flag& destroyed) {
         Probe* p = engine::createRef<Probe>();
         if (p) p->destroyed_ = destroyed;
         return p;
     }
+    static Flag flag() { return std::make_shared<bool>(false); }
     bool init() override { return true; }
     ~Probe() override {
         if (destroyed_) *destroyed_ = true;
     }
 
 private:
-    bool* destroyed_ = nullptr;
+    Flag destroyed_;
 };
 
 class ActionTest : public test_support::EngineTest {

@@ -19,8 +19,8 @@ protected:
 };
 
 TEST_F(ActionManagerTest, RemoveSelfTakesTheNodeOutAndStopsWhatFollows) {
-    bool destroyed = false;
-    Probe* p = Probe::create(&destroyed);
+    auto destroyed = Probe::flag();
+    Probe* p = Probe::create(destroyed);
     scene()->addChild(p);
     Node* child = Node::create();
     p->addChild(child);
@@ -29,7 +29,7 @@ TEST_F(ActionManagerTest, RemoveSelfTakesTheNodeOutAndStopsWhatFollows) {
     p->runAction(Sequence::create(DelayTime::create(0.1), RemoveSelf::create(), count(after)));
     stepFrames(6);
     EXPECT_EQ(scene()->getChildrenCount(), 0u);
-    EXPECT_TRUE(destroyed);  // gone by the end of its frame, not during it
+    EXPECT_TRUE(*destroyed);  // gone by the end of its frame, not during it
     step(1.0);
     EXPECT_EQ(after, 0);
     EXPECT_EQ(childCalls, 0);
@@ -37,8 +37,8 @@ TEST_F(ActionManagerTest, RemoveSelfTakesTheNodeOutAndStopsWhatFollows) {
 }
 
 TEST_F(ActionManagerTest, ACallbackRemovingItsOwnNodeCanStillUseIt) {
-    bool destroyed = false;
-    Probe* p = Probe::create(&destroyed);
+    auto destroyed = Probe::flag();
+    Probe* p = Probe::create(destroyed);
     p->setPosition(Vec2(5, 6));
     scene()->addChild(p);
     Vec2 seen;
@@ -50,24 +50,44 @@ TEST_F(ActionManagerTest, ACallbackRemovingItsOwnNodeCanStillUseIt) {
                                   MoveBy::create(1, Vec2(100, 0))));
     stepFrames(6);
     EXPECT_EQ(seen, Vec2(5, 6));
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(*destroyed);
 }
 
 TEST_F(ActionManagerTest, ACallbackDroppingTheLastReferenceLeavesTheNodeAliveUntilFrameEnd) {
-    bool destroyed = false;
-    RefPtr<Probe> owner = Probe::create(&destroyed);
+    auto destroyed = Probe::flag();
+    RefPtr<Probe> owner = Probe::create(destroyed);
     Probe* p = owner.get();
     scene()->addChild(p);
     bool aliveAfterDrop = false;
     p->runAction(Sequence::create(DelayTime::create(0.1), CallFuncN::create([&](Node* self) {
                                       self->removeFromParentAndCleanup(true);
                                       owner.reset();
-                                      aliveAfterDrop = !destroyed;
+                                      aliveAfterDrop = !*destroyed;
                                       self->stopAllActions();  // the node's own method, on its last legs
                                   })));
     stepFrames(6);
     EXPECT_TRUE(aliveAfterDrop);
-    EXPECT_TRUE(destroyed);
+    EXPECT_TRUE(*destroyed);
+}
+
+TEST_F(ActionManagerTest, StoppingTheActionsOfANodeHeldOnlyByThemKeepsItForTheFrame) {
+    // Taken out of its parent to be moved, then stopped before it is added again: for a moment
+    // only its actions hold it.
+    auto destroyed = Probe::flag();
+    Probe* bubble = Probe::create(destroyed);
+    Node* from = addNode();
+    Node* to = addNode();
+    from->addChild(bubble);
+    bubble->runAction(MoveBy::create(1, Vec2(10, 0)));
+    stepFrames(1);
+    bubble->removeFromParentAndCleanup(false);
+    bubble->stopAllActions();
+    EXPECT_FALSE(*destroyed);
+    to->addChild(bubble);
+    bubble->runAction(JumpBy::create(0.5, Vec2(), 20, 1));
+    step(0.5);
+    EXPECT_FALSE(*destroyed);
+    EXPECT_EQ(bubble->getParent(), to);
 }
 
 TEST_F(ActionManagerTest, StoppingAllActionsInsideACallbackEndsThemAtOnce) {
@@ -90,9 +110,9 @@ TEST_F(ActionManagerTest, StoppingAllActionsInsideACallbackEndsThemAtOnce) {
 
 TEST_F(ActionManagerTest, RemovingOtherNodesFromACallbackIsSafe) {
     // A sibling due later in the same frame, and the parent of the node running the callback.
-    bool siblingGone = false, parentGone = false;
-    Probe* sibling = Probe::create(&siblingGone);
-    Probe* parent = Probe::create(&parentGone);
+    auto siblingGone = Probe::flag(), parentGone = Probe::flag();
+    Probe* sibling = Probe::create(siblingGone);
+    Probe* parent = Probe::create(parentGone);
     Node* child = Node::create();
     Node* grandchild = Node::create();
     scene()->addChild(parent);
@@ -109,8 +129,8 @@ TEST_F(ActionManagerTest, RemovingOtherNodesFromACallbackIsSafe) {
     grandchild->runAction(RepeatForever::create(Sequence::create(DelayTime::create(0), count(grandCalls))));
     stepFrames(6);
     EXPECT_EQ(siblingCalls, 0);
-    EXPECT_TRUE(siblingGone);
-    EXPECT_TRUE(parentGone);
+    EXPECT_TRUE(*siblingGone);
+    EXPECT_TRUE(*parentGone);
     int before = grandCalls;
     step(0.2);
     EXPECT_EQ(grandCalls, before);

@@ -180,9 +180,18 @@ TEST_F(SdlRenderTest, AdditiveBlendAndGreyScaleEffect) {
     grey->setPosition(75, 50);
     grey->setEffects({engine::FragmentEffect::GreyScale});
     scene()->addChild(grey);
+
+    // The tint is part of what turns grey, as a disabled button's colour would be.
+    auto* tinted = engine::Sprite::createWithTexture(white);
+    tinted->setScale(10);
+    tinted->setPosition(75, 90);
+    tinted->setColor(engine::Color3B(0, 0, 255));
+    tinted->setEffects({engine::FragmentEffect::GreyScale});
+    scene()->addChild(tinted);
     frame();
     EXPECT_TRUE(near(at(25, 50), Rgb{255, 255, 0})) << "red plus green: " << at(25, 50);
     EXPECT_TRUE(near(at(75, 50), Rgb{76, 76, 76}, 3)) << "luma of pure red: " << at(75, 50);
+    EXPECT_TRUE(near(at(75, 90), Rgb{29, 29, 29}, 3)) << "luma of pure blue: " << at(75, 90);
     EXPECT_TRUE(near(at(50, 90), kRed)) << at(50, 90);
 }
 

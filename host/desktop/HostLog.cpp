@@ -1,0 +1,54 @@
+#include "host/desktop/HostLog.h"
+
+#include <cstdio>
+#include <variant>
+
+#include "engine/services/InProcessHost.h"
+
+namespace runner {
+
+namespace {
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c == '\\') out += "\\\\";
+        else out += c;
+    }
+    return out;
+}
+
+std::string argText(const std::variant<int, std::string>& arg) {
+    if (const int* i = std::get_if<int>(&arg)) return std::to_string(*i);
+    return escaped(std::get<std::string>(arg));
+}
+
+}  // namespace
+
+std::string formatHostLog(const engine::InProcessHost& host) {
+    std::string out;
+    for (const auto& call : host.calls()) {
+        const auto& args = call.args;
+        if (call.signature == "(I)V" && args.size() == 1) {
+            out += "message " + argText(args[0]) + "\n";
+        } else if (call.signature == "(Ljava/lang/String;Ljava/lang/String;)V" && args.size() == 2) {
+            out += "event " + argText(args[0]) + " " + argText(args[1]) + "\n";
+        } else if (call.signature == "(Ljava/lang/String;)V" && args.size() == 1) {
+            out += "log " + argText(args[0]) + "\n";
+        }
+    }
+    return out;
+}
+
+bool writeHostLog(const engine::InProcessHost& host, const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const std::string text = formatHostLog(host);
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace runner

@@ -1,0 +1,127 @@
+#include "host/desktop/Runner.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/Director.h"
+#include "engine/services/FileUtils.h"
+#include "engine/services/InProcessHost.h"
+#include "engine/services/JavaBridge.h"
+#include "engine/services/SettingsStore.h"
+#include "host/desktop/DemoScene.h"
+#include "host/desktop/HostLog.h"
+#include "host/desktop/InputScript.h"
+#include "host/desktop/TreeDump.h"
+
+#ifndef GAME_DEFAULT_ASSETS
+#define GAME_DEFAULT_ASSETS "runtime"
+#endif
+
+namespace runner {
+
+long Runner::plannedFrames(const RunnerOptions& options, long lastScriptFrame) {
+    if (options.frames >= 0) return options.frames;
+    if (!options.headless) return -1;
+    return lastScriptFrame >= kHeadlessDefaultFrames ? lastScriptFrame + 1 : kHeadlessDefaultFrames;
+}
+
+void Runner::fail(const std::string& message) {
+    std::fprintf(stderr, "game_runner: %s\n", message.c_str());
+    status_ = 1;
+}
+
+bool Runner::prepareServices(const RunnerOptions& options) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path data = options.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(options.dataDir);
+    fs::create_directories(data, ec);
+    if (!fs::is_directory(data, ec)) {
+        fail("cannot create the data folder " + data.string());
+        return false;
+    }
+    fs::path absolute = fs::absolute(data, ec);
+    if (!ec) data = absolute;
+    engine::FileUtils::instance().setWritablePath(data.string());
+    if (!engine::SettingsStore::instance().open(data.string()))
+        std::fprintf(stderr, "game_runner: settings are kept in memory only (cannot use %s)\n", data.c_str());
+
+    const std::string assets = options.assets.empty() ? std::string(GAME_DEFAULT_ASSETS) : options.assets;
+    if (!fs::is_directory(assets, ec))
+        std::fprintf(stderr, "game_runner: the assets folder %s does not exist\n", assets.c_str());
+    fs::path assetsPath = fs::absolute(assets, ec);
+    engine::FileUtils::instance().setDefaultResourceRoot(ec ? assets : assetsPath.string());
+
+    engine::InProcessHost& host = engine::JavaBridge::inProcessHost();
+    for (const auto& [id, value] : options.hostValues) host.setValue(id, value);
+    return true;
+}
+
+int Runner::run(const RunnerOptions& options) {
+    status_ = 0;
+    InputScript script;
+    std::string error;
+    if (!options.script.empty() && !script.load(options.script, error)) {
+        std::fprintf(stderr, "game_runner: %s\n", error.c_str());
+        return 2;
+    }
+    if (options.scene != "demo") {
+        std::fprintf(stderr, "game_runner: unknown scene '%s' (known: demo)\n", options.scene.c_str());
+        return 2;
+    }
+    if (!prepareServices(options)) return status_;
+
+    engine::SdlBackend backend;
+    engine::SdlBackendOptions backendOptions;
+    backendOptions.headless = options.headless;
+    backendOptions.width = options.width;
+    backendOptions.height = options.height;
+    backendOptions.title = "bubble-game";
+    if (!backend.open(backendOptions)) {
+        fail(backend.error());
+        engine::SettingsStore::instance().close();
+        return status_;
+    }
+
+    engine::Director* director = engine::Director::getInstance();
+    director->runWithScene(DemoScene::create());
+    if (!director->getRunningScene()) fail("the scene could not be created");
+
+    const long frames = plannedFrames(options, script.lastFrame());
+    const Uint64 frequency = SDL_GetPerformanceFrequency();
+    const Uint64 frameTicks = static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(frequency));
+    Uint64 due = SDL_GetPerformanceCounter();
+    for (long frame = 0; status_ == 0 && (frames < 0 || frame < frames); ++frame) {
+        if (!backend.pollEvents() || director->isEndRequested()) break;
+        script.dispatch(frame, director->getEventDispatcher());
+        director->mainLoop();
+        backend.render();
+        if (!options.headless) {
+            // Keep to the frame rate without a vsync; after a stall start afresh rather than rush.
+            due += frameTicks;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
+            else if (now - due > frequency / 4) due = now;
+        }
+    }
+
+    writeOutputs(options, backend);
+    director->reset();
+    backend.close();
+    engine::SettingsStore::instance().close();
+    return status_;
+}
+
+void Runner::writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend) {
+    engine::Director* director = engine::Director::getInstance();
+    if (!options.screenshot.empty() && !backend.saveScreenshot(options.screenshot))
+        fail("cannot write the screenshot " + options.screenshot);
+    if (!options.dumpTree.empty() && !writeTreeDump(director->getRunningScene(), options.dumpTree))
+        fail("cannot write the tree dump " + options.dumpTree);
+    if (!options.hostLog.empty() && !writeHostLog(engine::JavaBridge::inProcessHost(), options.hostLog))
+        fail("cannot write the host log " + options.hostLog);
+}
+
+}  // namespace runner

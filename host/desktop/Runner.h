@@ -1,0 +1,34 @@
+#pragma once
+// One run of the desktop runner: sets up the services from the flags, opens the SDL backend
+// (window or offscreen), runs the scene frame by frame with the script's input, and writes the
+// screenshot, tree dump and host log at the end.
+#include <string>
+
+#include "host/desktop/RunnerOptions.h"
+
+namespace engine {
+class SdlBackend;
+}
+
+namespace runner {
+
+class Runner {
+public:
+    // The process exit code: 0 when everything asked for was done, 1 when something failed
+    // (the backend could not open, an output could not be written), 2 for bad arguments.
+    int run(const RunnerOptions& options);
+
+    // Frames a run lasts: --frames when given; headless without it, the default 120 or
+    // longer to reach the script's last event; windowed without it, until quit (-1).
+    static long plannedFrames(const RunnerOptions& options, long lastScriptFrame);
+    static constexpr long kHeadlessDefaultFrames = 120;
+
+private:
+    bool prepareServices(const RunnerOptions& options);
+    void writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend);
+    void fail(const std::string& message);
+
+    int status_ = 0;
+};
+
+}  // namespace runner

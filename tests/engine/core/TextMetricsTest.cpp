@@ -1,0 +1,114 @@
+// The shared text measure: widths, UTF-8 decoding and line breaking.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/TextMetrics.h"
+
+namespace {
+
+using engine::TextMetrics;
+using Lines = std::vector<std::string>;
+
+TEST(TextMetricsTest, WidthsByKindOfGlyph) {
+    struct Case {
+        const char* text;
+        float em;
+    } cases[] = {
+        {"", 0},
+        {"Hello World", 5.778f},
+        {"\xe6\x97\xa5\xe6\x9c\xac", 2.0f},        // two CJK ideographs
+        {"\xea\xb0\x80", 1.0f},                    // a Hangul syllable
+        {"e\xcc\x81", 0.615f},                     // e + combining acute: the mark adds nothing
+        {"\xc3\xa9", 0.6f},                        // precomposed e-acute: not in the ASCII table
+        {"\xff\xfe", 1.2f},                        // stray bytes: one replacement each
+        {"a\tb", 0.613f + 4 * 0.318f + 0.635f},    // a tab is four spaces
+    };
+    for (const Case& c : cases) EXPECT_NEAR(TextMetrics::lineWidth(c.text, 10), c.em * 10, 1e-4) << c.text;
+}
+
+TEST(TextMetricsTest, DecodesEveryInputWithReplacementsForMalformedBytes) {
+    struct Case {
+        std::string bytes;
+        std::u32string expected;
+    } cases[] = {
+        {"A\xc3\xa9\xe2\x82\xac\xf0\x9f\x98\x80", U"A\u00e9\u20ac\U0001F600"},
+        {"\xe6\x97", U"\uFFFD\uFFFD"},             // truncated at the end
+        {"\xc0\x80", U"\uFFFD\uFFFD"},             // overlong NUL
+        {"\xed\xa0\x80", U"\uFFFD\uFFFD\uFFFD"},   // a surrogate
+        {"\xf4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // past U+10FFFF
+        {"\xe2\x28\xa1", U"\uFFFD(\uFFFD"},        // bad continuation: the next byte is kept
+        {std::string("a\0b", 3), std::u32string(U"a\0b", 3)},
+    };
+    for (const Case& c : cases) {
+        std::u32string got;
+        size_t at = 0;
+        while (at < c.bytes.size()) got += engine::decodeUtf8(c.bytes, at);
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST(TextMetricsTest, MeasureCountsLinesAndRejectsBadSizes) {
+    engine::Size s = TextMetrics::measure("ab\ncde\r\n", 10);
+    EXPECT_NEAR(s.width, TextMetrics::lineWidth("cde", 10), 1e-4);
+    EXPECT_NEAR(s.height, 3 * 12, 1e-4) << "a trailing newline starts an empty line";
+    EXPECT_NEAR(engine::measureText("", 20).height, 24, 1e-4) << "an empty text is one line high";
+    for (float bad : {0.0f, -5.0f, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_EQ(TextMetrics::measure("text", bad), engine::Size()) << bad;
+        EXPECT_EQ(TextMetrics::breakLines("a b", bad, 1), Lines{"a b"});
+    }
+}
+
+TEST(TextMetricsTest, BreaksLines) {
+    const float fs = 10;
+    const float hello = TextMetrics::lineWidth("hello", fs);
+    const float world = TextMetrics::lineWidth("world", fs);  // the wider of the two
+    const float em = fs;  // one wide glyph
+    struct Case {
+        const char* name;
+        std::string text;
+        float maxWidth;
+        Lines expected;
+    } cases[] = {
+        {"no width: only newlines", "hello world\nnext", 0, {"hello world", "next"}},
+        {"fits", "hello world", 1000, {"hello world"}},
+        {"at the space", "hello world", world + 1, {"hello", "world"}},
+        {"spaces at a wrap dropped", "hello    world", world + 1, {"hello", "world"}},
+        {"word cut when alone too wide", "hello world", hello + 1, {"hello", "worl", "d"}},
+        {"indent kept on the first line only", "  hello hello", hello + 30, {"  hello", "hello"}},
+        {"empty paragraphs kept", "one\n\ntwo", 1000, {"one", "", "two"}},
+        {"long word cut", "hellohello", hello + 1, {"hello", "hello"}},
+        {"narrower than a glyph: one glyph a line", "abc", 1, {"a", "b", "c"}},
+        {"between wide glyphs", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae", 3 * em + 0.5f,
+         {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", "\xe3\x81\xae"}},
+        {"word then wide glyph", "hello\xe6\x97\xa5", hello + 1, {"hello", "\xe6\x97\xa5"}},
+        {"a cut keeps multi-byte glyphs whole", "\xc3\xa9\xc3\xa9\xc3\xa9", 1.3f * fs, {"\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines lines = TextMetrics::breakLines(c.text, fs, c.maxWidth);
+        EXPECT_EQ(lines, c.expected);
+        engine::Size size = TextMetrics::measure(c.text, fs, c.maxWidth);
+        EXPECT_NEAR(size.height, 12.0f * static_cast<float>(c.expected.size()), 1e-3);
+    }
+}
+
+TEST(TextMetricsTest, WrappedLinesNeverExceedTheWidthUnlessOneGlyph) {
+    const std::string text =
+        "The quick brown fox jumps over the lazy dog; supercalifragilistic words and \xe6\x97\xa5\xe6\x9c\xac "
+        "text  with   odd spacing.";
+    for (float width : {5.0f, 20.0f, 47.5f, 80.0f, 133.0f}) {
+        for (const std::string& line : TextMetrics::breakLines(text, 12, width)) {
+            size_t at = 0;
+            engine::decodeUtf8(line, at);
+            if (at == line.size()) continue;  // a single glyph may be wider than the box
+            EXPECT_LE(TextMetrics::lineWidth(line, 12), width + 1e-3) << "'" << line << "' at " << width;
+            EXPECT_FALSE(line.empty());
+        }
+    }
+}
+
+}  // namespace
