@@ -18,6 +18,7 @@ public:
     // The opposite motion where one exists; null otherwise.
     virtual Action* reverse() const { return nullptr; }
     virtual void startWithTarget(Node* target);
+    // Called when the action finishes or is removed; clears the target.
     virtual void stop();
     virtual bool isDone() const;
     // Advances by `dt` seconds.

@@ -23,6 +23,7 @@ ActionManager::~ActionManager() {
     // Destructors that run below see an empty, consistent manager.
     std::vector<Entry> entries;
     entries.swap(entries_);
+    live_.clear();
     paused_.clear();
 }
 
@@ -32,6 +33,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     for (const Entry& e : entries_)
         if (!e.dead && e.action == action) return;
     entries_.push_back(Entry{action, target, false});
+    ++live_[target];
     if (paused) paused_.insert(target);
     action->startWithTarget(target);
 }
@@ -40,6 +42,11 @@ void ActionManager::markDead(Entry& e) {
     if (e.dead) return;
     e.dead = true;
     hasDead_ = true;
+    auto it = live_.find(e.target.get());
+    if (it != live_.end() && --it->second == 0) {
+        live_.erase(it);
+        paused_.erase(e.target.get());
+    }
     e.action->stop();
 }
 
@@ -92,10 +99,8 @@ Action* ActionManager::getActionByTag(int tag, const Node* target) const {
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    size_t n = 0;
-    for (const Entry& e : entries_)
-        if (!e.dead && e.target == target) ++n;
-    return n;
+    auto it = live_.find(target);
+    return it == live_.end() ? 0 : it->second;
 }
 
 size_t ActionManager::getNumberOfRunningActions() const {
@@ -106,7 +111,7 @@ size_t ActionManager::getNumberOfRunningActions() const {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (target) paused_.insert(target);
+    if (live_.count(target)) paused_.insert(target);
 }
 
 void ActionManager::resumeTarget(Node* target) { paused_.erase(target); }

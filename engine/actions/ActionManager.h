@@ -1,7 +1,10 @@
 #pragma once
-// Steps running actions once per frame, in the order they were started. Targets are retained
-// while they have actions, so a node that removes itself from its own action lives until the
-// step returns.
+// Steps running actions once per frame, in the order they were started (one list across all
+// targets). Actions and their targets are retained while they run; anything removed is let go
+// only after the frame's loop, through the autorelease pool, so a node that removes itself or
+// stops its own actions inside a callback lives until the frame ends. Removing an action stops
+// it; a finished action is stopped, then removed.
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +47,9 @@ private:
     void sweep();
 
     std::vector<Entry> entries_;
+    // Live actions per target. Pausing is remembered only while a target has actions (a node
+    // that is not running adds its new ones paused anyway), so no address outlives its node.
+    std::unordered_map<const Node*, size_t> live_;
     std::unordered_set<const Node*> paused_;
     bool updating_ = false;
     bool hasDead_ = false;

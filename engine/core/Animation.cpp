@@ -78,10 +78,7 @@ Animate* Animate::reverse() const {
     Animation* reversed = Animation::create();
     if (!reversed) return nullptr;
     const auto& frames = animation_->getFrames();
-    for (auto it = frames.rbegin(); it != frames.rend(); ++it) {
-        if (it->frame) reversed->addSpriteFrame(it->frame.get());
-        else reversed->addSpriteFrameWithName(it->name);
-    }
+    for (auto it = frames.rbegin(); it != frames.rend(); ++it) reversed->addFrame(*it);
     reversed->setDelayPerUnit(animation_->getDelayPerUnit());
     reversed->setLoops(animation_->getLoops());
     reversed->setRestoreOriginalFrame(animation_->getRestoreOriginalFrame());

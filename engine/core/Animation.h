@@ -40,6 +40,7 @@ public:
 
     void addSpriteFrame(SpriteFrame* frame);
     void addSpriteFrameWithName(const std::string& name);
+    void addFrame(const Frame& frame) { frames_.push_back(frame); }
     const std::vector<Frame>& getFrames() const { return frames_; }
     size_t getFrameCount() const { return frames_.size(); }
 

@@ -53,9 +53,8 @@ void Director::mainLoop() {
         AutoreleasePool::instance().drain();
         return;
     }
-    const float dt = static_cast<float>(interval_);
-    actionManager_.update(dt);
-    scheduler_.update(dt);
+    actionManager_.update(interval_);
+    scheduler_.update(interval_);
     if (next_) setNextScene();
     render();
     AutoreleasePool::instance().drain();

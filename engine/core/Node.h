@@ -33,9 +33,10 @@ public:
     Node* getParent() const { return parent_; }
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
-    // First direct child with the name (one level only; chain calls for paths).
-    Node* getChildByName(const std::string& name) const;
-    Node* getChildByTag(int tag) const;
+    // First direct child with the name (one level only; chain calls for paths). Virtual so
+    // that a container widget can answer for the children it keeps in an inner node.
+    virtual Node* getChildByName(const std::string& name) const;
+    virtual Node* getChildByTag(int tag) const;
     template <class T> T* getChildByName(const std::string& name) const { return dynamic_cast<T*>(getChildByName(name)); }
     template <class T> T* getChildByTag(int tag) const { return dynamic_cast<T*>(getChildByTag(tag)); }
     // Follows "a/b/c" one level per step; null when any step is missing.

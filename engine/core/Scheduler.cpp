@@ -99,8 +99,8 @@ void Scheduler::sweep() {
                   timers_.end());
 }
 
-void Scheduler::update(float frameDt) {
-    const double dt = static_cast<double>(frameDt) * timeScale_;
+void Scheduler::update(double frameDt) {
+    const double dt = frameDt * timeScale_;
     updating_ = true;
     if (needsSort_) {
         std::stable_sort(updates_.begin(), updates_.end(), [](const UpdateEntry& a, const UpdateEntry& b) {

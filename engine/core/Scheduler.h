@@ -29,7 +29,7 @@ public:
     void unscheduleAll();
 
     // Runs one frame of `dt` seconds: updates by priority, then timers in the order they were set.
-    void update(float dt);
+    void update(double dt);
 
     // Scale of time for everything the scheduler runs (1 = real time).
     void setTimeScale(float s) { timeScale_ = s; }

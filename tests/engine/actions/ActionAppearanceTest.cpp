@@ -52,7 +52,9 @@ TEST_F(ActionAppearanceTest, AnOvershootingEaseSaturatesInsteadOfWrapping) {
     n->runAction(EaseBackOut::create(FadeIn::create(0.5)));
     for (int i = 0; i < 30; ++i) {
         stepFrames(1);
-        if (i > 10) ASSERT_GT(n->getOpacity(), 200) << "frame " << i + 1;
+        if (i > 10) {
+            ASSERT_GT(n->getOpacity(), 200) << "frame " << i + 1;
+        }
     }
     EXPECT_EQ(n->getOpacity(), 255);
 }

@@ -108,6 +108,11 @@ TEST_F(ActionEaseTest, EasedCompositesFinishEveryChildAndFireCallbacksOnce) {
     wobble->runAction(EaseSineInOut::create(Repeat::create(MoveBy::create(0.25, Vec2(10, 0)), 4)));
     step(1.0);
     EXPECT_EQ(wobble->getPositionX(), 40);
+
+    int rounds = 0;
+    wobble->runAction(EaseSineIn::create(Repeat::create(count(rounds), 3)));
+    step(0.1);
+    EXPECT_EQ(rounds, 3);
 }
 
 TEST_F(ActionEaseTest, AReversedEaseRunsTheMotionBack) {

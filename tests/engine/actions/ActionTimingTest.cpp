@@ -25,6 +25,8 @@ TEST_F(ActionTimingTest, CallbacksFireInTheFrameTheirTimeFallsIn) {
         {"delay then call", [](auto& m) { return Sequence::create(DelayTime::create(0.5), m()); }, {30}},
         {"0.51 + 0.25 = 0.76 lies in frame 46",
          [](auto& m) { return Sequence::create(DelayTime::create(0.51), DelayTime::create(0.25), m()); }, {46}},
+        {"0.51 + 0.255 = 0.765: the first delay's leftover decides the frame",
+         [](auto& m) { return Sequence::create(DelayTime::create(0.51), DelayTime::create(0.255), m()); }, {46}},
         {"a call between two odd delays",
          [](auto& m) { return Sequence::create(DelayTime::create(0.51), m(), DelayTime::create(0.25), m()); },
          {31, 46}},
@@ -55,9 +57,12 @@ TEST_F(ActionTimingTest, CallbacksFireInTheFrameTheirTimeFallsIn) {
         {"a spawn hands on its leftover",
          [](auto& m) {
              return Sequence::create(Spawn::create(DelayTime::create(0.51), DelayTime::create(0.3)),
-                                     DelayTime::create(0.25), m());
+                                     DelayTime::create(0.255), m());
          },
          {46}},
+        {"a repeat hands on its leftover",
+         [](auto& m) { return Sequence::create(Repeat::create(DelayTime::create(0.51), 2), DelayTime::create(0.255), m()); },
+         {77}},
         {"repeat rounds then what follows",
          [](auto& m) { return Sequence::create(Repeat::create(Sequence::create(DelayTime::create(0.25), m()), 4), m()); },
          {15, 30, 45, 60, 60}},
