@@ -46,14 +46,13 @@ constexpr float kBig = 1e6f;  // positions, speeds and accelerations beyond this
 
 void ParticleConfig::fromDictionary(const PropertyList::ValueMap& dict, ParticleConfig& out) {
     Reader r(dict);
-    const float maxSeconds = kMaxSeconds;
-    r.number("duration", -1, maxSeconds, out.duration);
+    r.number("duration", -1, kMaxSeconds, out.duration);
     if (out.duration < 0) out.duration = -1;
     float max = static_cast<float>(out.maxParticles);
     r.number("maxParticles", 0, kMaxParticles, max);
     out.maxParticles = static_cast<int>(max);
-    r.number("particleLifespan", 0, maxSeconds, out.life);
-    r.number("particleLifespanVariance", 0, maxSeconds, out.lifeVariance);
+    r.number("particleLifespan", 0, kMaxSeconds, out.life);
+    r.number("particleLifespanVariance", 0, kMaxSeconds, out.lifeVariance);
     r.number("angle", -kBig, kBig, out.angle);
     r.number("angleVariance", -kBig, kBig, out.angleVariance);
     r.number("speed", -kBig, kBig, out.speed);

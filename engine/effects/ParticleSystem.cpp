@@ -30,7 +30,7 @@ bool safeRelativeName(const std::string& name) {
     while (start <= name.size()) {
         size_t end = name.find_first_of("/\\", start);
         if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
+        if (end - start == 2 && name.compare(start, 2, "..") == 0) return false;
         start = end + 1;
     }
     return true;

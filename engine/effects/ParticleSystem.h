@@ -5,8 +5,8 @@
 // So a system of duration D whose particles live L seconds has its last particle die, and is
 // finished, in the frame that ends D + L seconds after it started.
 //
-// Randomness comes from the system's own seeded generator, never from C rand: the game's draw
-// order owns that sequence, and a run must look the same every time.
+// Randomness comes from the system's own seeded generator, never from C rand: that sequence
+// belongs to the game, and a run must look the same every time.
 //
 // A missing or unreadable plist gives a system that emits nothing and is finished at once
 // (with auto-remove it leaves its parent in its first frame); the file is noted in

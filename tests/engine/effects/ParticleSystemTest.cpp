@@ -100,7 +100,7 @@ TEST_F(ParticleSystemTest, EmitsAtItsRateUpToTheMaximumThenPlaysOut) {
 }
 
 TEST_F(ParticleSystemTest, StopLetsParticlesPlayOutAndResetStartsAfresh) {
-    ParticleSystem* ps = onScreen(kBurst);
+    RefPtr<ParticleSystem> ps = onScreen(kBurst);
     stepFrames(5);
     ps->stopSystem();
     EXPECT_FALSE(ps->isActive());

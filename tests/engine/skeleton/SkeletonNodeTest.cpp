@@ -40,8 +40,14 @@ protected:
         scene()->addChild(node);
         return node;
     }
-    long frame() const { return static_cast<long>(director()->getTotalFrames()) - start_; }
-    void markStart() { start_ = static_cast<long>(director()->getTotalFrames()); }
+    // Steps frame by frame so that listeners can tell which frame they run in (0: before any).
+    void run(long frames) {
+        for (long i = 0; i < frames; ++i) {
+            ++frame_;
+            stepFrames(1);
+        }
+    }
+    long frame() const { return frame_; }
 
     // Records "event:animation@frame" for every listener.
     void record(SkeletonNode* node, std::vector<std::string>& log) {
@@ -54,7 +60,7 @@ protected:
 private:
     std::string savedRoot_;
     std::vector<std::string> savedPaths_;
-    long start_ = 0;
+    long frame_ = 0;
 };
 
 struct QueueCase {
@@ -98,13 +104,12 @@ TEST_F(SkeletonNodeTest, QueuedAnimationStartsAfterItsDelayOnTheExactFrame) {
 TEST_F(SkeletonNodeTest, ChainOfQueuedAnimationsPlaysInTurnAndFiresEveryListener) {
     SkeletonNode* node = hero();
     std::vector<std::string> log;
-    markStart();
     record(node, log);
     node->setAnimation(0, "hit", false);       // 0.5 s
     node->addAnimation(0, "idle", false, 0);   // 1.5 s
     node->addAnimation(0, "hit", false, 0);
     node->addAnimation(0, "win1", true, 0);    // 2 s, looping
-    stepFrames(270);
+    run(270);
     const std::vector<std::string> expected = {
         "start:hit@0",     "complete:hit@30", "end:hit@30",       "start:idle@30",   "complete:idle@120",
         "end:idle@120",    "start:hit@120",   "complete:hit@150", "end:hit@150",     "start:win1@150",
@@ -114,14 +119,26 @@ TEST_F(SkeletonNodeTest, ChainOfQueuedAnimationsPlaysInTurnAndFiresEveryListener
     EXPECT_EQ(node->getCurrentAnimationName(), "win1");
 }
 
+TEST_F(SkeletonNodeTest, TimePastASwitchCountsForTheNextAnimation) {
+    SkeletonNode* node = hero();
+    node->setTimeScale(4);  // 1/15 s of animation a frame
+    std::vector<std::string> log;
+    record(node, log);
+    node->setAnimation(0, "idle", false);
+    node->addAnimation(0, "hit", false, 0.1f);  // due within frame 2, 1/30 s early
+    run(10);
+    // hit (0.5 s) started 1/30 s into its first frame: complete after 7 frames, not 8.
+    const std::vector<std::string> expected = {"start:idle@0", "end:idle@2", "start:hit@2", "complete:hit@9"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(SkeletonNodeTest, ReplacingAndClearingEndTheCurrentEntryAndDropTheQueue) {
     SkeletonNode* node = hero();
     std::vector<std::string> log;
-    markStart();
     record(node, log);
     node->setAnimation(0, "idle", true);
     node->addAnimation(0, "hit", false, 0);
-    stepFrames(10);
+    run(10);
     node->setAnimation(0, "win1", false);
     EXPECT_TRUE(node->getQueuedAnimationNames().empty());
     node->addAnimation(0, "idle", true, 5);
@@ -160,13 +177,12 @@ TEST_F(SkeletonNodeTest, UnknownAnimationPlaysTheDefaultDurationAndIsNoted) {
     EXPECT_FLOAT_EQ(node->getAnimationDuration("mystery"), engine::SkeletonData::kDefaultDuration);
     EXPECT_FLOAT_EQ(node->getAnimationDuration("idle"), 1.5f);
     long completedAt = -1;
-    markStart();
     node->setCompleteListener([&](const TrackEntry& e) {
         EXPECT_FALSE(e.described);
         completedAt = frame();
     });
     node->setAnimation(0, "mystery", false);
-    stepFrames(100);
+    run(100);
     EXPECT_EQ(completedAt, 60);
     EXPECT_EQ(node->getUnknownNames(), std::vector<std::string>{"mystery"});
 }
