@@ -1,0 +1,35 @@
+#pragma once
+// A picture widget. It is as large as its picture until given a size, which the picture is
+// then stretched to. A missing picture leaves it empty (a labelled placeholder in a window).
+#include <string>
+
+#include "engine/core/Sprite.h"
+#include "engine/ui/ImageSource.h"
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+class ImageView : public Widget {
+public:
+    ENGINE_CREATE_FUNC(ImageView)
+    static ImageView* create(const std::string& image, ImageSource source = ImageSource::Auto);
+    bool init() override;
+    const char* typeName() const override { return "ImageView"; }
+
+    // Replaces the picture; false when it was not found.
+    bool loadTexture(const std::string& image, ImageSource source = ImageSource::Auto);
+    const std::string& getImageName() const { return image_; }
+    bool hasImage() const { return sprite_->getSpriteFrame() != nullptr; }
+    Sprite* getImageRenderer() const { return sprite_.get(); }
+
+    void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+
+protected:
+    Size naturalSize() const override { return imageSize(*sprite_); }
+
+private:
+    RefPtr<Sprite> sprite_;  // draws the picture; not part of the tree
+    std::string image_;
+};
+
+}  // namespace engine
