@@ -13,6 +13,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
+#include "engine/services/JavaBridge.h"
 #include "game/app/HostBridge.h"
 
 namespace runner {
@@ -50,7 +51,8 @@ bool DemoScene::init() {
     addLabels();
     addInput();
     scheduleUpdate();
-    game::hostLog("demo scene started");
+    engine::JavaBridge::callStaticVoid(game::kHostBridgeClass, game::kHostLogMethod, "(Ljava/lang/String;)V",
+                                       {std::string_view("demo scene started")});
     return true;
 }
 
@@ -103,9 +105,13 @@ void DemoScene::addLabels() {
     touchLabel_->setPosition(win.width - 24, win.height * 0.06f);
     addChild(touchLabel_, 5);
 
-    // What the host answers, so that a run shows its --host-values.
+    // What the host answers, so that a run shows its --host-values. Straight through the bridge
+    // with the game's host names, so the demo needs none of the game's code.
     char hostText[48];
-    std::snprintf(hostText, sizeof hostText, "host value 1 = %d", game::hostValue(game::kHostValueTallScreen));
+    const int answer = engine::JavaBridge::callStaticInt(game::kHostBridgeClass, game::kHostValueMethod, "(I)I",
+                                                         {game::kHostValueTallScreen})
+                           .value_or(-1);
+    std::snprintf(hostText, sizeof hostText, "host value 1 = %d", answer);
     auto* host = engine::Label::create(hostText, "", 26);
     host->setName("host_label");
     host->setTextColor(Color4B(200, 220, 255, 255));

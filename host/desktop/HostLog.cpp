@@ -31,13 +31,16 @@ std::string argText(const std::variant<int, std::string>& arg) {
 std::string formatHostLog(const engine::InProcessHost& host) {
     std::string out;
     for (const auto& call : host.calls()) {
+        // Told apart as the host tells them: void calls by their arguments; value requests skipped.
+        if (call.signature.empty() || call.signature.back() != 'V') continue;
         const auto& args = call.args;
-        if (call.signature == "(I)V" && args.size() == 1) {
+        const auto isInt = [](const auto& arg) { return std::holds_alternative<int>(arg); };
+        if (args.size() == 1 && isInt(args[0])) {
             out += "message " + argText(args[0]) + "\n";
-        } else if (call.signature == "(Ljava/lang/String;Ljava/lang/String;)V" && args.size() == 2) {
-            out += "event " + argText(args[0]) + " " + argText(args[1]) + "\n";
-        } else if (call.signature == "(Ljava/lang/String;)V" && args.size() == 1) {
+        } else if (args.size() == 1) {
             out += "log " + argText(args[0]) + "\n";
+        } else if (args.size() == 2 && !isInt(args[0]) && !isInt(args[1])) {
+            out += "event " + argText(args[0]) + " " + argText(args[1]) + "\n";
         }
     }
     return out;

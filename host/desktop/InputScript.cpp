@@ -73,10 +73,13 @@ bool InputScript::parse(const std::string& text, std::string& error) {
         } else if (verb == "key") {
             if (w.size() < 3 || w.size() > 4) return fail("key needs a key name or code, then optionally down or up");
             e.kind = ScriptEvent::Kind::Key;
+            // One character is a letter or digit key ("7" is the digit); longer numbers are codes.
             long code = 0;
-            e.key = toLong(w[2], code) ? (code > 0 && code <= INT_MAX ? static_cast<engine::KeyCode>(code)
-                                                                      : engine::KeyCode::None)
-                                       : engine::keyCodeFromName(w[2]);
+            if (w[2].size() > 1 && toLong(w[2], code)) {
+                e.key = code > 0 && code <= INT_MAX ? static_cast<engine::KeyCode>(code) : engine::KeyCode::None;
+            } else {
+                e.key = engine::keyCodeFromName(w[2]);
+            }
             if (e.key == engine::KeyCode::None) return fail("unknown key '" + w[2] + "'");
             if (w.size() == 4) {
                 if (w[3] == "down") e.keyUp = false;

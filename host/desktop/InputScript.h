@@ -5,7 +5,8 @@
 //   <frame> up <x> <y>
 //   <frame> tap <x> <y>       down and up in the same frame
 //   <frame> key <key> [down|up]   a key name (a-z, 0-9, escape/back, enter, space, left, ...)
-//                                 or an engine key code; without down/up: pressed and released
+//                                 or an engine key code of two or more digits (124 is A);
+//                                 without down/up: pressed and released
 // Frames count from 0; the events of frame F reach the game just before frame F runs, in the
 // order of the file.
 #include <string>

@@ -85,6 +85,10 @@ int Runner::run(const RunnerOptions& options) {
         return status_;
     }
 
+    const std::string driver = backend.videoDriver();
+    if (driver == "offscreen" || driver == "dummy")
+        std::fprintf(stderr, "game_runner: no display (SDL video driver '%s'): the window cannot be seen\n", driver.c_str());
+
     engine::Director* director = engine::Director::getInstance();
     director->runWithScene(DemoScene::create());
     if (!director->getRunningScene()) fail("the scene could not be created");
@@ -111,6 +115,7 @@ int Runner::run(const RunnerOptions& options) {
     director->reset();
     backend.close();
     engine::SettingsStore::instance().close();
+    SDL_Quit();
     return status_;
 }
 

@@ -121,6 +121,11 @@ void SdlBackend::close() {
     }
 }
 
+std::string SdlBackend::videoDriver() const {
+    const char* driver = initedVideo_ ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver ? driver : "";
+}
+
 int SdlBackend::pixelWidth() const {
     int w = 0, h = 0;
     if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -135,7 +140,9 @@ int SdlBackend::pixelHeight() const {
 
 void SdlBackend::updateFrameSize() {
     View* view = Director::getInstance()->getOpenGLView();
-    if (view && renderer_) view->setFrameSize(static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
+    if (!view || !renderer_) return;
+    const Size pixels(static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
+    if (view->getFrameSize() != pixels) view->setFrameSize(pixels.width, pixels.height);
 }
 
 Vec2 SdlBackend::toPixels(int x, int y) const {
@@ -172,6 +179,7 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && !touching_) {
+                updateFrameSize();
                 touching_ = true;
                 input.dispatchTouchBeganInWindow(0, toPixels(e.button.x, e.button.y));
             }
@@ -198,6 +206,8 @@ void SdlBackend::handleEvent(const SDL_Event& e) {
 
 void SdlBackend::draw() {
     if (!canvas_) return;
+    // The game may install a view of its own at launch; it still has to map onto this target.
+    updateFrameSize();
     Director* director = Director::getInstance();
     canvas_->draw(director->getRenderer().commands(), director->getOpenGLView());
 }

@@ -62,6 +62,9 @@ public:
     // call it directly.
     void handleEvent(const SDL_Event& e);
 
+    // The SDL video driver of a window ("" headless). "offscreen" or "dummy" means there is no
+    // display and nobody sees the window.
+    std::string videoDriver() const;
     // Target size in pixels.
     int pixelWidth() const;
     int pixelHeight() const;

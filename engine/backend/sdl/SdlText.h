@@ -14,8 +14,6 @@
 
 namespace engine {
 
-struct DrawCommand;
-
 class SdlText {
 public:
     static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -32,7 +30,9 @@ public:
         bool coloured = false;
         unsigned long lastUsed = 0;
     };
-    // Null texture when no font could be opened or the line is empty.
+    // Null for an empty line; a null texture when no font could be opened. Outlined text bakes
+    // the text and outline colours in (without their alphas: the drawn line takes the text's
+    // alpha as a whole), and its texture is larger by `outlinePixels` on every side.
     const Line* renderLine(const std::string& text, const std::string& font, int pixelSize, Color4B colour,
                            Color4B outline, int outlinePixels);
 

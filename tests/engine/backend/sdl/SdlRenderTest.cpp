@@ -16,6 +16,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "engine/core/View.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -107,6 +108,15 @@ TEST_F(SdlRenderTest, ColourLayerCoversItsRectangleStretchedToTheTarget) {
     EXPECT_TRUE(near(at(12, 48), kRed)) << at(12, 48);
     EXPECT_TRUE(near(at(5, 30), kBlack)) << at(5, 30);
     EXPECT_TRUE(near(at(30, 55), kBlack)) << "the layer's top is at y = 50, not mirrored: " << at(30, 55);
+    EXPECT_TRUE(near(at(55, 30), kBlack)) << at(55, 30);
+
+    // A view the game installs later (its frame the design size) is fitted to the target too.
+    auto* gameView = engine::View::createWithRect("game", engine::Rect(0, 0, 100, 100));
+    gameView->setDesignResolutionSize(100, 100, engine::ResolutionPolicy::ExactFit);
+    director()->setOpenGLView(gameView);
+    frame();
+    EXPECT_EQ(gameView->getFrameSize(), engine::Size(200, 100));
+    EXPECT_TRUE(near(at(45, 45), kRed)) << at(45, 45);
     EXPECT_TRUE(near(at(55, 30), kBlack)) << at(55, 30);
 }
 

@@ -1,0 +1,230 @@
+// The runner's own parts: flags, the input script, the tree dump and the host log.
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/core/Director.h"
+#include "engine/core/Label.h"
+#include "engine/core/Scene.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
+#include "engine/services/InProcessHost.h"
+#include "host/desktop/HostLog.h"
+#include "host/desktop/InputScript.h"
+#include "host/desktop/Runner.h"
+#include "host/desktop/RunnerOptions.h"
+#include "host/desktop/TreeDump.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using runner::RunnerOptions;
+
+bool parse(std::vector<const char*> args, RunnerOptions& out, std::string& error) {
+    args.insert(args.begin(), "game_runner");
+    return runner::parseRunnerOptions(static_cast<int>(args.size()), args.data(), out, error);
+}
+
+TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--frames", "30", "--script=s.txt", "--screenshot", "a.png", "--data-dir", "d",
+                       "--assets", "res", "--host-values", "1=0,3=2", "--host-values=7=-1", "--host-log", "h.log",
+                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500"},
+                      o, error))
+        << error;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.script, "s.txt");
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.dataDir, "d");
+    EXPECT_EQ(o.assets, "res");
+    EXPECT_EQ(o.hostValues, (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {7, -1}}));
+    EXPECT_EQ(o.hostLog, "h.log");
+    EXPECT_EQ(o.dumpTree, "t.json");
+    EXPECT_EQ(o.scene, "demo");
+    EXPECT_EQ(o.width, 300);
+    EXPECT_EQ(o.height, 500);
+}
+
+TEST(RunnerOptionsTest, RejectsBadArguments) {
+    const std::vector<std::vector<const char*>> bad = {
+        {"--frames"},           {"--frames", "ten"},        {"--frames", "-1"},     {"--frames", "5x"},
+        {"--host-values", "1"}, {"--host-values", "1=0,"},  {"--host-values", "=1"}, {"--host-values", "1=99999999999"},
+        {"--size", "300"},      {"--size", "0x10"},          {"--size", "10x-4"},    {"--screenshot="},
+        {"--fullscreen"},       {"stray"},
+    };
+    for (const auto& args : bad) {
+        RunnerOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(args, o, error)) << args[0] << (args.size() > 1 ? std::string(" ") + args[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(RunnerOptionsTest, FramesPlannedForEachMode) {
+    struct Case {
+        bool headless;
+        long frames, lastScriptFrame, expected;
+    } cases[] = {
+        {true, -1, -1, 120},  {true, -1, 50, 120}, {true, -1, 400, 401},
+        {true, 30, 400, 30},  {false, -1, 400, -1}, {false, 10, -1, 10}, {true, 0, -1, 0},
+    };
+    for (const Case& c : cases) {
+        RunnerOptions o;
+        o.headless = c.headless;
+        o.frames = c.frames;
+        EXPECT_EQ(runner::Runner::plannedFrames(o, c.lastScriptFrame), c.expected)
+            << c.headless << " " << c.frames << " " << c.lastScriptFrame;
+    }
+}
+
+TEST(InputScriptTest, ParsesEventsInFrameOrder) {
+    runner::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("# a comment\n"
+                             "\n"
+                             "10 up 3 4   # trailing comment\n"
+                             "2 tap 100.5 -20\n"
+                             "10 key C\n"
+                             "2 key 126 down\n"
+                             "3\tkey escape up\n"
+                             "1 down 0 0\n"
+                             "1 move 5 6\r\n"
+                             "11 key 7\n",
+                             error))
+        << error;
+    const auto& e = script.events();
+    ASSERT_EQ(e.size(), 8u);
+    using K = runner::ScriptEvent::Kind;
+    EXPECT_EQ(e[0].kind, K::Down);
+    EXPECT_EQ(e[1].kind, K::Move);
+    EXPECT_EQ(e[2].kind, K::Tap);
+    EXPECT_FLOAT_EQ(e[2].point.x, 100.5f);
+    EXPECT_FLOAT_EQ(e[2].point.y, -20);
+    EXPECT_EQ(e[3].key, engine::KeyCode::C);
+    EXPECT_TRUE(e[3].keyDown);
+    EXPECT_FALSE(e[3].keyUp);
+    EXPECT_EQ(e[4].key, engine::KeyCode::Back);
+    EXPECT_FALSE(e[4].keyDown);
+    EXPECT_EQ(e[5].kind, K::Up) << "file order kept within a frame";
+    EXPECT_EQ(e[6].key, engine::KeyCode::C);
+    EXPECT_TRUE(e[6].keyDown && e[6].keyUp);
+    EXPECT_EQ(e[7].key, engine::digitKey(7)) << "a single digit is the digit key, not code 7";
+    EXPECT_EQ(script.lastFrame(), 11);
+}
+
+TEST(InputScriptTest, RejectsBadLinesNamingTheLine) {
+    const char* bad[] = {
+        "x tap 1 2", "-1 tap 1 2", "5", "5 tap 1", "5 tap 1 2 3", "5 tap a b", "5 tap nan 1", "5 tap 1e999 1",
+        "5 key", "5 key zz", "5 key 00", "5 key -3", "5 key c sideways", "5 key c down up", "5 jump 1 2",
+        "99999999999999999999999 tap 1 2",
+    };
+    for (const char* line : bad) {
+        runner::InputScript script;
+        std::string error;
+        EXPECT_FALSE(script.parse(std::string("1 tap 1 1\n") + line + "\n", error)) << line;
+        EXPECT_EQ(error.rfind("line 2: ", 0), 0u) << error;
+        EXPECT_TRUE(script.events().empty()) << line;
+    }
+    runner::InputScript script;
+    std::string error;
+    EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
+}
+
+class InputScriptDispatchTest : public test_support::EngineTest {};
+
+TEST_F(InputScriptDispatchTest, SendsOnlyTheFramesEventsAsTouchesAndKeys) {
+    std::vector<std::string> seen;
+    auto* touch = engine::EventListenerTouchOneByOne::create();
+    const auto note = [&seen](const char* what, engine::Touch* t) {
+        seen.push_back(std::string(what) + " " + std::to_string(static_cast<int>(t->getLocation().x)) + "," +
+                       std::to_string(static_cast<int>(t->getLocation().y)));
+    };
+    touch->onTouchBegan = [note](engine::Touch* t, engine::Event*) {
+        note("began", t);
+        return true;
+    };
+    touch->onTouchMoved = [note](engine::Touch* t, engine::Event*) { note("moved", t); };
+    touch->onTouchEnded = [note](engine::Touch* t, engine::Event*) { note("ended", t); };
+    auto* keys = engine::EventListenerKeyboard::create();
+    keys->onKeyPressed = [&seen](engine::KeyCode k, engine::Event*) { seen.push_back("press " + std::to_string(int(k))); };
+    keys->onKeyReleased = [&seen](engine::KeyCode k, engine::Event*) { seen.push_back("release " + std::to_string(int(k))); };
+    auto& input = director()->getEventDispatcher();
+    input.addEventListenerWithSceneGraphPriority(touch, scene());
+    input.addEventListenerWithSceneGraphPriority(keys, scene());
+
+    runner::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.parse("3 tap 10 20\n3 key a\n4 down 1 2\n4 move 3 4\n5 up 5 6\n", error));
+    script.dispatch(2, input);
+    EXPECT_TRUE(seen.empty());
+    script.dispatch(3, input);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 10,20", "ended 10,20", "press 124", "release 124"}));
+    seen.clear();
+    script.dispatch(4, input);
+    script.dispatch(5, input);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began 1,2", "moved 3,4", "ended 5,6"}));
+}
+
+class TreeDumpTest : public test_support::EngineTest {};
+
+TEST_F(TreeDumpTest, DescribesNodesInDrawingOrderWithTextForLabels) {
+    scene()->setName("root");
+    auto* front = engine::Node::create();
+    front->setName("front");
+    front->setTag(7);
+    front->setVisible(false);
+    front->setOpacity(40);
+    front->setPosition(1.5f, -2);
+    scene()->addChild(front, 5);
+    auto* label = engine::Label::create("Hi \"there\"", "", 20);
+    label->setName("label");
+    scene()->addChild(label, -1);
+    front->addChild(engine::Node::create());
+
+    cJSON* root = cJSON_Parse(runner::dumpTree(scene()).c_str());
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(cJSON_GetObjectItem(root, "type")->valuestring, "Scene");
+    EXPECT_STREQ(cJSON_GetObjectItem(root, "name")->valuestring, "root");
+    EXPECT_EQ(cJSON_GetObjectItem(root, "text"), nullptr);
+    const cJSON* children = cJSON_GetObjectItem(root, "children");
+    ASSERT_EQ(cJSON_GetArraySize(children), 2);
+    const cJSON* first = cJSON_GetArrayItem(children, 0);
+    const cJSON* second = cJSON_GetArrayItem(children, 1);
+    EXPECT_STREQ(cJSON_GetObjectItem(first, "type")->valuestring, "Label");
+    EXPECT_STREQ(cJSON_GetObjectItem(first, "text")->valuestring, "Hi \"there\"");
+    EXPECT_STREQ(cJSON_GetObjectItem(second, "name")->valuestring, "front");
+    EXPECT_EQ(cJSON_GetObjectItem(second, "tag")->valueint, 7);
+    EXPECT_TRUE(cJSON_IsFalse(cJSON_GetObjectItem(second, "visible")));
+    EXPECT_EQ(cJSON_GetObjectItem(second, "opacity")->valueint, 40);
+    const cJSON* pos = cJSON_GetObjectItem(second, "position");
+    EXPECT_DOUBLE_EQ(cJSON_GetObjectItem(pos, "x")->valuedouble, 1.5);
+    EXPECT_DOUBLE_EQ(cJSON_GetObjectItem(pos, "y")->valuedouble, -2);
+    EXPECT_EQ(cJSON_GetArraySize(cJSON_GetObjectItem(second, "children")), 1);
+    cJSON_Delete(root);
+    EXPECT_EQ(runner::dumpTree(nullptr), "null");
+    EXPECT_FALSE(runner::writeTreeDump(scene(), "/nonexistent/folder/tree.json"));
+}
+
+TEST(HostLogTest, OneLinePerMessageEventAndLogInCallOrder) {
+    engine::InProcessHost host;
+    const auto call = [&host](const char* signature, std::initializer_list<engine::JavaArg> args, bool returnsInt) {
+        std::vector<engine::JavaArg> list(args);
+        engine::JavaCall c{"org/example/Host", "m", signature, list};
+        if (returnsInt) host.callInt(c);
+        else host.callVoid(c);
+    };
+    call("(I)V", {50}, false);
+    call("(I)I", {1}, true);  // a value request is not a line
+    call("(Ljava/lang/String;Ljava/lang/String;)V", {std::string_view("level_start"), std::string_view("n=3")}, false);
+    call("(Ljava/lang/String;)V", {std::string_view("two\nlines \\ here")}, false);
+    EXPECT_EQ(runner::formatHostLog(host), "message 50\nevent level_start n=3\nlog two\\nlines \\\\ here\n");
+}
+
+}  // namespace
