@@ -10,6 +10,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
+  # Fonts of the languages whose scripts DejaVu does not cover (assets/fonts.txt).
+  fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lao fonts-khmeros fonts-sil-padauk
+  fonts-tibetan-machine fonts-lohit-deva
 )
 
 missing=()

@@ -3,11 +3,13 @@
 #include <cjson/cJSON.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/SpriteFrame.h"
 #include "engine/core/Texture.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/PropertyList.h"
 
 namespace engine {
 
@@ -40,6 +42,34 @@ bool readFrame(const cJSON* j, AtlasFrame& frame) {
     return true;
 }
 
+// The numbers of a "{{x,y},{w,h}}" or "{x,y}" string, exactly `count` of them.
+bool readBraced(const PlistValue* v, float* out, int count) {
+    if (!v || v->type != PlistValue::Type::String) return false;
+    const char* p = v->text.c_str();
+    int found = 0;
+    while (*p) {
+        if (*p == '-' || *p == '+' || *p == '.' || (*p >= '0' && *p <= '9')) {
+            char* end = nullptr;
+            double d = std::strtod(p, &end);
+            if (end == p || !std::isfinite(d) || std::fabs(d) > 1e6 || found == count) return false;
+            out[found++] = static_cast<float>(d);
+            p = end;
+        } else if (*p == '{' || *p == '}' || *p == ',' || *p == ' ') {
+            ++p;
+        } else {
+            return false;
+        }
+    }
+    return found == count;
+}
+
+const PlistValue* either(const PlistValue& dict, const char* a, const char* b) {
+    auto it = dict.dict.find(a);
+    if (it != dict.dict.end()) return &it->second;
+    it = dict.dict.find(b);
+    return it != dict.dict.end() ? &it->second : nullptr;
+}
+
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -70,6 +100,43 @@ bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error) {
     return true;
 }
 
+bool parsePlistAtlas(const std::string& bytes, AtlasDesc& out, std::string& error) {
+    out = AtlasDesc();
+    PlistValue root;
+    if (!PropertyList::parse(bytes, root) || root.type != PlistValue::Type::Dict) {
+        error = "not a property-list dictionary";
+        return false;
+    }
+    auto frames = root.dict.find("frames");
+    if (frames == root.dict.end() || frames->second.type != PlistValue::Type::Dict) {
+        error = "no frames";
+        return false;
+    }
+    auto meta = root.dict.find("metadata");
+    if (meta != root.dict.end()) {
+        if (const PlistValue* image = either(meta->second, "textureFileName", "realTextureFileName"))
+            out.image = image->asString();
+    }
+    for (const auto& [name, entry] : frames->second.dict) {
+        if (name.empty() || entry.type != PlistValue::Type::Dict) continue;
+        AtlasFrame frame;
+        float r[4];
+        if (!readBraced(either(entry, "frame", "textureRect"), r, 4) || r[0] < 0 || r[1] < 0 || r[2] <= 0 ||
+            r[3] <= 0)
+            continue;
+        const PlistValue* rotated = either(entry, "rotated", "textureRotated");
+        frame.rotated = rotated && rotated->asBool(false);
+        frame.rect = frame.rotated ? Rect(r[0], r[1], r[3], r[2]) : Rect(r[0], r[1], r[2], r[3]);
+        float v[2];
+        if (readBraced(either(entry, "offset", "spriteOffset"), v, 2)) frame.offset = Vec2(v[0], v[1]);
+        if (readBraced(either(entry, "sourceSize", "spriteSourceSize"), v, 2) && v[0] > 0 && v[1] > 0)
+            frame.sourceSize = Size(v[0], v[1]);
+        frame.name = name;
+        out.frames.push_back(std::move(frame));
+    }
+    return true;
+}
+
 std::vector<std::string> atlasImageCandidates(const std::string& atlasFile, const std::string& image) {
     std::string folder;
     size_t slash = atlasFile.find_last_of('/');
@@ -77,7 +144,7 @@ std::vector<std::string> atlasImageCandidates(const std::string& atlasFile, cons
     std::string name = image;
     if (name.empty()) {
         std::string stem = atlasFile;
-        for (const char* ext : {".atlas.json", ".json"}) {
+        for (const char* ext : {".atlas.json", ".json", ".plist"}) {
             if (endsWith(stem, ext)) {
                 stem.resize(stem.size() - std::char_traits<char>::length(ext));
                 break;
@@ -92,7 +159,9 @@ std::vector<std::string> atlasImageCandidates(const std::string& atlasFile, cons
 bool SpriteFrameCache::addSpriteFramesWithData(const std::string& bytes, const std::string& atlasFile) {
     AtlasDesc atlas;
     std::string error;
-    if (!parseAtlas(bytes, atlas, error)) return false;
+    size_t first = bytes.find_first_not_of(" \t\r\n");
+    bool plist = first != std::string::npos && bytes[first] == '<';
+    if (!(plist ? parsePlistAtlas(bytes, atlas, error) : parseAtlas(bytes, atlas, error))) return false;
     Texture2D* texture = nullptr;
     for (const std::string& candidate : atlasImageCandidates(atlasFile, atlas.image)) {
         texture = TextureCache::instance().addImage(candidate);

@@ -12,7 +12,14 @@
 // The image is looked for beside the atlas first, then as a resource name of its own; without
 // "image" it is the atlas name with ".png" for ".atlas.json".
 //
-// SpriteFrameCache::addSpriteFramesWithFile reads these files.
+// Sheets packed by the usual tools as property lists are read too: a top dictionary with
+// "frames" (name -> {"frame" or "textureRect": "{{x,y},{w,h}}", "rotated" or "textureRotated",
+// "offset" or "spriteOffset": "{x,y}", "sourceSize" or "spriteSourceSize": "{w,h}"}) and
+// "metadata"/"textureFileName". There the rect's size is the upright frame's, so a rotated
+// frame's stored region is its size turned.
+//
+// SpriteFrameCache::addSpriteFramesWithFile reads these files; bytes starting with '<' are
+// taken as a property list.
 #include <string>
 #include <vector>
 
@@ -35,6 +42,7 @@ struct AtlasDesc {
 
 // False with a reason for bytes that are not an atlas; frames with a bad rect are skipped.
 bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error);
+bool parsePlistAtlas(const std::string& bytes, AtlasDesc& out, std::string& error);
 
 // Where the image of the atlas `atlasFile` is looked for, in order.
 std::vector<std::string> atlasImageCandidates(const std::string& atlasFile, const std::string& image);

@@ -23,6 +23,7 @@ public:
     const char* typeName() const override { return "Label"; }
 
     const std::string& getString() const { return text_; }
+    std::string describeText() const override { return text_; }
     void setString(const std::string& text);
     const std::string& getFontName() const { return font_; }
     void setFontName(const std::string& font) { font_ = font; }

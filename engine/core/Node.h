@@ -24,6 +24,8 @@ public:
 
     // A short type name for tree dumps and diagnostics.
     virtual const char* typeName() const { return "Node"; }
+    // The text a node shows, for tree dumps and tests; empty for nodes without text.
+    virtual std::string describeText() const { return std::string(); }
 
     // --- tree -------------------------------------------------------------------------------
     virtual void addChild(Node* child);

@@ -65,8 +65,9 @@ public:
     int getStartFrame() const { return start_; }
     int getEndFrame() const { return end_; }
     int getDuration() const { return data_->duration; }
-    // Negative speeds count as 0.
-    void setTimeSpeed(float speed) { speed_ = speed > 0 ? speed : 0; }
+    // Negative speeds count as 0, speeds above kMaxSpeed as kMaxSpeed.
+    static constexpr float kMaxSpeed = 100;
+    void setTimeSpeed(float speed) { speed_ = speed > 0 ? (speed < kMaxSpeed ? speed : kMaxSpeed) : 0; }
     float getTimeSpeed() const { return speed_; }
 
     // Named ranges of the file.

@@ -25,6 +25,7 @@ public:
     const char* typeName() const override { return "Text"; }
 
     const std::string& getString() const { return label_->getString(); }
+    std::string describeText() const override { return getString(); }
     void setString(const std::string& text);
     // A font file (found through FileUtils) or a system font name.
     const std::string& getFontName() const { return label_->getFontName(); }

@@ -29,6 +29,7 @@ public:
     Texture2D* getTexture() const { return texture_.get(); }
 
     const std::string& getString() const { return text_; }
+    std::string describeText() const override { return text_; }
     void setString(const std::string& text);
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;

@@ -1,6 +1,7 @@
 #include "game/app/HostBridge.h"
 
 #include "engine/services/JavaBridge.h"
+#include "game/app/HostMessages.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ int hostValue(int id) {
 }
 
 void sendHostMessage(int code) {
+    if (!hostMessageAllowed(code)) return;
     JavaBridge::callStaticVoid(kHostBridgeClass, kHostMessageMethod, "(I)V", {code});
 }
 

@@ -20,8 +20,8 @@ inline constexpr int kHostValueDeviceLanguage = 3; // language index 0..29
 
 // The host's answer for value `id`, or -1 when the host has no value method (or it failed).
 int hostValue(int id);
-// A request to the host by message code (interstitial 3, rewarded video 8, rating 30,
-// purchase 50 + product, level start 201).
+// A request to the host by message code (HostMessages.h). Interstitials are dropped below
+// level 10 and while the stored "no_ad" is 100.
 void sendHostMessage(int code);
 void sendAnalyticsEvent(std::string_view name, std::string_view params);
 void hostLog(std::string_view text);

@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "engine/services/SettingsStore.h"
+#include "game/app/PendingPurchases.h"
 
 namespace game {
 
@@ -19,9 +19,10 @@ void onHostVideoStatus(int status) { g_videoReady.store(status == 1); }
 
 void onHostItemBought(int productId) {
     if (productId < kFirstProductId || productId > kLastProductId) return;
-    // One locked read-modify-write in the store: the engine thread lowers the same counter when
-    // it delivers, and neither side may lose the other's change.
-    engine::SettingsStore::instance().increment(pendingPurchaseKey(productId), 1);
+    // One locked read-modify-write in the store (for a ticket pack under the shop that sold
+    // it): the engine thread lowers the same counter when it delivers, and neither side may
+    // lose the other's change.
+    PendingPurchases::record(productId);
 }
 
 void onHostOfferwallStatus(int) {}
@@ -32,8 +33,6 @@ bool takeVideoWatched() { return g_videoWatched.exchange(false); }
 
 bool isVideoReady() { return g_videoReady.load(); }
 
-std::string pendingPurchaseKey(int productId) {
-    return "item_bought" + std::to_string(productId);
-}
+std::string pendingPurchaseKey(int productId) { return PendingPurchases::key(productId); }
 
 }  // namespace game

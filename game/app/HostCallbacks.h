@@ -4,6 +4,8 @@
 // (its one-second ticks). Nothing here touches the scene graph.
 #include <string>
 
+#include "game/app/HostMessages.h"
+
 namespace game {
 
 // "sendVideoWatched": a rewarded video was watched to the end.
@@ -20,9 +22,10 @@ void onHostShowOurBigAd();
 bool takeVideoWatched();
 bool isVideoReady();
 
-// Product ids the host may report; anything else is not a product of ours and is ignored.
-inline constexpr int kFirstProductId = 1;
-inline constexpr int kLastProductId = 96;
+// Product ids the host may report (the catalogue, 1..46); anything else is not a product of
+// ours, would never be delivered, and is ignored.
+inline constexpr int kFirstProductId = kFirstPurchaseProduct;
+inline constexpr int kLastProductId = kLastPurchaseProduct;
 // The stored int counting bought products not yet delivered: "item_bought" + id.
 std::string pendingPurchaseKey(int productId);
 

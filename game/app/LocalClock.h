@@ -4,7 +4,7 @@
 // End times of events and offers, cooldowns and mail ages are all values of this clock.
 //
 // The value is a signed 32-bit count. It is computed in 64 bits and wrapped to 32 bits on
-// purpose (the count passes INT32_MAX in 2068), so the wrap is defined rather than an
+// purpose (the count passes INT32_MAX late in 2067), so the wrap is defined rather than an
 // overflow. Every field comes from one read of engine::Clock's local time.
 #include <string>
 

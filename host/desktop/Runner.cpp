@@ -1,5 +1,7 @@
 #include "host/desktop/Runner.h"
 
+#include <memory>
+
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
 #include "engine/services/SettingsStore.h"
+#include "game/app/GameApplication.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
@@ -67,8 +70,8 @@ int Runner::run(const RunnerOptions& options) {
         std::fprintf(stderr, "game_runner: %s\n", error.c_str());
         return 2;
     }
-    if (options.scene != "demo") {
-        std::fprintf(stderr, "game_runner: unknown scene '%s' (known: demo)\n", options.scene.c_str());
+    if (options.scene != "demo" && options.scene != "game") {
+        std::fprintf(stderr, "game_runner: unknown scene '%s' (known: game, demo)\n", options.scene.c_str());
         return 2;
     }
     if (!prepareServices(options)) return status_;
@@ -90,8 +93,16 @@ int Runner::run(const RunnerOptions& options) {
         std::fprintf(stderr, "game_runner: no display (SDL video driver '%s'): the window cannot be seen\n", driver.c_str());
 
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(DemoScene::create());
+    // The game object lives for the whole run: its destructor pauses audio at the end.
+    std::unique_ptr<game::GameApplication> app;
+    if (options.scene == "demo") {
+        director->runWithScene(DemoScene::create());
+    } else {
+        app = std::make_unique<game::GameApplication>();
+        if (!app->launch()) fail("the game did not start");
+    }
     if (!director->getRunningScene()) fail("the scene could not be created");
+    else if (app) std::fprintf(stderr, "game_runner: first scene %s\n", director->getRunningScene()->getName().c_str());
 
     const long frames = plannedFrames(options, script.lastFrame());
     const Uint64 frequency = SDL_GetPerformanceFrequency();
@@ -113,6 +124,7 @@ int Runner::run(const RunnerOptions& options) {
 
     writeOutputs(options, backend);
     director->reset();
+    app.reset();
     backend.close();
     engine::SettingsStore::instance().close();
     SDL_Quit();

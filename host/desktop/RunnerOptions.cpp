@@ -135,7 +135,7 @@ const char* runnerUsage() {
            "  --host-values LIST    answers of the in-process host, e.g. 1=0,3=0\n"
            "  --host-log FILE       write host messages, analytics and log lines at exit\n"
            "  --dump-tree FILE      write the running scene as JSON at exit\n"
-           "  --scene NAME          scene to start in (demo)\n";
+           "  --scene NAME          game (default: launch the game) or demo (the engine demo scene)\n";
 }
 
 }  // namespace runner

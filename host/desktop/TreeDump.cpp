@@ -27,7 +27,8 @@ cJSON* describe(engine::Node* node, int depth) {
         cJSON_AddNumberToObject(position, "y", node->getPositionY());
     }
     cJSON_AddNumberToObject(json, "opacity", node->getOpacity());
-    if (auto* label = dynamic_cast<engine::Label*>(node)) cJSON_AddStringToObject(json, "text", label->getString().c_str());
+    std::string text = node->describeText();
+    if (!text.empty()) cJSON_AddStringToObject(json, "text", text.c_str());
     cJSON* children = cJSON_AddArrayToObject(json, "children");
     if (children && depth < kMaxDepth) {
         node->sortAllChildren();

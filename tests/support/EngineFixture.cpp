@@ -1,10 +1,12 @@
 #include "tests/support/EngineFixture.h"
 
 #include "engine/core/View.h"
+#include "engine/layout/LayoutTypes.h"
 
 namespace test_support {
 
 void resetEngine(float designWidth, float designHeight) {
+    engine::registerAllLayoutTypes();
     engine::Director* d = engine::Director::getInstance();
     d->reset();
     engine::View* view = engine::View::createWithRect("test", engine::Rect(0, 0, designWidth, designHeight));

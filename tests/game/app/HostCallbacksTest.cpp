@@ -44,16 +44,16 @@ TEST_F(HostCallbacksTest, EveryBoughtProductIsCountedUntilDelivered) {
     game::onHostItemBought(17);
     game::onHostItemBought(17);
     game::onHostItemBought(1);
-    game::onHostItemBought(96);
+    game::onHostItemBought(46);
 
     EXPECT_EQ(store().getInt("item_bought17"), 2);
     EXPECT_EQ(store().getInt("item_bought1"), 1);
-    EXPECT_EQ(store().getInt("item_bought96"), 1);
+    EXPECT_EQ(store().getInt("item_bought46"), 1);
     EXPECT_EQ(game::pendingPurchaseKey(17), "item_bought17");
 }
 
 TEST_F(HostCallbacksTest, ProductIdsOutsideTheCatalogueWriteNothing) {
-    for (int id : {0, -1, 97, INT_MIN, INT_MAX}) {
+    for (int id : {0, -1, 47, 96, INT_MIN, INT_MAX}) {
         game::onHostItemBought(id);
         EXPECT_FALSE(store().hasKey(game::pendingPurchaseKey(id))) << id;
     }

@@ -1,0 +1,25 @@
+#pragma once
+// The piggy bank. For now only its least form: the purchase that opens it and the panel of
+// the opened bank (which pays its coins); the lobby builds both.
+#include "engine/core/Scene.h"
+
+namespace game {
+
+class LayerPiggyBank : public engine::Layer {
+public:
+    static constexpr const char* kBoughtKey = "piggy_buy";
+    // "piggy_buy" = 1.
+    static void setBought();
+    static bool isBought();
+
+    ENGINE_CREATE_FUNC(LayerPiggyBank)
+    const char* typeName() const override { return "LayerPiggyBank"; }
+};
+
+class LayerPiggyBankOpen : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerPiggyBankOpen)
+    const char* typeName() const override { return "LayerPiggyBankOpen"; }
+};
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/play/LayerLevelComplete.h"
+
+namespace game {
+
+int LayerLevelComplete::lastWinTime = 0;
+
+}  // namespace game

@@ -1,0 +1,119 @@
+#include "tests/game/app/EconomyFixture.h"
+
+#include <cstdlib>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/Clock.h"
+#include "engine/services/FileUtils.h"
+#include "engine/ui/WidgetLayoutTypes.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/HostCallbacks.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/LocalClock.h"
+#include "game/app/Localization.h"
+#include "game/app/SceneBase.h"
+#include "game/app/VideoRewardWatcher.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/events/board/LayerBoardJourney.h"
+#include "game/events/mini/LayerMonkeyRunEvent.h"
+#include "game/shop/LayerFlowerSale.h"
+#include "game/shop/LayerMagicalSale.h"
+#include "tests/support/EngineFixture.h"
+
+namespace economytest {
+
+namespace {
+
+unsigned fixedPoolSeed() { return 7u; }
+
+}  // namespace
+
+NotificationLog::NotificationLog(std::vector<std::string> names) {
+    for (const std::string& name : names) {
+        engine::NotificationCenter::instance().addObserver(this, name, [this, name] { order_.push_back(name); });
+    }
+}
+
+NotificationLog::~NotificationLog() { engine::NotificationCenter::instance().removeAllObservers(this); }
+
+int NotificationLog::count(const std::string& name) const {
+    int n = 0;
+    for (const std::string& seen : order_) n += seen == name ? 1 : 0;
+    return n;
+}
+
+void NotificationLog::clear() { order_.clear(); }
+
+void EconomyTest::SetUp() {
+    ASSERT_TRUE(settings_.ok() && writable_.ok());
+    auto& files = engine::FileUtils::instance();
+    savedRoot_ = files.getDefaultResourceRoot();
+    savedPaths_ = files.getSearchPaths();
+    savedWritable_ = files.getWritablePath();
+    // The game's own runtime tree (tables, fonts) and its layout sources.
+    files.setDefaultResourceRoot(GAME_RUNTIME_DIR);
+    files.setSearchPaths({std::string(GAME_SOURCE_DIR) + "/assets/layouts"});
+    files.setWritablePath(writable_.path());
+    engine::LayoutReader::purgeCache();
+    engine::registerWidgetLayoutTypes();
+    engine::LayoutDiagnostics::instance().clear();
+
+    engine::SettingsStore::instance().open(settings_.path());
+    engine::Clock::instance().setFixedUtcOffset(0);
+    engine::Clock::instance().setFixed(kStartEpoch);
+    host().reset();
+    engine::JavaBridge::setHost(nullptr);
+    engine::NotificationCenter::instance().clear();
+    test_support::resetEngine();
+    director()->runWithScene(engine::Scene::create());
+    director()->applyPendingScene();
+    game::loadStringTables();
+    std::srand(1);
+
+    game::takeVideoWatched();
+    game::onHostVideoStatus(0);
+    game::VideoRewardWatcher::type = game::VideoRequestType::freeCoins;
+    game::LayerBoardPlay::rands.clear();
+    game::SceneBase::poolSeed = fixedPoolSeed;
+    game::LayerMonkeyRunPurchaseComplete::type = 0;
+    game::LayerBoardJourney::configs.clear();
+    game::LayerFlowerSale::configs.clear();
+    game::LayerMagicalSale::configs.clear();
+    game::CoinCounter::endPos = engine::Vec2();
+}
+
+void EconomyTest::TearDown() {
+    // Leaving the scene credits what was still flying: the store must still be open.
+    director()->reset();
+    engine::NotificationCenter::instance().clear();
+    engine::SettingsStore::instance().close();
+    engine::Clock::instance().useSystem();
+    auto& files = engine::FileUtils::instance();
+    files.setDefaultResourceRoot(savedRoot_);
+    files.setSearchPaths(savedPaths_);
+    files.setWritablePath(savedWritable_);
+    engine::LayoutReader::purgeCache();
+}
+
+void EconomyTest::run(engine::Scene* scene) {
+    ASSERT_NE(scene, nullptr);
+    director()->replaceScene(scene);
+    director()->applyPendingScene();
+}
+
+void EconomyTest::advanceClock(double seconds) { engine::Clock::instance().advance(seconds); }
+
+int EconomyTest::now() const { return game::localClockSeconds(); }
+
+void EconomyTest::tap(engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const engine::Size size = widget->getContentSize();
+    const engine::Vec2 point = widget->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::EventDispatcher& dispatcher = director()->getEventDispatcher();
+    dispatcher.dispatchTouchBegan(0, point);
+    dispatcher.dispatchTouchEnded(0, point);
+}
+
+}  // namespace economytest
