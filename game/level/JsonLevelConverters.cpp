@@ -180,7 +180,7 @@ bool JsonLevelConverters::parseRows(std::string_view json, std::string_view scor
     r.cy = 0;
 
     for (int j = 0; j <= kRowKeys; ++j) {
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "%d", j);
         const cJSON* row = item(rows, key);
         if (!cJSON_IsString(row) || !row->valuestring) continue;

@@ -137,18 +137,22 @@ int toPercent(double probability) {
     return static_cast<int>(percent);
 }
 
+enum class RoutePoint { Unset, Ok, OffBoard };
+
 // A point is [x, y] where -1 means "not yet set", so a later element fills that coordinate.
-bool readRoutePoint(const cJSON* point, engine::Vec2& out) {
-    if (!cJSON_IsArray(point)) return false;
+RoutePoint readRoutePoint(const cJSON* point, engine::Vec2& out) {
+    if (!cJSON_IsArray(point)) return RoutePoint::Unset;
     int x = -1, y = -1;
     for (const cJSON* v = point->child; v && (x == -1 || y == -1); v = v->next) {
         if (!cJSON_IsNumber(v)) continue;
         if (x == -1) x = v->valueint;
         else y = v->valueint;
     }
-    if (x < 0 || y < 0 || x >= kMaxLevelColumns || y >= kMaxLevelRows) return false;
+    if (x < 0 || y < 0) return RoutePoint::Unset;
+    // The exact board check comes once the board's height is known.
+    if (x >= kMaxLevelColumns || y >= kMaxLevelRows) return RoutePoint::OffBoard;
     out = engine::Vec2(static_cast<float>(x), static_cast<float>(y));
-    return true;
+    return RoutePoint::Ok;
 }
 
 }  // namespace
@@ -207,7 +211,9 @@ bool JsonLevelReader::readBossSettings(const cJSON* gmp, LevelRecord& r) {
         std::vector<engine::Vec2> route;
         for (const cJSON* point = routeJson->child; point; point = point->next) {
             engine::Vec2 p;
-            if (!readRoutePoint(point, p)) continue;  // a point with an unset coordinate
+            RoutePoint read = readRoutePoint(point, p);
+            if (read == RoutePoint::OffBoard) return false;
+            if (read == RoutePoint::Unset) continue;
             if (++points > static_cast<size_t>(kMaxLevelCells)) return false;
             route.push_back(p);
         }

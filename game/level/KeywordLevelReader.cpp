@@ -11,6 +11,26 @@ using levelparse::toInt;
 
 namespace {
 
+bool isNumber(std::string_view s) {
+    if (!s.empty() && (s[0] == '+' || s[0] == '-')) s.remove_prefix(1);
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// "", "code", "code/" or "code/extra". Numbers inside keyword lines read leniently, but a line
+// of six or more tokens that are not cells is no level: that is how damaged or foreign text
+// shows itself.
+bool isCellToken(std::string_view token) {
+    if (!token.empty() && token.back() == '\r') token.remove_suffix(1);
+    if (token.empty()) return true;
+    size_t slash = token.find('/');
+    if (slash == std::string_view::npos) return isNumber(token);
+    std::string_view extra = token.substr(slash + 1);
+    return isNumber(token.substr(0, slash)) && (extra.empty() || isNumber(extra));
+}
+
 // A grid cell "code" or "code/extra"; a missing or empty extra is 0.
 void readCell(std::string_view token, int& code, int& extra) {
     size_t slash = token.find('/');
@@ -72,6 +92,7 @@ bool KeywordLevelReader::parse(std::string_view text, int level, LevelRecord& r)
             codes.reserve(tokens.size());
             extras.reserve(tokens.size());
             for (std::string_view token : tokens) {
+                if (!isCellToken(token)) return false;
                 int code = 0, extra = 0;
                 readCell(token, code, extra);
                 anyBubble = anyBubble || code != 0;

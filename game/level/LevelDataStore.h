@@ -120,6 +120,9 @@ public:
     static bool writeLevelTextFile(int level, bool wFlag, const std::vector<BubbleColors>& shooterColours);
 
     // ---- converters of other level files -------------------------------------------------
+    // True when the file was read (and, for the two converters that write level text, the
+    // text was written). A file that cannot be read leaves the record untouched; a write that
+    // fails after a good read leaves the new level loaded and answers false.
     static BubbleData cellTokenToBubbleData(std::string_view token);
     static bool convertRowJsonLevel(int level);
     static bool loadBubbleListJsonLevel(int level);

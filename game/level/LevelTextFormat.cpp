@@ -134,7 +134,7 @@ std::string header(const LevelRecord& r, int mode, int columns, bool withStartLi
 
 void appendGroups(std::string& out, const LevelRecord& r) {
     for (int i = 0; i < kRandomGroupCount; ++i) {
-        char key[8];
+        char key[16];
         std::snprintf(key, sizeof key, "R%d", i);
         appendList(out, key, r.groupRandomColors[i]);
     }

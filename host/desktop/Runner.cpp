@@ -1,6 +1,8 @@
 #include "host/desktop/Runner.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <SDL2/SDL.h>
 
@@ -9,12 +11,15 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
+#include "engine/layout/LayoutTypes.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
 #include "engine/services/SettingsStore.h"
+#include "game/app/GalleryScenes.h"
 #include "game/app/GameApplication.h"
 #include "host/desktop/DemoScene.h"
+#include "host/desktop/LayoutScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
 #include "host/desktop/TreeDump.h"
@@ -70,8 +75,14 @@ int Runner::run(const RunnerOptions& options) {
         std::fprintf(stderr, "game_runner: %s\n", error.c_str());
         return 2;
     }
-    if (options.scene != "demo" && options.scene != "game") {
-        std::fprintf(stderr, "game_runner: unknown scene '%s' (known: game, demo)\n", options.scene.c_str());
+    game::registerGalleryScenes();
+    const std::vector<std::string> gallery = game::galleryScenes();
+    bool known = options.scene == "demo" || options.scene == "game";
+    for (const std::string& name : gallery) known = known || name == options.scene;
+    if (!known) {
+        std::string names = "game, demo";
+        for (const std::string& name : gallery) names += ", " + name;
+        std::fprintf(stderr, "game_runner: unknown scene '%s' (known: %s)\n", options.scene.c_str(), names.c_str());
         return 2;
     }
     if (!prepareServices(options)) return status_;
@@ -95,8 +106,16 @@ int Runner::run(const RunnerOptions& options) {
     engine::Director* director = engine::Director::getInstance();
     // The game object lives for the whole run: its destructor pauses audio at the end.
     std::unique_ptr<game::GameApplication> app;
-    if (options.scene == "demo") {
+    if (!options.layout.empty()) {
+        engine::registerAllLayoutTypes();
+        director->runWithScene(createLayoutScene(options.layout));
+    } else if (options.scene == "demo") {
         director->runWithScene(DemoScene::create());
+    } else if (options.scene != "game") {
+        // A gallery scene runs inside the launched game, with its services and tables loaded.
+        app = std::make_unique<game::GameApplication>();
+        if (app->launch()) director->replaceScene(game::createGalleryScene(options.scene));
+        director->applyPendingScene();
     } else {
         app = std::make_unique<game::GameApplication>();
         if (!app->launch()) fail("the game did not start");

@@ -102,7 +102,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
                 return false;
             }
         } else if (flag == "--script" || flag == "--screenshot" || flag == "--data-dir" || flag == "--assets" ||
-                   flag == "--host-log" || flag == "--dump-tree" || flag == "--scene") {
+                   flag == "--host-log" || flag == "--dump-tree" || flag == "--scene" || flag == "--layout") {
             if (!takeValue()) return false;
             if (value.empty()) {
                 error = flag + " needs a value";
@@ -114,6 +114,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             else if (flag == "--assets") out.assets = value;
             else if (flag == "--host-log") out.hostLog = value;
             else if (flag == "--dump-tree") out.dumpTree = value;
+            else if (flag == "--layout") out.layout = value;
             else out.scene = value;
         } else {
             error = "unknown argument '" + std::string(argv[i]) + "' (see --help)";
@@ -135,7 +136,9 @@ const char* runnerUsage() {
            "  --host-values LIST    answers of the in-process host, e.g. 1=0,3=0\n"
            "  --host-log FILE       write host messages, analytics and log lines at exit\n"
            "  --dump-tree FILE      write the running scene as JSON at exit\n"
-           "  --scene NAME          game (default: launch the game) or demo (the engine demo scene)\n";
+           "  --scene NAME          game (default: launch the game), demo (the engine demo scene) or a\n"
+           "                        gallery scene of the game (an unknown name lists them)\n"
+           "  --layout FILE         show one layout file (found under --assets) and play its timeline\n";
 }
 
 }  // namespace runner

@@ -16,6 +16,7 @@ struct RunnerOptions {
     std::vector<std::pair<int, int>> hostValues;
     std::string hostLog;
     std::string dumpTree;
+    std::string layout;  // when set, the runner shows this layout instead of any scene
     std::string scene = "game";  // "game" launches the game; "demo" shows the engine demo
     int width = 0, height = 0;  // window or offscreen size; 0 picks one
     bool help = false;

@@ -4,6 +4,7 @@
 // and settings state is put back afterwards. The level record starts empty.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
 #include "tests/support/TempDir.h"
+
+namespace game {
+// Readable failure messages for cell records.
+inline void PrintTo(const BubbleData& d, std::ostream* os) {
+    *os << "B " << d.grid_x << "/" << d.grid_y << "/" << d.typeID << "/" << d.normalBubbleSubType << "/" << d.dataValue
+        << "/" << d.overlays << "/" << d.randomBubbleId;
+}
+}  // namespace game
 
 namespace leveltest {
 

@@ -29,11 +29,11 @@ class LevelTextTest : public LevelTest {};
 TEST_F(LevelTextTest, CellLines) {
     ASSERT_TRUE(LevelDataStore::parseLevelText(1, "B 3/5/1/0/0/-1/-1\nB 3/5/1/0/0/-1\nB 4/2/70/51/9/87/3/99\n"));
     ASSERT_EQ(LevelDataStore::bubbleDatas.size(), 2u) << "six parts are no cell";
-    EXPECT_EQ(LevelDataStore::bubbleDatas[0], cell(3, 5, 1, 0, 0, -1, -1));
-    EXPECT_EQ(LevelDataStore::bubbleDatas[1], cell(4, 2, 70, 51, 9, 87, 3));
     EXPECT_EQ(LevelDataStore::cy, 6) << "raised by the highest row";
     EXPECT_EQ(LevelDataStore::cx, 12);
     EXPECT_EQ(LevelDataStore::startLine, 1) << "six rows are even";
+    EXPECT_EQ(LevelDataStore::bubbleDatas[0], cell(3, 4, 1, 0, 0, -1, -1)) << "so every row is one lower";
+    EXPECT_EQ(LevelDataStore::bubbleDatas[1], cell(4, 1, 70, 51, 9, 87, 3));
 }
 
 TEST_F(LevelTextTest, StartLineRule) {

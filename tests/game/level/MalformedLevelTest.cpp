@@ -89,7 +89,7 @@ TEST_F(MalformedLevelTest, Nonsense) {
 TEST_F(MalformedLevelTest, TruncatedFiles) {
     for (const Reader& reader : kReaders) {
         const std::string whole = fixtureOf(reader);
-        const size_t lastClose = whole.find_last_of(reader.fixture && std::string(reader.fixture).ends_with(".json") ? '}' : '>');
+        const size_t lastClose = whole.find_last_of(whole.front() == '{' ? '}' : '>');
         for (size_t length = 0; length < whole.size(); ++length) {
             const std::string prefix = whole.substr(0, length);
             if (reader.structured && length <= lastClose) {
@@ -98,8 +98,9 @@ TEST_F(MalformedLevelTest, TruncatedFiles) {
             }
             // A line format cut between lines is a smaller level; either way nothing is mixed.
             loadSentinel();
-            if (!reader.parse(prefix))
+            if (!reader.parse(prefix)) {
                 EXPECT_TRUE(LevelDataStore::record() == sentinel_) << reader.name << " cut at " << length;
+            }
         }
     }
 }
@@ -117,6 +118,8 @@ TEST_F(MalformedLevelTest, KeywordSizes) {
         {"SIZE 12/99999\n1 1 1 1 1 1", "huge size"},
         {"0 0 0 0 0 0\n0/3 0 0 0 0 0", "a grid without a bubble"},
         {"MODE 1\nLIMIT 0/20\nSTARS 0/0/100", "no grid"},
+        {"1 1 1 1 1 1\n1 1 x 1 1 1", "a row with a token that is no cell"},
+        {"1 1 1 1 1 1\n1 1 1/2/3 1 1 1", "a cell with two extras"},
     };
     for (const auto& [text, what] : cases) expectRejected(reader, text, what);
 }
@@ -190,7 +193,9 @@ TEST_F(MalformedLevelTest, JsonMissingKeysAndCells) {
         {level(R"("q":5,"gm":0,"gl":0,"c":2,"g":[{"p":[0,99999],"b":[{"id":3}]}],"sl":[0,0,90])"), "row past any board"},
         {level(R"("q":5,"gm":0,"gl":0,"c":2,"g":[{"p":[0,0],"b":[{"id":99}]}],"sl":[0,0,90])"), "no bubble"},
         {level(all + R"(,"gmp":{"cd":{"repeat":100000}})"), "huge repeat"},
-        {level(all + R"(,"gmp":{"cd":{"repeat":600}})"), "repeat past the bounds"},
+        {level(R"("q":5,"gm":0,"gl":0,"c":2,"gmp":{"cd":{"repeat":600}},"g":[)" + cell +
+               R"(,{"p":[0,1],"b":[{"id":3}]}],"sl":[0,0,90])"),
+         "repeat past the bounds"},
         {"[" + level(all) + "]", "root no object"},
         {level(R"("q":5,"gm":3,"gl":0,"c":2,"g":[)" + cell + R"(],"sl":[0,0,90])"), "boss level without gmp"},
         {level(R"("q":5,"gm":3,"gl":0,"c":2,"gmp":{"rct":{},"rp":[]},"g":[)" + cell + R"(],"sl":[0,0,90])"), "no bl"},
@@ -200,6 +205,9 @@ TEST_F(MalformedLevelTest, JsonMissingKeysAndCells) {
          "route point off the board"},
         {level(R"("q":5,"gm":3,"gl":0,"c":2,"gmp":{"bl":3,"rct":{},"rp":[[[0,40]]]},"g":[)" + cell + R"(],"sl":[0,0,90])"),
          "route start below the board"},
+        {level(R"("q":5,"gm":3,"gl":0,"c":2,"gmp":{"bl":3,"rct":{},"rp":[[[0,2000000000]]],"cd":{"repeat":2}},"g":[)" + cell +
+               R"(],"sl":[0,0,90])"),
+         "route start past any board, then repeated"},
     };
     for (const auto& [text, what] : cases) expectRejected(reader, text, what);
 }

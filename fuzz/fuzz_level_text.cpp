@@ -1,0 +1,20 @@
+// Level text (the text-format levels and the editor's files); every loaded cell lies on the board.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "game/level/LevelDataStore.h"
+
+using game::LevelDataStore;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (!LevelDataStore::parseLevelText(static_cast<int>(size % 3000) + 1, text)) return 0;
+    if (LevelDataStore::cx < 1 || LevelDataStore::cx > game::kMaxLevelColumns) __builtin_trap();
+    if (LevelDataStore::cy < 0 || LevelDataStore::cy > game::kMaxLevelRows) __builtin_trap();
+    for (const auto& cell : LevelDataStore::bubbleDatas)
+        if (cell.grid_x < 0 || cell.grid_x >= LevelDataStore::cx || cell.grid_y < 0 || cell.grid_y >= LevelDataStore::cy)
+            __builtin_trap();
+    (void)LevelDataStore::levelToText();
+    return 0;
+}

@@ -1,0 +1,35 @@
+#include "game/app/GalleryScenes.h"
+
+#include <map>
+
+#include "engine/core/Scene.h"
+
+namespace game {
+
+namespace {
+std::map<std::string, GallerySceneFactory>& registry() {
+    static std::map<std::string, GallerySceneFactory> scenes;
+    return scenes;
+}
+}  // namespace
+
+void registerGalleryScene(const std::string& name, GallerySceneFactory factory) {
+    if (!name.empty() && factory) registry()[name] = std::move(factory);
+}
+
+// Each subsystem adds its scenes here, one line each.
+void registerGalleryScenes() {
+}
+
+engine::Scene* createGalleryScene(const std::string& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> galleryScenes() {
+    std::vector<std::string> names;
+    for (const auto& entry : registry()) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace game
