@@ -3,6 +3,9 @@
 #include <map>
 
 #include "engine/core/Scene.h"
+#include "game/app/HudGallery.h"
+#include "game/app/PopupGallery.h"
+#include "game/app/TutorialGuideGallery.h"
 
 namespace game {
 
@@ -19,6 +22,10 @@ void registerGalleryScene(const std::string& name, GallerySceneFactory factory) 
 
 // Each subsystem adds its scenes here, one line each.
 void registerGalleryScenes() {
+    registerGalleryScene("guide", createTutorialGuideGalleryScene);
+    registerGalleryScene("hud", createHudGalleryScene);
+    registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
+    registerGalleryScene("settings", createSettingsGalleryScene);
 }
 
 engine::Scene* createGalleryScene(const std::string& name) {

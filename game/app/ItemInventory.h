@@ -13,6 +13,7 @@
 // owners post their own notifications.
 #include <string>
 
+#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "game/app/GameItem.h"
 
@@ -70,6 +71,20 @@ public:
     static std::string amountText(GameItem item, int amount);
     // The icon's layout-name entry, or -1 for items without an icon.
     static int iconEntry(GameItem item);
+
+    // --- fly-in (ItemFlyIn.cpp) --------------------------------------------------------------
+    // The item's icon (at `scale`, added to `parent` at `from`) flies to `to` along a 1 s curve
+    // and the amount is credited by addCount when it arrives. A flight cut short (its parent
+    // removed, the scene changed) credits at that moment; an item without an icon, or no
+    // parent, is credited at once.
+    static void flyItemAndAdd(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                              int amount, float scale);
+    static constexpr float kFlightSeconds = 1.0f;
+    // A random control point: the middle of the path pushed to the right of the direction of
+    // flight (to its left for the Left form) by 0.15 to 0.35 of its length; two rand() draws,
+    // x first.
+    static engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to);
+    static engine::Vec2 curveControlPointLeft(const engine::Vec2& from, const engine::Vec2& to);
 };
 
 }  // namespace game

@@ -46,7 +46,9 @@ void closePanelNamed(engine::Node* host, int entry) {
     if (engine::Node* panel = host->getChildByName(name)) panel->removeFromParent();
 }
 
-// Adds a new panel; a panel that cannot be made is skipped (its goods are granted anyway).
+// Adds a new panel. A panel that cannot be made is skipped: every product's goods are granted
+// by the delivery itself (for the popups that show another subsystem's goods, by their
+// grantPurchase before the popup is made), so a missing layout never costs a paid purchase.
 template <class T>
 T* addPanel(engine::Node* host, int z, const std::string& name = "") {
     T* panel = T::create();
@@ -166,10 +168,12 @@ void deliverShopSpecials(engine::Node* host) {
     }
     for (int product : {32, 33}) {
         if (!PendingPurchases::take(product)) continue;
+        LayerTreasureExpressComplete::grantPurchase(product);
         addPanel<LayerTreasureExpressComplete>(host, 0, "LayerSaleTreasureExpressComplete");
         if (auto* express = openPanel<LayerTreasureExpress>(host, 81)) express->refreshView();
     }
     if (PendingPurchases::take(31)) {
+        LayerWishWheelReward::grantPurchase(31);
         addPanel<LayerWishWheelReward>(host, 0, "LayerWishWheelComplete");
         LayerWishWheel::reset();
         if (auto* wheel = openPanel<LayerWishWheel>(host, 3164)) wheel->refreshView();
@@ -223,12 +227,14 @@ void deliverEventPacks(engine::Node* host) {
     for (int product : {37, 38, 39}) {
         if (!PendingPurchases::take(product)) continue;
         LayerJigsawComplete::buyIndex = product + 50;
+        LayerJigsawComplete::grantPurchase(product);
         addPanel<LayerJigsawComplete>(host, 0, "LayerJigsawComplete");
         if (auto* jigsaw = openPanel<LayerJigsawEvent>(host, 1889)) jigsaw->refreshView();
     }
     for (int product : {40, 41, 42}) {
         if (!PendingPurchases::take(product)) continue;
         LayerBoardJourneyExtraCoinsBought::buyIndex = product + 50;
+        LayerBoardJourneyExtraCoinsBought::grantPurchase(product);
         addPanel<LayerBoardJourneyExtraCoinsBought>(host, 0, "LayerAsiaJourneyShopExtraCoinsComplete");
         if (auto* journey = openPanel<LayerBoardJourney>(host, 1330)) journey->animatePendingPathPoints();
         closePanelNamed(host, 3169);
@@ -236,10 +242,12 @@ void deliverEventPacks(engine::Node* host) {
     for (int product : {43, 44, 45}) {
         if (!PendingPurchases::take(product)) continue;
         LayerBoardJourneySuperDiceBought::buyIndex = product + 50;
+        LayerBoardJourneySuperDiceBought::grantPurchase(product);
         addPanel<LayerBoardJourneySuperDiceBought>(host, 0, "LayerAsiaJourneyShopSuperDiceComplete");
         if (auto* journey = openPanel<LayerBoardJourney>(host, 1330)) journey->refreshView();
     }
     if (PendingPurchases::take(46)) {
+        LayerWonderDealsComplete::grantPurchase(46);
         addPanel<LayerWonderDealsComplete>(host, 0, "LayerWonderDealsComplete");
         if (auto* deals = openPanel<LayerWonderDeals>(host, 197)) deals->refreshView();
     }

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Director.h"
 #include "engine/core/View.h"
+#include "engine/effects/RenderTexture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/services/AudioEngine.h"
 
@@ -19,6 +20,28 @@ namespace engine {
 namespace {
 // Headless targets fit in this square unless a size is given: 450 x 800 for a 720 x 1280 design.
 constexpr int kHeadlessBox = 800;
+
+// Draws a render texture's commands into its pixels with a software renderer of its own, so
+// that off-screen pictures (the tutorial's bright copy) show in the window and in headless
+// screenshots alike.
+void rasterizeOffscreen(const std::vector<DrawCommand>& commands, int width, int height, std::vector<uint8_t>& rgba,
+                        const std::string& fallbackFont) {
+    if (width < 1 || height < 1 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(rgba.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
+        std::vector<DrawCommand> ordered = commands;
+        std::stable_sort(ordered.begin(), ordered.end(),
+                         [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });
+        {
+            SdlCanvas canvas(renderer, fallbackFont.empty() ? std::string(SdlText::kFallbackFont) : fallbackFont);
+            canvas.drawOver(ordered);
+        }  // the canvas's textures belong to this renderer: free them first
+        SDL_DestroyRenderer(renderer);
+    }
+    SDL_FreeSurface(surface);
+}
 
 void fitInto(Size design, float maxW, float maxH, int& w, int& h) {
     if (!(design.width > 0) || !(design.height > 0)) design = Size(720, 1280);
@@ -93,6 +116,10 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
         view->setDesignResolutionSize(design.width, design.height, ResolutionPolicy::ExactFit);
     updateFrameSize();
     director->getRenderer().enabled = true;
+    RenderTexture::setRasterizer(
+        [font = options.fallbackFont](const std::vector<DrawCommand>& commands, int width, int height,
+                                      std::vector<uint8_t>& rgba) { rasterizeOffscreen(commands, width, height, rgba, font); });
+    ownsRasterizer_ = true;
 
     if (!headless_ && options.sound) {
         AudioEngine::instance().setDevice(std::make_unique<SdlAudioDevice>());
@@ -102,6 +129,10 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
 }
 
 void SdlBackend::close() {
+    if (ownsRasterizer_) {
+        RenderTexture::setRasterizer(nullptr);
+        ownsRasterizer_ = false;
+    }
     if (ownsSound_) {
         AudioEngine::instance().setDevice(nullptr);  // back to the recording device
         ownsSound_ = false;

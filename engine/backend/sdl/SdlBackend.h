@@ -86,6 +86,7 @@ private:
     bool touching_ = false;
     bool initedVideo_ = false;
     bool ownsSound_ = false;
+    bool ownsRasterizer_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

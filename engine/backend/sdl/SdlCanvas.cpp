@@ -78,6 +78,17 @@ void SdlCanvas::draw(const std::vector<DrawCommand>& commands, const View* view,
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, background.a);
     SDL_RenderClear(renderer_);
+    drawCommands(commands);
+}
+
+void SdlCanvas::drawOver(const std::vector<DrawCommand>& commands) {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    map_ = Mapping{1, 1, 0, 0, static_cast<float>(outH)};
+    drawCommands(commands);
+}
+
+void SdlCanvas::drawCommands(const std::vector<DrawCommand>& commands) {
     for (const DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case DrawCommand::Kind::Triangles: drawTriangles(cmd); break;

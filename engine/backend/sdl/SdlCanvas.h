@@ -21,6 +21,9 @@ public:
     // Clears to `background` and draws the commands in order. A null view maps design points to
     // pixels one to one (y flipped over the target's height).
     void draw(const std::vector<DrawCommand>& commands, const View* view, Color4B background = {0, 0, 0, 255});
+    // Draws the commands over what the target already holds, design points one to one onto
+    // pixels (origin bottom-left): an off-screen picture such as a render texture's.
+    void drawOver(const std::vector<DrawCommand>& commands);
     // Frees cached textures and text nobody needs any more; call once per frame.
     void endFrame();
 
@@ -35,6 +38,7 @@ private:
         }
     };
 
+    void drawCommands(const std::vector<DrawCommand>& commands);
     void drawTriangles(const DrawCommand& cmd);
     void drawText(const DrawCommand& cmd);
     void drawPlaceholder(const DrawCommand& cmd);

@@ -77,7 +77,10 @@ TEST_P(CoinFlyInTest, CreditsTheAmountInTwelvePartsAndTheRemainder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, CoinFlyInTest,
-                         ::testing::Values(FlyCase{5, 0, 5}, FlyCase{25, 2, 1}, FlyCase{15000, 1250, 0}));
+                         ::testing::Values(FlyCase{5, 0, 5}, FlyCase{25, 2, 1}, FlyCase{15000, 1250, 0}),
+                         [](const ::testing::TestParamInfo<FlyCase>& param) {
+                             return "Amount" + std::to_string(param.param.amount);
+                         });
 
 // A reward shown flying is never lost: the panel the coins fly in closes (or the scene
 // changes) before they land, and what had not landed is credited at once, exactly once.

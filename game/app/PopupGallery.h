@@ -1,0 +1,14 @@
+#pragma once
+// Gallery scenes of the common popups, for screenshots: each is a scene with one popup open.
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+// The lives refill popup with no life left and the next life 20 minutes away.
+engine::Scene* createLivesRefillGalleryScene();
+// The settings panel as the lobby opens it.
+engine::Scene* createSettingsGalleryScene();
+
+}  // namespace game

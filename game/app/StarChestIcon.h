@@ -1,0 +1,52 @@
+#pragma once
+// The star chest of the level map: fills with stars earned in levels (20, fewer with the
+// star-chest bonus), then opens the purple chest. Its bar and its opening count a fixed 20
+// stars; the text and the full test use the bonus threshold.
+//
+// Stored: "star_chest_star" (the counter, kept within 0..starNeeded) and "star_chest_guide"
+// (1 once opened). The threshold never drops below 1.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "game/app/ChestIcon.h"
+
+namespace game {
+
+class StarChestIcon : public ChestIcon {
+public:
+    static constexpr const char* kCountKey = "star_chest_star";
+    static constexpr const char* kGuideKey = "star_chest_guide";
+    static constexpr const char* kHostName = "ItemStarChestIcon";
+    static constexpr int kDefaultNeeded = 20;
+    // The bar's and the opening's fixed size.
+    static constexpr int kFullStars = 20;
+    static constexpr const char* kStarParticles = "advanced/vlk_buy_scheme.plist";
+
+    static int starNeeded;
+    static int starCount();
+    static void addStars(int n);
+    static int neededFor(int bonus);
+    // The random Bezier control point of a star flying from `from` to `to` (two rand() draws).
+    static engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to);
+
+    ENGINE_CREATE_FUNC(StarChestIcon)
+    bool init() override;
+    const char* typeName() const override { return "StarChestIcon"; }
+
+    // A flown star arrives: particles, one more star and a little bounce of the chest.
+    void addStar();
+
+    int progress() const override { return starCount(); }
+    int needed() const override;
+
+protected:
+    Art art() const override;
+    std::string hostName() const override { return kHostName; }
+    void applyBonus(int bonus) override;
+    float barPercent(int progress) const override;
+    void showFullChest() override;
+    void openChest(engine::Node* host, int progress) override;
+    void beforeTipOpens(engine::Node* host) override;
+};
+
+}  // namespace game

@@ -1,0 +1,104 @@
+#include "game/board/BoardGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/board/BoardMath.h"
+
+namespace game {
+
+namespace {
+// The turn of the rotating board is converted with this value of pi, as the art was tuned to.
+constexpr double kRotationPi = 3.1415925;
+
+engine::Vec2 turnAbout(const engine::Vec2& centre, const engine::Vec2& point, double degrees) {
+    const double dx = static_cast<double>(point.x) - centre.x;
+    const double dy = static_cast<double>(point.y) - centre.y;
+    const double a = std::atan2(dy, dx) + degrees / 360.0 * 2.0 * kRotationPi;
+    const double s = std::sqrt(dx * dx + dy * dy);
+    return {static_cast<float>(centre.x + s * std::cos(a)), static_cast<float>(centre.y + s * std::sin(a))};
+}
+}  // namespace
+
+void BoardGeometry::setColumns(int columns, float width) {
+    cols = columns;
+    screenWidth = width;
+    diameter_ = columns > 0 ? (width - 2 * kSideMargin) / static_cast<float>(columns) : 0.0f;
+}
+
+int BoardGeometry::rowHeight() const {
+    return truncToInt(static_cast<double>(diameter_) * 1.732050807569 * 0.5);
+}
+
+float BoardGeometry::verticalOffset() const {
+    const int h = rowHeight();
+    if (visibleRowLimit < liveRows) return static_cast<float>((liveRows - visibleRowLimit) * h);
+    if (mode == kModeWalkingPath) return static_cast<float>(-h * std::min(visibleRowLimit - liveRows, 5));
+    return 0.0f;
+}
+
+bool BoardGeometry::isValidCell(GridIndex cell) const {
+    if (cell.col < 0 || cell.row < startLine || cell.row < 0 || cell.row >= rows) return false;
+    return cell.col < rowWidth(cell.row);
+}
+
+engine::Vec2 BoardGeometry::unrotatedCellPosition(GridIndex cell) const {
+    const float d = diameter_;
+    const float x = (cell.row % 2 == 0) ? d * static_cast<float>(cell.col) + d / 2 + kSideMargin
+                                        : d * static_cast<float>(cell.col) + d + kSideMargin;
+    const float h = static_cast<float>(rowHeight());
+    const float y = screenHeight - kTopMargin - d / 2 - h * static_cast<float>(cell.row - startLine) + verticalOffset();
+    return {x, y};
+}
+
+engine::Vec2 BoardGeometry::cellPosition(GridIndex cell) const {
+    const engine::Vec2 p = unrotatedCellPosition(cell);
+    if (mode != kModeRotating) return p;
+    return turnAbout(unrotatedCellPosition(rotationCentreCell), p, rotationAngle);
+}
+
+GridIndex BoardGeometry::unrotatedCellAt(const engine::Vec2& point) const {
+    const int h = rowHeight();
+    if (h <= 0 || diameter_ <= 0) return GridIndex::none();
+    const double g = static_cast<double>(startLine) * h + verticalOffset();
+    const int row = truncToInt((g + screenHeight - kTopMargin - point.y) / h);
+    double x = static_cast<double>(point.x) - kSideMargin;
+    if (row % 2 != 0) x -= diameter_ / 2.0;
+    return {truncToInt(x / diameter_), row};
+}
+
+GridIndex BoardGeometry::cellAt(const engine::Vec2& point) const {
+    if (mode != kModeRotating) return unrotatedCellAt(point);
+    return unrotatedCellAt(turnAbout(unrotatedCellPosition(rotationCentreCell), point, -rotationAngle));
+}
+
+std::array<GridIndex, 6> BoardGeometry::neighbourCandidates(GridIndex cell) {
+    const int c = cell.col, r = cell.row;
+    if (r % 2 == 0)
+        return {GridIndex{c - 1, r}, {c + 1, r}, {c - 1, r - 1}, {c, r - 1}, {c - 1, r + 1}, {c, r + 1}};
+    return {GridIndex{c - 1, r}, {c + 1, r}, {c, r - 1}, {c + 1, r - 1}, {c, r + 1}, {c + 1, r + 1}};
+}
+
+int BoardGeometry::neighbourCells(GridIndex cell, std::array<GridIndex, 6>& out) const {
+    int n = 0;
+    for (const GridIndex& candidate : neighbourCandidates(cell))
+        if (isValidCell(candidate)) out[n++] = candidate;
+    return n;
+}
+
+bool BoardGeometry::isAtRingDistance(float distance, int n) const {
+    if (diameter_ <= 0) return false;
+    const float ratio = distance / diameter_;
+    return static_cast<float>(n) * 0.8660254f - 0.1f < ratio && ratio < static_cast<float>(n) + 0.1f;
+}
+
+engine::Vec2 BoardGeometry::topLinePosition() const {
+    if (mode == kModeRotating) return {360.0f, 5500.0f};
+    return {360.0f + 30.0f * static_cast<float>(startLine), ceilingY()};
+}
+
+float BoardGeometry::ceilingY() const {
+    return cellPosition({0, startLine}).y + 60.0f * bubbleScale() - 3.0f;
+}
+
+}  // namespace game

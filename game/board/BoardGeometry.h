@@ -1,0 +1,86 @@
+#pragma once
+// Where the cells of the hexagonal board lie on the board node: cell centres, the cell under
+// a point, neighbours, the ring test of the distance search, the top band and the ceiling the
+// aim stops at. Pure arithmetic over the board's size and scroll state; the gameplay layer
+// keeps one and updates its live-row count and rotation as play goes on.
+//
+// The board sits at the bottom of a screen of height H: row `startLine` is the top visible
+// row, rows grow downwards, and the whole board is moved up when more rows hold bubbles than
+// fit the view (or, on the walking path, down by up to five rows while few rows are live).
+// In the rotating-board mode every centre is turned about the centre cell's centre.
+#include <array>
+
+#include "engine/core/Math.h"
+#include "game/board/GridIndex.h"
+
+namespace game {
+
+class BoardGeometry {
+public:
+    static constexpr int kModeWalkingPath = 1;
+    static constexpr int kModeRotating = 6;
+    // Bubble art is this wide at scale 1.
+    static constexpr float kBubbleArtWidth = 120.0f;
+    // The side walls leave 2 units on each side; the first row's centre is 75 + d/2 below the top.
+    static constexpr float kSideMargin = 2.0f;
+    static constexpr float kTopMargin = 75.0f;
+
+    // Board size and the view it is laid out in.
+    int cols = 0;
+    int rows = 0;
+    int startLine = 0;
+    int mode = 0;
+    float screenWidth = 720.0f;
+    float screenHeight = 1280.0f;
+    // Scroll state: 1 + lowest row holding a bubble, and the visible rows plus startLine.
+    int liveRows = 0;
+    int visibleRowLimit = 0;
+    // Rotating board: the centre cell and the turn in degrees, counter-clockwise positive.
+    GridIndex rotationCentreCell;
+    float rotationAngle = 0.0f;
+
+    // Sets cols and the bubble diameter that fills the view width: (W - 4) / cols.
+    void setColumns(int columns, float width);
+    float diameter() const { return diameter_; }
+    void setDiameter(float d) { diameter_ = d; }
+    float bubbleScale() const { return diameter_ / kBubbleArtWidth; }
+    // d * sqrt(3) / 2 in double precision, truncated.
+    int rowHeight() const;
+    // How far the board is moved up (positive) or down so the live rows stay in view.
+    float verticalOffset() const;
+
+    // Cells of a row: cols for even rows, cols - 1 for odd ones.
+    int rowWidth(int row) const { return (row % 2 == 0) ? cols : cols - 1; }
+    // Column 0.., row startLine..rows-1, inside the row's width.
+    bool isValidCell(GridIndex cell) const;
+    // Inside the stored arrays: every row stores cols cells, rows above startLine included.
+    bool inStorage(GridIndex cell) const {
+        return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows;
+    }
+
+    engine::Vec2 unrotatedCellPosition(GridIndex cell) const;
+    engine::Vec2 cellPosition(GridIndex cell) const;
+    // The cell a point falls in, with no validity check (truncation toward zero, so points
+    // just left of or above the board still give column or row 0).
+    GridIndex unrotatedCellAt(const engine::Vec2& point) const;
+    GridIndex cellAt(const engine::Vec2& point) const;
+
+    // Valid neighbours in the fixed order: left, right, the two above, the two below.
+    // Fills `out` and returns how many.
+    int neighbourCells(GridIndex cell, std::array<GridIndex, 6>& out) const;
+    // The six candidates before the validity check, in the same order.
+    static std::array<GridIndex, 6> neighbourCandidates(GridIndex cell);
+
+    // Whether a distance counts as ring n of the distance search: n * 0.866 - 0.1 < D / d < n + 0.1.
+    bool isAtRingDistance(float distance, int n) const;
+
+    // Where the top band sits: out of view on the rotating board, else just above row startLine.
+    engine::Vec2 topLinePosition() const;
+    // The aim's ceiling outside the rotating board: the top of row startLine.
+    float ceilingY() const;
+
+private:
+    float diameter_ = 0.0f;
+};
+
+}  // namespace game

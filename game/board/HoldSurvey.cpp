@@ -1,0 +1,369 @@
+#include "game/board/HoldSurvey.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/board/BoardMath.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/board/ShotCycle.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/Bubble.h"
+#include "game/level/bubbles/CountingBubbles.h"
+#include "game/level/bubbles/CrackBubble.h"
+#include "game/level/bubbles/PlainBubbles.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/play/NodeBoosterCharge.h"
+#include "game/play/NodeBubbleBottomRing.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kCloud = 27;
+constexpr int kGear = 36;
+constexpr int kVolcano = 44;
+constexpr int kVolcanoFoot = 45;
+constexpr int kMirrorCore = 46;
+constexpr int kMirrorPart = 47;
+constexpr int kBee = 66;
+constexpr int kDeflector = 24;
+constexpr int kLock = 33;
+constexpr int kDropScore = 30;
+constexpr int kDropComboScore = 40;
+
+bool isAnchor(int type) { return type == 41 || type == 52 || type == 53 || type == 54 || type == 57; }
+
+bool isWideVolcano(const Bubble* b) {
+    const auto* v = dynamic_cast<const BubbleType44*>(b);
+    return v && v->type == kVolcano && v->variant == 3;
+}
+
+// The two cells a wide volcano stands on.
+std::array<GridIndex, 2> cellsBelow(GridIndex cell) {
+    const int p = cell.row % 2 == 0 ? 0 : 1;
+    return {GridIndex{cell.col + p - 1, cell.row + 1}, GridIndex{cell.col + p, cell.row + 1}};
+}
+
+}  // namespace
+
+HoldSurvey::HoldSurvey(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
+
+bool HoldSurvey::holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubble*, const Bubble*)) const {
+    const Bubble* self = layer_.bubbleAt(cell);
+    for (const GridIndex& n : layer_.neighbourCells(cell)) {
+        const Bubble* nb = layer_.bubbleAt(n);
+        if (nb && !nb->isEmpty() && accept(self, nb)) return true;
+    }
+    return false;
+}
+
+int HoldSurvey::markHeldBubbles() {
+    const int rows = layer_.rows, cols = layer_.cols;
+    const int startLine = layer_.geometry.startLine;
+    // Every stored row: the rows below the live ones hold only empty cells and path pieces,
+    // and a stale hold state there must not make a path piece drop.
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            const GridIndex cell{c, r};
+            Bubble* b = layer_.bubbleAt(cell);
+            if (!b) continue;
+            if (b->isEmpty()) {
+                b->holdState = kLoose;
+            } else if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
+                b->holdState = kHeld;
+            } else if (b->chained) {
+                b->holdState = holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) { return !n->chained; })
+                                   ? kHeld : kLoose;
+            } else if (b->type == kCloud) {
+                b->holdState = holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) { return n->type != kCloud; })
+                                   ? kHeld : kLoose;
+            } else if (b->type == kGear) {
+                const bool held = b->markDistance == -1.0f &&
+                                  holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) {
+                                      return n->countsAsBubble() && n->type != kGear;
+                                  });
+                b->holdState = held ? kHeld : kLoose;
+            } else if (isAnchor(b->type)) {
+                b->holdState = kHeld;
+            } else if (b->type == kVolcano) {
+                b->holdState = kHeld;
+                if (isWideVolcano(b))
+                    for (const GridIndex& below : cellsBelow(cell))
+                        if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr) foot->holdState = kHeld;
+            } else {
+                b->holdState = kLoose;
+            }
+        }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->holdState == kHeld) spreadHold({c, r});
+
+    const bool rotating = LevelDataStore::mode == BoardGeometry::kModeRotating;
+    const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
+    int loose = 0;
+    for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            Bubble* b = layer_.bubbleAt({c, r});
+            if (!b || b->isEmpty()) continue;
+            if (rotating && layer_.bubbleDiameter > 0 &&
+                layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach)
+                b->holdState = kLoose;
+            if (b->holdState == kLoose) ++loose;
+        }
+    return loose;
+}
+
+void HoldSurvey::spreadHold(GridIndex start) {
+    std::vector<GridIndex> open{start};
+    while (!open.empty()) {
+        const GridIndex cell = open.back();
+        open.pop_back();
+        for (const GridIndex& n : layer_.neighbourCells(cell)) {
+            Bubble* b = layer_.bubbleAt(n);
+            if (!b || b->holdState != kLoose) continue;
+            if (!b->isEmpty()) {
+                b->holdState = kHeld;
+                open.push_back(n);
+                continue;
+            }
+            b->holdState = kReached;
+            // An empty cell beside a held gear is held too, but holds nothing by itself here.
+            for (const GridIndex& m : layer_.neighbourCells(n)) {
+                const Bubble* g = layer_.bubbleAt(m);
+                if (g && g->type == kGear && g->holdState == kHeld) {
+                    b->holdState = kHeld;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void HoldSurvey::checkNets() {
+    for (int r = 0; r < std::min(layer_.liveRows, layer_.rows); ++r)
+        for (int c = 0; c < layer_.cols; ++c) {
+            const GridIndex cell{c, r};
+            Bubble* b = layer_.bubbleAt(cell);
+            if (!b) continue;
+            const bool net = b->hasTop(BubbleTopKind::Net);
+            if (!net && b->type != kCloud) continue;
+            bool alone = true;
+            for (const GridIndex& n : layer_.neighbourCells(cell))
+                if (const Bubble* nb = layer_.bubbleAt(n); nb && !nb->isEmpty()) alone = false;
+            if (!alone) continue;
+            if (net) {
+                b->setTop(BubbleTopKind::Net, false);
+                b->refreshView();
+            } else {
+                cycle_.removal.removeBubble(b, 0.0f);
+            }
+        }
+}
+
+void HoldSurvey::checkDrops() {
+    if (layer_.boosterCharge) layer_.boosterCharge->chargeThirdGauge();
+    checkNets();
+    markHeldBubbles();
+    cycle_.floatingBubbles.clear();
+    std::vector<engine::RefPtr<Bubble>> falling;
+    for (int r = layer_.rows - 1; r >= 0; --r)
+        for (int c = 0; c < layer_.cols; ++c) {
+            Bubble* b = layer_.bubbleAt({c, r});
+            if (!b) continue;
+            b->column = c;
+            b->row = r;
+            if (b->isEmpty() || b->holdState == kHeld) continue;
+            if (b->hasTop(BubbleTopKind::Fly)) {
+                if (b->flySkeleton) b->flySkeleton->setAnimation(0, "up_go", true);
+                continue;
+            }
+            if (b->type == kBee) continue;
+            b->markDistance = 0.0f;
+            if (layer_.boosterCharge) layer_.boosterCharge->chargeFirstGaugeFrom(b->getWorldPosition());
+            cycle_.specials().wolfCheck(b);
+            falling.emplace_back(b);
+        }
+    // The loose bubbles really leave: nothing else would take a drop mark off the board.
+    for (auto& b : falling)
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get());
+}
+
+void HoldSurvey::dropBubble(Bubble* b) {
+    if (!b) return;
+    engine::RefPtr<Bubble> keep(b);
+    const GridIndex cell{b->column, b->row};
+    const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
+    ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
+    ++cycle_.state.removedCount;
+    if (LevelDataStore::mode == 0 && b->isActiveColourBubble()) cycle_.specials().addTargetCount(-1);
+    if (LevelDataStore::mode == 7 && cell == layer_.villainCell) {
+        cycle_.specials().hitVillain(0.0f, 2);
+        layer_.villainCell = GridIndex::none();
+    }
+    b->markDistance = -1.0f;
+    layer_.placeEmptyBubble(cell, false);
+    for (const GridIndex& n : layer_.neighbourCells(cell))
+        if (Bubble* part = layer_.bubbleAt(n); part && part->type == kMirrorPart) layer_.placeEmptyBubble(n, true);
+
+    if (cycle_.specials().collectGem(b)) {
+        b->removeFromParent();
+        return;
+    }
+    if (cycle_.specials().dropSpecialBubble(b)) return;
+
+    const engine::Vec2 from = b->getPosition();
+    b->stopAllActions();
+    if (b->type == kDeflector) {
+        b->runAction(engine::Sequence::create(
+            engine::JumpTo::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1), engine::RemoveSelf::create()));
+        return;
+    }
+    const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
+    const double duration = nonNegativeModulo(LayerBoardPlay::nextRandom(), 6) * 0.05 + 0.8;
+    const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) + 150);
+    b->runAction(engine::Sequence::create(engine::JumpTo::create(duration, {x, -100.0f}, height, 1),
+                                          engine::RemoveSelf::create()));
+}
+
+void HoldSurvey::surveyBoard() {
+    layer_.surveyBoard();
+    cycle_.lockBubbles.clear();
+    cycle_.mirrorBosses.clear();
+    cycle_.state.hasTopRuleOverlays = false;
+    const int liveRows = layer_.liveRows;
+    for (int r = std::min(liveRows, layer_.rows - 1); r >= 0; --r)
+        for (int c = 0; c < layer_.cols; ++c) {
+            const GridIndex cell{c, r};
+            Bubble* b = layer_.bubbleAt(cell);
+            if (!b) continue;
+            switch (b->type) {
+                case kMirrorCore:
+                    cycle_.mirrorBosses.emplace_back(b);
+                    for (const GridIndex& n : layer_.neighbourCells(cell))
+                        if (auto* part = dynamic_cast<BubbleType47*>(layer_.bubbleAt(n)); part && part->type == kMirrorPart)
+                            part->ownColour = b->colour();
+                    break;
+                case kLock:
+                    cycle_.lockBubbles.emplace_back(b);
+                    if (auto* lock = dynamic_cast<CountdownLockBubble*>(b)) lock->active = r > liveRows - 8 && b->ropeStage != 2;
+                    break;
+                case kVolcano:
+                    if (isWideVolcano(b))
+                        for (const GridIndex& below : cellsBelow(cell))
+                            if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr; foot && foot->isEmpty())
+                                foot->type = kVolcanoFoot;
+                    break;
+                case kVolcanoFoot: {
+                    const int p = r % 2 == 0 ? 0 : 1;
+                    bool underVolcano = false;
+                    for (const GridIndex& above : {GridIndex{c + p - 1, r - 1}, GridIndex{c + p, r - 1}})
+                        if (const Bubble* v = layer_.isValidCell(above) ? layer_.bubbleAt(above) : nullptr; v && v->type == kVolcano)
+                            underVolcano = true;
+                    if (!underVolcano) b->type = BubbleTypes::kEmpty;
+                    break;
+                }
+                default: break;
+            }
+        }
+    if (layer_.levelFinished) return;
+    const int mode = LevelDataStore::mode;
+    if (layer_.hud) {
+        if (mode == 0) layer_.hud->setTargetCount(layer_.targetCount);
+        if (mode == 5) layer_.hud->setTargetCount(0);
+    }
+    if (!targetReached()) return;
+    if (mode == 6 && layer_.hud) layer_.hud->setTargetCount(0);
+    layer_.levelFinished = true;
+    cycle_.after(0.5f, [this] {
+        dropAllBubbles();
+        cycle_.completion.completeLevel(layer_.shotsRing ? layer_.shotsRing->bubblesLeft() : 0);
+    });
+}
+
+bool HoldSurvey::targetReached() const {
+    switch (LevelDataStore::mode) {
+        case 0: return layer_.targetCount == 0;
+        case 2: return layer_.secondTargetCount == 0;
+        case 3: return cycle_.mirrorBosses.empty();
+        case 5: return layer_.typeTenCount == 0 || (layer_.shotsRing && layer_.shotsRing->bubblesLeft() < 1);
+        case 6: {
+            for (const GridIndex& n : layer_.neighbourCells(layer_.rotationCentreCell))
+                if (const Bubble* b = layer_.bubbleAt(n); b && !b->isEmpty()) return false;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void HoldSurvey::dropAllBubbles() {
+    for (int r = layer_.rows - 1; r >= 0; --r)
+        for (int c = 0; c < layer_.cols; ++c) {
+            const GridIndex cell{c, r};
+            engine::RefPtr<Bubble> b(layer_.bubbleAt(cell));
+            if (!b || b->isEmpty() || b->type == 52 || b->type == 54) continue;
+            if (b->type == 57) {
+                if (layer_.villainSkeleton) layer_.villainSkeleton->setAnimation(0, "win", false);
+                playSoundEffect("kvx_mac_twelfth");
+                continue;
+            }
+            // The cell is emptied in storage as well, so no later walk of the board meets a
+            // bubble whose node has left the scene.
+            layer_.placeEmptyBubble(cell, false);
+            const engine::Vec2 from = b->getPosition();
+            b->stopAllActions();
+            engine::FiniteTimeAction* jump = nullptr;
+            if (b->type == kDeflector) {
+                jump = engine::JumpTo::create(0.8, {from.x, -100.0f}, static_cast<float>(static_cast<int>(from.y / 5 + 200)), 1);
+            } else {
+                const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
+                const int height = static_cast<int>(static_cast<float>(std::rand() % 100 + 150) + from.y / 5);
+                const double duration = 0.8 + 0.05 * nonNegativeModulo(LayerBoardPlay::nextRandom(), 6);
+                jump = engine::JumpTo::create(duration, {x, -100.0f}, static_cast<float>(height), 1);
+            }
+            b->runAction(engine::Sequence::create(jump, engine::RemoveSelf::create()));
+        }
+}
+
+float HoldSurvey::clearRowsBelowVillain() {
+    const int v = layer_.villainCell.row;
+    const int live = layer_.liveRows;
+    if (!layer_.villainCell.isNone() && v + 5 < live - 1)
+        for (int r = std::min(live, layer_.rows) - 1; r >= v + 6; --r)
+            for (int c = 0; c < layer_.cols; ++c)
+                if (Bubble* b = layer_.bubbleAt({c, r}); b && !b->isEmpty()) {
+                    b->markDistance = 0.1f;
+                    b->markKind = 2;
+                }
+    cycle_.state.villainTouched = false;
+    return cycle_.removal.removeMarkedBubbles(true);
+}
+
+void HoldSurvey::markReachablePathCells(GridIndex start) {
+    bestPathCell_ = GridIndex::none();
+    std::vector<GridIndex> open{start};
+    while (!open.empty()) {
+        const GridIndex cell = open.back();
+        open.pop_back();
+        for (const GridIndex& n : layer_.neighbourCells(cell)) {
+            Bubble* b = layer_.bubbleAt(n);
+            if (!b || b->holdState != kLoose) continue;
+            if (!b->isPathCell()) {
+                b->holdState = kReached;
+                continue;
+            }
+            const bool better = bestPathCell_.isNone() || n.row < bestPathCell_.row ||
+                                (n.row == bestPathCell_.row && std::abs(n.col - 5) < std::abs(bestPathCell_.col - 5));
+            if (better) bestPathCell_ = n;
+            b->holdState = kHeld;
+            open.push_back(n);
+        }
+    }
+}
+
+}  // namespace game

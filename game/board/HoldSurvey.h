@@ -1,0 +1,58 @@
+#pragma once
+// After every removal the board decides what still hangs: a bubble is held when a chain of
+// occupied cells joins it to the top row, to a net or to an anchor; every other bubble drops.
+// This class runs the hold check, the drop check (which lets the loose bubbles fall, scored as
+// dropped bubbles), the net check, the board survey with the level target, the fall of every
+// bubble at the end of a won level, the clearing of rows below the mode-7 villain and the
+// reachability spread of the walking path.
+//
+// The spreads use an explicit stack, so that a tall board never runs out of call stack.
+#include <vector>
+
+#include "game/board/GridIndex.h"
+
+namespace game {
+
+class Bubble;
+class LayerBoardPlay;
+class ShotCycle;
+
+class HoldSurvey {
+public:
+    static constexpr int kHeld = 1;
+    static constexpr int kLoose = -1;
+    static constexpr int kReached = 0;
+    // On the rotating board, bubbles further than this many diameters from the centre drop.
+    static constexpr float kRotatingReach = 5.1f;
+
+    explicit HoldSurvey(ShotCycle& cycle);
+
+    // Writes the hold state of every live cell; answers the number of loose bubbles.
+    int markHeldBubbles();
+    void spreadHold(GridIndex cell);
+    void checkNets();
+    // Marks the loose bubbles and lets them fall (fly and top-rule bubbles excepted).
+    void checkDrops();
+    // The fall of one loose bubble: score, target count, an empty cell in its place, then
+    // the gem flight or the special's own fall, else a jump off the bottom of the screen.
+    void dropBubble(Bubble* b);
+    // The layer's survey plus the lists of this cycle; when the level target is reached the
+    // level is finished and, 0.5 s later, every bubble falls and the level completes.
+    void surveyBoard();
+    // Whether the target of the level's mode is reached on the board as surveyed.
+    bool targetReached() const;
+    void dropAllBubbles();
+    float clearRowsBelowVillain();
+    void markReachablePathCells(GridIndex cell);
+    // The walking path's best cell found by markReachablePathCells.
+    GridIndex bestPathCell() const { return bestPathCell_; }
+
+private:
+    bool holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
+
+    ShotCycle& cycle_;
+    LayerBoardPlay& layer_;
+    GridIndex bestPathCell_;
+};
+
+}  // namespace game

@@ -1,0 +1,315 @@
+#include "game/board/LayerBoardPlay.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/Clock.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Widget.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/HostBridge.h"
+#include "game/app/HostMessages.h"
+#include "game/app/LocalClock.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/NodeHelpers.h"
+#include "game/app/PanelSupport.h"
+#include "game/app/StoredValues.h"
+#include "game/board/ShotCycle.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/Bubble.h"
+#include "game/level/bubbles/SwitchingBubbles.h"
+#include "game/play/LayerBoosterBall.h"
+#include "game/play/LayerGuideTip.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/play/NodeBoosterCharge.h"
+#include "game/play/NodeBubbleBottomRing.h"
+
+namespace game {
+
+namespace {
+constexpr int kSceneLayoutEntry = 1577;
+constexpr int kBlockerLayoutEntry = 113;
+constexpr int kBlockerEntry = 1;
+constexpr int kRingEntry = 1580;
+constexpr int kVillainEntry = 1581;
+constexpr int kRacoonNameEntry = 3114;
+constexpr int kLastAnalyticsLevel = 499;
+
+bool loadLevelOfFormat(int format, int level) {
+    switch (format) {
+        case LevelDataStore::kFormatText: return LevelDataStore::loadTextLevel(level);
+        case LevelDataStore::kFormatKeyword: return LevelDataStore::loadKeywordLevel(level);
+        case LevelDataStore::kFormatCoverText: return LevelDataStore::loadCoverTextLevel(level);
+        case LevelDataStore::kFormatJson: return LevelDataStore::loadJsonLevel(level);
+        case LevelDataStore::kFormatXml: return LevelDataStore::loadXmlLevel(level);
+        default: return false;
+    }
+}
+}  // namespace
+
+LayerBoardPlay* LayerBoardPlay::instance = nullptr;
+int LayerBoardPlay::startTime = 0;
+std::vector<int> LayerBoardPlay::rands;
+std::vector<engine::Vec2> LayerBoardPlay::bottomBubblePoses;
+int LayerBoardPlay::bottomLeftBubble = 0;
+int LayerBoardPlay::levelPlayTimes = 1;
+
+int LayerBoardPlay::nextRandom() {
+    if (!rands.empty()) {
+        const int value = rands.back();
+        rands.pop_back();
+        return value;
+    }
+    const engine::TimeOfDay time = engine::Clock::instance().timeOfDay();
+    // Wraps on purpose: only the low 32 bits of the millisecond count make the seed.
+    const uint32_t seed = static_cast<uint32_t>(time.seconds) * 1000u + static_cast<uint32_t>(time.microseconds);
+    std::srand(seed);
+    return std::rand();
+}
+
+LayerBoardPlay::LayerBoardPlay() = default;
+
+bool LayerBoardPlay::init() {
+    if (!Layer::init()) return false;
+    if (adsAllowed()) sendHostMessage(kMessageLevelStarted);
+    instance = this;
+    startTime = localClockSeconds();
+    level = LevelDataStore::currentLevel();
+
+    // The stored test group once chose the bubble art; every group now plays with set 1.
+    const int group = getStoredInt(kAbTestKey, 0);
+    if (group == 1) Bubble::bubbleSet = 0;
+    if (group == 2) Bubble::bubbleSet = 1;
+    Bubble::bubbleSet = 1;
+
+    loadLevelOfFormat(LevelDataStore::levelFormat(), level);
+    levelFinished = false;
+    outOfShots = false;
+    comboCount = 0;
+    const int played = getStoredInt(kPlayTimesKey, 0);
+    levelPlayTimes = played < 2147483647 ? played + 1 : played;
+    visibleSize = engine::Director::getInstance()->getVisibleSize();
+
+    // The shooter sits here until the shots ring gives its own positions.
+    bottomBubblePoses = {kDefaultShooterPosition, kDefaultNextPosition, kDefaultNextPosition};
+    createSceneLayouts();
+    // The shot cycle holds the rules the build and the aim already use (the colour fills and
+    // the random picks), so it comes first.
+    ShotCycle::of(this);
+    buildBoard();
+    createAimVisuals();
+    createShooter();
+    createWidgets();
+    applyAimColours();
+
+    touchListener_ = engine::EventListenerTouchOneByOne::create();
+    if (touchListener_) {
+        touchListener_->setSwallowTouches(true);
+        touchListener_->onTouchBegan = [this](engine::Touch* t, engine::Event*) { return onTouchBegan(t); };
+        touchListener_->onTouchMoved = [this](engine::Touch* t, engine::Event*) { onTouchMoved(t); };
+        touchListener_->onTouchEnded = [this](engine::Touch* t, engine::Event*) { onTouchEnded(t); };
+        engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+            touchListener_.get(), this);
+    }
+
+    attachCloudSkeletons();
+    refreshAllBubbles();
+    repositionBubbles();
+    startModeIntro();
+    refreshTargetCounter();
+
+    if (level <= kLastAnalyticsLevel) {
+        char params[32];
+        std::snprintf(params, sizeof params, "%03d@%d", level, levelPlayTimes);
+        sendAnalyticsEvent("a_enter_play_times" + std::to_string(level / 50), params);
+    }
+    scheduleUpdate();
+    return true;
+}
+
+LayerBoardPlay::~LayerBoardPlay() {
+    // Only the layer being destroyed gives up the pointer: a newer layer may already hold it.
+    if (instance == this) instance = nullptr;
+    if (Bubble::nodeTopRoot == topLayerNode) Bubble::nodeTopRoot = nullptr;
+    if (Bubble::nodeBottomRoot == bottomLayerNode) Bubble::nodeBottomRoot = nullptr;
+    if (touchListener_) engine::Director::getInstance()->getEventDispatcher().removeEventListener(touchListener_.get());
+    engine::NotificationCenter::instance().removeAllObservers(this);
+}
+
+void LayerBoardPlay::createSceneLayouts() {
+    sceneLayout = engine::LayoutReader::createNode(layoutName(kSceneLayoutEntry));
+    if (sceneLayout) addChild(sceneLayout);
+    if (engine::Node* blocker = engine::LayoutReader::createNode(layoutName(kBlockerLayoutEntry))) {
+        addChild(blocker, 2);
+        touchBlocker = childByEntryAs<engine::Widget>(blocker, kBlockerEntry);
+    }
+    if (NodeBubbleBottomRing* ring = NodeBubbleBottomRing::create()) {
+        shotsRing = ring;
+        ring->attachToLayout(sceneLayout ? childByEntry(sceneLayout, kRingEntry) : nullptr, this);
+    }
+}
+
+void LayerBoardPlay::createWidgets() {
+    if ((hud = LayerPlayHud::create())) addChild(hud);
+    if ((boosterCharge = NodeBoosterCharge::create())) addChild(boosterCharge);
+    if ((boosterBall = LayerBoosterBall::create())) addChild(boosterBall);
+    if ((guideTip = LayerGuideTip::create())) addChild(guideTip);
+}
+
+void LayerBoardPlay::attachCloudSkeletons() {
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c)
+            if (auto* cloud = dynamic_cast<BlackCloudBubble*>(bubbleAt({c, r}))) cloud->attachCloudSkeleton(overlayNode);
+}
+
+void LayerBoardPlay::startModeIntro() {
+    const int mode = LevelDataStore::mode;
+    if (mode == 3) {
+        Bubble* holder = targetBubbles.empty() ? nullptr : targetBubbles.front();
+        if (holder) {
+            racoonSkeleton = engine::SkeletonNode::create("sus_young/sus_print/racoon.skel",
+                                                          "sus_young/sus_print/racoon.atlas", 1.0f);
+            if (racoonSkeleton) {
+                racoonSkeleton->setAnimation(0, "Wait", true);
+                holder->addChild(racoonSkeleton, 0, layoutName(kRacoonNameEntry));
+            }
+            holder->refreshView();
+        }
+        startPlay();
+        return;
+    }
+    if (mode == 4 && levelPlayTimes == 1) {
+        engine::SkeletonNode* intro = engine::SkeletonNode::create("sus_young/sus_alarmclock/villain_start.skel",
+                                                                   "sus_young/sus_alarmclock/villain_start.atlas", 1.0f);
+        if (intro) {
+            intro->setAnimation(0, "animation", false);
+            intro->setPosition(360, 0);
+            addChild(intro);
+            intro->runAction(engine::Sequence::create(engine::DelayTime::create(3.66667), engine::RemoveSelf::create()));
+        }
+        runAfterDelay(this, [this] { startPlay(); }, 2.66667f);
+        return;
+    }
+    if (mode == 7) {
+        villainNode = engine::LayoutReader::createNode(layoutName(kVillainEntry));
+        villainThrow = LevelDataStore::bossThrowSettings;
+        villainCell = GridIndex::none();
+        if (villainNode && boardNode) {
+            boardNode->addChild(villainNode, 11);
+            villainNode->setScale(bubbleScale);
+            villainNode->setVisible(false);
+            villainTimeline = runLayoutTimeline(villainNode, layoutName(kVillainEntry), 0, 0, false);
+            if (villainTimeline) villainTimeline->gotoFrameAndPause(0);
+            villainSkeleton = engine::SkeletonNode::create("sus_young/sus_data_bound/octopus_villain.skel",
+                                                           "sus_young/sus_data_bound/octopus_villain.atlas", 1.0f);
+            if (villainSkeleton) {
+                villainSkeleton->setAnimation(0, "idle_1", true);
+                villainNode->addChild(villainSkeleton);
+            }
+        }
+        // The villain's first cell comes from its move rule; without a cell it does not arrive.
+        if (!villainNode || !isValidCell(villainCell)) {
+            startPlay();
+            return;
+        }
+        const engine::Vec2 centre = cellPosition(villainCell);
+        villainNode->setPosition(centre + engine::Vec2(0, 1000));
+        // Play starts once, when the villain has landed.
+        villainNode->runAction(engine::Sequence::create(
+            engine::DelayTime::create(1.5), engine::Show::create(), engine::JumpTo::create(0.3, centre, 250, 1),
+            engine::CallFunc::create([this] {
+                playSoundEffect("kvx_eur_hundred");
+                if (villainTimeline) villainTimeline->gotoFrameAndPlay(0, 20, false);
+                startPlay();
+            }),
+            engine::DelayTime::create(0.41667), engine::CallFunc::create([this] {
+                if (villainTimeline) villainTimeline->gotoFrameAndPlay(23, 77, true);
+            })));
+        return;
+    }
+    startPlay();
+}
+
+void LayerBoardPlay::update(float dt) {
+    if (LevelDataStore::mode != BoardGeometry::kModeRotating) return;
+    if (!(rotationSpeed > 1 || rotationSpeed < -1)) return;
+    const float s = rotationSpeed * kMode6RotationDecay * dt;
+    rotationSpeed -= s;
+    rotationAngle += s;
+    repositionBubbles();
+}
+
+void LayerBoardPlay::refreshTargetCounter() {
+    if (!hud) return;
+    switch (LevelDataStore::mode) {
+        case 1: hud->setPathCount(walkerCell.row); return;
+        case 2: hud->setTargetCount(secondTargetCount); return;
+        case 3: hud->setTargetCount(static_cast<int>(targetBubbles.size())); return;
+        case 4: hud->setTargetCount(LevelDataStore::bossSettings.lives); return;
+        case 5: hud->setTargetCount(0); return;
+        case 6: hud->setTargetCount(levelFinished ? 0 : 1); return;
+        case 7: hud->setTargetCount(villainThrow.bossTarget); return;
+        default: hud->setTargetCount(targetCount); return;
+    }
+}
+
+void LayerBoardPlay::setTouchBlocker(bool on) {
+    if (touchBlocker) touchBlocker->setEnabled(!on);
+}
+
+void LayerBoardPlay::clearAllMarks() {
+    for (auto& row : board)
+        for (auto& b : row)
+            if (b) {
+                b->markKind = kMarkNone;
+                b->markDistance = -1.0f;
+            }
+}
+
+void LayerBoardPlay::clearAllMarksAndRefresh() {
+    clearAllMarks();
+    for (auto& row : board)
+        for (auto& b : row)
+            if (b) b->refreshMarkOverlay();
+}
+
+void LayerBoardPlay::startPlay() {
+    showShooterBubbles(true, level == 1 ? 0.5f : 1.5f);
+    // The pre-level boosters run here in the play rules; after them the player may shoot.
+    runAfterDelay(this, [this] { setTouchBlocker(true); }, (level == 1 ? 0.5f : 1.5f) + 0.1f);
+}
+
+void LayerBoardPlay::useBooster(int slot) {
+    if (levelFinished) return;
+    playSoundEffect("kvx_sho_begin");
+    if (boosterBall) boosterBall->useBooster(slot);
+    for (auto& b : shooterBubbles)
+        if (b) b->setScale(0);
+    if (shotsRing) shotsRing->setCountShown(false);
+    if (hud) hud->refreshView();
+    syncMimicBubbles(visibleRowLimit + 2);
+    applyAimColours();
+}
+
+void LayerBoardPlay::cancelBooster() {
+    if (boosterBall) boosterBall->useBooster(-1);
+    if (shotsRing) shotsRing->setCountShown(true);
+    if (hud) hud->refreshView();
+    showShooterBubbles(false, 0);
+}
+
+void LayerBoardPlay::fireShot() {
+    if (aimTargetMarker) aimTargetMarker->setVisible(false);
+    clearAllMarks();
+    refreshGearLinks();
+    if (ShotCycle* cycle = ShotCycle::of(this)) cycle->fire();
+}
+
+}  // namespace game

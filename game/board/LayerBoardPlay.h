@@ -1,0 +1,276 @@
+#pragma once
+// The gameplay layer of one level: the hexagonal board, the shooter, the aim line and the
+// in-play widgets. The play scene creates exactly one per level; `instance` points at it while
+// it lives, for the HUD and the level panels.
+//
+// The methods are grouped by file: the life cycle (LayerBoardPlay.cpp), the grid
+// (LayerBoardPlayGrid.cpp), the board build (LayerBoardPlayBuild.cpp), effects
+// (LayerBoardPlayEffects.cpp), touch and aim (LayerBoardPlayAim.cpp), the shooter queue
+// (LayerBoardPlayShooter.cpp) and the colour fills the aim preview shares with the landing
+// (LayerBoardPlayMatching.cpp).
+//
+// Ownership: every bubble node is a child of `boardNode` (or of the layer, for the shooter)
+// and the board storage keeps a reference of its own, so that a bubble taken out of the scene
+// while still stored never leaves a dangling cell.
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/layout/Timeline.h"
+#include "game/board/AimTrace.h"
+#include "game/board/BoardGeometry.h"
+#include "game/board/GridIndex.h"
+#include "game/level/BubbleColors.h"
+#include "game/level/LevelRecord.h"
+
+namespace engine {
+class Action;
+class EventListenerTouchOneByOne;
+class SkeletonNode;
+class Sprite;
+class Touch;
+class Widget;
+}  // namespace engine
+
+namespace game {
+
+class Bubble;
+class LayerBoosterBall;
+class LayerGuideTip;
+class LayerPlayHud;
+class NodeBoosterCharge;
+class NodeBubbleBottomRing;
+
+class LayerBoardPlay : public engine::Layer {
+public:
+    using BubbleRef = engine::RefPtr<Bubble>;
+    using BoardRows = std::vector<std::vector<BubbleRef>>;
+
+    static constexpr int kKindCount = 68;
+    static constexpr int kMode6RotationDecay = 3;
+    // Shooter positions used until the shots ring has given its own.
+    static constexpr engine::Vec2 kDefaultShooterPosition{360.0f, 150.0f};
+    static constexpr engine::Vec2 kDefaultNextPosition{250.0f, 110.0f};
+
+    // ---- statics -------------------------------------------------------------------------
+    static LayerBoardPlay* instance;
+    static int startTime;
+    // Random numbers waiting to be drawn; draws take the last one. The base scene fills it.
+    static std::vector<int> rands;
+    // [0] the current shooter bubble and aim origin, [1] the next bubble, [2] a third place.
+    static std::vector<engine::Vec2> bottomBubblePoses;
+    static int bottomLeftBubble;
+    static int levelPlayTimes;
+    static constexpr const char* kPlayTimesKey = "level_play_times";
+    static constexpr const char* kAbTestKey = "a_test_bubble";
+
+    // The last number of the pool, removed; with an empty pool the C generator is seeded from
+    // the time of day (seconds x 1000 + microseconds, wrapping in 32 bits) and its next
+    // number returned.
+    static int nextRandom();
+
+    ENGINE_CREATE_FUNC(LayerBoardPlay)
+    // Out of line: the members hold references to classes this header only names.
+    LayerBoardPlay();
+    bool init() override;
+    ~LayerBoardPlay() override;
+    const char* typeName() const override { return "LayerBoardPlay"; }
+    void update(float dt) override;
+
+    void refreshTargetCounter();
+    // Enables the touch blocker when `on` is false and disables it when true (kept inverted, as
+    // the panels that call it expect).
+    void setTouchBlocker(bool on);
+    void clearAllMarks();
+    // Sets every bubble's marks and redraws their highlight.
+    void clearAllMarksAndRefresh();
+
+    // ---- grid ------------------------------------------------------------------------------
+    Bubble* bubbleAt(GridIndex cell) const;
+    bool isValidCell(GridIndex cell) const { return geometry.isValidCell(cell); }
+    engine::Vec2 unrotatedCellPosition(GridIndex cell) const { return geometry.unrotatedCellPosition(cell); }
+    engine::Vec2 cellPosition(GridIndex cell) const { return geometry.cellPosition(cell); }
+    GridIndex unrotatedCellAt(const engine::Vec2& p) const { return geometry.unrotatedCellAt(p); }
+    GridIndex cellAt(const engine::Vec2& p) const { return geometry.cellAt(p); }
+    std::vector<GridIndex> neighbourCells(GridIndex cell) const;
+    std::vector<Bubble*> neighbourBubbles(GridIndex cell) const;
+    std::vector<Bubble*> bubblesAtDistance(GridIndex centre, int n) const;
+    void placeBubble(GridIndex cell, Bubble* b, bool removeOld);
+    Bubble* placeEmptyBubble(GridIndex cell, bool removeOld);
+    engine::Vec2 topLinePosition() const { return geometry.topLinePosition(); }
+    Bubble* firstBubbleOfType(int type) const;
+    void ensureEmptyBottomRows();
+    void refreshAllBubbles();
+    void repositionBubbles();
+    int countOccupiedRows() const;
+    // Colours, kinds and counts of the board (the live-row count first).
+    void surveyBoard();
+
+    // ---- board build -----------------------------------------------------------------------
+    void buildBoard();
+    void placeEventTickets();
+    void tuneColoursForDifficulty();
+    BubbleColors mostFrequentColour(const std::vector<GridIndex>& cells) const;
+    void flyEventTicket(Bubble* b);
+    Bubble* pickRandomPlainBubble(bool onScreen);
+
+    // ---- effects and small operations --------------------------------------------------------
+    static engine::Node* playLayoutEffect(engine::Node* parent, const std::string& layoutPath, const engine::Vec2& pos,
+                                          int frames);
+    engine::SkeletonNode* playSkeletonEffect(const std::string& skelPath, const std::string& atlasPath,
+                                             const std::string& animation, float duration, const engine::Vec2& pos);
+    static void playTrailEffect(engine::Node* parent, const engine::Vec2& pos, engine::Action* move);
+    void refreshGearLinks();
+    BubbleColors currentShooterColour() const;
+    int currentShooterType() const;
+    void rebuildBoardColours();
+
+    // ---- touch and aim -----------------------------------------------------------------------
+    bool onTouchBegan(engine::Touch* touch);
+    void onTouchMoved(engine::Touch* touch);
+    void onTouchEnded(engine::Touch* touch);
+    int updateAimDisplay(engine::Vec2 offset);
+    void traceAimPath(const engine::Vec2& aim);
+    void applyAimColours();
+    void markReachableBubbles();
+    std::vector<Bubble*> reachableEmptyCells();
+    std::vector<Bubble*> reachableEmptyCellsNextToColour(BubbleColors c);
+    bool isReachable(GridIndex cell) const;
+
+    // ---- shooter queue -----------------------------------------------------------------------
+    BubbleColors nextShooterColour();
+    BubbleColors randomBoardColour();
+    std::vector<BubbleColors> searchBestColours();
+    std::vector<Bubble*> touchableColourBubbles();
+    void refillShooterQueue(float delay);
+    void trySwapShooterBubbles(const engine::Vec2& offset);
+    void layoutShooterQueue();
+    void insertShooterBubble(Bubble* b);
+    void checkShooterColours();
+    void syncMimicBubbles(int rowsToScan);
+
+    // ---- level start and booster balls (the parts the board's own steps need) ---------------
+    void startPlay();
+    void showShooterBubbles(bool recolour, float delay);
+    void useBooster(int slot);
+    void cancelBooster();
+    // Hides the aim and clears its marks, then hands the shot to the shot cycle.
+    void fireShot();
+
+    // ---- colour fills and picks shared by the preview and the landing -------------------------
+    int markGroupByColour(GridIndex start, BubbleColors colour, int minCount, int startDelay, bool flag);
+    int markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag);
+    bool isShieldedByRotator(const Bubble* b) const;
+    int touchNeighbours(Bubble* shot, GridIndex cell, bool real);
+
+    // ---- state (fields of one level) -----------------------------------------------------------
+    // The board's size and scroll state live in `geometry`; the names below are the same
+    // values under the names the play rules use.
+    BoardGeometry geometry;
+    int& rows = geometry.rows;
+    int& cols = geometry.cols;
+    int& visibleRowLimit = geometry.visibleRowLimit;
+    int& liveRows = geometry.liveRows;
+    GridIndex& rotationCentreCell = geometry.rotationCentreCell;
+    float& rotationAngle = geometry.rotationAngle;
+    int level = 1;
+    engine::Size visibleSize;
+    BoardRows board;
+    float bubbleDiameter = 0;
+    float bubbleScale = 0;
+
+    engine::Node* boardNode = nullptr;
+    engine::Node* underlayNode = nullptr;
+    engine::Node* overlayNode = nullptr;
+    engine::Node* bottomLayerNode = nullptr;
+    engine::Node* topLayerNode = nullptr;
+    engine::Node* topBand = nullptr;
+    engine::Node* sceneLayout = nullptr;
+    engine::Widget* touchBlocker = nullptr;
+    NodeBubbleBottomRing* shotsRing = nullptr;
+    LayerPlayHud* hud = nullptr;
+    NodeBoosterCharge* boosterCharge = nullptr;
+    LayerBoosterBall* boosterBall = nullptr;
+    LayerGuideTip* guideTip = nullptr;
+    std::vector<BubbleRef> shooterBubbles;
+    engine::RefPtr<engine::Node> currentBubbleMarker;
+    engine::Node* launcherNode = nullptr;
+    engine::RefPtr<engine::Timeline> launcherTimeline;
+
+    bool levelFinished = false;
+    bool inputBlocked = false;
+    bool outOfShots = false;
+    int comboCount = 0;
+    int targetCount = 0;
+    int secondTargetCount = 0;
+    std::vector<Bubble*> targetBubbles;
+    engine::SkeletonNode* racoonSkeleton = nullptr;
+
+    engine::Node* villainNode = nullptr;
+    engine::RefPtr<engine::Timeline> villainTimeline;
+    engine::SkeletonNode* villainSkeleton = nullptr;
+    GridIndex villainCell;
+    BossThrowData villainThrow;
+
+    Bubble* rotationCentre = nullptr;
+    float rotationSpeed = 0;
+
+    // Survey results.
+    std::set<BubbleColors> coloursOnBoard;
+    std::array<bool, kKindCount> kindsOnBoard{};
+    bool hasRotators = false;
+    bool hasVolcanoes = false;
+    int gemCount = 0;
+    int typeTenCount = 0;
+    bool hasFlyOverlays = false;
+
+    // Aim state and visuals.
+    GridIndex aimTargetCell;
+    GridIndex leafStopCell;
+    std::vector<engine::Vec2> aimPath;
+    std::vector<engine::Vec2> aimPathToLeaf;
+    engine::Vec2 aimEndPoint{-1000.0f, -100.0f};
+    bool aimLeftBottom = false;
+    engine::Node* aimContainer = nullptr;
+    engine::Node* aimTargetMarker = nullptr;
+    engine::Node* aimPointer = nullptr;
+    std::array<engine::Node*, 4> aimSegments{};
+    std::array<engine::Node*, 4> aimBounceMarks{};
+    std::vector<engine::Node*> aimLineImages;
+    std::vector<engine::Node*> aimDotImages;
+    std::vector<engine::Node*> aimBounceImages;
+    std::array<engine::Node*, 6> aimEndMarkers{};
+    engine::Sprite* landingPreview = nullptr;
+    engine::Node* boosterPreview = nullptr;
+    engine::Node* shooterAimNode = nullptr;
+    // The walker of the walking-path mode, when there is one (its opacity follows the aim).
+    engine::Node* walkerSkeleton = nullptr;
+    GridIndex walkerCell;
+
+    // Pending flyers and their targets of the turn end, emptied by each build.
+    std::vector<Bubble*> pendingFlyers;
+    std::vector<GridIndex> pendingFlyerTargets;
+
+private:
+    void createSceneLayouts();
+    void createShooter();
+    void createAimVisuals();
+    void createWidgets();
+    void attachCloudSkeletons();
+    void startModeIntro();
+    void buildCells();
+    void createTopBand();
+    engine::Node* addEmptyRow();
+    AimSettings aimSettings() const;
+    void hideAimPath();
+    void setAimTextures(int set);
+    Bubble* newShooterBubble(BubbleColors colour, const engine::Vec2& at);
+
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
+    std::vector<uint8_t> reachable_;
+};
+
+}  // namespace game

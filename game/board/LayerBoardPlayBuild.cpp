@@ -1,0 +1,271 @@
+// The board build of the gameplay layer: grid size, board nodes, the cells of each level
+// format, the top band, the slide-in, the event tickets and the replay colour tuning.
+#include <algorithm>
+
+#include "engine/actions/Actions.h"
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/LayoutNames.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/board/BoardMath.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/events/mini/LayerMagicPairEvent.h"
+#include "game/events/mini/LayerWishWheel.h"
+#include "game/events/mini/NodeMagicPairTicket.h"
+#include "game/events/mini/NodeWishWheelTicket.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/Bubble.h"
+#include "game/level/bubbles/ColorBubble.h"
+#include "game/merge/LayerMerge.h"
+#include "game/merge/NodeMergeTicket.h"
+#include "game/play/LayerLevelFailed.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/shop/LayerTreasureExpress.h"
+#include "game/shop/NodeTreasureExpressTicket.h"
+
+namespace game {
+
+namespace {
+constexpr int kCentreKind = 57;
+constexpr int kParkLayoutEntry = 1598;
+constexpr int kParkPandaEntry = 1614;
+constexpr int kParkCloudEntry = 1615;
+// A board the level data cannot describe is built this wide, and empty.
+constexpr int kFallbackColumns = 11;
+
+Bubble* plainFallback(BubbleColors colour) { return ColorBubble::create(colour); }
+}  // namespace
+
+void LayerBoardPlay::buildBoard() {
+    const int format = LevelDataStore::levelFormat();
+    int rowCount = format == LevelDataStore::kFormatKeyword ? static_cast<int>(LevelDataStore::bubbles.size())
+                                                             : LevelDataStore::cy;
+    int colCount = LevelDataStore::cx;
+    if (format == LevelDataStore::kFormatKeyword)
+        colCount = LevelDataStore::bubbles.empty() ? 0 : static_cast<int>(LevelDataStore::bubbles.front().size());
+    const bool usable = colCount >= 1 && colCount <= kMaxLevelColumns && rowCount >= 1 && rowCount <= kMaxLevelRows;
+    if (!usable) {
+        colCount = kFallbackColumns;
+        rowCount = 0;
+    }
+
+    geometry = BoardGeometry{};
+    geometry.setColumns(colCount, visibleSize.width > 0 ? visibleSize.width : 720.0f);
+    geometry.screenHeight = visibleSize.height > 0 ? visibleSize.height : 1280.0f;
+    geometry.rows = rowCount;
+    geometry.mode = LevelDataStore::mode;
+    geometry.startLine = std::clamp(LevelDataStore::startLine, 0, std::max(rowCount, 0));
+    geometry.visibleRowLimit = BoardBuildRules::visibleRows(colCount, isTallScreen()) + geometry.startLine;
+    bubbleDiameter = geometry.diameter();
+    bubbleScale = geometry.bubbleScale();
+    board.clear();
+    rotationCentre = nullptr;
+    rotationCentreCell = GridIndex::none();
+    Bubble::resetGroupColourMemory();
+
+    boardNode = engine::Node::create();
+    addChild(boardNode);
+    underlayNode = engine::Node::create();
+    bottomLayerNode = engine::Node::create();
+    topLayerNode = engine::Node::create();
+    overlayNode = engine::Node::create();
+    boardNode->addChild(underlayNode, -100);
+    boardNode->addChild(bottomLayerNode, 0);
+    boardNode->addChild(topLayerNode, 10);
+    boardNode->addChild(overlayNode, 12);
+    Bubble::nodeBottomRoot = bottomLayerNode;
+    Bubble::nodeTopRoot = topLayerNode;
+
+    if (level != 1) {
+        boardNode->setPosition(0, BoardBuildRules::slideStartY(bubbleDiameter, rows, geometry.screenHeight));
+        boardNode->runAction(engine::Sequence::create(
+            engine::DelayTime::create(0.3),
+            engine::EaseSineOut::create(engine::MoveTo::create(1.2, engine::Vec2(0, 0)))));
+    }
+
+    LayerLevelFailed::initialBubbleCount = 0;
+    if (usable) buildCells();
+    createTopBand();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = bubbleAt({c, r})) b->setPosition(cellPosition({c, r}));
+    if (LevelDataStore::mode != 4) placeEventTickets();
+    pendingFlyers.clear();
+    pendingFlyerTargets.clear();
+    tuneColoursForDifficulty();
+}
+
+void LayerBoardPlay::buildCells() {
+    const int format = LevelDataStore::levelFormat();
+    board.assign(static_cast<size_t>(rows), std::vector<BubbleRef>(static_cast<size_t>(cols)));
+    auto store = [this](GridIndex cell, Bubble* b) {
+        if (!b || !geometry.inStorage(cell)) return;
+        b->setScale(bubbleScale);
+        b->column = cell.col;
+        b->row = cell.row;
+        BubbleRef& slot = board[static_cast<size_t>(cell.row)][static_cast<size_t>(cell.col)];
+        // A second record for one cell replaces the first.
+        if (slot) slot->removeFromParent();
+        boardNode->addChild(b);
+        slot = b;
+    };
+
+    if (format == LevelDataStore::kFormatKeyword) {
+        const auto& codes = LevelDataStore::bubbles;
+        const auto& extras = LevelDataStore::bubbleExtras;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                const auto& line = codes[static_cast<size_t>(r)];
+                // Short lines are padded with empty cells.
+                const int code = c < static_cast<int>(line.size()) ? line[static_cast<size_t>(c)] : 0;
+                int extra = 0;
+                if (static_cast<size_t>(r) < extras.size() && static_cast<size_t>(c) < extras[static_cast<size_t>(r)].size())
+                    extra = extras[static_cast<size_t>(r)][static_cast<size_t>(c)];
+                Bubble* b = Bubble::createFromCellCode(code, extra, c, r);
+                if (!b) b = Bubble::createFromCellCode(0, 0, c, r);
+                store({c, r}, b);
+            }
+    } else if (format == LevelDataStore::kFormatJson || format == LevelDataStore::kFormatXml) {
+        for (const BubbleConfigData& cell : LevelDataStore::bubbleCoinfigDatas) {
+            const GridIndex at{cell.column, cell.row};
+            if (!geometry.inStorage(at)) continue;
+            Bubble* b = Bubble::createFromConfig(cell);
+            if (!b) b = plainFallback(cell.colour);
+            store(at, b);
+            if (b && b->type == kCentreKind) {
+                rotationAngle = 0;
+                rotationSpeed = 0;
+                rotationCentre = b;
+                rotationCentreCell = at;
+                b->setPosition(unrotatedCellPosition(at));
+            }
+        }
+    } else {
+        for (const BubbleData& d : LevelDataStore::bubbleDatas) {
+            // These formats count rows from the bottom.
+            const GridIndex at{d.grid_x, rows - 1 - d.grid_y};
+            if (!geometry.inStorage(at)) continue;
+            store(at, Bubble::createFromLevelRecord(d.typeID, d.normalBubbleSubType, d.dataValue, d.overlays,
+                                                    d.randomBubbleId, at.col, at.row));
+        }
+    }
+    int starting = 0;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            BubbleRef& slot = board[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (!slot) store({c, r}, Bubble::createFromCellCode(0, 0, c, r));
+            else if (!slot->isEmpty()) ++starting;
+        }
+    LayerLevelFailed::initialBubbleCount = starting;
+}
+
+void LayerBoardPlay::createTopBand() {
+    if (LevelDataStore::mode == BoardGeometry::kModeWalkingPath) {
+        topBand = engine::LayoutReader::createNode(layoutName(kParkLayoutEntry));
+        if (!topBand) topBand = engine::Node::create();
+        if (auto* cloud = engine::SkeletonNode::create("sus_young/sus_persistence/ParkCloud.skel",
+                                                       "sus_young/sus_persistence/ParkCloud.atlas", 1.0f)) {
+            cloud->setAnimation(0, "cloud_idle", true);
+            topBand->addChild(cloud, 0, layoutName(kParkCloudEntry));
+        }
+        if (auto* panda = engine::SkeletonNode::create("sus_young/sus_persistence/ParkPanda.skel",
+                                                       "sus_young/sus_persistence/ParkPanda.atlas", 1.0f)) {
+            panda->setPosition(0, 70);
+            panda->setAnimation(0, "bigpanda_idle", true);
+            topBand->addChild(panda, 0, layoutName(kParkPandaEntry));
+        }
+        if (engine::Sprite* path = engine::Sprite::create("zoo/writingbrush/digi_motorbike.png")) {
+            const bool tall = isTallScreen();
+            float y = tall ? 602.0f : 480.0f;
+            if (cols == 11) y = tall ? 544.0f : 437.0f;
+            path->setPosition(360, y);
+            boardNode->addChild(path);
+        }
+    } else {
+        topBand = engine::Sprite::createWithSpriteFrameName(cols == 12 ? "zoo/writingbrush/band_off.png"
+                                                                       : "zoo/writingbrush/band_exam.png");
+    }
+    if (topBand) boardNode->addChild(topBand, 10);
+}
+
+void LayerBoardPlay::placeEventTickets() {
+    enum Event { kMergeTickets, kMagicPair, kWishWheel, kTreasureExpress };
+    const int remaining[4] = {LayerMerge::remainingSeconds(), LayerMagicPairEvent::remainingSeconds(),
+                              LayerWishWheel::remainingSeconds(), LayerTreasureExpress::remainingSeconds()};
+    for (int event = kMergeTickets; event <= kTreasureExpress; ++event) {
+        if (remaining[event] <= 0) continue;
+        int placed = 0;
+        for (int attempt = 0; attempt < BoardBuildRules::kTicketTries && placed < BoardBuildRules::kTicketPlacements;
+             ++attempt) {
+            auto* b = dynamic_cast<ColorBubble*>(pickRandomPlainBubble(false));
+            if (!b || !b->isPlain()) continue;
+            const int v = nextRandom();
+            switch (event) {
+                case kMergeTickets: b->mergeTickets = BoardBuildRules::mergeTickets(v); break;
+                case kMagicPair: b->magicPairTickets = BoardBuildRules::eventTickets(v); break;
+                case kWishWheel: b->wishWheelTickets = BoardBuildRules::eventTickets(v); break;
+                default: b->treasureExpressTickets = BoardBuildRules::eventTickets(v); break;
+            }
+            b->refreshView();
+            ++placed;
+        }
+    }
+}
+
+void LayerBoardPlay::flyEventTicket(Bubble* b) {
+    auto* bubble = dynamic_cast<ColorBubble*>(b);
+    if (!bubble || !bubble->isActiveColourBubble()) return;
+    const engine::Vec2 from = bubble->getWorldPosition();
+    if (bubble->mergeTickets > 0) {
+        if (NodeMergeTicket* n = hud ? hud->mergeTicket() : nullptr) n->flyTicketsIn(from, bubble->mergeTickets);
+        bubble->mergeTickets = 0;
+    }
+    if (bubble->magicPairTickets > 0) {
+        if (NodeMagicPairTicket* n = hud ? hud->magicPairTicket() : nullptr) n->flyTicketsIn(from, bubble->magicPairTickets);
+        bubble->magicPairTickets = 0;
+    }
+    if (bubble->wishWheelTickets > 0) {
+        if (NodeWishWheelTicket* n = hud ? hud->wishWheelTicket() : nullptr) n->flyTicketsIn(from, bubble->wishWheelTickets);
+        bubble->wishWheelTickets = 0;
+    }
+    if (bubble->treasureExpressTickets > 0) {
+        if (NodeTreasureExpressTicket* n = hud ? hud->treasureExpressTicket() : nullptr)
+            n->flyTicketsIn(from, bubble->treasureExpressTickets);
+        bubble->treasureExpressTickets = 0;
+    }
+    bubble->refreshView();
+}
+
+void LayerBoardPlay::tuneColoursForDifficulty() {
+    const int difficulty = LevelDataStore::difficulty;
+    if (!BoardBuildRules::tunesColours(levelPlayTimes, difficulty)) return;
+    clearAllMarks();
+    const int p = BoardBuildRules::colourTuningChance(level, levelPlayTimes, difficulty);
+    if (p < -98) return;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            auto* b = dynamic_cast<ColorBubble*>(bubbleAt({c, r}));
+            if (!b || !b->hasTop(BubbleTopKind::RandomColour)) continue;
+            if (nonNegativeModulo(nextRandom(), 100) >= p) continue;
+            const BubbleColors f = mostFrequentColour(neighbourCells({c, r}));
+            if (f == BubbleColors::None || f == b->colour2) continue;
+            b->setColour(f);
+            b->refreshView();
+        }
+    clearAllMarks();
+}
+
+BubbleColors LayerBoardPlay::mostFrequentColour(const std::vector<GridIndex>& cells) const {
+    std::vector<BubbleColors> colours;
+    colours.reserve(cells.size());
+    for (const GridIndex& cell : cells) {
+        if (!isValidCell(cell)) continue;
+        const Bubble* b = bubbleAt(cell);
+        if (b && !b->isEmpty()) colours.push_back(b->colour());
+    }
+    return BoardBuildRules::mostFrequentColour(colours);
+}
+
+}  // namespace game

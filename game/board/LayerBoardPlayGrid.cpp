@@ -1,0 +1,223 @@
+// The grid operations of the gameplay layer: cell access, neighbours, the distance ring,
+// placing bubbles, the empty bottom rows, whole-board refresh and repositioning, and the
+// survey of colours and kinds.
+#include <algorithm>
+
+#include "game/board/LayerBoardPlay.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/Bubble.h"
+#include "game/level/bubbles/ColorBubble.h"
+#include "game/level/bubbles/CrackBubble.h"
+#include "game/level/bubbles/GearBubble.h"
+#include "game/level/bubbles/SwitchingBubbles.h"
+
+namespace game {
+
+namespace {
+constexpr int kGearKind = 36;
+constexpr int kCloudKind = 30;
+constexpr int kCrackKind = 37;
+constexpr int kCentreKind = 57;
+constexpr int kPathPieceKind = 41;
+
+bool isColourIndex(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 8; }
+}  // namespace
+
+Bubble* LayerBoardPlay::bubbleAt(GridIndex cell) const {
+    if (cell.col < 0 || cell.row < 0 || cell.row >= static_cast<int>(board.size())) return nullptr;
+    const auto& row = board[static_cast<size_t>(cell.row)];
+    if (cell.col >= cols || cell.col >= static_cast<int>(row.size())) return nullptr;
+    return row[static_cast<size_t>(cell.col)].get();
+}
+
+std::vector<GridIndex> LayerBoardPlay::neighbourCells(GridIndex cell) const {
+    std::array<GridIndex, 6> out{};
+    const int n = geometry.neighbourCells(cell, out);
+    return {out.begin(), out.begin() + n};
+}
+
+std::vector<Bubble*> LayerBoardPlay::neighbourBubbles(GridIndex cell) const {
+    std::vector<Bubble*> out;
+    for (const GridIndex& n : neighbourCells(cell))
+        if (Bubble* b = bubbleAt(n)) out.push_back(b);
+    return out;
+}
+
+std::vector<Bubble*> LayerBoardPlay::bubblesAtDistance(GridIndex centre, int n) const {
+    std::vector<Bubble*> out;
+    const engine::Vec2 origin = cellPosition(centre);
+    for (int i = -6; i <= 5; ++i)
+        for (int j = -6; j <= 5; ++j) {
+            const GridIndex cell{centre.col + i, centre.row + j};
+            if (!isValidCell(cell)) continue;
+            Bubble* b = bubbleAt(cell);
+            if (b && geometry.isAtRingDistance(b->getPosition().distance(origin), n)) out.push_back(b);
+        }
+    return out;
+}
+
+void LayerBoardPlay::placeBubble(GridIndex cell, Bubble* b, bool removeOld) {
+    if (!geometry.inStorage(cell) || static_cast<size_t>(cell.row) >= board.size()) return;
+    auto& row = board[static_cast<size_t>(cell.row)];
+    if (static_cast<size_t>(cell.col) >= row.size()) row.resize(static_cast<size_t>(cols));
+    BubbleRef& slot = row[static_cast<size_t>(cell.col)];
+    if (removeOld && slot && slot.get() != b) {
+        Bubble* old = slot.get();
+        if (old->type == kCloudKind)
+            if (auto* cloud = dynamic_cast<BlackCloudBubble*>(old); cloud && cloud->cloudSkeleton)
+                cloud->cloudSkeleton->removeFromParent();
+        if (old->type == kGearKind)
+            if (auto* gear = dynamic_cast<GearBubble*>(old); gear && gear->underlayNode &&
+                                                             gear->underlayNode->getParent() != gear)
+                gear->underlayNode->removeFromParent();
+        if (old->type == kCrackKind)
+            if (auto* crack = dynamic_cast<CrackBubble*>(old); crack && crack->crackOverlay &&
+                                                               crack->crackOverlay->getParent() != crack)
+                crack->crackOverlay->removeFromParent();
+        old->removeFromParent();
+    }
+    if (!b) {
+        slot.reset();
+        return;
+    }
+    b->setPosition(cellPosition(cell));
+    b->setScale(bubbleScale);
+    b->refreshView();
+    b->column = cell.col;
+    b->row = cell.row;
+    slot = b;
+}
+
+Bubble* LayerBoardPlay::placeEmptyBubble(GridIndex cell, bool removeOld) {
+    Bubble* empty = Bubble::createFromCellCode(0, 0, cell.col, cell.row);
+    if (!empty) return nullptr;
+    if (boardNode) boardNode->addChild(empty);
+    placeBubble(cell, empty, removeOld);
+    return empty;
+}
+
+Bubble* LayerBoardPlay::firstBubbleOfType(int type) const {
+    for (int r = std::min(liveRows, rows) - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = bubbleAt({c, r}); b && b->type == type) return b;
+    return nullptr;
+}
+
+engine::Node* LayerBoardPlay::addEmptyRow() {
+    const int r = rows;
+    board.emplace_back(static_cast<size_t>(cols));
+    ++rows;
+    for (int c = 0; c < cols; ++c) {
+        Bubble* empty = Bubble::createFromCellCode(0, 0, c, r);
+        if (!empty) continue;
+        empty->setScale(bubbleScale);
+        if (boardNode) boardNode->addChild(empty);
+        empty->column = c;
+        empty->row = r;
+        empty->setPosition(cellPosition({c, r}));
+        board.back()[static_cast<size_t>(c)] = empty;
+    }
+    return boardNode;
+}
+
+void LayerBoardPlay::ensureEmptyBottomRows() {
+    auto rowHolds = [this](int r) {
+        if (r < 0 || r >= rows) return false;
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = bubbleAt({c, r}); b && b->type != 0) return true;
+        return false;
+    };
+    // Two rows that hold nothing always follow the last occupied one, so a shot that lands in
+    // the last row still has rows below it. (Counting one row per occupied row of the last
+    // two would leave a single empty row under a full last row with an empty row above it.)
+    int k = 0;
+    if (rows <= 0) k = 1;
+    else if (rowHolds(rows - 1)) k = 2;
+    else if (rowHolds(rows - 2)) k = 1;
+    for (int i = 0; i < k; ++i) addEmptyRow();
+}
+
+int LayerBoardPlay::countOccupiedRows() const {
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = bubbleAt({c, r}); b && b->type != 0 && b->type != kPathPieceKind) return r + 1;
+    return 0;
+}
+
+void LayerBoardPlay::rebuildBoardColours() {
+    coloursOnBoard.clear();
+    for (auto& row : board)
+        for (auto& b : row) {
+            if (!b) continue;
+            if (isColourIndex(b->colour())) coloursOnBoard.insert(b->colour());
+            if (b->type == 1 && isColourIndex(b->storedSecondColour())) coloursOnBoard.insert(b->storedSecondColour());
+        }
+}
+
+void LayerBoardPlay::surveyBoard() {
+    liveRows = countOccupiedRows();
+    coloursOnBoard.clear();
+    kindsOnBoard.fill(false);
+    hasFlyOverlays = false;
+    int colourCount = 0;
+    gemCount = 0;
+    typeTenCount = 0;
+    // The last live row can be the last stored row: never read past it.
+    for (int r = std::min(liveRows, rows - 1); r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            Bubble* b = bubbleAt({c, r});
+            if (!b) continue;
+            if (isColourIndex(b->colour())) coloursOnBoard.insert(b->colour());
+            if (b->type == 1 && isColourIndex(b->storedSecondColour())) coloursOnBoard.insert(b->storedSecondColour());
+            if (b->isActiveColourBubble() || b->type == 25) ++colourCount;
+            if (b->hasGem()) ++gemCount;
+            if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
+            if (b->type >= 0 && b->type < kKindCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
+            if (b->type == 10) ++typeTenCount;
+        }
+    hasRotators = kindsOnBoard[38];
+    hasVolcanoes = kindsOnBoard[44];
+    secondTargetCount = gemCount;
+    targetCount = colourCount;
+}
+
+void LayerBoardPlay::refreshGearLinks() {
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            Bubble* b = bubbleAt({c, r});
+            if (!b) continue;
+            auto* gear = b->type == kGearKind ? dynamic_cast<GearBubble*>(b) : nullptr;
+            if (!gear) {
+                b->refreshView();
+                continue;
+            }
+            const auto around = BoardGeometry::neighbourCandidates({c, r});
+            bool flags[6] = {};
+            for (int i = 0; i < 6; ++i) {
+                const Bubble* n = isValidCell(around[static_cast<size_t>(i)]) ? bubbleAt(around[static_cast<size_t>(i)]) : nullptr;
+                flags[i] = n && n->type == kGearKind;
+            }
+            gear->refreshView(flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]);
+            gear->attachUnderlay(underlayNode);
+        }
+}
+
+void LayerBoardPlay::refreshAllBubbles() {
+    ensureEmptyBottomRows();
+    surveyBoard();
+    refreshGearLinks();
+}
+
+void LayerBoardPlay::repositionBubbles() {
+    const bool rotating = LevelDataStore::mode == BoardGeometry::kModeRotating;
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            Bubble* b = bubbleAt({c, r});
+            if (!b) continue;
+            b->setPosition(cellPosition({c, r}));
+            if (rotating && b->type != kCentreKind) b->setRotation(-rotationAngle);
+        }
+    if (topBand) topBand->setPosition(topLinePosition());
+}
+
+}  // namespace game

@@ -1,0 +1,342 @@
+// The shooter queue of the gameplay layer: the colour of each new bubble, the search for a
+// helpful colour, the refill after a shot, the swap by a tap, the layout by shots left, and
+// the bubbles that copy the shooter's colour.
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutReader.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/PanelSupport.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/board/ShooterRules.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/Bubble.h"
+#include "game/level/bubbles/ColorBubble.h"
+#include "game/play/LayerBoosterBall.h"
+#include "game/play/NodeBubbleBottomRing.h"
+
+namespace game {
+
+namespace {
+constexpr int kLauncherEntry = 1619;
+constexpr int kMarkerEntry = 1621;
+constexpr int kShieldKind = 26;
+constexpr const char* kSwapSound = "kvx_res_readonly";
+constexpr const char* kMimicEffect = "zoo/univ_wood.csb";
+constexpr float kNext = ShooterRules::kNextBubbleScale;
+
+engine::Vec2 shooterPlace(size_t i) {
+    const auto& poses = LayerBoardPlay::bottomBubblePoses;
+    if (i < poses.size()) return poses[i];
+    return i == 0 ? LayerBoardPlay::kDefaultShooterPosition : LayerBoardPlay::kDefaultNextPosition;
+}
+
+engine::ActionInterval* curveTo(const engine::Vec2& from, const engine::Vec2& to, double seconds) {
+    return engine::BezierTo::create(
+        seconds, {curveControlPoint(from, to, 0.5f, 0.3f), curveControlPoint(from, to, 0.5f, 0.7f), to});
+}
+}  // namespace
+
+Bubble* LayerBoardPlay::newShooterBubble(BubbleColors colour, const engine::Vec2& at) {
+    ColorBubble* b = ColorBubble::create(colour);
+    if (!b) return nullptr;
+    b->setScale(0);
+    b->setPosition(at);
+    addChild(b);
+    b->refreshView();
+    return b;
+}
+
+void LayerBoardPlay::createShooter() {
+    if ((launcherNode = engine::LayoutReader::createNode(layoutName(kLauncherEntry)))) {
+        launcherNode->setPosition(shooterPlace(0));
+        addChild(launcherNode);
+        launcherTimeline = runLayoutTimeline(launcherNode, layoutName(kLauncherEntry), 0, 52, false);
+        if (launcherTimeline) launcherTimeline->gotoFrameAndPause(52);
+    }
+    shooterBubbles.clear();
+    for (size_t i = 0; i < 2; ++i)
+        if (Bubble* b = newShooterBubble(randomBoardColour(), shooterPlace(i))) shooterBubbles.emplace_back(b);
+    currentBubbleMarker = engine::LayoutReader::createNode(layoutName(kMarkerEntry));
+    if (currentBubbleMarker && !shooterBubbles.empty()) {
+        shooterBubbles.front()->addChild(currentBubbleMarker.get());
+        runLayoutTimeline(currentBubbleMarker.get(), layoutName(kMarkerEntry), 0, 480, true);
+    }
+}
+
+BubbleColors LayerBoardPlay::nextShooterColour() {
+    return ShooterRules::nextShooterColour(level, levelPlayTimes, coloursOnBoard, LevelDataStore::orderColors,
+                                           &LayerBoardPlay::nextRandom, [this] { return searchBestColours(); });
+}
+
+BubbleColors LayerBoardPlay::randomBoardColour() {
+    return ShooterRules::randomBoardColour(coloursOnBoard, &LayerBoardPlay::nextRandom);
+}
+
+std::vector<Bubble*> LayerBoardPlay::touchableColourBubbles() {
+    clearAllMarks();
+    const engine::Vec2 shooter = shooterPlace(0);
+    const float width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
+    const float top = std::min(cellPosition({0, 0}).y, isTallScreen() ? 1440.0f : 1280.0f);
+    std::vector<Bubble*> recorded;
+    for (int i = 0; i < 650; ++i) {
+        const double b = -65.0 + 0.2 * i;
+        float dx = static_cast<float>(20.0 / std::tan((b - 90.0) * 3.14159265358979323846 / 180.0));
+        float dy = 20;
+        for (int k = 0; k < 32 && dx > 20; ++k) {
+            dx /= 2;
+            dy /= 2;
+        }
+        float x = shooter.x, y = shooter.y, s = 1;
+        for (int step = 0; step < 100; ++step) {
+            x += dx * s;
+            y += dy;
+            if (x >= width - 15 || x <= 15) {
+                s = -s;
+                continue;
+            }
+            if (y >= top) break;
+            const GridIndex cell = cellAt({x, y});
+            if (!isValidCell(cell)) continue;
+            Bubble* bubble = bubbleAt(cell);
+            if (!bubble) continue;
+            if (bubble->isEmpty()) {
+                bubble->markDistance = 0;
+                continue;
+            }
+            if (bubble->countsAsBubble() && bubble->markDistance == -1.0f && bubble->colour() != BubbleColors::None &&
+                !isShieldedByRotator(bubble)) {
+                bubble->markDistance = 0;
+                recorded.push_back(bubble);
+            }
+            break;
+        }
+    }
+    std::vector<Bubble*> touchable;
+    for (Bubble* b : recorded)
+        for (const GridIndex& n : neighbourCells({b->column, b->row})) {
+            const Bubble* nb = bubbleAt(n);
+            if (nb && nb->isEmpty() && nb->markDistance == 0) {
+                touchable.push_back(b);
+                break;
+            }
+        }
+    return touchable;
+}
+
+std::vector<BubbleColors> LayerBoardPlay::searchBestColours() {
+    BubbleColors best = BubbleColors::None, runnerUp = BubbleColors::None;
+    int bestScore = 0, runnerScore = 0;
+    for (Bubble* candidate : touchableColourBubbles()) {
+        clearAllMarks();
+        const GridIndex cell{candidate->column, candidate->row};
+        // The drops a group would cause count in the play rules' hold check; without it a
+        // group scores its own size.
+        const int f = markGroupLikeBubble(cell, candidate, 2, 0, false);
+        bool shielded = false;
+        for (Bubble* n : neighbourBubbles(cell)) shielded = shielded || n->type == kShieldKind;
+        if (shielded) continue;
+        const BubbleColors colour = candidate->colour();
+        if (f > bestScore && colour != BubbleColors::Special) {
+            if (bestScore > 0 && bestScore > runnerScore) {
+                runnerUp = best;
+                runnerScore = bestScore;
+            }
+            best = colour;
+            bestScore = f;
+        }
+        if (f <= 0) continue;
+        int lastRow = INT_MAX;
+        for (int r = std::min(liveRows, rows) - 1; r >= 0; --r)
+            for (int c = 0; c < cols; ++c) {
+                const Bubble* b = bubbleAt({c, r});
+                if (!b || b->markDistance < 0 || r >= lastRow) continue;
+                const bool target = b->hasGem() || std::find(targetBubbles.begin(), targetBubbles.end(), b) != targetBubbles.end();
+                if (!target) continue;
+                best = b->colour();
+                bestScore = 100;
+                lastRow = r;
+            }
+    }
+    clearAllMarks();
+    std::vector<BubbleColors> answer;
+    if (bestScore > 0) answer.push_back(best);
+    if (runnerScore > 0) answer.push_back(runnerUp);
+    return answer;
+}
+
+void LayerBoardPlay::refillShooterQueue(float delay) {
+    if (shooterBubbles.empty()) return;
+    if (shooterBubbles.front() && shooterBubbles.front()->isVisible()) return;
+    if (currentBubbleMarker) currentBubbleMarker->removeFromParentAndCleanup(false);
+    if (shooterBubbles.front()) shooterBubbles.front()->removeFromParent();
+    shooterBubbles.erase(shooterBubbles.begin());
+    if (shooterBubbles.size() < 2)
+        if (Bubble* b = newShooterBubble(nextShooterColour(), shooterPlace(0))) shooterBubbles.emplace_back(b);
+    if (shooterBubbles.empty() || !shooterBubbles.front()) return;
+    if (currentBubbleMarker) {
+        shooterBubbles.front()->addChild(currentBubbleMarker.get());
+        currentBubbleMarker->setVisible(false);
+    }
+    syncMimicBubbles(visibleRowLimit + 2);
+
+    Bubble* current = shooterBubbles.front().get();
+    current->stopAllActions();
+    current->setPosition(shooterPlace(1));
+    current->setScale(bubbleScale * kNext);
+    current->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::Show::create(),
+        engine::Spawn::create(engine::JumpTo::create(0.2, shooterPlace(0), 50, 1), engine::ScaleTo::create(0.2, bubbleScale)),
+        engine::CallFunc::create([this, current] {
+            if (levelFinished) current->setVisible(false);
+            if (currentBubbleMarker) currentBubbleMarker->setVisible(true);
+            applyAimColours();
+        })));
+    if (shooterBubbles.size() < 2 || !shooterBubbles[1]) return;
+    Bubble* next = shooterBubbles[1].get();
+    const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
+    next->stopAllActions();
+    if (shots < 2) {
+        next->setScale(0);
+        next->setVisible(false);
+        return;
+    }
+    next->setPosition(shooterPlace(1));
+    next->setScale(0);
+    next->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::ScaleTo::create(0.2, bubbleScale * kNext)));
+}
+
+void LayerBoardPlay::trySwapShooterBubbles(const engine::Vec2& offset) {
+    const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
+    if (!ShooterRules::canSwap(offset.x, offset.y, shooterBubbles.size(), LayerBoosterBall::isAnyBoosterArmed(), shots))
+        return;
+    if (!shooterBubbles[0] || !shooterBubbles[1]) return;
+    playSoundEffect(kSwapSound);
+    std::swap(shooterBubbles[0], shooterBubbles[1]);
+    syncMimicBubbles(visibleRowLimit + 2);
+    Bubble* current = shooterBubbles[0].get();
+    Bubble* other = shooterBubbles[1].get();
+    if (currentBubbleMarker) {
+        currentBubbleMarker->removeFromParentAndCleanup(false);
+        current->addChild(currentBubbleMarker.get());
+        currentBubbleMarker->setVisible(false);
+    }
+    const engine::Vec2 first = shooterPlace(0), second = shooterPlace(1);
+    current->stopAllActions();
+    current->refreshView();
+    current->setPosition(second);
+    current->setScale(bubbleScale * kNext);
+    current->runAction(engine::Sequence::create(
+        engine::Spawn::create(curveTo(second, first, 0.2), engine::ScaleTo::create(0.2, bubbleScale)),
+        engine::CallFunc::create([this, keep = BubbleRef(other)] {
+            if (currentBubbleMarker) currentBubbleMarker->setVisible(true);
+            // Both moves end in this frame; the other bubble's last step must not land on top
+            // of the layout's exact places.
+            keep->stopAllActions();
+            layoutShooterQueue();
+            applyAimColours();
+        })));
+    other->stopAllActions();
+    other->setPosition(first);
+    other->runAction(engine::Spawn::create(curveTo(first, second, 0.2), engine::ScaleTo::create(0.2, bubbleScale * kNext)));
+}
+
+void LayerBoardPlay::layoutShooterQueue() {
+    const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
+    const ShooterRules::QueueLook look = ShooterRules::queueLook(shots);
+    for (size_t i = 0; i < shooterBubbles.size(); ++i) {
+        Bubble* b = shooterBubbles[i].get();
+        if (!b) continue;
+        if (i >= 2) {
+            b->setScale(0);
+            continue;
+        }
+        b->setPosition(shooterPlace(i));
+        const bool shown = i == 0 ? look.currentShown : look.nextShown;
+        if (shown) b->setVisible(true);
+        b->setScale(shown ? (i == 0 ? bubbleScale : bubbleScale * kNext) : 0.0f);
+    }
+}
+
+void LayerBoardPlay::insertShooterBubble(Bubble* b) {
+    if (!b) return;
+    if (shotsRing) shotsRing->addBubblesLeft(1, false);
+    if (!b->getParent()) addChild(b);
+    if (currentBubbleMarker) {
+        currentBubbleMarker->removeFromParentAndCleanup(false);
+        b->addChild(currentBubbleMarker.get());
+    }
+    b->setPosition(shooterPlace(0));
+    if (!shooterBubbles.empty() && shooterBubbles.front() && shooterBubbles.front()->isEmpty()) {
+        shooterBubbles.front()->removeFromParent();
+        shooterBubbles.erase(shooterBubbles.begin());
+    }
+    shooterBubbles.insert(shooterBubbles.begin(), BubbleRef(b));
+    layoutShooterQueue();
+}
+
+void LayerBoardPlay::checkShooterColours() {
+    if (coloursOnBoard.empty()) return;
+    for (size_t i = 0; i < shooterBubbles.size(); ++i) {
+        auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get());
+        if (!b || b->type != BubbleTypes::kColour || coloursOnBoard.count(b->colourValue())) continue;
+        b->setColour(randomBoardColour());
+        b->refreshView();
+        if (i == 0) {
+            syncMimicBubbles(visibleRowLimit + 2);
+            applyAimColours();
+        }
+    }
+}
+
+void LayerBoardPlay::syncMimicBubbles(int rowsToScan) {
+    const BubbleColors colour =
+        LayerBoosterBall::isAnyBoosterArmed() ? BubbleColors::Special : currentShooterColour();
+    int scanned = 0;
+    for (int r = std::min(liveRows, rows) - 1; r >= 0 && scanned < rowsToScan; --r, ++scanned)
+        for (int c = 0; c < cols; ++c) {
+            if (!isValidCell({c, r})) continue;
+            auto* b = dynamic_cast<ColorBubble*>(bubbleAt({c, r}));
+            if (!b || b->type != BubbleTypes::kColour || !b->hasTop(BubbleTopKind::Crown)) continue;
+            if (b->colourValue() == colour) continue;
+            b->setColour(colour);
+            b->refreshView();
+            playLayoutEffect(b, kMimicEffect, engine::Vec2(), 48);
+        }
+}
+
+void LayerBoardPlay::showShooterBubbles(bool recolour, float delay) {
+    if (recolour)
+        for (size_t i = 0; i < shooterBubbles.size() && i < 2; ++i)
+            if (auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get()); b && b->type == BubbleTypes::kColour)
+                b->setColour(nextShooterColour());
+    const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
+    for (size_t i = 0; i < shooterBubbles.size() && i < 2; ++i) {
+        Bubble* b = shooterBubbles[i].get();
+        if (!b || b->isEmpty()) continue;
+        b->refreshView();
+        b->setScale(0);
+        if (i == 1 && shots <= 1) continue;
+        b->setVisible(true);
+        const float grown = (1.0f - 0.15f * static_cast<float>(i)) * bubbleScale;
+        const bool first = i == 0;
+        b->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), engine::CallFunc::create([this, first] {
+                if (!first || !launcherNode) return;
+                launcherNode->setVisible(true);
+                if (launcherTimeline) launcherTimeline->gotoFrameAndPlay(0, 52, false);
+            }),
+            engine::EaseBackOut::create(engine::ScaleTo::create(0.33333334, grown)),
+            engine::CallFunc::create([this, first] {
+                if (!first) return;
+                applyAimColours();
+                syncMimicBubbles(visibleRowLimit + 2);
+            })));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "game/events/board/LayerDreamBoard.h"
+
+#include "engine/services/NotificationCenter.h"
+#include "game/app/CountMath.h"
+#include "game/app/StoredValues.h"
+
+namespace game {
+
+int LayerDreamBoard::diceCount() { return getStoredInt(kDiceKey, kDefaultDice); }
+
+void LayerDreamBoard::setDiceCount(int n) { setStoredInt(kDiceKey, n); }
+
+void LayerDreamBoard::addDice(int n) {
+    setStoredInt(kDiceKey, flooredSum(diceCount(), n));
+    engine::NotificationCenter::instance().post(kDiceAddedNotification);
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/events/mini/LayerMagicPairEvent.h"
+
+#include "game/app/LocalClock.h"
+#include "game/app/StoredValues.h"
+#include "game/events/mini/TicketCount.h"
+
+namespace game {
+
+int LayerMagicPairEvent::ticketCount() {
+    const int stored = getStoredInt(kTicketKey, kDefaultTickets);
+    return stored < 0 ? 0 : stored;
+}
+
+void LayerMagicPairEvent::changeTickets(int n) {
+    setStoredInt(kTicketKey, changedTicketCount(getStoredInt(kTicketKey, kDefaultTickets), n));
+}
+
+int LayerMagicPairEvent::remainingSeconds() {
+    const long long left = static_cast<long long>(getStoredInt(kEndTimeKey, 0)) - localClockSeconds();
+    return left > 0 && left <= kRunSeconds ? static_cast<int>(left) : -1;
+}
+
+}  // namespace game

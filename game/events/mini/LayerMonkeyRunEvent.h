@@ -1,0 +1,46 @@
+#pragma once
+// The monkey-run event. For now only its least form: the tickets its shop's packs pay, and
+// the purchase-complete popup of the ticket packs that both the monkey-run and the
+// magic-pair shops sell; the event builds the rest.
+#include "engine/core/Scene.h"
+#include "game/app/GameItem.h"
+
+namespace game {
+
+class LayerMonkeyRunEvent : public engine::Layer {
+public:
+    static constexpr const char* kTicketKey = "monkey_run_ticket";
+    static constexpr int kDefaultTickets = 30;
+
+    // Stored tickets (default 30); a negative stored value reads as 0.
+    static int ticketCount();
+    // A negative stored value is replaced by n, otherwise n is added.
+    static void changeTickets(int n);
+
+    ENGINE_CREATE_FUNC(LayerMonkeyRunEvent)
+    const char* typeName() const override { return "LayerMonkeyRunEvent"; }
+};
+
+// The popup after a ticket pack was bought: the booster, the coins and the tickets of the
+// pack. `type` says which shop sold it (1 the monkey run, 0 the magic pair); a shop sets it
+// before it sends the purchase request.
+class LayerMonkeyRunPurchaseComplete : public engine::Layer {
+public:
+    static int type;
+
+    ENGINE_CREATE_FUNC(LayerMonkeyRunPurchaseComplete)
+    const char* typeName() const override { return "LayerMonkeyRunPurchaseComplete"; }
+
+    // The three amounts, set before the items.
+    void setRewardCounts(int items, int coins, int tickets);
+    void setRewardItems(GameItem first, GameItem second, GameItem third);
+
+    const int* rewardCounts() const { return counts_; }
+    const GameItem* rewardItems() const { return items_; }
+
+private:
+    int counts_[3] = {0, 0, 0};
+    GameItem items_[3] = {GameItem::none, GameItem::none, GameItem::none};
+};
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The jackpot ball-drop scene. For now only its least form: the free drops that the
+// inventory grants as GameItem::jackpotDrops, and where its coin widget is for the reward
+// popups; the event builds the scene.
+#include "engine/core/Scene.h"
+#include "game/app/CoinWidgetHost.h"
+
+namespace game {
+
+class SceneJackpot : public engine::Scene, public CoinWidgetHost {
+public:
+    static constexpr const char* kFreeDropsKey = "dropFreeCount";
+
+    // Stored "dropFreeCount" (default 0).
+    static int freeDrops();
+    // Adds n without a floor (saturating at the int range).
+    static void addFreeDrops(int n);
+
+    ENGINE_CREATE_FUNC(SceneJackpot)
+    const char* typeName() const override { return "SceneJackpot"; }
+
+    // The layout node of the scene's coin widget (the one it gives to CoinCounter::attachToLayout);
+    // the reward popups fly coins and items to it.
+    engine::Node* coinWidgetNode() const override { return coinWidget_.get(); }
+    void setCoinWidgetNode(engine::Node* node) { coinWidget_ = node; }
+
+private:
+    engine::RefPtr<engine::Node> coinWidget_;
+};
+
+}  // namespace game

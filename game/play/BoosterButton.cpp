@@ -1,0 +1,140 @@
+#include "game/play/BoosterButton.h"
+
+#include <string>
+
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/FeatureStrings.h"
+#include "game/app/ItemInventory.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/PanelSupport.h"
+#include "game/board/LayerBoardPlay.h"
+
+namespace game {
+
+int BoosterButton::ballSlotForItem(GameItem item) {
+    switch (item) {
+        case GameItem::undo: return 0;
+        case GameItem::wildBubble: return 1;
+        case GameItem::birdBall: return 3;
+        case GameItem::fireBall: return 4;
+        case GameItem::magicBall: return 5;
+        default: return -1;
+    }
+}
+
+BoosterButton::~BoosterButton() { engine::NotificationCenter::instance().removeAllObservers(this); }
+
+void BoosterButton::attachToLayout(engine::Node* layoutNode, engine::Node* host, GameItem item) {
+    layout_ = layoutNode;
+    item_ = item;
+    if (layoutNode) {
+        engine::Node* holder = childByEntry(layoutNode, kHolderEntry);
+        button_ = childByEntryAs<engine::Widget>(holder, kButtonEntry);
+        icon_ = childByEntry(layoutNode, kIconEntry);
+        if (!icon_) icon_ = childByEntry(holder, kIconEntry);
+        price_ = textChild(childByEntry(layoutNode, kPriceBadgeEntry));
+        count_ = textChild(childByEntry(layoutNode, kCountBadgeEntry));
+        if (button_)
+            button_->addTouchEventListener(
+                [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+    if (host) host->addChild(this);
+    engine::NotificationCenter::instance().addObserver(this, ItemInventory::kChangedNotification,
+                                                       [this] { onRefreshNotice(); });
+    refreshView();
+}
+
+void BoosterButton::refreshView() {
+    engine::Node* priceBadge = price_ ? price_->getParent() : nullptr;
+    engine::Node* countBadge = count_ ? count_->getParent() : nullptr;
+    auto show = [](engine::Node* n, bool on) {
+        if (n) n->setVisible(on);
+    };
+    if (!ItemInventory::isUnlocked(item_)) {
+        if (icon_) {
+            icon_->setOpacity(128);
+            icon_->setColor({200, 200, 200});
+        }
+        show(priceBadge, false);
+        show(countBadge, false);
+        if (button_) button_->setEnabled(false);
+        return;
+    }
+    if (button_) button_->setEnabled(true);
+    if (icon_) {
+        icon_->setOpacity(255);
+        icon_->setColor(engine::Color3B::white());
+    }
+    if (ItemInventory::isUnlimited(item_)) {
+        show(countBadge, true);
+        show(priceBadge, false);
+        if (count_) {
+            count_->setString("8");  // turned on its side: an infinity sign
+            count_->setRotation(90.0f);
+        }
+        const std::string glowName = layoutName(kGlowEntry);
+        if (layout_ && !glowName.empty() && !layout_->getChildByName(glowName)) {
+            if (engine::Node* glow = engine::LayoutReader::createNode(layoutName(kGlowLayoutEntry))) {
+                glow->setScale(0.8f);
+                layout_->addChild(glow, -1, glowName);
+                runLayoutTimeline(glow, layoutName(kGlowLayoutEntry), 0, 200, true);
+            }
+        }
+        return;
+    }
+    if (count_) count_->setRotation(0.0f);
+    const int stock = ItemInventory::itemCount(item_);
+    if (stock < 1) {
+        show(countBadge, false);
+        show(priceBadge, true);
+        if (price_) price_->setString(FeatureStrings::formatThousands(ItemInventory::coinPrice(item_)));
+    } else {
+        show(countBadge, true);
+        show(priceBadge, false);
+        if (count_) count_->setString(std::to_string(stock));
+    }
+}
+
+void BoosterButton::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    auto* widget = dynamic_cast<engine::Widget*>(sender);
+    switch (type) {
+        case engine::TouchEventType::Began:
+            if (widget) {
+                widget->setScale(0.9f);
+                widget->setColor({180, 180, 180});
+            }
+            return;
+        case engine::TouchEventType::Canceled:
+            if (widget) {
+                widget->setScale(1.0f);
+                widget->setColor(engine::Color3B::white());
+            }
+            return;
+        case engine::TouchEventType::Moved: return;
+        case engine::TouchEventType::Ended: break;
+    }
+    if (widget) {
+        widget->setScale(1.0f);
+        widget->setColor(engine::Color3B::white());
+    }
+    if (ItemInventory::isUnlimited(item_) || ItemInventory::itemCount(item_) > 0 ||
+        CoinCounter::count() >= ItemInventory::coinPrice(item_)) {
+        useBooster();
+    } else {
+        playSoundEffect(kNoStockSound);
+        engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
+    }
+    refreshView();
+}
+
+void BoosterButton::useBooster() {
+    const int slot = ballSlotForItem(item_);
+    if (slot < 0) return;
+    if (LayerBoardPlay* board = LayerBoardPlay::instance) board->useBooster(slot);
+}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/play/LayerLevelFailed.h"
+
+namespace game {
+
+int LayerLevelFailed::initialBubbleCount = 0;
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The treasure express offer. For now only its least form: the redraw of an open event panel
+// and the completion popup with the grant of the bought wagons; the shop builds both.
+#include "engine/core/Scene.h"
+
+namespace game {
+
+class LayerTreasureExpress : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerTreasureExpress)
+    const char* typeName() const override { return "LayerTreasureExpress"; }
+    virtual void refreshView() {}
+
+    static constexpr const char* kEndTimeKey = "treasure_express_endtime";
+    static constexpr int kRunSeconds = 86400;
+    // Seconds left of the run (end - now while 0 < end - now <= 86400), else -1.
+    static int remainingSeconds();
+};
+
+class LayerTreasureExpressComplete : public engine::Layer {
+public:
+    // The goods of a bought product (the purchase message code's product id). The purchase
+    // delivery calls this before it creates the popup, so the goods are granted even when the
+    // popup cannot be made; the popup only shows them. Nothing is granted yet: the goods are
+    // built with the treasure express offers.
+    static void grantPurchase(int product);
+    ENGINE_CREATE_FUNC(LayerTreasureExpressComplete)
+    const char* typeName() const override { return "LayerTreasureExpressComplete"; }
+};
+
+}  // namespace game

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/app/CoinBonusIcon.h"
+#include "game/app/GameItem.h"
+#include "game/app/ItemInventory.h"
+#include "game/app/LayerCoinBonusInfo.h"
+#include "game/app/LayerRewardPopups.h"
+#include "game/app/LayerSettings.h"
+#include "game/app/Localization.h"
+#include "game/app/SettingsButton.h"
+#include "game/app/VillaItems.h"
+#include "game/app/VillaProgressItem.h"
+#include "game/lobby/LayerMailbox.h"
+#include "game/lobby/LayerVillaRoom.h"
+#include "tests/game/app/HudFixture.h"
+
+namespace {
+
+using game::VillaProgressItem;
+
+class MapHudItemsTest : public hudtest::HudTest {
+protected:
+    void setRoom(int room, int placed, int completions) {
+        setStored("furnitureIndex_" + std::to_string(room), placed);
+        setStored("villaCollectTimes_" + std::to_string(room), completions);
+    }
+    VillaProgressItem* bindVilla(int room) {
+        engine::Node* node = placeLayout(VillaProgressItem::kLayoutEntry, {500, 900});
+        VillaProgressItem* villa = node ? VillaProgressItem::create() : nullptr;
+        if (villa) villa->attachToLayout(node, room, runningScene());
+        return villa;
+    }
+    int gifts() const {
+        int n = 0;
+        for (engine::Node* child : runningScene()->getChildren()) n += dynamic_cast<game::LayerRewardFlyIn*>(child) != nullptr;
+        return n;
+    }
+};
+
+TEST_F(MapHudItemsTest, VillaShowsItsRoomAndThePiecesTheStarsWouldBuy) {
+    struct Case {
+        int room;
+        int placed;
+        int stars;
+        std::string text;
+        float percent;
+        int badge;
+    };
+    const Case cases[] = {
+        {1, 12, 20, "12/29", 41, 3},  // six stars a piece
+        {0, 0, 7, "0/24", 0, 2},      // three stars a piece
+        {0, 23, 50, "23/24", 95, 1},  // only one piece is left
+        {3, 26, 90, "26/26", 100, 0},
+    };
+    for (const Case& c : cases) {
+        setRoom(c.room, c.placed, 0);
+        game::LayerVillaRoom::setStarCount(c.stars);
+        VillaProgressItem* villa = bindVilla(c.room);
+        ASSERT_NE(villa, nullptr);
+        EXPECT_EQ(villa->progressText()->getString(), c.text);
+        EXPECT_FLOAT_EQ(villa->bar()->getPercent(), c.percent) << c.text;
+        EXPECT_EQ(villa->affordableCount(), c.badge) << c.text;
+        EXPECT_EQ(villa->badgeText()->getString(), std::to_string(c.badge));
+        EXPECT_EQ(villa->badge()->isVisible(), c.badge > 0);
+        EXPECT_EQ(villa->label()->getString(), game::localizedString(292) + std::to_string(c.room + 2));
+    }
+    expectEverythingFound();
+}
+
+// Placing the last piece: the room counts as completed at once, the bar shows it full, and
+// the gift of three rewards comes 2.4 s after the refresh that follows half a second later.
+// It never comes twice, however often the room is redrawn.
+TEST_F(MapHudItemsTest, CompletingARoomGivesItsGiftOnce) {
+    setRoom(1, 28, 0);
+    VillaProgressItem* villa = bindVilla(1);
+    ASSERT_NE(villa, nullptr);
+    setRoom(1, 29, 0);
+    villa->refreshView(true);
+    EXPECT_EQ(stored("villaCollectTimes_1"), 1);
+    step(0.55);
+    EXPECT_EQ(villa->progressText()->getString(), "29/29");
+    EXPECT_FLOAT_EQ(villa->bar()->getPercent(), 100.0f);
+    EXPECT_TRUE(VillaProgressItem::bShowVillaGift);
+    step(2.3);
+    EXPECT_EQ(gifts(), 0);
+    step(0.2);
+    EXPECT_EQ(gifts(), 1);
+
+    // Redrawn with animation again (the villa room does so after every purchase): complete
+    // rooms are never completed twice.
+    VillaProgressItem::bShowVillaGift = false;
+    villa->refreshView(true);
+    villa->refreshAfterDelay({0, 0});
+    step(4.0);
+    EXPECT_EQ(stored("villaCollectTimes_1"), 1);
+    EXPECT_FALSE(VillaProgressItem::bShowVillaGift);
+    EXPECT_LE(gifts(), 1);
+}
+
+// Damaged completions and rooms outside 0..3 read safely: a room done more than once is
+// complete, a negative count is none, and an unknown room shows nothing.
+TEST_F(MapHudItemsTest, StoredCompletionsAndRoomsAreKeptInRange) {
+    setRoom(2, 5, 7);
+    VillaProgressItem* done = bindVilla(2);
+    ASSERT_NE(done, nullptr);
+    EXPECT_EQ(done->progressText()->getString(), "5/5");
+    EXPECT_FLOAT_EQ(done->bar()->getPercent(), 100.0f);
+    done->refreshView(true);
+    step(4.0);
+    EXPECT_EQ(gifts(), 0);
+    EXPECT_EQ(stored("villaCollectTimes_2"), 7);
+
+    setRoom(2, 5, -3);
+    VillaProgressItem* fresh = bindVilla(2);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->progressText()->getString(), "5/27");
+
+    for (int room : {-1, 4, 1000}) {
+        VillaProgressItem* none = bindVilla(room);
+        ASSERT_NE(none, nullptr);
+        none->refreshView(true);
+        EXPECT_EQ(none->affordableCount(), 0);
+        EXPECT_EQ(VillaProgressItem::targetOf(room, 0), -1);
+    }
+    step(4.0);
+    EXPECT_EQ(gifts(), 0);
+}
+
+TEST_F(MapHudItemsTest, VillaButtonsOpenTheVilla) {
+    economytest::NotificationLog log({"show_villa_view"});
+    VillaProgressItem* villa = bindVilla(0);
+    ASSERT_NE(villa, nullptr);
+    press(villa->button());
+    EXPECT_EQ(log.count("show_villa_view"), 1);
+
+    game::VillaShortcutItem* shortcut = bind<game::VillaShortcutItem>(game::VillaShortcutItem::kLayoutEntry, {600, 300});
+    ASSERT_NE(shortcut, nullptr);
+    press(shortcut->button());
+    EXPECT_EQ(log.count("show_villa_view"), 2);
+    shortcut->button()->setTag(1);  // another screen uses the button for something else
+    press(shortcut->button());
+    EXPECT_EQ(log.count("show_villa_view"), 2);
+
+    game::LayerVillaRoom::setStarCount(41);
+    game::VillaTaskItem* stars = bind<game::VillaTaskItem>(game::VillaTaskItem::kLayoutEntry, {300, 1100});
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->countText()->getString(), "41");
+    EXPECT_FLOAT_EQ(game::VillaTaskItem::starFlyOrigin.y, 1100);
+    EXPECT_FLOAT_EQ(game::VillaTaskItem::starFlyOrigin.x, stars->star()->getWorldPosition().x);
+    stars->addDebugStars();
+    EXPECT_EQ(stars->countText()->getString(), "50");
+    expectEverythingFound();
+}
+
+TEST_F(MapHudItemsTest, CoinBonusShowsOnlyWhileItRuns) {
+    game::CoinBonusIcon* icon = bind<game::CoinBonusIcon>(game::CoinBonusIcon::kLayoutEntry);
+    ASSERT_NE(icon, nullptr);
+    engine::Node* layout = icon->button()->getParent();
+    EXPECT_FALSE(layout->isVisible());
+    EXPECT_EQ(runningScene()->getChildByName(game::CoinBonusIcon::kHostName), icon);
+
+    game::ItemInventory::addUnlimitedSeconds(game::GameItem::levelCoinBonusTime, 3661);
+    step(1.0);
+    EXPECT_TRUE(layout->isVisible());
+    EXPECT_EQ(icon->countdown()->getString(), "01:01:01");
+    advanceClock(3700);
+    step(1.0);
+    EXPECT_FALSE(layout->isVisible());
+
+    game::ItemInventory::addUnlimitedSeconds(game::GameItem::levelCoinBonusTime, 90061);
+    icon->refreshView();
+    EXPECT_EQ(icon->countdown()->getString(), "1d 01:01:01");
+    press(icon->button());
+    press(icon->button());
+    int infos = 0;
+    for (engine::Node* child : runningScene()->getChildren()) infos += dynamic_cast<game::LayerCoinBonusInfo*>(child) != nullptr;
+    EXPECT_EQ(infos, 1);
+    expectEverythingFound();
+}
+
+// With unread mail the badge loops frames 1..200; reading it stops the badge on frame 0.
+TEST_F(MapHudItemsTest, SettingsBadgeMovesWhileMailIsUnread) {
+    game::LayerMailbox::setUnreadCount(1);
+    game::SettingsButton* settings = bind<game::SettingsButton>(game::SettingsButton::kLayoutEntry);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_TRUE(settings->timeline()->isLooping());
+    EXPECT_EQ(settings->timeline()->getStartFrame(), 1);
+    EXPECT_EQ(settings->timeline()->getEndFrame(), 200);
+    game::LayerMailbox::setUnreadCount(0);  // posts "mail_changed"
+    EXPECT_FALSE(settings->timeline()->isLooping());
+    EXPECT_EQ(settings->timeline()->getEndFrame(), 0);
+    step(0.1);
+    EXPECT_EQ(settings->timeline()->getCurrentFrame(), 0);
+
+    game::LayerSettings::type = 1;
+    press(settings->button());
+    auto* panel = dynamic_cast<game::LayerSettings*>(runningScene()->getChildByName(game::LayerSettings::kNodeName));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(game::LayerSettings::type, 0);
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+#include "tests/game/app/PopupFixture.h"
+
+#include <algorithm>
+
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/RecordingAudioDevice.h"
+#include "engine/ui/Button.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/LayerRateUs.h"
+#include "game/app/LayerSettings.h"
+#include "game/app/NodeQuest.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/events/mini/NodeMagicPairTicket.h"
+#include "game/events/mini/NodeMonkeyRunTicket.h"
+#include "game/events/mini/NodeWishWheelTicket.h"
+#include "game/lobby/LayerMailbox.h"
+#include "game/merge/NodeMergeTicket.h"
+#include "game/play/LayerOutOfBubbles.h"
+#include "game/shop/NodeTreasureExpressTicket.h"
+
+namespace popuptest {
+
+namespace {
+
+void resetStatics() {
+    game::LayerSettings::type = 0;
+    game::LayerSettings::musicId = -1;
+    game::LayerRateUs::hasShow = false;
+    game::LayerOutOfBubbles::showReopen = false;
+    game::NodeQuest::tempCount = 0;
+    game::ScoreProgressBar::starsCount = 0;
+    game::NodeMagicPairTicket::count = 0;
+    game::NodeMonkeyRunTicket::count = 0;
+    game::NodeWishWheelTicket::count = 0;
+    game::NodeTreasureExpressTicket::count = 0;
+    game::NodeMergeTicket::count = 0;
+    game::setTallScreen(0);
+}
+
+engine::Widget* findButton(const engine::Node* node, int tag) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* button = dynamic_cast<engine::Button*>(child);
+        if (button && button->getTag() == tag && button->isVisibleInTree() && button->isEnabled()) return button;
+        if (engine::Widget* found = findButton(child, tag)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PopupTest::SetUp() {
+    EconomyTest::SetUp();
+    resetStatics();
+    game::LayerMailbox::setUnreadCount(0);
+    engine::AudioEngine::instance().reset();
+}
+
+void PopupTest::TearDown() {
+    EconomyTest::TearDown();
+    resetStatics();
+}
+
+engine::Widget* PopupTest::buttonByTag(const engine::Node* root, int tag) {
+    return root ? findButton(root, tag) : nullptr;
+}
+
+void PopupTest::tapTag(const engine::Node* root, int tag) {
+    engine::Widget* button = buttonByTag(root, tag);
+    ASSERT_NE(button, nullptr) << "no button with tag " << tag;
+    tap(button);
+}
+
+void PopupTest::doubleTapTag(const engine::Node* root, int tag) {
+    engine::Widget* button = buttonByTag(root, tag);
+    ASSERT_NE(button, nullptr) << "no button with tag " << tag;
+    tap(button);
+    tap(button);
+}
+
+void PopupTest::expectFoundEveryChild() {
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+}
+
+std::vector<std::string> PopupTest::sounds() {
+    engine::RecordingAudioDevice* recorder = engine::AudioEngine::instance().recorder();
+    return recorder ? recorder->playedFiles() : std::vector<std::string>();
+}
+
+int PopupTest::timesPlayed(const std::string& sound) {
+    const std::vector<std::string> files = sounds();
+    return static_cast<int>(std::count(files.begin(), files.end(), "take/" + sound + ".ogg"));
+}
+
+void PopupTest::clearSounds() {
+    if (engine::RecordingAudioDevice* recorder = engine::AudioEngine::instance().recorder()) recorder->clearRequests();
+}
+
+}  // namespace popuptest

@@ -1,0 +1,107 @@
+// Rules of the later subsystems' services that the purchase delivery and the inventory call.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "game/app/ConfigList.h"
+#include "game/app/HostCallbacks.h"
+#include "game/app/PendingPurchases.h"
+#include "game/events/board/LayerBoardJourney.h"
+#include "game/events/board/LayerDreamBoard.h"
+#include "game/events/mini/LayerMagicPairEvent.h"
+#include "game/merge/ItemBlueChest.h"
+#include "game/shop/LayerFlowerSale.h"
+#include "tests/game/app/EconomyFixture.h"
+
+namespace {
+
+using game::PendingPurchases;
+
+class PurchaseServicesTest : public economytest::EconomyTest {};
+
+TEST_F(PurchaseServicesTest, StoredListsNeedTwoPartsAndReadLeadingDigits) {
+    struct Case {
+        const char* stored;
+        std::vector<int> loaded;
+    };
+    const Case cases[] = {
+        {"", {0, 0, 0, 0}},
+        {"17", {0, 0, 0, 0}},              // a single value is ignored
+        {"17*", {17, 0, 0, 0}},
+        {"1*-2*x*4abc", {1, -2, 0, 4}},
+        {" 9*+3*99999999999*-99999999999*5", {9, 3, INT_MAX, INT_MIN, 5}},  // longer lists stay long
+    };
+    for (const Case& c : cases) {
+        store().setString("list_config", c.stored);
+        EXPECT_EQ(game::loadConfigList("list_config", 4), c.loaded) << c.stored;
+    }
+    game::saveConfigList("list_config", {3, -1, 0});
+    EXPECT_EQ(store().getString("list_config"), "3*-1*0");
+}
+
+TEST_F(PurchaseServicesTest, FlowerSaleSlotsWithoutAChoiceGiveNothing) {
+    store().setString("flower_sale_config", "0*7*-1*2*1*0*0*0*0*0*0*0*0");
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(0, 0), (game::Item{game::GameItem::coins, 30000}));
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(0, 1), (game::Item{game::GameItem::plusFiveBubbles, 8}));
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(0, 2), game::Item{});   // option 7 does not exist
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(0, 3), game::Item{});   // bundle 0 has no third choice
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(1, 1), (game::Item{game::GameItem::preLevelBoosterC, 25}));
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(3, 0), game::Item{});
+    EXPECT_EQ(game::LayerFlowerSale::slotItem(-1, 1), game::Item{});
+    game::LayerFlowerSale::addBundlePurchase(7);  // ignored
+    EXPECT_EQ(store().getString("flower_sale_config"), "0*7*-1*2*1*0*0*0*0*0*0*0*0");
+}
+
+TEST_F(PurchaseServicesTest, DiceTicketsAndChestsKeepTheirFloors) {
+    economytest::NotificationLog log({"add_dice_num", "aisa_dice_changed", "merge_chest_changed"});
+    game::LayerDreamBoard::addDice(-5);
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 0);
+    game::LayerDreamBoard::setDiceCount(-2);  // stored as given
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), -2);
+
+    game::LayerBoardJourney::addDice(-5);
+    EXPECT_EQ(game::LayerBoardJourney::diceCount(), 0);
+    EXPECT_EQ(store().getString("asiajourney_config").substr(0, 4), "0*0*");
+
+    setStored("magicpair_run_ticket", -5);
+    EXPECT_EQ(game::LayerMagicPairEvent::ticketCount(), 0);
+    game::LayerMagicPairEvent::changeTickets(75);  // a negative count is replaced
+    EXPECT_EQ(stored("magicpair_run_ticket"), 75);
+
+    game::ItemBlueChest::addCount(-3, 1);
+    EXPECT_EQ(stored("merge_chest_count1", -1), 0);
+    EXPECT_EQ(log.order(), (std::vector<std::string>{"add_dice_num", "aisa_dice_changed", "merge_chest_changed"}));
+}
+
+TEST_F(PurchaseServicesTest, TheSuperDiceBoostRunsOnlyInsideItsWindow) {
+    for (int left : {0, 1, 35999, 36000, -5}) {
+        game::LayerBoardJourney::configs.clear();
+        store().setString("asiajourney_config", "0*0*0*0*0*0*" + std::to_string(now() + left));
+        const int expected = left >= 1 && left <= 35999 ? left : 0;
+        EXPECT_EQ(game::LayerBoardJourney::superDiceTimeLeft(), expected) << left;
+    }
+}
+
+TEST_F(PurchaseServicesTest, TicketPacksAreCountedUnderTheShopThatNotedItself) {
+    game::onHostItemBought(26);  // no shop noted yet: the plain key
+    PendingPurchases::noteTicketPackShop(PendingPurchases::kMonkeyRunShop);
+    game::onHostItemBought(26);
+    game::onHostItemBought(17);  // other products are not told apart by shop
+    PendingPurchases::noteTicketPackShop(5);  // not a shop: ignored
+    game::onHostItemBought(26);
+    EXPECT_EQ(stored("item_bought26"), 1);
+    EXPECT_EQ(stored("item_bought26_shop1"), 2);
+    EXPECT_EQ(stored("item_bought17"), 1);
+    EXPECT_EQ(PendingPurchases::count(26), 3);
+
+    int shop = -2;
+    ASSERT_TRUE(PendingPurchases::take(26, &shop));
+    EXPECT_EQ(shop, PendingPurchases::kMonkeyRunShop);
+    ASSERT_TRUE(PendingPurchases::take(26, &shop));
+    ASSERT_TRUE(PendingPurchases::take(26, &shop));
+    EXPECT_EQ(shop, PendingPurchases::kUnknownShop);
+    EXPECT_FALSE(PendingPurchases::take(26, &shop));
+    EXPECT_EQ(PendingPurchases::count(26), 0);
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <iterator>
+#include <string>
+
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/GameItem.h"
+#include "game/app/LocalClock.h"
+#include "game/app/Localization.h"
+#include "game/app/NodeQuest.h"
+#include "game/play/LayerQuestReward.h"
+#include "tests/game/app/HudFixture.h"
+
+namespace {
+
+using game::GameItem;
+using game::NodeQuest;
+
+class QuestWidgetTest : public hudtest::HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        setLevel(25);
+    }
+    // A quest of kind 2 running for another ten hours.
+    void storeQuest(int current, int target, int next = 0) {
+        setStored(NodeQuest::kTypeKey, 2);
+        setStored(NodeQuest::kEndTimeKey, now() + 36000);
+        setStored(NodeQuest::kTargetKey, target);
+        setStored(NodeQuest::kCurrentKey, current);
+        setStored(NodeQuest::kNextTargetKey, next);
+        setStored(NodeQuest::kRewardItemKey, game::itemNumber(GameItem::coins));
+        setStored(NodeQuest::kRewardCountKey, 2000);
+    }
+    NodeQuest* bindQuest() { return bind<NodeQuest>(NodeQuest::kTimelineEntry, {200, 700}); }
+    game::LayerQuestReward* rewardPopup() const {
+        return dynamic_cast<game::LayerQuestReward*>(
+            runningScene()->getChildByName(game::layoutName(NodeQuest::kRewardPopupEntry)));
+    }
+};
+
+TEST_F(QuestWidgetTest, FirstQuestEverIsRedWithTargetFiftyAndADayOrMoreToGo) {
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(NodeQuest::type(), 1);
+    EXPECT_EQ(NodeQuest::colour(), game::BubbleColors::Red);
+    EXPECT_EQ(NodeQuest::targetCount(), 50);
+    EXPECT_EQ(NodeQuest::currentCount(), 0);
+    const int left = NodeQuest::endTime() - now();
+    EXPECT_GE(left, 86400);
+    EXPECT_LE(left, 100800);
+    EXPECT_EQ(left % 3600, 0);
+    const game::Item expected = NodeQuest::rewardOfIndex(now() % 7);
+    EXPECT_EQ(NodeQuest::rewardItem(), expected.item);
+    EXPECT_EQ(NodeQuest::rewardCount(), expected.amount);
+
+    EXPECT_TRUE(quest->layoutNode()->isVisible());
+    EXPECT_EQ(quest->progressText()->getString(), "0/50");
+    EXPECT_EQ(quest->titleText()->getString(), game::splitTextIntoLines(game::localizedString(120), 2));
+    EXPECT_EQ(quest->countdownText()->getString(), game::formatTimeLeft(left));
+    EXPECT_NE(quest->rewardHolder()->getChildByName("item"), nullptr);
+    EXPECT_EQ(runningScene()->getChildByName(game::layoutName(NodeQuest::kHostNameEntry)), quest);
+    expectEverythingFound();
+}
+
+// The reward row comes from the clock by the size of the target; a clock before 2000 (an
+// unset device clock reads negative) still picks a row of the table.
+TEST_F(QuestWidgetTest, RewardRowByTargetBandForAnyClockValue) {
+    struct Case {
+        int target;
+        int now;
+        int index;
+    };
+    const Case cases[] = {
+        {50, 15, 1},   {200, 20, 6},  {201, 10, 8},  {300, 11, 9},  {301, 10, 12}, {1000, 7, 13},
+        {50, -1, 6},   {250, -1, 9},  {400, -1, 13}, {50, -14, 0},  {50, INT_MIN, 5}, {350, INT_MIN, 10},
+    };
+    for (const Case& c : cases) {
+        const int index = NodeQuest::rewardIndex(c.target, c.now);
+        EXPECT_EQ(index, c.index) << c.target << " at " << c.now;
+        EXPECT_GE(index, 0);
+        EXPECT_LT(index, NodeQuest::kRewardTableSize);
+    }
+    // Damaged stored rewards read as ten minutes of booster C.
+    setStored(NodeQuest::kRewardItemKey, -4);
+    setStored(NodeQuest::kRewardCountKey, 0);
+    EXPECT_EQ(NodeQuest::rewardItem(), GameItem::unlimitedBoosterC);
+    EXPECT_EQ(NodeQuest::rewardCount(), 10);
+}
+
+TEST_F(QuestWidgetTest, NextTargetGrowsWhileRunningAndRestartsAfterExpiry) {
+    storeQuest(0, 60);
+    EXPECT_EQ(NodeQuest::nextTarget(false), 110);
+    EXPECT_EQ(stored(NodeQuest::kNextTargetKey), 110);  // drawn once, kept
+    EXPECT_EQ(NodeQuest::nextTarget(true), 110);
+    EXPECT_EQ(stored(NodeQuest::kNextTargetKey), 0);
+
+    const int bigTargets[] = {100, 150, 200, 300, 400, 500, 600};
+    storeQuest(0, 150);
+    const int next = NodeQuest::nextTarget(true);
+    EXPECT_NE(std::find(std::begin(bigTargets), std::end(bigTargets), next), std::end(bigTargets)) << next;
+
+    // An expired quest is replaced by one of a new deadline, with a target of 80 or 100.
+    storeQuest(30, 150);
+    setStored(NodeQuest::kEndTimeKey, now() - 5);
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(NodeQuest::targetCount() == 80 || NodeQuest::targetCount() == 100) << NodeQuest::targetCount();
+    EXPECT_EQ(NodeQuest::currentCount(), 0);
+    EXPECT_GE(NodeQuest::endTime() - now(), 86400);
+    EXPECT_TRUE(NodeQuest::isRunning());
+}
+
+// Pending 3 with 10 of 50 done: the bubbles fly in, "+3" shows, and four steps of one are
+// counted (the count-up takes one step past the pending amount and carries -1).
+TEST_F(QuestWidgetTest, PendingProgressFliesInAndCountsUp) {
+    storeQuest(10, 50);
+    NodeQuest::tempCount = 3;
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_FALSE(NodeQuest::hasPendingReward());
+    EXPECT_EQ(quest->plusLabel()->getString(), "+3");
+    EXPECT_FALSE(quest->plusLabel()->isVisible());
+    step(1.02);
+    EXPECT_TRUE(quest->plusLabel()->isVisible());
+    EXPECT_EQ(NodeQuest::currentCount(), 10);  // nothing counted before the first bubble lands
+    EXPECT_FALSE(quest->isTipOpen());
+    step(0.1);
+    EXPECT_TRUE(quest->isTipOpen());  // the first bubble opened it
+    step(1.0);
+    EXPECT_EQ(NodeQuest::currentCount(), 14);
+    EXPECT_EQ(NodeQuest::tempCount, -1);
+    EXPECT_EQ(quest->progressText()->getString(), "14/50");
+    EXPECT_FLOAT_EQ(quest->bar()->getPercent(), 28.0f);
+    EXPECT_FALSE(quest->isCountingUp());
+    step(3.0);  // the tip closes 2.9 s after the count-up, the label is gone
+    EXPECT_FALSE(quest->isTipOpen());
+    EXPECT_FALSE(quest->plusLabel()->isVisible());
+    EXPECT_EQ(rewardPopup(), nullptr);
+    expectEverythingFound();
+}
+
+TEST_F(QuestWidgetTest, StepsAreAHundredthOfLargeTargetsButNeverPassTheTarget) {
+    struct Case {
+        int current;
+        int target;
+        int pending;
+        int counted;
+    };
+    const Case cases[] = {
+        {0, 150, 2, 3},    // steps of 1 (150 / 100)
+        {0, 300, 5, 6},    // steps of 3: 3, 6, and the pending amount is spent
+        {280, 300, 4, 6},  // 283, 286
+    };
+    for (const Case& c : cases) {
+        storeQuest(c.current, c.target, 999);
+        NodeQuest::tempCount = c.pending;
+        NodeQuest* quest = bindQuest();
+        ASSERT_NE(quest, nullptr);
+        step(4.0);
+        EXPECT_EQ(NodeQuest::currentCount(), c.current + c.counted) << c.target;
+        EXPECT_EQ(NodeQuest::tempCount, c.pending - c.counted) << c.target;
+        quest->layoutNode()->removeFromParent();
+        quest->removeFromParent();
+    }
+}
+
+// A step that would pass the target is one; the step that reaches it with nothing left to
+// count completes the quest at once rather than leaving it full and unpaid.
+TEST_F(QuestWidgetTest, ReachingTheTargetOnTheLastStepPaysTheQuest) {
+    storeQuest(298, 300, 200);
+    NodeQuest::tempCount = 1;
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_FALSE(NodeQuest::hasPendingReward());  // 299 of 300 were earned
+    step(3.0);
+    EXPECT_EQ(NodeQuest::tempCount, -1);
+    ASSERT_NE(rewardPopup(), nullptr);
+    EXPECT_TRUE(rewardPopup()->isVisible());
+    ASSERT_EQ(rewardPopup()->rewards().size(), 1u);
+    EXPECT_EQ(rewardPopup()->rewards()[0], (game::Item{GameItem::coins, 2000}));
+    EXPECT_EQ(NodeQuest::targetCount(), 200);  // the next quest, drawn in advance
+    EXPECT_EQ(NodeQuest::currentCount(), 0);
+}
+
+// Pending progress that covers the rest of this quest and the whole next one: this quest is
+// completed without counting, its reward waits hidden in the popup, and the popup shows once
+// a later quest completes by counting.
+TEST_F(QuestWidgetTest, PendingAmountCoveringTheNextQuestCompletesThisOneAtOnce) {
+    storeQuest(40, 50, 60);
+    const int end = NodeQuest::endTime();
+    NodeQuest::tempCount = 120;  // 40 + 120 > 50 + 60
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_TRUE(NodeQuest::hasPendingReward());
+    step(1.4);
+    ASSERT_NE(rewardPopup(), nullptr);
+    EXPECT_FALSE(rewardPopup()->isVisible());
+    ASSERT_EQ(rewardPopup()->rewards().size(), 1u);
+    EXPECT_EQ(rewardPopup()->rewards()[0], (game::Item{GameItem::coins, 2000}));
+    EXPECT_EQ(NodeQuest::targetCount(), 60);
+    EXPECT_EQ(NodeQuest::type(), 2);  // the same kind and deadline go on
+    EXPECT_EQ(NodeQuest::endTime(), end);
+
+    step(6.0);  // 60 steps of one complete the second quest
+    EXPECT_TRUE(rewardPopup()->isVisible());
+    EXPECT_EQ(rewardPopup()->rewards().size(), 2u);
+    EXPECT_EQ(NodeQuest::targetCount(), 110);
+    // 40 + 120 = 50 + 60 + 50 counted into the third quest, plus the step past the end.
+    EXPECT_EQ(NodeQuest::currentCount(), 51);
+    EXPECT_EQ(NodeQuest::tempCount, -1);
+}
+
+TEST_F(QuestWidgetTest, RewardHandedToThePopupIsGrantedOnceClaimedOrLeftBehind) {
+    for (bool claim : {true, false}) {
+        storeQuest(49, 50, 999);
+        setStored("goldCount", 100);
+        NodeQuest::tempCount = 1;
+        NodeQuest* quest = bindQuest();
+        ASSERT_NE(quest, nullptr);
+        EXPECT_TRUE(NodeQuest::hasPendingReward());
+        step(2.0);
+        ASSERT_NE(rewardPopup(), nullptr);
+        EXPECT_EQ(game::CoinCounter::count(), 100);
+        economytest::NotificationLog log({"check_show_layer"});
+        if (claim) {
+            rewardPopup()->claim();
+            EXPECT_FALSE(NodeQuest::hasPendingReward());
+            EXPECT_EQ(log.count("check_show_layer"), 1);
+        } else {
+            rewardPopup()->removeFromParent();  // the lobby went away first
+        }
+        EXPECT_EQ(rewardPopup(), nullptr);
+        EXPECT_EQ(game::CoinCounter::count(), 2100) << (claim ? "claimed" : "left behind");
+        quest->layoutNode()->removeFromParent();
+        quest->removeFromParent();
+    }
+}
+
+TEST_F(QuestWidgetTest, BelowLevelTwentyTheQuestIsHiddenAndCollectsNothing) {
+    storeQuest(10, 50);
+    setLevel(19);
+    EXPECT_FALSE(NodeQuest::shouldShow());
+    EXPECT_FALSE(NodeQuest::addProgress(3, 5));
+    NodeQuest::tempCount = 4;
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_FALSE(quest->layoutNode()->isVisible());
+    EXPECT_FALSE(NodeQuest::hasPendingReward());
+    step(3.0);
+    EXPECT_EQ(NodeQuest::currentCount(), 10);
+
+    setLevel(20);
+    EXPECT_TRUE(NodeQuest::shouldShow());
+    EXPECT_FALSE(NodeQuest::addProgress(2, 5));  // the stored kind itself does not match
+    EXPECT_TRUE(NodeQuest::addProgress(3, 5));
+    EXPECT_EQ(NodeQuest::tempCount, 9);
+}
+
+TEST_F(QuestWidgetTest, TipOpensOnATapAndClosesAfterThreeSeconds) {
+    storeQuest(10, 50);
+    NodeQuest* quest = bindQuest();
+    ASSERT_NE(quest, nullptr);
+    press(quest->button());
+    EXPECT_TRUE(quest->isTipOpen());
+    step(2.9);
+    EXPECT_TRUE(quest->isTipOpen());
+    step(0.2);
+    EXPECT_FALSE(quest->isTipOpen());
+    press(quest->button());
+    press(quest->button());
+    EXPECT_FALSE(quest->isTipOpen());
+}
+
+}  // namespace

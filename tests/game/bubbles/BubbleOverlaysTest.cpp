@@ -1,0 +1,359 @@
+// The look the base class builds from the state: overlays created and removed with their
+// state, their removal effects, the arrow, covers, counters, the mark highlight, and the
+// creatures that live on the board's top layer.
+#include <gtest/gtest.h>
+
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutNodeInfo.h"
+#include "game/app/LayoutNames.h"
+#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/level/bubbles/BubbleLooks.h"
+#include "game/level/bubbles/ColorBubble.h"
+#include "game/level/bubbles/PlainBubbles.h"
+#include "tests/game/bubbles/BubbleFixture.h"
+
+namespace bubbletest {
+namespace {
+
+using game::BubbleColors;
+using game::BubbleTopKind;
+using game::ColorBubble;
+using game::layoutName;
+
+class BubbleOverlaysTest : public BubbleTest {
+protected:
+    ColorBubble* bubble() { return placed(ColorBubble::create(BubbleColors::Blue)); }
+};
+
+TEST_F(BubbleOverlaysTest, OverlaysFollowTheirState) {
+    struct Case {
+        const char* name;
+        std::function<void(ColorBubble&, bool)> set;
+    };
+    const Case cases[] = {
+        {"TopIce", [](ColorBubble& b, bool on) { b.setTop(BubbleTopKind::Ice, on); }},
+        {"TopDirt", [](ColorBubble& b, bool on) { b.hasDirt = on; }},
+        {"TopChain", [](ColorBubble& b, bool on) { b.chained = on; }},
+        {"TopRope", [](ColorBubble& b, bool on) { b.ropeStage = on ? 1 : 0; }},
+        {"TopNet", [](ColorBubble& b, bool on) { b.setTop(BubbleTopKind::Net, on); }},
+        {"TopHelmet", [](ColorBubble& b, bool on) { b.setTop(BubbleTopKind::Helmet, on); }},
+        {"BubbleTopBeeCell", [](ColorBubble& b, bool on) { b.setTop(BubbleTopKind::BeeCell, on); }},
+        {"TopVineChain", [](ColorBubble& b, bool on) { b.vineChainValue = on ? 215 : -1; }},
+        {"TopPlusMinusChange", [](ColorBubble& b, bool on) { b.plusMinusValue = on ? 2 : 0; }},
+        {"TopCrown", [](ColorBubble& b, bool on) { b.setTop(BubbleTopKind::Crown, on); }},
+        {"TopIronChain", [](ColorBubble& b, bool on) { b.ironChainCode = on ? 44 : -1; }},
+        {"TopMerge", [](ColorBubble& b, bool on) { b.colour2 = on ? BubbleColors::Red : BubbleColors::None; }},
+        {"TopVine", [](ColorBubble& b, bool on) { b.vineCoverState = on ? 1 : -1; }},
+        {"NodeCardMergeTicket", [](ColorBubble& b, bool on) { b.mergeTickets = on ? 1 : 0; }},
+    };
+    for (const Case& c : cases) {
+        ColorBubble* b = bubble();
+        c.set(*b, true);
+        b->refreshView();
+        b->refreshView();
+        int count = 0;
+        for (engine::Node* child : b->viewRoot->getChildren()) count += child->getName() == c.name;
+        EXPECT_EQ(count, 1) << c.name << ": created once however often it is refreshed";
+        c.set(*b, false);
+        b->refreshView();
+        // The crown stays for good; everything else goes with its state.
+        EXPECT_EQ(b->viewRoot->getChildByName(c.name) != nullptr, std::string(c.name) == "TopCrown") << c.name;
+    }
+}
+
+TEST_F(BubbleOverlaysTest, IceRemovalSoundPlaysOncePerRemoval) {
+    ColorBubble* b = bubble();
+    b->setTop(BubbleTopKind::Ice, true);
+    b->refreshView();
+    b->setTop(BubbleTopKind::Ice, false);
+    b->refreshView();
+    b->refreshView();
+    b->refreshView();
+    EXPECT_EQ(timesPlayed("kvx_nea_roundtrip"), 1);
+    // The break effect plays and goes by itself.
+    EXPECT_EQ(b->viewRoot->getChildrenCount(), 4u);  // three colour parts and the effect
+    step(1.1);
+    EXPECT_EQ(b->viewRoot->getChildrenCount(), 3u);
+}
+
+TEST_F(BubbleOverlaysTest, RemovedNetJumpsOffFromTheParentAndGoes) {
+    ColorBubble* b = bubble();
+    b->setPosition(300, 500);
+    b->setTop(BubbleTopKind::Net, true);
+    b->refreshView();
+    const size_t before = scene()->getChildrenCount();
+    b->setTop(BubbleTopKind::Net, false);
+    b->refreshView();
+    EXPECT_EQ(timesPlayed("kvx_pat_menu"), 1);
+    ASSERT_EQ(scene()->getChildrenCount(), before + 1);
+    EXPECT_EQ(scene()->getChildren().back()->getLocalZOrder(), 5);
+    step(1.2);
+    EXPECT_EQ(scene()->getChildrenCount(), before);
+
+    // Without a parent the net just goes.
+    ColorBubble* loose = ColorBubble::create(BubbleColors::Red);
+    loose->setTop(BubbleTopKind::Net, true);
+    loose->refreshView();
+    loose->setTop(BubbleTopKind::Net, false);
+    loose->refreshView();
+    EXPECT_EQ(loose->netNode.get(), nullptr);
+}
+
+TEST_F(BubbleOverlaysTest, RopeShowsItsStage) {
+    ColorBubble* b = bubble();
+    for (int stage : {1, 2, 1}) {
+        b->ropeStage = stage;
+        b->refreshView();
+        ASSERT_TRUE(b->ropeNode);
+        EXPECT_EQ(game::looks::childByEntry(b->ropeNode.get(), 2911)->isVisible(), stage == 1);
+        EXPECT_EQ(game::looks::childByEntry(b->ropeNode.get(), 2912)->isVisible(), stage == 2);
+    }
+}
+
+TEST_F(BubbleOverlaysTest, CoverStateWithoutCoverIsDropped) {
+    ColorBubble* b = bubble();
+    b->coverState = 2;
+    b->refreshView();
+    EXPECT_EQ(b->coverState, -1);
+    EXPECT_EQ(b->colour(), BubbleColors::Blue);
+
+    b->setTop(BubbleTopKind::Cover, true);
+    b->coverState = 2;
+    b->refreshView();
+    auto* cover = dynamic_cast<engine::SkeletonNode*>(game::looks::childByEntry(b->viewRoot, 2886));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getCurrentAnimationName(), "idle01");
+    EXPECT_EQ(b->colour(), BubbleColors::None);
+    b->toggleOpenCover();
+    EXPECT_EQ(b->coverState, 1);
+    EXPECT_EQ(cover->getCurrentAnimationName(), "01");
+    EXPECT_EQ(cover->getQueuedAnimationNames(), std::vector<std::string>{"idle02"});
+    b->toggleOpenCover();
+    EXPECT_EQ(b->coverState, 2);
+    EXPECT_EQ(cover->getCurrentAnimationName(), "02");
+
+    b->setTop(BubbleTopKind::Cover, false);
+    b->refreshView();
+    EXPECT_EQ(b->coverState, -1);
+    EXPECT_EQ(game::looks::childByEntry(b->viewRoot, 2886), nullptr);
+}
+
+TEST_F(BubbleOverlaysTest, ArrowTurnsBySteps) {
+    struct Case {
+        int angle, step, expected;
+    };
+    const Case cases[] = {{-1, 1, -1}, {300, 1, 0}, {0, -1, 300}, {120, 2, 240}, {60, -2, 300}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        ColorBubble* b = bubble();
+        b->arrowAngle = c.angle;
+        b->arrowStep = c.step;
+        b->refreshView();
+        b->rotateArrow();
+        EXPECT_EQ(b->arrowAngle, c.expected) << c.angle << " step " << c.step;
+        if (c.angle < 0) {
+            EXPECT_FALSE(b->arrowNode);
+            continue;
+        }
+        step(0.4);
+        EXPECT_NEAR(std::fmod(b->arrowNode->getRotation() + 720, 360.0), c.expected, 0.01);
+    }
+}
+
+TEST_F(BubbleOverlaysTest, VineChainPieceAndTurn) {
+    struct Case {
+        int value;
+        int visibleEntry;  // -1: none
+        float rotation;
+    };
+    const Case cases[] = {{210, 2834, 0},   {211, 2930, 0},   {212, 2931, 0},   {213, 2930, 180},
+                          {216, 2931, 120}, {219, 2930, 300}, {222, 2931, 240}, {223, -1, 120}};
+    for (const Case& c : cases) {
+        ColorBubble* b = bubble();
+        b->vineChainValue = c.value;
+        b->refreshView();
+        ASSERT_TRUE(b->vineChainNode);
+        EXPECT_FLOAT_EQ(b->vineChainNode->getRotation(), c.rotation) << c.value;
+        for (int entry : {2834, 2930, 2931})
+            EXPECT_EQ(game::looks::childByEntry(b->vineChainNode.get(), entry)->isVisible(), entry == c.visibleEntry)
+                << c.value << " piece " << entry;
+    }
+}
+
+TEST_F(BubbleOverlaysTest, PlusMinusCounterShowsSignByFrame) {
+    ColorBubble* b = bubble();
+    b->plusMinusValue = 2;
+    b->refreshView();
+    ASSERT_TRUE(b->plusMinusTimeline);
+    EXPECT_EQ(b->plusMinusTimeline->getCurrentFrame(), 0);
+    b->plusMinusValue = -3;
+    b->refreshView();
+    EXPECT_EQ(b->plusMinusTimeline->getCurrentFrame(), 20);
+    b->plusMinusValue = 0;
+    b->refreshView();
+    EXPECT_FALSE(b->plusMinusTimeline);
+    EXPECT_FALSE(b->plusMinusNode);
+}
+
+TEST_F(BubbleOverlaysTest, MarkHighlightKeepsItsKindUntilTheMarkGoes) {
+    auto highlightLayout = [](ColorBubble* b) {
+        engine::Node* h = b->viewRoot->getChildByName(layoutName(1752));
+        return h ? engine::getLayoutFile(h) : std::string("none");
+    };
+    ColorBubble* b = bubble();
+    game::LayerBoosterBall::boosterIndex = game::LayerBoosterBall::kBlue;
+    b->markDistance = 0;
+    b->markKind = 1;
+    b->refreshView();
+    EXPECT_EQ(highlightLayout(b), layoutName(2890));
+    game::LayerBoosterBall::boosterIndex = -1;
+    b->refreshView();
+    EXPECT_EQ(highlightLayout(b), layoutName(2890)) << "the armed-ball highlight stays after disarming";
+    b->markDistance = -1;
+    b->refreshView();
+    EXPECT_EQ(highlightLayout(b), "none");
+
+    b->markDistance = 1;
+    b->markKind = 7;
+    b->refreshView();
+    EXPECT_EQ(highlightLayout(b), layoutName(2893));
+    b->markKind = 10;
+    b->refreshView();
+    EXPECT_EQ(highlightLayout(b), "none");
+    b->markKind = 3;
+    b->refreshView();
+    EXPECT_EQ(highlightLayout(b), layoutName(2896));
+}
+
+TEST_F(BubbleOverlaysTest, TopCreaturesLiveOnTheBoardLayerAndGoWithTheBubble) {
+    engine::RefPtr<engine::Node> top(engine::Node::create());
+    scene()->addChild(top.get());
+    game::Bubble::nodeTopRoot = top.get();
+    {
+        ColorBubble* b = bubble();
+        b->setPosition(100, 200);
+        b->setScale(0.5f);
+        b->setTop(BubbleTopKind::Fly, true);
+        b->setTop(BubbleTopKind::SnowMonster, true);
+        b->refreshView();
+        ASSERT_EQ(top->getChildrenCount(), 2u);
+        EXPECT_EQ(b->flySkeleton->getParent(), top.get());
+        EXPECT_FLOAT_EQ(b->flySkeleton->getScale(), 0.5f);
+        b->setPosition(150, 250);
+        step(1.0 / 60);
+        EXPECT_EQ(b->flySkeleton->getPosition(), engine::Vec2(150, 250));
+        b->setTop(BubbleTopKind::SnowMonster, false);
+        b->refreshView();
+        EXPECT_EQ(top->getChildrenCount(), 1u);
+        b->removeFromParent();
+    }
+    step(1.0 / 60);  // the bubble is gone; it took its fly along
+    EXPECT_EQ(top->getChildrenCount(), 0u);
+}
+
+TEST_F(BubbleOverlaysTest, TopCreaturesWithoutBoardLayerSitOnTheBubble) {
+    ColorBubble* b = bubble();
+    b->setTop(BubbleTopKind::Octopus, true);
+    b->refreshView();
+    ASSERT_TRUE(b->octopusSkeleton);
+    EXPECT_EQ(b->octopusSkeleton->getParent(), b);
+    EXPECT_EQ(b->octopusSkeleton->getCurrentAnimationName(), "octopus");
+}
+
+TEST_F(BubbleOverlaysTest, BoardLayerGoingFirstLeavesNothingDangling) {
+    engine::Node* top = engine::Node::create();
+    scene()->addChild(top);
+    game::Bubble::nodeTopRoot = top;
+    engine::RefPtr<ColorBubble> b(bubble());
+    b->setTop(BubbleTopKind::Fly, true);
+    b->refreshView();
+    top->removeFromParent();
+    game::Bubble::nodeTopRoot = nullptr;
+    step(1.0 / 60);  // the layer is freed; the bubble still holds its fly
+    b->removeFromParent();
+    b.reset();
+    step(1.0 / 60);
+    SUCCEED();
+}
+
+TEST_F(BubbleOverlaysTest, EmptyCellNeverShowsOverlays) {
+    auto* cell = placed(game::EmptyCellBubble::create());
+    cell->setTop(BubbleTopKind::Ice, true);
+    cell->setTop(BubbleTopKind::Net, true);
+    cell->markDistance = 0;
+    cell->refreshView();
+    EXPECT_EQ(cell->viewRoot->getChildrenCount(), 0u);
+    EXPECT_EQ(cell->getLocalZOrder(), 0);
+}
+
+TEST_F(BubbleOverlaysTest, FireBallUnderShellShowsOnlyTheShell) {
+    auto* ball = placed(game::FireBallBubble::create());
+    ball->setTop(BubbleTopKind::Shell, true);
+    ball->refreshView();
+    for (engine::Node* child : ball->viewRoot->getChildren())
+        EXPECT_EQ(child->isVisible(), child == ball->shellNode.get()) << child->getName();
+    ball->setTop(BubbleTopKind::Shell, false);
+    ball->refreshView();
+    for (engine::Node* child : ball->viewRoot->getChildren()) EXPECT_TRUE(child->isVisible()) << child->getName();
+}
+
+TEST_F(BubbleOverlaysTest, IdlePropsStartAtRandomOffsetsAndKeepTheirs) {
+    std::set<int> starts;
+    for (int i = 0; i < 40; ++i) {
+        auto* prop = placed(game::BubbleType10::create());
+        const int start = prop->viewTimeline->getStartFrame();
+        EXPECT_EQ(start % 120, 0);
+        EXPECT_LE(start, 480);
+        EXPECT_EQ(prop->viewTimeline->getEndFrame(), start + 720);
+        starts.insert(start);
+    }
+    EXPECT_GT(starts.size(), 2u);
+    auto* prop = placed(game::BubbleType10::create());
+    const int start = prop->viewTimeline->getStartFrame();
+    step(0.5);
+    prop->refreshView();
+    EXPECT_EQ(prop->viewTimeline->getStartFrame(), start);
+}
+
+TEST_F(BubbleOverlaysTest, DimToggleAndVineCoverPlayTheirMotions) {
+    ColorBubble* b = bubble();
+    b->toggleDimmed();
+    EXPECT_EQ(b->dimState, -1) << "only 1 and 2 swap";
+    b->dimState = 2;
+    b->toggleDimmed();
+    EXPECT_EQ(b->dimState, 1);
+    step(0.4);
+    EXPECT_EQ(b->colourSprite->getOpacity(), 255);
+    b->toggleDimmed();
+    step(0.4);
+    EXPECT_EQ(b->dimState, 2);
+    EXPECT_EQ(b->colourSprite->getOpacity(), 100);
+
+    b->setVineCover(1);
+    ASSERT_TRUE(b->vineCoverTimeline);
+    EXPECT_EQ(b->vineCoverTimeline->getStartFrame(), 0);
+    EXPECT_EQ(b->vineCoverTimeline->getEndFrame(), 20);
+    b->setVineCover(2);
+    EXPECT_EQ(b->vineCoverTimeline->getStartFrame(), 20);
+    EXPECT_EQ(b->vineCoverTimeline->getEndFrame(), 40);
+    EXPECT_EQ(b->colour(), BubbleColors::None);
+}
+
+TEST_F(BubbleOverlaysTest, PopEffectsByColourAndKind) {
+    EXPECT_EQ(game::Bubble::popEffectLayoutPath(BubbleColors::Cyan), "zoo/back_regular.csb");
+    EXPECT_EQ(game::Bubble::popEffectLayoutPath(BubbleColors::Special), "zoo/back_mechanical.csb");
+    ColorBubble* b = bubble();
+    engine::Node* effect = b->createPopEffectNode();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(engine::getLayoutFile(effect), "zoo/back_draw.csb");
+    EXPECT_NE(b->createPopEffectTimeline(), nullptr);
+    // A closed cover hides the colour, but the pop still shows the bubble's own.
+    b->setTop(BubbleTopKind::Cover, true);
+    b->coverState = 2;
+    EXPECT_EQ(engine::getLayoutFile(b->createPopEffectNode()), "zoo/back_draw.csb");
+    EXPECT_EQ(engine::getLayoutFile(game::createBubbleOfKind(3)->createPopEffectNode()), layoutName(1590));
+    EXPECT_EQ(game::createBubbleOfKind(24)->createPopEffectNode(), nullptr);
+    EXPECT_EQ(game::createBubbleOfKind(24)->createPopEffectTimeline(), nullptr);
+}
+
+}  // namespace
+}  // namespace bubbletest

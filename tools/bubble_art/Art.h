@@ -1,0 +1,25 @@
+#pragma once
+// The placeholder pictures of bubbles, kinds and overlays, and the layouts and skeleton-free
+// looks built from them. Every picture is drawn so that a board reads at a glance: colours
+// carry a letter, kinds a short word, overlays a shape of their own.
+#include <string>
+#include <vector>
+
+namespace bubble_art {
+
+// Writes every picture under `outDir` (file names as the game asks for them). False when a
+// file could not be written.
+bool writeImages(const std::string& outDir);
+
+// Writes every bubble layout under `outDir`. `names` holds the layout-name table (entry n at
+// index n). False when a file could not be written.
+bool writeLayouts(const std::string& outDir, const std::vector<std::string>& names);
+
+// The layout-name table as the game builds it from its readable list: listed entries, and
+// "entry<n>" for every other one. Empty when the list cannot be read.
+std::vector<std::string> readLayoutNames(const std::string& listPath);
+
+// Creates the folders of `path` and writes `bytes`.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+}  // namespace bubble_art
