@@ -11,7 +11,7 @@ EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::launch;
 engine::Scene* SceneLobby::createScene() { return SceneLobby::create(); }
 
 bool SceneLobby::init() {
-    if (!engine::Scene::init()) return false;
+    if (!SceneBase::init()) return false;
     setName(kSceneName);
     engine::Label* label = engine::Label::create(kSceneName, kWesternFont, 48);
     if (!label) return false;

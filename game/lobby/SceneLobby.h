@@ -2,7 +2,7 @@
 // The level map scene. For now only its least form: a scene that names itself and the
 // reason it was entered for, so that the launch can start in it, and that tells the reward
 // popups where its coin widget is; the lobby builds the real one.
-#include "engine/core/Scene.h"
+#include "game/app/SceneBase.h"
 #include "game/app/CoinWidgetHost.h"
 
 namespace game {
@@ -15,7 +15,7 @@ enum class EnterLevelFromType {
     eventScene = 3,  // back from an event scene
 };
 
-class SceneLobby : public engine::Scene, public CoinWidgetHost {
+class SceneLobby : public SceneBase, public CoinWidgetHost {
 public:
     static constexpr const char* kSceneName = "SceneLobby";
     // The lobby scene, autoreleased; null when it cannot be made.

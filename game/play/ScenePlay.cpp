@@ -9,7 +9,7 @@ namespace game {
 engine::Scene* ScenePlay::createScene() { return ScenePlay::create(); }
 
 bool ScenePlay::init() {
-    if (!engine::Scene::init()) return false;
+    if (!SceneBase::init()) return false;
     setName(kSceneName);
     engine::Label* label = engine::Label::create(kSceneName, kWesternFont, 48);
     if (!label) return false;
