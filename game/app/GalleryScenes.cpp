@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Scene.h"
+#include "game/level/bubbles/BubbleGallery.h"
 #include "game/app/HudGallery.h"
 #include "game/app/PopupGallery.h"
 #include "game/app/TutorialGuideGallery.h"
@@ -22,6 +23,7 @@ void registerGalleryScene(const std::string& name, GallerySceneFactory factory) 
 
 // Each subsystem adds its scenes here, one line each.
 void registerGalleryScenes() {
+    registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
