@@ -39,7 +39,8 @@ public:
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     // Creates the target, installs the view (frame = target pixels, design resolution from the
-    // options unless the Director's view already has one) and turns the renderer on.
+    // options unless the Director's view already has one) and turns the renderer on. Until
+    // close() it also draws render textures' pictures (RenderTexture::setRasterizer).
     // False (with error() set) when SDL cannot give a target.
     bool open(const SdlBackendOptions& options);
     void close();

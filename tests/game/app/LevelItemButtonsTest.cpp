@@ -179,6 +179,17 @@ TEST_F(LevelItemButtonsTest, OnItsIntroductionLevelTheWildBubbleIsFree) {
     EXPECT_FALSE(board.paid[0]);
 }
 
+TEST_F(LevelItemButtonsTest, EveryButtonFindsItsParts) {
+    Board board;
+    ASSERT_NE(bindButton<game::WildBubbleButton>(board), nullptr);
+    ASSERT_NE(bindButton<game::AddFiveBubblesButton>(board), nullptr);
+    ASSERT_NE(bindButton<game::UndoButton>(board), nullptr);
+    game::PauseButton* pause = bind<game::PauseButton>(game::PauseButton::kLayoutEntry);
+    ASSERT_NE(pause, nullptr);
+    EXPECT_NE(pause->label(), nullptr);
+    expectEverythingFound();
+}
+
 // Pausing offers the video for extra shots when it may, else warns about the event items
 // that would be lost, else asks to confirm; never two panels at once.
 TEST_F(LevelItemButtonsTest, PauseOpensTheOfferTheWarningOrTheConfirmation) {

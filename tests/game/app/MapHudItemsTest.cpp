@@ -195,6 +195,7 @@ TEST_F(MapHudItemsTest, SettingsBadgeMovesWhileMailIsUnread) {
     EXPECT_EQ(settings->timeline()->getEndFrame(), 0);
     step(0.1);
     EXPECT_EQ(settings->timeline()->getCurrentFrame(), 0);
+    expectEverythingFound();
 
     game::LayerSettings::type = 1;
     press(settings->button());

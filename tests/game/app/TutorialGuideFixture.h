@@ -25,10 +25,6 @@ protected:
     bool hasChild(const std::string& name) const { return guide->getChildByName(name) != nullptr; }
 
     game::LayerTutorialGuide* guide = nullptr;
-
-private:
-    // Stand-ins for widget layouts the game does not ship yet, looked up after the game's own.
-    testsupport::TempDir fallbackLayouts_{"tutorial-layouts"};
 };
 
 // What a button should have seen after one tap.
