@@ -16,6 +16,7 @@
 #include "game/app/CommonHelpers.h"
 #include "game/app/HostBridge.h"
 #include "game/app/HostMessages.h"
+#include "game/app/LayerTutorialGuide.h"
 #include "game/app/LocalClock.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/NodeHelpers.h"
@@ -161,6 +162,7 @@ void LayerBoardPlay::createWidgets() {
     if ((boosterCharge = NodeBoosterCharge::create())) addChild(boosterCharge);
     if ((boosterBall = LayerBoosterBall::create())) addChild(boosterBall);
     if ((guideTip = LayerGuideTip::create())) addChild(guideTip);
+    if (LayerTutorialGuide* tutorial = LayerTutorialGuide::create()) addChild(tutorial, 1);
 }
 
 void LayerBoardPlay::attachCloudSkeletons() {
@@ -249,7 +251,7 @@ void LayerBoardPlay::update(float dt) {
 void LayerBoardPlay::refreshTargetCounter() {
     if (!hud) return;
     switch (LevelDataStore::mode) {
-        case 1: hud->setPathCount(walkerCell.row); return;
+        case 1: hud->setPathCount(pathGoal.row); return;
         case 2: hud->setTargetCount(secondTargetCount); return;
         case 3: hud->setTargetCount(static_cast<int>(targetBubbles.size())); return;
         case 4: hud->setTargetCount(LevelDataStore::bossSettings.lives); return;

@@ -246,9 +246,11 @@ public:
     engine::Sprite* landingPreview = nullptr;
     engine::Node* boosterPreview = nullptr;
     engine::Node* shooterAimNode = nullptr;
-    // The walker of the walking-path mode, when there is one (its opacity follows the aim).
+    // The walker of the walking-path mode, when there is one (its opacity follows the aim),
+    // its cell, and the cell it heads for (whose row the HUD's path counter shows).
     engine::Node* walkerSkeleton = nullptr;
     GridIndex walkerCell;
+    GridIndex pathGoal;
 
     // Pending flyers and their targets of the turn end, emptied by each build.
     std::vector<Bubble*> pendingFlyers;

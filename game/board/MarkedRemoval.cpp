@@ -205,7 +205,9 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
         return;
     }
     leaveOverlayCreatures(b);
-    layer_.placeEmptyBubble(cell, false);
+    // Only the bubble's own cell is emptied: one already off the board leaves the cell's new
+    // occupant alone.
+    if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubble(cell, false);
     b->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay > 0 ? delay : 0), engine::Hide::create(),
         engine::CallFunc::create([this, keep] { finishRemoval(keep.get()); }), engine::DelayTime::create(kLeaveTime),

@@ -12,14 +12,14 @@
 namespace game {
 
 ShotCycle::ShotCycle(LayerBoardPlay& layer)
-    : matcher(*this),
+    : layer_(layer),
+      matcher(*this),
       hold(*this),
       removal(*this),
       turn(*this),
       completion(*this),
       flight(*this),
       landing(*this),
-      layer_(layer),
       specials_(std::make_unique<BoardSpecials>(layer)) {}
 
 ShotCycle* ShotCycle::create(LayerBoardPlay& layer) {

@@ -5,12 +5,12 @@
 // that play it; it lives and dies with the layer, so no timed step of a turn outlives the
 // board it works on.
 //
-// The layer makes three calls into it: `fire` when a touch ends (after the layer's own fire
-// step has hidden the aim), `isResolving` to ignore touches while a shot resolves, and `of`
-// to reach it. Everything else runs from its own timed steps.
+// The layer calls `fire` when a touch ends (after its own fire step has hidden the aim) and
+// `of` to reach it; while a shot resolves the cycle keeps the layer's `inputBlocked` set,
+// which the touch callbacks check. Everything else runs from the cycle's own timed steps.
 //
-// The parts of the cycle that other Parts build (special bubbles, panels, HUD) are reached
-// through BoardSpecials, which the cycle owns and whose defaults keep plain levels playable.
+// What the special bubbles, the panels and the HUD add to the cycle is reached through
+// BoardSpecials, which the cycle owns and whose defaults keep plain levels playable.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -43,6 +43,8 @@ struct TurnState {
     int shotRemovalPasses = 0;
     int removedCount = 0;
     int removedAtShot = 0;
+    // Turns whose outcome check has run (one per shot).
+    int turnsEnded = 0;
     // Removal passes whose continuation has not run yet.
     int pendingContinuations = 0;
     // Mode 7.
@@ -59,6 +61,9 @@ struct TurnState {
 };
 
 class ShotCycle : public engine::Node {
+    // First: the parts below are built with it.
+    LayerBoardPlay& layer_;
+
 public:
     static constexpr const char* kNodeName = "ShotCycle";
 
@@ -107,7 +112,6 @@ public:
 private:
     explicit ShotCycle(LayerBoardPlay& layer);
 
-    LayerBoardPlay& layer_;
     std::unique_ptr<BoardSpecials> specials_;
 };
 

@@ -234,8 +234,10 @@ void ShotFlight::drawShotTrail(const engine::Vec2& from, const engine::Vec2& to)
         engine::Sprite* mote = engine::Sprite::createWithSpriteFrameName("zoo/sad/fina_wear.png");
         if (!mote) continue;
         const float spread = std::max(g, 0.3f);
+        // (-20 r) mod 40 without the product overflowing: only r's parity matters.
+        const int across = nonNegativeModulo(-20 * nonNegativeModulo(r, 2), 40);
         const engine::Vec2 at = from + (to - from) * g +
-                                engine::Vec2(spread * static_cast<float>(nonNegativeModulo(-20 * r, 40)),
+                                engine::Vec2(spread * static_cast<float>(across),
                                              spread * static_cast<float>(20 - nonNegativeModulo(r, 40)));
         mote->setVisible(false);
         mote->setScale(static_cast<float>(nonNegativeModulo(r, 10)) * -0.005f + 0.08f);
@@ -323,7 +325,11 @@ void ShotFlight::land(Bubble* shot) {
     if (layer_.kindsOnBoard[kCannon] && cycle_.landing.spitCannons()) playSoundEffect("kvx_sna_cil");
     layer_.clearAllMarks();
     const bool colourShot = shot->isActiveColourBubble();
-    if (colourShot) cycle_.landing.shakeOpenNeighbours(target_);
+    if (colourShot) {
+        cycle_.landing.shakeOpenNeighbours(target_);
+        // The wobble's rings are marks too; the match must start from a clean board.
+        layer_.clearAllMarks();
+    }
     const bool cauldrons = cycle_.specials().dropCauldrons();
     if (colourShot) landColourShot(shot, target_, locksOpened, cauldrons);
     else landBoosterBall(shot, target_);

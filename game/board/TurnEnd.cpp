@@ -92,6 +92,7 @@ void TurnEnd::endTurn() {
 }
 
 void TurnEnd::checkTurnOutcome(bool fromTurnEnd) {
+    ++cycle_.state.turnsEnded;
     layer_.refreshAllBubbles();
     if (cycle_.state.removedCount - cycle_.state.removedAtShot > kPraiseCount) {
         LayerBoardPlay::playLayoutEffect(layer_.overlayNode, "zoo/univ_prefer.csb", {0, 0}, 92);

@@ -126,7 +126,8 @@ TEST_F(ItemFlyInTest, ABurstScattersItsPiecesAndRemovesItself) {
     for (const char* layout : {"nt_chic_data_bound.csb", "nt_chic_winner.csb"}) {
         SCOPED_TRACE(layout);
         for (int animated = 0; animated < 2; ++animated) {
-            engine::Node* effect = nullptr;
+            // Kept, so that the effect can be looked at after it removed itself.
+            engine::RefPtr<engine::Node> effect;
             engine::Node* holder = nullptr;
             if (animated) {
                 auto* burst = game::NodeAnimatedFlightPath::create();
@@ -156,6 +157,7 @@ TEST_F(ItemFlyInTest, ABurstScattersItsPiecesAndRemovesItself) {
             EXPECT_EQ(effect->getParent(), runningScene());
             step(0.05);
             EXPECT_EQ(effect->getParent(), nullptr);
+            EXPECT_EQ(effect->getReferenceCount(), 1);  // only this test holds it
         }
     }
 }

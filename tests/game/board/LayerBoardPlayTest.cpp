@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
+#include "game/app/LayoutNames.h"
 #include "game/events/mini/LayerMagicPairEvent.h"
 #include "game/events/mini/LayerWishWheel.h"
 #include "game/level/LevelDataStore.h"
@@ -17,6 +19,7 @@
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/NodeBoosterCharge.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "game/shop/LayerTreasureExpress.h"
 #include "tests/game/board/BoardTestFixture.h"
@@ -466,6 +469,39 @@ TEST_F(BoardTest, RotatingBoardSpinsDownFromAKick) {
     const Bubble* b = layer->bubbleAt({0, 0});
     EXPECT_NEAR(b->getPositionX(), layer->cellPosition({0, 0}).x, 1e-3);
     EXPECT_FLOAT_EQ(b->getRotation(), -layer->rotationAngle);
+}
+
+// The layer's own layouts are all there, readable, and have the children it looks up.
+TEST_F(BoardTest, LayerLayoutsHoldWhatTheLayerLooksUp) {
+    installLevel(kKeywordLevel, fixture("keyword_basic.txt"));
+    LevelDataStore::boosterFills = {1, 1, 1, 1};
+    engine::LayoutDiagnostics::instance().clear();
+    LayerBoardPlay* layer = openLevel(kKeywordLevel);
+    ASSERT_NE(layer, nullptr);
+    const int entries[] = {1577, 113, 156, 1619, 1621, 1639, 1641, 1651, 1657, 1658, 122, 131};
+    const auto& d = engine::LayoutDiagnostics::instance();
+    for (int entry : entries) {
+        const std::string name = game::layoutName(entry);
+        auto mentions = [&name](const std::string& s) { return s.find(name) != std::string::npos; };
+        for (const auto& f : d.missingFiles()) EXPECT_FALSE(mentions(f)) << f;
+        for (const auto& f : d.malformedFiles()) EXPECT_FALSE(mentions(f)) << f;
+        for (const auto& t : d.unknownTypes()) EXPECT_FALSE(mentions(t)) << t;
+        for (const auto& c : d.missingChildren()) EXPECT_FALSE(mentions(c.layout)) << c.layout << ": " << c.name;
+    }
+    EXPECT_NE(layer->touchBlocker, nullptr);
+    EXPECT_NE(layer->launcherNode, nullptr);
+    EXPECT_NE(layer->currentBubbleMarker, nullptr);
+    EXPECT_NE(layer->aimPointer, nullptr);
+    EXPECT_EQ(layer->aimLineImages.size(), 4u);
+    EXPECT_EQ(layer->aimDotImages.size(), 8u);
+    EXPECT_EQ(layer->aimBounceImages.size(), 8u);
+    for (engine::Node* marker : layer->aimEndMarkers) EXPECT_NE(marker, nullptr);
+    EXPECT_NE(layer->boosterPreview, nullptr);
+    ASSERT_NE(layer->boosterCharge, nullptr);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NE(layer->boosterCharge->gaugeNode(i), nullptr) << i;
+        EXPECT_NE(layer->boosterCharge->button(i), nullptr) << i;
+    }
 }
 
 TEST_F(BoardTest, RandomPoolIsDrawnFromTheBack) {

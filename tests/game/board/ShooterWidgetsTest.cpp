@@ -164,7 +164,7 @@ TEST_F(ShooterWidgetsTest, EmptyingResetsEveryGauge) {
 engine::Node* boosterButtonLayout() {
     const std::string json = R"({"version": 1, "root": {"name": "booster", "children": [
         {"name": "content", "children": [{"type": "button", "name": "btn_use", "size": [100, 100]}]},
-        {"type": "image", "name": "picture"},
+        {"type": "image_view", "name": "picture"},
         {"name": "coins_box", "children": [{"type": "text", "name": "Text", "text": ""}]},
         {"name": "count_box", "children": [{"type": "text", "name": "Text", "text": ""}]}]}})";
     return engine::LayoutReader::createNodeFromData(json, "booster_button");

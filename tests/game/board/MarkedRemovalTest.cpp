@@ -1,0 +1,153 @@
+// The removal pass on fixture boards: the two score tables, the pace of a pass by the depth
+// of its group, overlays that go before their bubble, two-colour bubbles, the surprise
+// bubble and the combo coins.
+#include <gtest/gtest.h>
+
+#include "game/app/ScoreProgressBar.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/level/bubbles/ColorBubble.h"
+#include "tests/game/board/ShotCycleFixture.h"
+
+namespace boardtest {
+namespace {
+
+using game::Bubble;
+using game::BubbleColors;
+using game::LayerBoardPlay;
+
+void mark(Bubble* b, float delay, int kind) {
+    b->markDistance = delay;
+    b->markKind = kind;
+}
+
+TEST_F(ShotCycleTest, RemovedBubblesScoreByFormatKindAndCombo) {
+    struct Case {
+        const char* name;
+        int level;
+        int combo;
+        int kind;
+        int points;
+    };
+    const Case cases[] = {
+        {"keyword, colour match", kKeywordLevel, 3, game::kMarkColourMatch, 20},
+        {"keyword, other mark", kKeywordLevel, 3, 2, 39},
+        {"text, colour match, no combo", kTextLevel, 0, game::kMarkColourMatch, 10},
+        {"text, colour match, combo 3", kTextLevel, 3, game::kMarkColourMatch, 40},
+        {"text, other mark, combo 3", kTextLevel, 3, 2, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard({"RRRYYYYY", "YYYYYYY"}, c.level), nullptr);
+        layer_->comboCount = c.combo;
+        for (int col = 0; col < 3; ++col) mark(at(col, 0), static_cast<float>(col) * 0.1f, c.kind);
+        const int before = game::ScoreProgressBar::score;
+        cycle_->removal.removeMarkedBubbles(false);
+        step(1.0);
+        EXPECT_EQ(game::ScoreProgressBar::score - before, 3 * c.points);
+        EXPECT_EQ(picture(1), (std::vector<std::string>{"...YYYYY"}));
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, PassPaceFollowsTheDeepestDelay) {
+    struct Case {
+        const char* name;
+        float deepest;
+        bool volcanoes;
+        double goneAt;  // when the deepest bubble disappears
+    };
+    const Case cases[] = {
+        {"depth 2: 0.14 s a step", 2, false, 0.28},
+        {"depth 10: the 0.05 s floor", 10, false, 0.5},
+        {"volcanoes: 0.1 s a step", 2, true, 0.2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard({"RRYYYYYY"}), nullptr);
+        layer_->hasVolcanoes = c.volcanoes;
+        engine::RefPtr<Bubble> deepest(at(0, 0));
+        mark(at(1, 0), 0, game::kMarkColourMatch);
+        mark(deepest.get(), c.deepest, game::kMarkColourMatch);
+        cycle_->removal.removeMarkedBubbles(false);
+        step(c.goneAt - 0.04);
+        EXPECT_TRUE(deepest->isVisible());
+        step(0.05);
+        EXPECT_FALSE(deepest->isVisible());
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, GuardedBubbleLosesItsGuardFirst) {
+    ASSERT_NE(openBoard({"RYYYYYYY"}), nullptr);
+    Bubble* guarded = at(0, 0);
+    guarded->setTop(game::BubbleTopKind::Shell, true);
+    mark(guarded, 0, game::kMarkColourMatch);
+    cycle_->removal.removeMarkedBubbles(false);
+    step(0.5);
+    EXPECT_EQ(at(0, 0), guarded);
+    EXPECT_FALSE(guarded->hasTop(game::BubbleTopKind::Shell));
+    EXPECT_EQ(guarded->markDistance, -1.0f);
+    mark(guarded, 0, game::kMarkColourMatch);
+    cycle_->removal.removeMarkedBubbles(false);
+    step(0.5);
+    EXPECT_TRUE(at(0, 0)->isEmpty());
+}
+
+TEST_F(ShotCycleTest, TwoColourBubbleSplitsOnlyInTheNewerFormats) {
+    for (int format : {game::LevelDataStore::kFormatXml, game::LevelDataStore::kFormatKeyword}) {
+        SCOPED_TRACE(format);
+        ASSERT_NE(openBoard({"XYYYYYYY"}), nullptr);
+        game::LevelDataStore::format = format;
+        game::ColorBubble* twoColour = game::ColorBubble::create(BubbleColors::Red);
+        twoColour->colour2 = BubbleColors::Blue;
+        put({0, 0}, twoColour);
+        mark(twoColour, 0, game::kMarkColourMatch);
+        twoColour->setTag(game::toInt(BubbleColors::Red));
+        cycle_->removal.removeMarkedBubbles(false);
+        step(0.6);
+        if (format == game::LevelDataStore::kFormatXml) {
+            ASSERT_EQ(at(0, 0), twoColour);
+            EXPECT_EQ(twoColour->colour(), BubbleColors::Blue);
+            EXPECT_EQ(twoColour->colour2, BubbleColors::None);
+        } else {
+            EXPECT_TRUE(at(0, 0)->isEmpty());
+        }
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, SurpriseBubbleTurnsIntoATriggeredSpecial) {
+    struct Case {
+        int draw;
+        int kind;
+    };
+    for (const Case& c : {Case{0, 3}, Case{30, 7}, Case{60, 8}, Case{99, 4}}) {
+        SCOPED_TRACE(c.draw);
+        ASSERT_NE(openBoard({"XYYYYYYY"}), nullptr);
+        put({0, 0}, game::createBubbleOfKind(29));
+        mark(at(0, 0), 0, game::kMarkColourMatch);
+        LayerBoardPlay::rands = {c.draw};
+        cycle_->removal.removeMarkedBubbles(false);
+        EXPECT_EQ(at(0, 0)->type, c.kind);
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, ComboCoinsComeOncePerShot) {
+    ASSERT_NE(openBoard({"RRRRYYYY"}), nullptr);
+    layer_->comboCount = 2;
+    cycle_->state.shotRemovalPasses = 0;
+    const int coins = cycle_->state.levelCoins;
+    mark(at(0, 0), 0, game::kMarkColourMatch);
+    cycle_->removal.removeMarkedBubbles(true);
+    EXPECT_EQ(layer_->comboCount, 3);
+    EXPECT_EQ(cycle_->state.levelCoins - coins, 3);
+    mark(at(1, 0), 0, game::kMarkColourMatch);
+    cycle_->removal.removeMarkedBubbles(true);
+    EXPECT_EQ(layer_->comboCount, 4);
+    EXPECT_EQ(cycle_->state.levelCoins - coins, 3);
+}
+
+}  // namespace
+}  // namespace boardtest
