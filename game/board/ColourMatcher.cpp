@@ -65,8 +65,10 @@ int ColourMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool
                     const GridIndex cell{c, r};
                     Bubble* b = layer_.bubbleAt(cell);
                     if (!isUnmarked(b) || !joins(b, cell)) continue;
-                    for (const GridIndex& n : layer_.neighbourCells(cell)) {
-                        Bubble* nb = layer_.bubbleAt(n);
+                    std::array<GridIndex, 6> around;
+                    const int count = layer_.geometry.neighbourCells(cell, around);
+                    for (int k = 0; k < count; ++k) {
+                        Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
                         if (!nb || nb->markDistance != static_cast<float>(level)) continue;
                         if (Bubble* joined = mark(b, nb, cell, level)) {
                             group.push_back(joined);

@@ -124,7 +124,10 @@ void HoldSurvey::spreadHold(GridIndex start) {
     while (!open.empty()) {
         const GridIndex cell = open.back();
         open.pop_back();
-        for (const GridIndex& n : layer_.neighbourCells(cell)) {
+        std::array<GridIndex, 6> around;
+        const int count = layer_.geometry.neighbourCells(cell, around);
+        for (int k = 0; k < count; ++k) {
+            const GridIndex n = around[static_cast<size_t>(k)];
             Bubble* b = layer_.bubbleAt(n);
             if (!b || b->holdState != kLoose) continue;
             if (!b->isEmpty()) {

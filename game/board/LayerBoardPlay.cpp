@@ -174,7 +174,7 @@ void LayerBoardPlay::attachCloudSkeletons() {
 void LayerBoardPlay::startModeIntro() {
     const int mode = LevelDataStore::mode;
     if (mode == 3) {
-        Bubble* holder = targetBubbles.empty() ? nullptr : targetBubbles.front();
+        Bubble* holder = targetBubbles.empty() ? nullptr : targetBubbles.front().get();
         if (holder) {
             racoonSkeleton = engine::SkeletonNode::create("sus_young/sus_print/racoon.skel",
                                                           "sus_young/sus_print/racoon.atlas", 1.0f);

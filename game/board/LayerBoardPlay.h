@@ -6,8 +6,8 @@
 // The methods are grouped by file: the life cycle (LayerBoardPlay.cpp), the grid
 // (LayerBoardPlayGrid.cpp), the board build (LayerBoardPlayBuild.cpp), effects
 // (LayerBoardPlayEffects.cpp), touch and aim (LayerBoardPlayAim.cpp), the shooter queue
-// (LayerBoardPlayShooter.cpp) and the colour fills the aim preview shares with the landing
-// (LayerBoardPlayMatching.cpp).
+// (LayerBoardPlayShooter.cpp) and the colour fills and random picks the aim preview and the
+// build share with the shot cycle (LayerBoardPlayMatching.cpp).
 //
 // Ownership: every bubble node is a child of `boardNode` (or of the layer, for the shooter)
 // and the board storage keeps a reference of its own, so that a bubble taken out of the scene
@@ -206,7 +206,8 @@ public:
     int comboCount = 0;
     int targetCount = 0;
     int secondTargetCount = 0;
-    std::vector<Bubble*> targetBubbles;
+    // Mode 3: the bubbles still to free (held, so that a removed one never dangles here).
+    std::vector<BubbleRef> targetBubbles;
     engine::SkeletonNode* racoonSkeleton = nullptr;
 
     engine::Node* villainNode = nullptr;
@@ -245,7 +246,6 @@ public:
     std::array<engine::Node*, 6> aimEndMarkers{};
     engine::Sprite* landingPreview = nullptr;
     engine::Node* boosterPreview = nullptr;
-    engine::Node* shooterAimNode = nullptr;
     // The walker of the walking-path mode, when there is one (its opacity follows the aim),
     // its cell, and the cell it heads for (whose row the HUD's path counter shows).
     engine::Node* walkerSkeleton = nullptr;
@@ -265,7 +265,7 @@ private:
     void startModeIntro();
     void buildCells();
     void createTopBand();
-    engine::Node* addEmptyRow();
+    void addEmptyRow();
     AimSettings aimSettings() const;
     void hideAimPath();
     void setAimTextures(int set);

@@ -103,7 +103,7 @@ Bubble* LayerBoardPlay::firstBubbleOfType(int type) const {
     return nullptr;
 }
 
-engine::Node* LayerBoardPlay::addEmptyRow() {
+void LayerBoardPlay::addEmptyRow() {
     const int r = rows;
     board.emplace_back(static_cast<size_t>(cols));
     ++rows;
@@ -117,7 +117,6 @@ engine::Node* LayerBoardPlay::addEmptyRow() {
         empty->setPosition(cellPosition({c, r}));
         board.back()[static_cast<size_t>(c)] = empty;
     }
-    return boardNode;
 }
 
 void LayerBoardPlay::ensureEmptyBottomRows() {

@@ -154,7 +154,8 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColours() {
             for (int c = 0; c < cols; ++c) {
                 const Bubble* b = bubbleAt({c, r});
                 if (!b || b->markDistance < 0 || r >= lastRow) continue;
-                const bool target = b->hasGem() || std::find(targetBubbles.begin(), targetBubbles.end(), b) != targetBubbles.end();
+                const bool target = b->hasGem() || std::any_of(targetBubbles.begin(), targetBubbles.end(),
+                                                               [b](const BubbleRef& t) { return t.get() == b; });
                 if (!target) continue;
                 best = b->colour();
                 bestScore = 100;

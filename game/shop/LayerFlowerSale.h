@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 #include "game/app/GameItem.h"
 
 namespace game {
@@ -29,6 +30,20 @@ public:
     // bundle, slot or choice that does not exist (none chosen yet) gives {none, 0}.
     static Item slotItem(int bundle, int slot);
     static void addBundlePurchase(int bundle);
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "flower_sale_endtime";
+    static constexpr int kRunSeconds = 86400;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void reset() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
 
     ENGINE_CREATE_FUNC(LayerFlowerSale)
     const char* typeName() const override { return "LayerFlowerSale"; }

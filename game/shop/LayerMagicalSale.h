@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
@@ -18,6 +19,17 @@ public:
     static void saveConfig();
     // The four slots become 0.
     static void reset();
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "magical_sale_endtime";
+    static constexpr int kRunSeconds = 172800;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
 
     ENGINE_CREATE_FUNC(LayerMagicalSale)
     const char* typeName() const override { return "LayerMagicalSale"; }

@@ -7,9 +7,4 @@ namespace game {
 
 void LayerTreasureExpressComplete::grantPurchase(int) {}
 
-int LayerTreasureExpress::remainingSeconds() {
-    const long long left = static_cast<long long>(getStoredInt(kEndTimeKey, 0)) - localClockSeconds();
-    return left > 0 && left <= kRunSeconds ? static_cast<int>(left) : -1;
-}
-
 }  // namespace game

@@ -2,19 +2,25 @@
 // The treasure express offer. For now only its least form: the redraw of an open event panel
 // and the completion popup with the grant of the bought wagons; the shop builds both.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
 class LayerTreasureExpress : public engine::Layer {
 public:
+    static constexpr const char* kEndTimeKey = "treasure_express_endtime";
+    static constexpr int kRunSeconds = 86400;
+    // The run's end time; the event scheduler starts runs and stores it.
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void reset() {}
+
     ENGINE_CREATE_FUNC(LayerTreasureExpress)
     const char* typeName() const override { return "LayerTreasureExpress"; }
     virtual void refreshView() {}
-
-    static constexpr const char* kEndTimeKey = "treasure_express_endtime";
-    static constexpr int kRunSeconds = 86400;
-    // Seconds left of the run (end - now while 0 < end - now <= 86400), else -1.
-    static int remainingSeconds();
 };
 
 class LayerTreasureExpressComplete : public engine::Layer {

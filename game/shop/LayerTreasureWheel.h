@@ -3,6 +3,7 @@
 // spin, the redraw of an open wheel and the close confirmation that a purchase hides; the
 // shop builds the rest.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
@@ -14,6 +15,20 @@ public:
     // Stores the flag; a purchase also counts one more in "treasure_wheel_bought_times".
     static void setPurchased(bool purchased);
     static bool isPurchased();
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "treasure_wheel_endtime";
+    static constexpr int kRunSeconds = 86400;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void reset() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
 
     ENGINE_CREATE_FUNC(LayerTreasureWheel)
     const char* typeName() const override { return "LayerTreasureWheel"; }

@@ -2,11 +2,26 @@
 // The wonder deals. For now only their least form: the redraw of an open deals panel and
 // the popup with the grant of the bought deal; the shop builds both.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
 class LayerWonderDeals : public engine::Layer {
 public:
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "wonder_deals_endtime";
+    static constexpr int kRunSeconds = 172800;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void reset() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
+
     ENGINE_CREATE_FUNC(LayerWonderDeals)
     const char* typeName() const override { return "LayerWonderDeals"; }
     virtual void refreshView() {}

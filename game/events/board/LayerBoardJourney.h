@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
@@ -31,6 +32,20 @@ public:
     static void addDice(int n);
     // Seconds left of the super-dice boost when 1..35999, else 0.
     static int superDiceTimeLeft();
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "asiajourney_endtime";
+    static constexpr int kRunSeconds = 432000;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void reset() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
 
     ENGINE_CREATE_FUNC(LayerBoardJourney)
     const char* typeName() const override { return "LayerBoardJourney"; }

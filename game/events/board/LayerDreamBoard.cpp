@@ -3,6 +3,7 @@
 #include "engine/services/NotificationCenter.h"
 #include "game/app/CountMath.h"
 #include "game/app/StoredValues.h"
+#include "game/lobby/SceneLobby.h"
 
 namespace game {
 
@@ -13,6 +14,10 @@ void LayerDreamBoard::setDiceCount(int n) { setStoredInt(kDiceKey, n); }
 void LayerDreamBoard::addDice(int n) {
     setStoredInt(kDiceKey, flooredSum(diceCount(), n));
     engine::NotificationCenter::instance().post(kDiceAddedNotification);
+}
+
+void LayerDreamBoard::openFromLobby() {
+    SceneLobby::showPanel(getStoredBool(kLevelGuideKey, false) ? ELayers::dreamBoard : ELayers::dreamBoardMap);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The dream board event. For now only its least form: the dice in hand and the popup shown
 // after a dice pack was bought; the event builds the board and the popup's contents.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ public:
     static constexpr const char* kDiceKey = "dice_count";
     static constexpr int kDefaultDice = 3;
     static constexpr const char* kDiceAddedNotification = "add_dice_num";
+    static constexpr const char* kLevelGuideKey = "showDreamDashLevelGuide";
 
     // Stored "dice_count" (default 3).
     static int diceCount();
@@ -17,6 +19,20 @@ public:
     static void setDiceCount(int n);
     // Stores max(0, dice + n), then posts "add_dice_num" (also when nothing changed).
     static void addDice(int n);
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "dream_endTime";
+    static constexpr int kRunSeconds = 432000;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void resetEventProgress() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Opens the board (ELayers 1) when "showDreamDashLevelGuide" is set, else its map (2).
+    static void openFromLobby();
 
     ENGINE_CREATE_FUNC(LayerDreamBoard)
     const char* typeName() const override { return "LayerDreamBoard"; }

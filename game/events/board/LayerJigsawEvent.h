@@ -3,11 +3,22 @@
 // an open event panel, and the purchase-complete popup with the grant of the dice pack of
 // `buyIndex` (the purchase message code 87..89); the event builds both.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
 class LayerJigsawEvent : public engine::Layer {
 public:
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "jigsaw_endtime";
+    static constexpr int kRunSeconds = 86400;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void reset() {}
+
     ENGINE_CREATE_FUNC(LayerJigsawEvent)
     const char* typeName() const override { return "LayerJigsawEvent"; }
     virtual void refreshView() {}

@@ -15,9 +15,4 @@ void LayerMagicPairEvent::changeTickets(int n) {
     setStoredInt(kTicketKey, changedTicketCount(getStoredInt(kTicketKey, kDefaultTickets), n));
 }
 
-int LayerMagicPairEvent::remainingSeconds() {
-    const long long left = static_cast<long long>(getStoredInt(kEndTimeKey, 0)) - localClockSeconds();
-    return left > 0 && left <= kRunSeconds ? static_cast<int>(left) : -1;
-}
-
 }  // namespace game

@@ -2,6 +2,7 @@
 // The magic-pair event. For now only its least form: the tickets its shop's packs pay; the
 // event builds the rest.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
@@ -17,8 +18,18 @@ public:
 
     static constexpr const char* kEndTimeKey = "magicpair_run_endtime";
     static constexpr int kRunSeconds = 172800;
-    // Seconds left of the run (end - now while 0 < end - now <= 172800), else -1.
-    static int remainingSeconds();
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void resetEventProgress() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
 
     ENGINE_CREATE_FUNC(LayerMagicPairEvent)
     const char* typeName() const override { return "LayerMagicPairEvent"; }

@@ -3,6 +3,7 @@
 // the purchase-complete popup of the ticket packs that both the monkey-run and the
 // magic-pair shops sell; the event builds the rest.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 #include "game/app/GameItem.h"
 
 namespace game {
@@ -16,6 +17,20 @@ public:
     static int ticketCount();
     // A negative stored value is replaced by n, otherwise n is added.
     static void changeTickets(int n);
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "monkey_run_endtime";
+    static constexpr int kRunSeconds = 172800;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Prepares the event's own state for a new run (called right after a start); the event
+    // fills it in.
+    static void resetEventProgress() {}
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Set by the monkey run when it asks to be reopened when the lobby is next entered.
+    static inline bool isRestart = false;
 
     ENGINE_CREATE_FUNC(LayerMonkeyRunEvent)
     const char* typeName() const override { return "LayerMonkeyRunEvent"; }

@@ -11,11 +11,6 @@ void LayerWishWheel::reset() {
     setStoredInt(kTicketsKey, 10);
 }
 
-int LayerWishWheel::remainingSeconds() {
-    const long long left = static_cast<long long>(getStoredInt(kEndTimeKey, 0)) - localClockSeconds();
-    return left > 0 && left <= kRunSeconds ? static_cast<int>(left) : -1;
-}
-
 void LayerWishWheelReward::grantPurchase(int) {}
 
 }  // namespace game

@@ -3,6 +3,7 @@
 // the redraw of an open wheel, and the reward popup with the grant of the wheel's rewards;
 // the event builds the rest.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 
 namespace game {
 
@@ -17,8 +18,11 @@ public:
 
     static constexpr const char* kEndTimeKey = "wish_wheel_endtime";
     static constexpr int kRunSeconds = 86400;
-    // Seconds left of the run (end - now while 0 < end - now <= 86400), else -1.
-    static int remainingSeconds();
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
 
     ENGINE_CREATE_FUNC(LayerWishWheel)
     const char* typeName() const override { return "LayerWishWheel"; }

@@ -3,6 +3,7 @@
 // inventory grants as GameItem::jackpotDrops, and where its coin widget is for the reward
 // popups; the event builds the scene.
 #include "engine/core/Scene.h"
+#include "game/lobby/TimedEventEnd.h"
 #include "game/app/CoinWidgetHost.h"
 
 namespace game {
@@ -15,6 +16,17 @@ public:
     static int freeDrops();
     // Adds n without a floor (saturating at the int range).
     static void addFreeDrops(int n);
+
+    // The run's end time; the event scheduler starts runs and stores it.
+    static constexpr const char* kEndTimeKey = "jackpot_endTime";
+    static constexpr int kRunSeconds = 172800;
+    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
+    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
+    static int remainingSeconds() { return runEnd.remainingSeconds(); }
+    // Whether the panel is due as an arrival popup; the event decides (for now never).
+    static bool shouldShow() { return false; }
+    // Records that the panel opened by itself, for the rest of its period.
+    static void markShown() {}
 
     ENGINE_CREATE_FUNC(SceneJackpot)
     const char* typeName() const override { return "SceneJackpot"; }
