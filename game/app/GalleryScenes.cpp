@@ -7,6 +7,7 @@
 #include "game/app/HudGallery.h"
 #include "game/app/PopupGallery.h"
 #include "game/app/TutorialGuideGallery.h"
+#include "game/lobby/LobbyGallery.h"
 
 namespace game {
 
@@ -26,6 +27,7 @@ void registerGalleryScenes() {
     registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);
+    registerGalleryScene("lobby", createLobbyGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("settings", createSettingsGalleryScene);
 }

@@ -170,7 +170,7 @@ Bubble* ColourMatcher::markMirrorBossFrom(Bubble* part, float delay, int kind) {
 }
 
 void ColourMatcher::runHandler(int type, GridIndex cell, float delay) {
-    BoardSpecials& s = cycle_.specials();
+    ShotCycleHooks& s = cycle_.specials();
     switch (type) {
         case 3: s.markBombRing(cell, delay); break;
         case 4: s.markBigBombArea(cell, delay); break;
@@ -208,7 +208,7 @@ int ColourMatcher::touchNeighbours(Bubble* shot, GridIndex cell, bool real) {
     std::vector<Bubble*> cracked;
     const BubbleColors shotColour = shot ? shot->colour() : BubbleColors::None;
     const auto around = BoardGeometry::neighbourCandidates(cell);
-    BoardSpecials& s = cycle_.specials();
+    ShotCycleHooks& s = cycle_.specials();
     for (size_t slot = 0; slot < around.size(); ++slot) {
         const GridIndex n = around[slot];
         if (!layer_.isValidCell(n)) continue;

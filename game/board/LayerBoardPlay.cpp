@@ -1,3 +1,4 @@
+#include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
 
 #include <cstdio>
@@ -104,6 +105,8 @@ bool LayerBoardPlay::init() {
     // The shot cycle holds the rules the build and the aim already use (the colour fills and
     // the random picks), so it comes first.
     ShotCycle::of(this);
+    // A ball armed in the level before (an egg opened as it was won) never carries over.
+    LayerBoosterBall::disarm();
     buildBoard();
     createAimVisuals();
     createShooter();
@@ -283,9 +286,8 @@ void LayerBoardPlay::clearAllMarksAndRefresh() {
 }
 
 void LayerBoardPlay::startPlay() {
-    showShooterBubbles(true, level == 1 ? 0.5f : 1.5f);
-    // The pre-level boosters run here in the play rules; after them the player may shoot.
-    runAfterDelay(this, [this] { setTouchBlocker(true); }, (level == 1 ? 0.5f : 1.5f) + 0.1f);
+    // The shooter appears, the pre-level boosters run, and then the player may shoot.
+    BoosterChain::startPlay(*this);
 }
 
 void LayerBoardPlay::useBooster(int slot) {

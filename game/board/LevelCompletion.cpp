@@ -100,7 +100,10 @@ void LevelCompletion::launchBonusBubble(int index, const std::vector<engine::Vec
     bubble->setScale(layer_.bubbleScale);
     bubble->setPosition(shooterPosition());
     bubble->refreshView();
+    // Counted now, not when the coin lands: the end layer opens before the last coins arrive
+    // and reads the level's coins as it opens. The flight itself only shows them coming.
     cycle_.state.levelCoins += kBonusCoins;
+    cycle_.specials().addShownCoins(kBonusCoins);
     const engine::Vec2 base = points[static_cast<size_t>(index) % points.size()];
     const int a = draw(80), b = draw(80);
     const engine::Vec2 target =
@@ -130,14 +133,14 @@ void LevelCompletion::launchBonusBubble(int index, const std::vector<engine::Vec
                 }
                 burst->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::RemoveSelf::create()));
             }
-            flyCoin(keep->getPosition(), kBonusCoinFlight);
+            flyCoin(keep->getPosition(), kBonusCoinFlight, false);
         }),
         engine::Spawn::create(engine::FadeOut::create(0.1), engine::ScaleTo::create(0.1, 0)), engine::RemoveSelf::create()));
 }
 
-void LevelCompletion::flyCoinsFrom(const engine::Vec2& point) { flyCoin(point, (draw(20) + 40) / 60.0f); }
+void LevelCompletion::flyCoinsFrom(const engine::Vec2& point) { flyCoin(point, (draw(20) + 40) / 60.0f, true); }
 
-void LevelCompletion::flyCoin(const engine::Vec2& from, float flightTime) {
+void LevelCompletion::flyCoin(const engine::Vec2& from, float flightTime, bool countOnArrival) {
     engine::Node* coin = engine::LayoutReader::createNode(layoutName(kCoinEntry));
     if (!coin) coin = engine::Node::create();
     if (!coin) return;
@@ -151,7 +154,7 @@ void LevelCompletion::flyCoin(const engine::Vec2& from, float flightTime) {
     coin->setScale(0);
     const engine::Vec2 icon = cycle_.specials().coinIconPosition();
     LayerBoardPlay* layer = &layer_;
-    BoardSpecials* specials = &cycle_.specials();
+    ShotCycleHooks* specials = &cycle_.specials();
     coin->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::EaseSineIn::create(engine::ScaleTo::create(0.33333334, 1.0f)),
                               engine::EaseSineIn::create(engine::MoveBy::create(0.41666666, {0, -100}))),
@@ -174,9 +177,13 @@ void LevelCompletion::flyCoin(const engine::Vec2& from, float flightTime) {
                                                               engine::DelayTime::create(0.3), engine::RemoveSelf::create()));
             }
         }),
-        engine::EaseCubicIn::create(engine::MoveTo::create(flightTime, icon)), engine::CallFunc::create([layer, specials, icon] {
+        engine::EaseCubicIn::create(engine::MoveTo::create(flightTime, icon)),
+        engine::CallFunc::create([layer, specials, icon, countOnArrival] {
             playSoundEffect("kvx_piz_nothing");
-            specials->addShownCoins(kBonusCoins);
+            if (countOnArrival) {
+                specials->addShownCoins(kBonusCoins);
+                if (ShotCycle* cycle = ShotCycle::of(layer)) cycle->state.levelCoins += kBonusCoins;
+            }
             LayerBoardPlay::playLayoutEffect(layer, "zoo/univ_white.csb", icon, 60);
         }),
         engine::RemoveSelf::create()));

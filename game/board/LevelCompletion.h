@@ -49,7 +49,8 @@ public:
 
 private:
     void launchBonusBubble(int index, const std::vector<engine::Vec2>& points);
-    void flyCoin(const engine::Vec2& from, float flightTime);
+    // Bonus coins are counted when their bubble leaves; the coins eggs release count on arrival.
+    void flyCoin(const engine::Vec2& from, float flightTime, bool countOnArrival);
 
     ShotCycle& cycle_;
     LayerBoardPlay& layer_;

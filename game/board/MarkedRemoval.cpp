@@ -264,7 +264,7 @@ void MarkedRemoval::leaveOverlayCreatures(Bubble* b) {
 }
 
 void MarkedRemoval::finishRemoval(Bubble* b) {
-    BoardSpecials& s = cycle_.specials();
+    ShotCycleHooks& s = cycle_.specials();
     ++cycle_.state.removedCount;
     s.reactAroundRemoved(b);
     if (b->hasExtraShots())

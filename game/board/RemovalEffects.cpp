@@ -81,7 +81,7 @@ engine::Vec2 scatter(const engine::Vec2& around) {
 void MarkedRemoval::playRemovalEffect(Bubble* b) {
     using effects::playAt;
     const engine::Vec2 at = b->getPosition();
-    BoardSpecials& s = cycle_.specials();
+    ShotCycleHooks& s = cycle_.specials();
     LayerBoardPlay* layer = &layer_;
     switch (b->type) {
         case 3: playSoundEffect("kvx_htt_hierarchical"); playAt(layer_, layoutName(1590), 19, at, 0.38f); break;
@@ -212,7 +212,7 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
                 const engine::Vec2 next = layer_.overlayNode->convertToNodeSpace(
                     LayerBoardPlay::bottomBubblePoses.size() > 1 ? LayerBoardPlay::bottomBubblePoses[1]
                                                                  : LayerBoardPlay::kDefaultNextPosition);
-                BoardSpecials* specials = &s;
+                ShotCycleHooks* specials = &s;
                 elves->runAction(engine::Sequence::create(
                     engine::MoveBy::create(0.15, drift), engine::DelayTime::create(0.2), engine::MoveTo::create(0.25, next),
                     engine::CallFuncN::create([specials](engine::Node* node) { specials->sendElvesToBubbles(node); })));

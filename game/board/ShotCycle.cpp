@@ -20,7 +20,7 @@ ShotCycle::ShotCycle(LayerBoardPlay& layer)
       completion(*this),
       flight(*this),
       landing(*this),
-      specials_(std::make_unique<BoardSpecials>(layer)) {}
+      specials_(std::make_unique<ShotCycleHooks>(layer)) {}
 
 ShotCycle* ShotCycle::create(LayerBoardPlay& layer) {
     auto* cycle = new (std::nothrow) ShotCycle(layer);
@@ -40,7 +40,7 @@ ShotCycle* ShotCycle::of(LayerBoardPlay* layer) {
     return cycle;
 }
 
-void ShotCycle::setSpecials(std::unique_ptr<BoardSpecials> specials) {
+void ShotCycle::setSpecials(std::unique_ptr<ShotCycleHooks> specials) {
     if (specials) specials_ = std::move(specials);
 }
 
@@ -57,21 +57,21 @@ void ShotCycle::after(float seconds, std::function<void()> callback) {
 
 // ---- defaults of the hooks that need the board -------------------------------------------------
 
-void BoardSpecials::moveTopRuleBubbles() {
+void ShotCycleHooks::moveTopRuleBubbles() {
     if (ShotCycle* cycle = ShotCycle::of(&layer_)) {
         cycle->hold.checkDrops();
         cycle->turn.endTurn();
     }
 }
 
-engine::Node* BoardSpecials::showOutOfShotsOffer(engine::Node* parent, const std::string& name) {
+engine::Node* ShotCycleHooks::showOutOfShotsOffer(engine::Node* parent, const std::string& name) {
     if (!parent) return nullptr;
     engine::Node* offer = engine::Node::create();
     if (offer) parent->addChild(offer, 0, name);
     return offer;
 }
 
-void BoardSpecials::addTargetCount(int delta) {
+void ShotCycleHooks::addTargetCount(int delta) {
     if (layer_.hud) layer_.hud->setTargetCount(std::max(0, layer_.hud->targetCount() + delta));
 }
 

@@ -10,13 +10,13 @@
 // which the touch callbacks check. Everything else runs from the cycle's own timed steps.
 //
 // What the special bubbles, the panels and the HUD add to the cycle is reached through
-// BoardSpecials, which the cycle owns and whose defaults keep plain levels playable.
+// ShotCycleHooks, which the cycle owns and whose defaults keep plain levels playable.
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "game/board/BoardSpecials.h"
+#include "game/board/ShotCycleHooks.h"
 #include "game/board/ColourMatcher.h"
 #include "game/board/GridIndex.h"
 #include "game/board/HoldSurvey.h"
@@ -74,8 +74,8 @@ public:
     const char* typeName() const override { return "ShotCycle"; }
 
     LayerBoardPlay& layer() const { return layer_; }
-    BoardSpecials& specials() const { return *specials_; }
-    void setSpecials(std::unique_ptr<BoardSpecials> specials);
+    ShotCycleHooks& specials() const { return *specials_; }
+    void setSpecials(std::unique_ptr<ShotCycleHooks> specials);
 
     // ---- entry points --------------------------------------------------------------------------
     // A touch ended: fires the aimed shot when one can be fired. True when a shot went.
@@ -112,7 +112,7 @@ public:
 private:
     explicit ShotCycle(LayerBoardPlay& layer);
 
-    std::unique_ptr<BoardSpecials> specials_;
+    std::unique_ptr<ShotCycleHooks> specials_;
 };
 
 }  // namespace game

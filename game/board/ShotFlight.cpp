@@ -103,7 +103,7 @@ bool ShotFlight::fireShot() {
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
         engine::Node* host = layer_.hud ? static_cast<engine::Node*>(layer_.hud) : &layer_;
         LayerBoardPlay* layer = &layer_;
-        BoardSpecials* specials = &cycle_.specials();
+        ShotCycleHooks* specials = &cycle_.specials();
         host->runAction(engine::Sequence::create(
             engine::DelayTime::create(m), engine::CallFunc::create([layer, specials] {
                 specials->payArmedBooster(false);
@@ -337,7 +337,7 @@ void ShotFlight::land(Bubble* shot) {
 }
 
 void ShotFlight::landColourShot(Bubble* shot, GridIndex target, bool locksOpened, bool cauldronsDropped) {
-    BoardSpecials& s = cycle_.specials();
+    ShotCycleHooks& s = cycle_.specials();
     if (layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
     if (LevelDataStore::mode == 0) s.addTargetCount(1);
     layer_.placeBubble(target, shot, true);
@@ -395,7 +395,7 @@ void ShotFlight::landColourShot(Bubble* shot, GridIndex target, bool locksOpened
 }
 
 void ShotFlight::landBoosterBall(Bubble* shot, GridIndex target) {
-    BoardSpecials& s = cycle_.specials();
+    ShotCycleHooks& s = cycle_.specials();
     const engine::Vec2 at = shot->getPosition();
     auto effect = [this, &at](const std::string& layout, int frames, float removeAfter) {
         return effects::playAt(layer_, layout, frames, at, removeAfter);

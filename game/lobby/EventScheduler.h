@@ -7,6 +7,7 @@
 // Stored: "activities_valid", the run counts of the types 0..14 joined by "*" (missing or
 // empty entries count as 0; every write produces fifteen entries). Each event keeps its own
 // end time (TimedEventEnd); the scheduler writes a new end and then resets the event.
+#include <cstddef>
 #include <vector>
 
 namespace game {

@@ -1,6 +1,7 @@
 #include "game/lobby/LayerFarmPass.h"
 
 #include "game/app/StoredValues.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 
@@ -11,6 +12,10 @@ std::string LayerFarmPass::vipKey(int s) { return kVipKeyPrefix + std::to_string
 void LayerFarmPass::setVip() { setStoredInt(vipKey(season()), 1); }
 
 bool LayerFarmPass::isVip() { return getStoredInt(vipKey(season()), 0) == 1; }
+
+bool LayerFarmPass::isSeasonOver() {
+    return static_cast<long long>(LevelDataStore::currentLevel()) > static_cast<long long>(season()) * 200 + 200;
+}
 
 bool LayerFarmPassVipBought::init() {
     if (!Layer::init()) return false;

@@ -20,6 +20,9 @@ public:
     static void setVip();
     static bool isVip();
 
+    // The season is over once the current level is above season x 200 + 200.
+    static bool isSeasonOver();
+
     ENGINE_CREATE_FUNC(LayerFarmPass)
     const char* typeName() const override { return "LayerFarmPass"; }
     virtual void refreshView() {}

@@ -12,6 +12,11 @@ public:
     static void setBought();
     static bool isBought();
 
+    // Whether the bank opens by itself on arrival, and the record that it did; the bank
+    // decides (for now never).
+    static bool shouldShow() { return false; }
+    static void markShown() {}
+
     ENGINE_CREATE_FUNC(LayerPiggyBank)
     const char* typeName() const override { return "LayerPiggyBank"; }
 };

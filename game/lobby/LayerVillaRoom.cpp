@@ -5,6 +5,12 @@
 namespace game {
 
 int LayerVillaRoom::m_petIndex = 0;
+LayerVillaRoom* LayerVillaRoom::instance = nullptr;
+bool LayerVillaRoom::isShow_ = false;
+
+LayerVillaRoom::~LayerVillaRoom() {
+    if (instance == this) instance = nullptr;
+}
 
 int LayerVillaRoom::starCount() { return getStoredInt(kStarCountKey, 0); }
 

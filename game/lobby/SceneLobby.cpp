@@ -1,25 +1,542 @@
 #include "game/lobby/SceneLobby.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
-#include "engine/core/Label.h"
+#include "engine/core/Transition.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/NotificationCenter.h"
+#include "game/app/ButtonFeedback.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/LayerSettings.h"
+#include "game/app/LayerTutorialGuide.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/LevelChestIcon.h"
+#include "game/app/LivesIcon.h"
 #include "game/app/Localization.h"
+#include "game/app/NodeFlightPath.h"
+#include "game/app/NodeHelpers.h"
+#include "game/app/NodeQuest.h"
+#include "game/app/PanelSupport.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/app/SettingsButton.h"
+#include "game/app/StarChestIcon.h"
+#include "game/app/CoinBonusIcon.h"
+#include "game/app/VideoRewardWatcher.h"
+#include "game/app/VillaItems.h"
+#include "game/app/VillaProgressItem.h"
+#include "game/events/board/BoardEventIcons.h"
+#include "game/events/board/LayerBoardJourney.h"
+#include "game/events/board/LayerDreamBoard.h"
+#include "game/events/board/LayerJigsawEvent.h"
+#include "game/events/mini/LayerTournament.h"
+#include "game/events/mini/MiniEventIcons.h"
+#include "game/level/LevelDataStore.h"
+#include "game/lobby/EventScheduler.h"
+#include "game/lobby/LayerFarmPass.h"
+#include "game/lobby/LayerMonthlyPass.h"
+#include "game/lobby/LayerPiggyBank.h"
+#include "game/lobby/LayerVillaRoom.h"
+#include "game/lobby/LobbyFeatureIcons.h"
+#include "game/lobby/LobbyPopups.h"
+#include "game/play/LayerLevelStart.h"
+#include "game/shop/LayerFlowerSale.h"
+#include "game/shop/LayerMagicalSale.h"
+#include "game/shop/LayerTreasureWheel.h"
+#include "game/shop/LayerWonderDeals.h"
+#include "game/shop/SaleOfferPanels.h"
+#include "game/shop/ShopIcons.h"
 
 namespace game {
 
+SceneLobby* SceneLobby::instance = nullptr;
 EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::launch;
+int SceneLobby::layerToShow = -1;
+int SceneLobby::showLayerTimes = 0;
+
+namespace {
+
+constexpr int kTagPlay = 0;
+constexpr int kTagBlocker = 1;
+constexpr float kLeftX = 70.0f;
+constexpr float kColumnStep = 120.0f;
+constexpr float kRowStep = 108.0f;
+constexpr int kRowsPerColumn = 8;
+constexpr float kRightX = 650.0f;
+constexpr const char* kSecondTickKey = "lobby_second_tick";
+
+// Node names of the ELayers panels (layout-name entries), by id.
+constexpr int kPanelEntries[] = {3150, 3235, 3236, 3152, 3238, 3253, 3154, 3155, 3156,
+                                 3157, 3158, 3159, 3160, 3165, 2530, 1889, 1330, 197};
+constexpr int kPanelCount = static_cast<int>(sizeof(kPanelEntries) / sizeof(kPanelEntries[0]));
+
+engine::Layer* createPanel(int id) {
+    switch (static_cast<ELayers>(id)) {
+        case ELayers::farmPass: return LayerFarmPass::create();
+        case ELayers::dreamBoard: return LayerDreamBoard::create();
+        case ELayers::dreamBoardMap: return LayerDreamBoardMap::create();
+        case ELayers::monthlyPass: return LayerMonthlyPass::create();
+        case ELayers::tournament: return LayerTournament::create();
+        case ELayers::piggyBank: return LayerPiggyBank::create();
+        case ELayers::superSale: return LayerSuperSale::create();
+        case ELayers::saleOfferPage: return SaleOfferPage::create();
+        case ELayers::seasonalOffer: return LayerSeasonalOffer::create();
+        case ELayers::sliderOfferB: return SliderOfferLayerB::create();
+        case ELayers::sliderOfferA: return SliderOfferLayerA::create();
+        case ELayers::treasureWheel: return LayerTreasureWheel::create();
+        case ELayers::magicalSale: return LayerMagicalSale::create();
+        case ELayers::flowerSale: return LayerFlowerSale::create();
+        case ELayers::jigsawEvent: return LayerJigsawEvent::create();
+        case ELayers::boardJourney: return LayerBoardJourney::create();
+        case ELayers::wonderDeals: return LayerWonderDeals::create();
+        case ELayers::levelStart: break;
+    }
+    return nullptr;
+}
+
+// Creates a controller, binds it to the node and keeps it for later redraws.
+template <class W>
+W* bindIcon(engine::Node* node, engine::Node* host) {
+    if (!node) return nullptr;
+    W* widget = W::create();
+    if (widget) widget->attachToLayout(node, host);
+    return widget;
+}
+
+}  // namespace
 
 engine::Scene* SceneLobby::createScene() { return SceneLobby::create(); }
+
+void SceneLobby::switchToLobby(EnterLevelFromType reason) {
+    fromType = reason;
+    engine::Scene* lobby = createScene();
+    // A lobby that could not be made leaves the running scene in place.
+    if (!lobby) return;
+    engine::Scene* fade = engine::TransitionFade::create(0.6, lobby);
+    engine::Director::getInstance()->replaceScene(fade ? fade : lobby);
+}
+
+void SceneLobby::showPanel(ELayers id) { showPanel(static_cast<int>(id)); }
+
+void SceneLobby::showPanel(int id) {
+    layerToShow = id;
+    engine::NotificationCenter::instance().post(kShowLayerNotification);
+}
+
+SceneLobby::~SceneLobby() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    unschedule(kSecondTickKey);
+    if (touchListener_) engine::Director::getInstance()->getEventDispatcher().removeEventListener(touchListener_.get());
+    // Others use the lobby as the parent of coin flights; a replaced lobby must not be found.
+    if (instance == this) instance = nullptr;
+}
 
 bool SceneLobby::init() {
     if (!SceneBase::init()) return false;
     setName(kSceneName);
-    engine::Label* label = engine::Label::create(kSceneName, kWesternFont, 48);
-    if (!label) return false;
-    const engine::Size size = engine::Director::getInstance()->getVisibleSize();
-    label->setAnchorPoint({0.5f, 0.5f});
-    label->setPosition(size.width / 2, size.height / 2);
-    addChild(label, 0, "SceneName");
+    instance = this;
+    LayerSettings::playMusicIfEnabled();
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    shownLevel_ = LevelDataStore::currentLevel();
+
+    const std::string layoutFile = layoutName(kLayoutEntry);
+    root_ = engine::LayoutReader::createNode(layoutFile);
+    if (!root_) root_ = engine::Node::create();
+    if (!root_) return false;
+    addChild(root_.get());
+    timeline_ = runLayoutTimeline(root_.get(), layoutFile, 20, 40, false);
+
+    EventScheduler::init();
+
+    if (engine::Node* background = childByEntry(root_.get(), 176)) {
+        if (visible.width > 768.0f || visible.height > 1386.0f)
+            background->setScale(std::max(visible.width / 768.0f, visible.height / 1386.0f));
+    }
+    engine::Node* group = childByEntry(root_.get(), 3175);
+    engine::Node* area = childByEntry(group, 2132);
+    if (area) area->setPositionY(isTallScreen() ? 160.0f : 0.0f);
+    engine::Node* bottom = childByEntry(group, 2835);
+    bindControllers(area, bottom);
+
+    if (engine::Node* playParent = childByEntries(bottom, {3216})) {
+        playTimeline_ = runLayoutTimeline(playParent, layoutName(3218), 0, 0, false);
+        playButton_ = dynamic_cast<engine::Widget*>(childByEntry(playParent, 987));
+    }
+    if (playButton_) {
+        playButton_->setTag(kTagPlay);
+        playButton_->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) {
+            onButtonTouch(sender, type);
+        });
+        playLabel_ = textChild(playButton_.get());
+    }
+    refreshPlayButtonLabel();
+
+    engine::NotificationCenter& centre = engine::NotificationCenter::instance();
+    centre.addObserver(this, kShowLayerNotification, [this] { onShowLayer(); });
+    centre.addObserver(this, VideoRewardWatcher::kWatchedNotification, [this] { onVideoRewarded(); });
+    centre.addObserver(this, kCheckShowLayerNotification, [this] { onCheckShowLayer(); });
+    centre.addObserver(this, LayerSettings::kUpdateLanguageNotification, [this] { onUpdateLanguage(); });
+
+    touchBlocker_ = dynamic_cast<engine::Widget*>(childByEntry(root_.get(), 3219));
+    if (touchBlocker_) {
+        touchBlocker_->setTag(kTagBlocker);
+        touchBlocker_->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) {
+            onButtonTouch(sender, type);
+        });
+        reparentNode(touchBlocker_.get(), this);
+        touchBlocker_->setLocalZOrder(1);
+    }
+    setMapTouchable(false);
+    showLayerTimes = 0;
+
+    if (ScoreProgressBar::starsEarned() <= 0) {
+        centre.post(kItemBoughtNotification);
+        runAfterDelay(this, [this] { showNextArrivalPopup(); }, 0.5f);
+    }
+    layoutLeftIcons();
+    layoutRightIcons();
+    playStarFlight();
+
+    if (VideoRewardWatcher* watcher = VideoRewardWatcher::create()) addChild(watcher);
+    touchListener_ = engine::EventListenerTouchOneByOne::create();
+    if (touchListener_) {
+        touchListener_->onTouchBegan = [](engine::Touch* touch, engine::Event*) {
+            if (LayerVillaRoom::instance) LayerVillaRoom::instance->handleTouchBegan(touch->getLocation());
+            return true;
+        };
+        touchListener_->onTouchMoved = [](engine::Touch* touch, engine::Event*) {
+            if (LayerVillaRoom::instance) LayerVillaRoom::instance->handleTouchMoved(touch->getLocation(), touch);
+        };
+        touchListener_->onTouchEnded = [](engine::Touch* touch, engine::Event*) {
+            if (LayerVillaRoom::instance) LayerVillaRoom::instance->handleTouchEnded(touch->getLocation());
+        };
+        engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
+            touchListener_.get(), this);
+    }
+    schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kSecondTickKey);
     return true;
+}
+
+void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {
+    engine::Node* top = childByEntry(area, 177);
+    engine::Node* left = childByEntry(area, 886);
+    engine::Node* right = childByEntry(area, 888);
+    rightContainer_ = right;
+
+    if (engine::Node* coinNode = childByEntry(top, 143)) {
+        if (CoinCounter* coins = CoinCounter::create()) {
+            coins->attachToLayout(coinNode, this);
+            coinWidget_ = coinNode;
+        }
+    }
+    if (auto* lives = bindIcon<LivesIcon>(childByEntry(top, 3186), this)) refreshables_.push_back(lives);
+    bindIcon<VillaTaskItem>(childByEntry(top, 2133), this);
+    bindIcon<VillaShortcutItem>(childByEntry(left, 3188), this);
+
+    for (int k = 0; k < kLeftIcons; ++k) {
+        engine::Node* node = childByEntry(left, 3189 + k);
+        leftIcons_.push_back(node);
+        if (!node) continue;
+        switch (k) {
+            case 0: bindIcon<TournamentIcon>(node, this); break;
+            case 1: bindIcon<TreasureWheelIcon>(node, this); break;
+            case 2: bindIcon<MonkeyRunIcon>(node, this); break;
+            case 3: bindIcon<MagicPairIcon>(node, this); break;
+            case 4: bindIcon<LayerShellIcon>(node, this); break;
+            case 5: bindIcon<PropertyBoardIcon>(node, this); break;
+            case 6: bindIcon<JackpotIcon>(node, this); break;
+            case 7: bindIcon<DreamBoardIcon>(node, this); break;
+            case 8: bindIcon<WishWheelIcon>(node, this); break;
+            case 9: bindIcon<TreasureExpressIcon>(node, this); break;
+            case 10: bindIcon<MagicalSaleIcon>(node, this); break;
+            case 11: bindIcon<FlowerSaleIcon>(node, this); break;
+            case 12: bindIcon<JigsawEventIcon>(node, this); break;
+            case 13: bindIcon<BoardJourneyIcon>(node, this); break;
+            default: bindIcon<WonderDealsIcon>(node, this); break;
+        }
+    }
+    mergeIconNode_ = childByEntry(bottom, 3204);
+    if (auto* merge = bindIcon<MergeIconSlot>(mergeIconNode_.get(), this)) refreshables_.push_back(merge);
+    questNode_ = childByEntry(top, 3205);
+    bindIcon<NodeQuest>(questNode_.get(), this);
+    if (auto* free = bindIcon<FreeCoinsIcon>(childByEntry(bottom, 3206), this)) refreshables_.push_back(free);
+    monthlyPassIconNode_ = childByEntry(bottom, 3207);
+    if (auto* monthly = bindIcon<MonthlyPassIcon>(monthlyPassIconNode_.get(), this)) refreshables_.push_back(monthly);
+
+    buildSlot_ = childByEntry(bottom, 3208);
+    bindRoomLayer();
+
+    bindIcon<SettingsButton>(childByEntry(bottom, 3209), this);
+    // The right column: star chest, level chest, (coin bonus keeps its place), farm pass,
+    // piggy bank, sales.
+    starChestNode_ = childByEntry(right, 3210);
+    if (auto* star = bindIcon<StarChestIcon>(starChestNode_.get(), this)) refreshables_.push_back(star);
+    engine::Node* levelChest = childByEntry(right, 3211);
+    if (auto* chest = bindIcon<LevelChestIcon>(levelChest, this)) refreshables_.push_back(chest);
+    bindIcon<CoinBonusIcon>(childByEntry(right, 3212), this);
+    engine::Node* farm = childByEntry(right, 3213);
+    if (auto* pass = bindIcon<FarmPassIcon>(farm, this)) refreshables_.push_back(pass);
+    engine::Node* piggy = childByEntry(right, 3214);
+    bindIcon<PiggyBankIcon>(piggy, this);
+    engine::Node* sales = childByEntry(right, 3215);
+    bindIcon<SalesIcon>(sales, this);
+    rightIcons_ = {starChestNode_.get(), levelChest, farm, piggy, sales};
+
+    const std::string starName = layoutName(3223);
+    for (int i = 0; i < 3; ++i)
+        stars_[i] = right ? right->getChildByName(starName + std::to_string(i + 1)) : nullptr;
+
+    if (LayerTutorialGuide* guide = LayerTutorialGuide::create()) {
+        guide_ = guide;
+        addChild(guide, 1);
+    }
+}
+
+void SceneLobby::bindRoomLayer() {
+    LayerVillaRoom::loadVillaState();
+    if (engine::Node* background = childByEntry(root_.get(), 176)) background->setVisible(false);
+    if (LayerVillaRoom::isShow()) {
+        if (!getChildByName(layoutName(kVillaRoomEntry))) {
+            if (LayerVillaRoom* room = LayerVillaRoom::create()) {
+                LayerVillaRoom::instance = room;
+                addChild(room, -2, layoutName(kVillaRoomEntry));
+            }
+        }
+        if (buildSlot_) {
+            if (VillaProgressItem* item = VillaProgressItem::create())
+                item->attachToLayout(buildSlot_.get(), LayerVillaRoom::m_petIndex, this);
+        }
+        return;
+    }
+    if (!buildArea_) {
+        buildArea_ = LayerBuildArea::create();
+        if (buildArea_) addChild(buildArea_.get(), -2);
+    }
+    bindBuildSlot();
+}
+
+void SceneLobby::bindBuildSlot() {
+    if (!buildSlot_) return;
+    if (NodeBuildButton* button = NodeBuildButton::create()) {
+        if (buildButton_) buildButton_->removeFromParent();
+        button->attachToLayout(buildSlot_.get(), this);
+        buildButton_ = button;
+    }
+}
+
+engine::Node* SceneLobby::leftIconNode(int k) const {
+    return k >= 0 && k < static_cast<int>(leftIcons_.size()) ? leftIcons_[static_cast<size_t>(k)].get() : nullptr;
+}
+
+engine::Node* SceneLobby::rightIconNode(int k) const {
+    return k >= 0 && k < static_cast<int>(rightIcons_.size()) ? rightIcons_[static_cast<size_t>(k)].get() : nullptr;
+}
+
+void SceneLobby::layoutLeftIcons() {
+    const float top = NodeQuest::shouldShow() ? kQuestTop : kTop;
+    int k = 0;
+    for (const auto& node : leftIcons_) {
+        if (!node) continue;
+        node->setPosition(kLeftX + kColumnStep * static_cast<float>(k / kRowsPerColumn),
+                          top - kRowStep * static_cast<float>(k % kRowsPerColumn));
+        if (node->isVisible()) ++k;
+    }
+}
+
+void SceneLobby::layoutRightIcons() {
+    const float top = NodeQuest::shouldShow() ? kQuestTop : kTop;
+    int k = 0;
+    for (const auto& node : rightIcons_) {
+        if (!node) continue;
+        node->setPosition(kRightX, top - kRowStep * static_cast<float>(k));
+        if (node->isVisible()) ++k;
+    }
+}
+
+void SceneLobby::refreshPlayButtonLabel() {
+    if (!playLabel_) return;
+    const int level = flightStars_ != 0 || ScoreProgressBar::starsEarned() != 0 ? shownLevel_ - 1 : shownLevel_;
+    setLocalizedText(playLabel_.get(), localizedString(kPlayLabelRow) + " " + std::to_string(level));
+}
+
+void SceneLobby::setMapTouchable(bool touchable) {
+    if (touchBlocker_) touchBlocker_->setEnabled(!touchable);
+}
+
+bool SceneLobby::isMapTouchable() const { return !touchBlocker_ || !touchBlocker_->isEnabled(); }
+
+void SceneLobby::openLevelStart() {
+    const std::string name = layoutName(kLevelStartEntry);
+    if (getChildByName(name)) return;
+    LayerLevelStart* popup = LayerLevelStart::create();
+    if (!popup) return;
+    if (guide_) guide_->setLevelStartPopup(popup);
+    addChild(popup, 0, name);
+}
+
+void SceneLobby::advanceLevel() {
+    LevelDataStore::setCurrentLevel(LevelDataStore::currentLevel() + 1);
+    shownLevel_ = LevelDataStore::currentLevel();
+    refreshPlayButtonLabel();
+}
+
+void SceneLobby::enterBuildMode() {
+    if (timeline_) timeline_->gotoFrameAndPlay(0, 20, false);
+    if (buildArea_) buildArea_->enterEditing();
+}
+
+void SceneLobby::leaveBuildMode() {
+    if (timeline_) timeline_->gotoFrameAndPlay(20, 40, false);
+    if (buildArea_) buildArea_->leaveEditing();
+    if (auto* button = dynamic_cast<NodeBuildButton*>(buildButton_.get())) button->refreshView();
+    LayerVillaRoom::loadVillaState();
+    if (LayerVillaRoom::isShow()) {
+        bindRoomLayer();
+        return;
+    }
+    bindBuildSlot();
+    if (LevelDataStore::currentLevel() <= 5) openLevelStart();
+}
+
+void SceneLobby::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    auto* widget = dynamic_cast<engine::Widget*>(sender);
+    if (!widget || widget->getTag() != kTagPlay) return;  // the blocker only swallows
+    showButtonFeedback(widget, type);
+    if (type != engine::TouchEventType::Ended) return;
+    if (NodeQuest::hasPendingReward()) return;
+    playSoundEffect(kClickSound);
+    openLevelStart();
+}
+
+void SceneLobby::onShowLayer() {
+    // Only the lobby on screen opens panels; an outgoing one during a fade stays quiet.
+    if (instance != this) return;
+    openPanel(layerToShow);
+}
+
+void SceneLobby::openPanel(int id) {
+    if (id < 0 || id >= kPanelCount) return;
+    if (id == static_cast<int>(ELayers::levelStart)) {
+        openLevelStart();
+        return;
+    }
+    const std::string name = layoutName(kPanelEntries[id]);
+    if (getChildByName(name)) return;
+    if (engine::Layer* panel = createPanel(id)) addChild(panel, 0, name);
+}
+
+void SceneLobby::onVideoRewarded() {
+    // Two lobbies live during a fade; only the newest pays, so a video is never paid twice.
+    if (instance != this) return;
+    switch (VideoRewardWatcher::type) {
+        case VideoRequestType::videoOffer: {
+            if (engine::Node* offer = getChildByName(layoutName(kVideoOfferEntry))) offer->removeFromParent();
+            if (!getChildByName("LayerWatchVideoX2Complete"))
+                if (auto* reward = LayerVideoOfferReward::create()) addChild(reward, 1, "LayerWatchVideoX2Complete");
+            break;
+        }
+        case VideoRequestType::freeCoins: {
+            if (auto* reward = LayerFreeCoinsReward::create()) addChild(reward, 1, "LayerFreeCoinsReward");
+            if (auto* panel = dynamic_cast<LayerFreeCoins*>(getChildByName(layoutName(kFreeCoinsPanelEntry))))
+                panel->rollRewards(1.5f);
+            break;
+        }
+        default: break;
+    }
+}
+
+void SceneLobby::onCheckShowLayer() {
+    if (instance != this) return;
+    if (arrivalQueueActive) showNextArrivalPopup();
+}
+
+void SceneLobby::onUpdateLanguage() {
+    refreshPlayButtonLabel();
+    for (const auto& node : refreshables_) {
+        if (auto* chest = dynamic_cast<ChestIcon*>(node.get())) chest->refreshView();
+        else if (auto* lives = dynamic_cast<LivesIcon*>(node.get())) lives->refreshView();
+        else if (auto* icon = dynamic_cast<FeatureIcon*>(node.get())) icon->refreshView();
+    }
+    if (auto* button = dynamic_cast<NodeBuildButton*>(buildButton_.get())) button->refreshView();
+}
+
+void SceneLobby::onSecondTick(float) { deliverPurchases(); }
+
+void SceneLobby::playStarFlight() {
+    const int earned = std::min(ScoreProgressBar::starsEarned(), 3);
+    flightStars_ = std::max(earned, 0);
+    // The flight is owned from here on: a lobby left mid-flight must not replay the stars
+    // into the chest at the next entry.
+    if (flightStars_ > 0) ScoreProgressBar::starsCount = 0;
+    const engine::Vec2 chest = starChestNode_ ? starChestNode_->getPosition() : engine::Vec2(650, 1139);
+    const engine::Vec2 spots[3] = {{182, 472}, {360, 495}, {520, 474}};
+    for (int i = 0; i < 3; ++i) {
+        engine::Node* star = stars_[i].get();
+        if (!star) continue;
+        if (i >= flightStars_) {
+            star->setVisible(false);
+            continue;
+        }
+        star->setVisible(true);
+        star->setScale(0.0f);
+        star->setLocalZOrder(1);
+        star->setPosition(360, 270);
+        const engine::Vec2 spot = spots[i];
+        engine::BezierConfig path;
+        path.controlPoint1 = curveControlPointLeft(spot, chest, 0.15f, 0.2f);
+        path.controlPoint2 = curveControlPointLeft(spot, chest, 0.15f, 0.7f);
+        path.endPosition = chest;
+        const bool last = i == 0;
+        star->runAction(engine::Sequence::create(
+            engine::DelayTime::create((flightStars_ - i) * 0.2),
+            engine::CallFunc::create([] { playSoundEffect("kvx_wol_kindhearted"); }),
+            engine::Spawn::create(engine::MoveTo::create(1.0 / 6, spot),
+                                  engine::Sequence::create(engine::ScaleTo::create(1.0 / 6, 1.3f),
+                                                           engine::ScaleTo::create(1.0 / 6, 1.0f))),
+            engine::DelayTime::create((3 - i) * 0.25),
+            engine::Spawn::create(
+                engine::ActionEase::create(engine::EaseKind::CubicIn, engine::BezierTo::create(0.7, path)),
+                engine::ActionEase::create(engine::EaseKind::CubicIn, engine::ScaleTo::create(0.7, 0.25f)),
+                engine::ActionEase::create(engine::EaseKind::SineOut, engine::RotateBy::create(0.7, 360.0f))),
+            engine::Hide::create(), engine::CallFunc::create([this, last] {
+                playSoundEffect("kvx_len_horse");
+                if (auto* chestIcon = dynamic_cast<StarChestIcon*>(findStarChest()))
+                    chestIcon->addStar();
+                if (last) endStarFlight();
+            })));
+    }
+}
+
+engine::Node* SceneLobby::findStarChest() const {
+    for (const auto& node : refreshables_)
+        if (dynamic_cast<StarChestIcon*>(node.get())) return node.get();
+    return nullptr;
+}
+
+void SceneLobby::endStarFlight() {
+    flightStars_ = 0;
+    if (playTimeline_) playTimeline_->gotoFrameAndPlay(10, 41, false);
+    engine::Node* holder = playLabel_ ? static_cast<engine::Node*>(playLabel_.get()) : this;
+    holder->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.25), engine::CallFunc::create([this] {
+            refreshPlayButtonLabel();
+            if (playButton_) {
+                if (NodeAnimatedFlightPath* burst = NodeAnimatedFlightPath::create()) {
+                    burst->buildFromLayout("nt_chic_winner.csb", playButton_.get());
+                    burst->setPosition(142, 53);
+                }
+            }
+            playSoundEffect("kvx_der_pour");
+        }),
+        engine::DelayTime::create(5.0 / 12), engine::CallFunc::create([this] {
+            showNextArrivalPopup();
+            engine::NotificationCenter::instance().post(kItemBoughtNotification);
+            setMapTouchable(true);
+        })));
 }
 
 }  // namespace game

@@ -1,39 +1,171 @@
 #pragma once
-// The level map scene. For now only its least form: a scene that names itself and the
-// reason it was entered for, so that the launch can start in it, and that tells the reward
-// popups where its coin widget is; the lobby builds the real one.
-#include "game/app/SceneBase.h"
+// The level map: the home screen of every return from a level or an event scene. It shows the
+// play button of the current level, the HUD widgets and two columns of feature icons over the
+// room-building area (or the villa), runs the event scheduler, lets the stars of a won level
+// fly into the star chest, then opens the due arrival popups one after another (ArrivalQueue).
+// Features open lobby panels by their ELayers id through showPanel.
+#include <vector>
+
+#include "engine/input/EventListener.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
 #include "game/app/CoinWidgetHost.h"
+#include "game/app/SceneBase.h"
+#include "game/app/LayerTutorialGuide.h"
+#include "game/lobby/ArrivalQueue.h"
+#include "game/lobby/LobbyPopups.h"
 
 namespace game {
 
+
 // Why the lobby is entered.
 enum class EnterLevelFromType {
-    launch = 0,      // the app started: no arrival popups
-    wonLevel = 1,
+    launch = 0,      // the first lobby after launch: only a few arrival popups
+    wonLevel = 1,    // the queue ends with the next level-start popup
     leftLevel = 2,
-    eventScene = 3,  // back from an event scene
+    eventScene = 3,  // back from an event scene: one popup at most
+};
+
+// The panels a feature can ask the lobby to open.
+enum class ELayers {
+    farmPass = 0,
+    dreamBoard = 1,
+    dreamBoardMap = 2,
+    monthlyPass = 3,
+    tournament = 4,
+    levelStart = 5,
+    piggyBank = 6,
+    superSale = 7,
+    saleOfferPage = 8,
+    seasonalOffer = 9,
+    sliderOfferB = 10,
+    sliderOfferA = 11,
+    treasureWheel = 12,
+    magicalSale = 13,
+    flowerSale = 14,
+    jigsawEvent = 15,
+    boardJourney = 16,
+    wonderDeals = 17,
 };
 
 class SceneLobby : public SceneBase, public CoinWidgetHost {
 public:
     static constexpr const char* kSceneName = "SceneLobby";
-    // The lobby scene, autoreleased; null when it cannot be made.
+    static constexpr int kLayoutEntry = 3172;
+    static constexpr int kLevelStartEntry = 3253;
+    static constexpr int kVillaRoomEntry = 3254;
+    static constexpr int kVideoOfferEntry = 3233;
+    static constexpr int kFreeCoinsPanelEntry = 3251;
+    static constexpr int kPlayLabelRow = 38;
+    static constexpr float kQuestTop = 1039.0f;
+    static constexpr float kTop = 1139.0f;
+    static constexpr int kLeftIcons = 15;
+    static constexpr int kRightIcons = 5;
+    static constexpr const char* kShowLayerNotification = "show_layer";
+    static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
+    static constexpr const char* kItemBoughtNotification = "msg_item_bought";
+    static constexpr const char* kGoToLevelNotification = "go_to_level";
+
+    // The lobby scene, autoreleased; null when it cannot be made. fromType is not changed.
     static engine::Scene* createScene();
+    // Stores the reason and replaces the running scene with a new lobby under a 0.6 s fade;
+    // when no lobby can be made the running scene stays.
+    static void switchToLobby(EnterLevelFromType reason);
+    // Stores the id and posts "show_layer"; the running lobby opens the panel.
+    static void showPanel(ELayers id);
+    static void showPanel(int id);
+
     ENGINE_CREATE_FUNC(SceneLobby)
     bool init() override;
+    ~SceneLobby() override;
     const char* typeName() const override { return kSceneName; }
 
+    // The lobby built last, while it lives.
+    static SceneLobby* instance;
     // Set by whoever enters the lobby, before creating it.
     static EnterLevelFromType fromType;
+    static int layerToShow;
+    // Arrival popups shown since the lobby was built.
+    static int showLayerTimes;
 
-    // The layout node of the scene's coin widget (the one it gives to CoinCounter::attachToLayout);
-    // the reward popups fly coins and items to it.
+    // The layout node of the scene's coin widget; the reward popups fly coins and items to it.
     engine::Node* coinWidgetNode() const override { return coinWidget_.get(); }
     void setCoinWidgetNode(engine::Node* node) { coinWidget_ = node; }
 
+    void setMapTouchable(bool touchable);
+    bool isMapTouchable() const;
+    void openLevelStart();
+    void enterBuildMode();
+    void leaveBuildMode();
+    void advanceLevel();
+    int shownLevel() const { return shownLevel_; }
+
+    // Places the icons of the two columns by their visibility (set-up only, and tests).
+    void layoutLeftIcons();
+    void layoutRightIcons();
+    void refreshPlayButtonLabel();
+
+    // One step of the arrival popups.
+    void showNextArrivalPopup();
+    ArrivalQueue& arrivalQueue() { return arrivalQueue_; }
+    bool arrivalQueueActive = false;
+
+    engine::Node* root() const { return root_.get(); }
+    engine::Widget* playButton() const { return playButton_.get(); }
+    engine::Widget* touchBlocker() const { return touchBlocker_.get(); }
+    engine::Text* playLabel() const { return playLabel_.get(); }
+    LayerTutorialGuide* tutorialGuide() const { return guide_.get(); }
+    engine::Node* leftIconNode(int k) const;
+    engine::Node* rightIconNode(int k) const;
+    engine::Node* questNode() const { return questNode_.get(); }
+    engine::Node* buildSlot() const { return buildSlot_.get(); }
+    // The layout nodes of the guide steps' targets.
+    engine::Node* mergeIconNode() const { return mergeIconNode_.get(); }
+    engine::Node* monthlyPassIconNode() const { return monthlyPassIconNode_.get(); }
+
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+
 private:
+    void onShowLayer();
+    void onVideoRewarded();
+    void onCheckShowLayer();
+    void onUpdateLanguage();
+    void onSecondTick(float dt);
+    void bindControllers(engine::Node* area, engine::Node* bottom);
+    void bindRoomLayer();
+    void bindBuildSlot();
+    void playStarFlight();
+    void endStarFlight();
+    engine::Node* findStarChest() const;
+    void openPanel(int id);
+
+    int shownLevel_ = 1;
+    int flightStars_ = 0;
     engine::RefPtr<engine::Node> coinWidget_;
+    engine::RefPtr<engine::Node> root_;
+    engine::RefPtr<engine::Timeline> timeline_;
+    engine::RefPtr<engine::Widget> playButton_;
+    engine::RefPtr<engine::Timeline> playTimeline_;
+    engine::RefPtr<engine::Text> playLabel_;
+    engine::RefPtr<engine::Widget> touchBlocker_;
+    engine::RefPtr<LayerTutorialGuide> guide_;
+    engine::RefPtr<engine::Node> questNode_;
+    engine::RefPtr<engine::Node> buildSlot_;
+    engine::RefPtr<engine::Node> mergeIconNode_;
+    engine::RefPtr<engine::Node> monthlyPassIconNode_;
+    engine::RefPtr<engine::Node> treasureExpressIconNode_;
+    engine::RefPtr<engine::Node> jigsawIconNode_;
+    engine::RefPtr<engine::Node> rightContainer_;
+    engine::RefPtr<engine::Node> starChestNode_;
+    engine::RefPtr<engine::Node> buildButton_;
+    engine::RefPtr<LayerBuildArea> buildArea_;
+    std::vector<engine::RefPtr<engine::Node>> leftIcons_;
+    std::vector<engine::RefPtr<engine::Node>> rightIcons_;
+    std::vector<engine::RefPtr<engine::Node>> refreshables_;
+    engine::RefPtr<engine::Node> stars_[3];
+    engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
+    ArrivalQueue arrivalQueue_;
 };
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "game/lobby/TimedEventEnd.h"
 
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/services/SettingsStore.h"
 #include "game/app/LocalClock.h"
@@ -14,6 +16,16 @@ TimedEventEnd*& firstEnd() {
     return first;
 }
 
+// The ends kept in memory belong to one store; another store (tests give each case its own
+// folder) starts from its own stored values.
+void forgetEndsOfAnotherStore() {
+    static std::string folder;
+    std::string current = engine::SettingsStore::instance().databasePath();
+    if (current == folder) return;
+    folder = std::move(current);
+    TimedEventEnd::forgetAll();
+}
+
 }  // namespace
 
 TimedEventEnd::TimedEventEnd(const char* key, int runSeconds) : key_(key), runSeconds_(runSeconds) {
@@ -22,6 +34,7 @@ TimedEventEnd::TimedEventEnd(const char* key, int runSeconds) : key_(key), runSe
 }
 
 int TimedEventEnd::value() {
+    forgetEndsOfAnotherStore();
     if (end_ == -1) {
         const double stored = engine::SettingsStore::instance().getDouble(key_, 0.0);
         if (stored >= static_cast<double>(std::numeric_limits<int>::min()) &&
@@ -34,6 +47,7 @@ int TimedEventEnd::value() {
 }
 
 void TimedEventEnd::store(int end) {
+    forgetEndsOfAnotherStore();
     end_ = end;
     engine::SettingsStore::instance().setDouble(key_, static_cast<double>(end));
 }

@@ -5,6 +5,7 @@
 //
 // remainingSeconds answers end - now while 0 < end - now <= the run length, else -1, so an end
 // further ahead than one run (a clock set back, a damaged value) never reads as running.
+// The kept values follow the store: when another store is opened they are read again.
 namespace game {
 
 class TimedEventEnd {

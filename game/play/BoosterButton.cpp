@@ -1,5 +1,7 @@
 #include "game/play/BoosterButton.h"
 
+#include "game/play/LayerBoosterBall.h"
+
 #include <string>
 
 #include "engine/layout/LayoutReader.h"
@@ -12,6 +14,7 @@
 #include "game/app/LayoutNames.h"
 #include "game/app/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/play/LayerBoosterBall.h"
 
 namespace game {
 
@@ -134,7 +137,11 @@ void BoosterButton::onButtonTouch(engine::Ref* sender, engine::TouchEventType ty
 void BoosterButton::useBooster() {
     const int slot = ballSlotForItem(item_);
     if (slot < 0) return;
-    if (LayerBoardPlay* board = LayerBoardPlay::instance) board->useBooster(slot);
+    LayerBoardPlay* board = LayerBoardPlay::instance;
+    if (!board || board->levelFinished) return;
+    // A second tap on the armed ball changes nothing: it is still paid once, when shot.
+    board->useBooster(slot);
+    if (LayerBoosterBall::boosterIndex == slot) LayerBoosterBall::markArmedAsBought();
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@ class LayerExtraShotsVideoOffer : public engine::Layer {
 public:
     static constexpr const char* kOfferDayKey = "add_five_v_d";
     static constexpr int kMinLevel = 51;
+    static constexpr int kNodeNameEntry = 459;
+    static constexpr int kLayoutEntry = 1508;
 
     // Not yet offered in this level, a video is ready and the level is above 50.
     static bool canOfferThisLevel();
@@ -21,6 +23,7 @@ public:
 
     ENGINE_CREATE_FUNC(LayerExtraShotsVideoOffer)
     bool init() override;
+    void close() { removeFromParent(); }
     const char* typeName() const override { return "LayerExtraShotsVideoOffer"; }
 };
 

@@ -1,7 +1,186 @@
 #include "game/play/LayerLevelComplete.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/HostBridge.h"
+#include "game/app/HostMessages.h"
+#include "game/app/ItemInventory.h"
+#include "game/app/LevelChestIcon.h"
+#include "game/app/LocalClock.h"
+#include "game/app/Localization.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/NodeHelpers.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/app/StoredValues.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/level/LevelDataStore.h"
+#include "game/lobby/LayerVillaRoom.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/play/ScenePlay.h"
+
 namespace game {
 
 int LayerLevelComplete::lastWinTime = 0;
+int LayerLevelComplete::winCounter = 0;
+
+namespace {
+
+constexpr int kNextTag = 1;
+constexpr int kCaptionRows[3] = {79, 80, 81};
+constexpr const char* kCaptionNames[3] = {"caption_level_coins", "caption_reward", "caption_total"};
+constexpr int kNextTextRow = 82;
+constexpr float kStarDrop = 250.0f;
+constexpr int kLastReportedLevel = 499;
+
+std::string levelParams(int level, int value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%03d@%d", level, value);
+    return text;
+}
+
+}  // namespace
+
+int LayerLevelComplete::coinReward(int level, int bonusCount) {
+    const int base = (level / 95) * 10 + 100;
+    if (bonusCount < 1) return base;
+    return static_cast<int>((static_cast<float>(bonusCount) / 100.0f + 1.0f) * static_cast<float>(base));
+}
+
+bool LayerLevelComplete::wantsInterstitial(int newLevel, int wins) {
+    return newLevel >= kAlwaysInterstitialLevel || wins % 2 == 0;
+}
+
+bool LayerLevelComplete::init() {
+    if (!Layer::init()) return false;
+    playSoundEffect("kvx_fas_expensive");
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    bindButton(childByEntry(content_, kCloseButtonEntry), 0);
+    if (engine::Widget* next = bindButton(childByEntry(content_, kNextButtonEntry), kNextTag)) {
+        if (engine::Text* label = textChild(next)) setLocalizedText(label, kNextTextRow);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (auto* caption = engine::findChild<engine::Text>(content_, kCaptionNames[i])) setLocalizedText(caption, kCaptionRows[i]);
+    }
+    levelCoinsLabel_ = engine::findChild<engine::Text>(content_, "level_coins");
+    rewardLabel_ = engine::findChild<engine::Text>(content_, "reward_coins");
+    totalLabel_ = engine::findChild<engine::Text>(content_, "total_coins");
+    const std::string starName = layoutName(kStarEntry);
+    for (int i = 0; i < 3; ++i) {
+        stars3_[static_cast<size_t>(i)] = content_ ? content_->getChildByName(starName + std::to_string(i + 1)) : nullptr;
+        if (engine::Node* lit = childByEntry(stars3_[static_cast<size_t>(i)], kLitStarEntry)) lit->setVisible(false);
+    }
+    ScoreProgressBar::updateStars();
+    LevelChestIcon::addCount(1);
+    lastWinTime = getStoredInt(kLastWinTimeKey, 0);
+    setStoredInt(kLastWinTimeKey, localClockSeconds());
+    return true;
+}
+
+void LayerLevelComplete::refreshView() {
+    if (refreshed_) return;
+    refreshed_ = true;
+    const int level = LevelDataStore::currentLevel();
+    stars_ = ScoreProgressBar::starsEarned();
+    const int bonus = ItemInventory::itemCount(GameItem::coinRewardBonus);
+    if (engine::Node* badge = content_ ? content_->getChildByName("coin_bonus_badge") : nullptr) badge->setVisible(bonus > 0);
+    reward_ = coinReward(level, bonus);
+    reportWin(level);
+    setStoredInt(kPlayTimesKey, 0);
+    LayerVillaRoom::setStarCount(LayerVillaRoom::starCount() + stars_);
+    playSoundEffect("kvx_som_rate");
+
+    std::vector<engine::FiniteTimeAction*> steps;
+    steps.push_back(engine::DelayTime::create(kCoinStepDelay));
+    steps.push_back(engine::CallFunc::create([this] { playCoinStep(); }));
+    for (int i = 0; i < stars_ && i < 3; ++i) {
+        steps.push_back(engine::DelayTime::create(kStarStepDelay));
+        steps.push_back(engine::CallFunc::create([this, i] { playStarStep(i); }));
+    }
+    runAction(engine::Sequence::createWithActions(steps));
+}
+
+void LayerLevelComplete::reportWin(int level) {
+    if (level <= kLastReportedLevel) {
+        const std::string block = std::to_string(level / 50);
+        sendAnalyticsEvent("a_win_left_bubbles" + block, levelParams(level, LayerBoardPlay::bottomLeftBubble));
+        sendAnalyticsEvent("a_win_score" + block, levelParams(level, ScoreProgressBar::score / 1000));
+    }
+    if (level >= 10 && level <= 19) {
+        const int group = getStoredInt(kAbTestKey, 0);
+        if (group == 1 || group == 2) sendAnalyticsEvent(kAbTestKey, std::to_string(level) + "@" + std::to_string(group) + "r");
+    }
+}
+
+void LayerLevelComplete::playCoinStep() {
+    const int coins = LayerPlayHud::coinsCount;
+    const int total = coins + reward_;
+    if (levelCoinsLabel_) levelCoinsLabel_->setString(std::to_string(coins));
+    if (rewardLabel_) rewardLabel_->setString(std::to_string(reward_));
+    if (totalLabel_) totalLabel_->setString(std::to_string(total));
+    CoinCounter::addCount(total);
+    if (ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) < 1) return;
+    // The timed level-coin bonus pays the level's coins a second time, with a coin flight.
+    const engine::Vec2 from(360.0f, isTallScreen() ? 720.0f : 640.0f);
+    engine::Node* parent = getParent();
+    if (totalLabel_) {
+        engine::Text* label = totalLabel_;
+        label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3, 1.1f), engine::CallFunc::create([label, total] {
+                                                      label->setString(std::to_string(2 * total));
+                                                  }),
+                                                  engine::ScaleTo::create(0.3, 1.0f)));
+    }
+    if (parent) {
+        CoinCounter::flyCoinsAndAdd(parent, from, CoinCounter::endPos, total);
+    } else {
+        CoinCounter::addCount(total);
+    }
+}
+
+void LayerLevelComplete::playStarStep(int i) {
+    engine::Node* star = childByEntry(stars3_[static_cast<size_t>(i)], kLitStarEntry);
+    if (!star) return;
+    const engine::Vec2 home = star->getPosition();
+    star->setPosition(home + engine::Vec2(0, kStarDrop));
+    star->setVisible(true);
+    star->setScale(5.0f);
+    star->setOpacity(60);
+    star->setRotation(90.0f);
+    star->runAction(engine::Sequence::create(
+        engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(0.4, 1.0f), engine::RotateTo::create(0.4, 0.0f),
+                                                         engine::MoveBy::create(0.4, {0, -kStarDrop}),
+                                                         engine::FadeTo::create(0.4, 255))),
+        engine::CallFunc::create([] { playSoundEffect("kvx_tro_pink"); })));
+}
+
+void LayerLevelComplete::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (!takeRelease(sender, type) || continued_) return;
+    continued_ = true;
+    // The panel stays until the scene goes; it takes no second release.
+    closing_ = true;
+    playSoundEffect(kClickSound);
+    continueToNextLevel();
+}
+
+void LayerLevelComplete::continueToNextLevel() {
+    const int next = LevelDataStore::currentLevel() + 1;
+    LevelDataStore::setCurrentLevel(next);
+    if (wantsInterstitial(next, winCounter)) sendHostMessage(kMessageInterstitial);
+    ++winCounter;
+    SceneLobby::fromType = EnterLevelFromType::wonLevel;
+    if (next <= kLastDirectLevel) {
+        ScenePlay::replaceRunningScene();
+    } else {
+        engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
+    }
+}
 
 }  // namespace game

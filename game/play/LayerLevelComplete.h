@@ -1,12 +1,78 @@
 #pragma once
-// The level-complete panel. For now only the state the launch fills in; the level screens
-// build the panel itself.
+// The panel of a won level. It credits the level's coins plus the coin reward, lights the
+// earned stars one by one, reports the win, and on "continue" advances the stored level and
+// leaves: straight into the next level while it is at most 4, else through the lobby.
+//
+// Continue acts once: the first release closes the panel's buttons, so a double tap can
+// neither skip a level nor start two scenes.
+//
+// Layout (layout-name entries): root 416 with the content (entry 4 of entry 3); the continue
+// buttons 5 (tag 0) and 425 (tag 1, label "Text"); the stars 435 followed by 1..3, each with
+// its lit star 344; labels named "level_coins", "reward_coins", "total_coins" and their
+// captions; the coin-bonus badge "coin_bonus_badge".
+#include <array>
+
+#include "game/app/LayerPanel.h"
+
+namespace engine {
+class Text;
+}
+
 namespace game {
 
-class LayerLevelComplete {
+class LayerLevelComplete : public LayerPanel {
 public:
-    // Local clock seconds of the last won level (stored "last_win_time", copied at launch).
+    static constexpr int kLayoutEntry = 416;
+    static constexpr int kNextButtonEntry = 425;
+    static constexpr int kStarEntry = 435;
+    static constexpr int kLitStarEntry = 344;
+    static constexpr int kOpenLastFrame = 150;
+    static constexpr const char* kLastWinTimeKey = "last_win_time";
+    static constexpr const char* kPlayTimesKey = "level_play_times";
+    static constexpr const char* kAbTestKey = "a_test_bubble";
+    static constexpr double kCoinStepDelay = 2.66667;
+    static constexpr double kStarStepDelay = 0.5;
+    // The last level that goes on without the lobby.
+    static constexpr int kLastDirectLevel = 4;
+    // From this new level on every win asks for an interstitial.
+    static constexpr int kAlwaysInterstitialLevel = 50;
+
+    // Local clock seconds of the last won level before this one (stored "last_win_time").
     static int lastWinTime;
+    // Wins continued in this process; an even count asks for an interstitial.
+    static int winCounter;
+
+    // (level / 95) * 10 + 100, raised by the coin-reward bonus (item 33) of `bonusCount`.
+    static int coinReward(int level, int bonusCount);
+    // Whether continuing into `newLevel` asks for an interstitial, with `wins` earlier wins.
+    static bool wantsInterstitial(int newLevel, int wins);
+
+    ENGINE_CREATE_FUNC(LayerLevelComplete)
+    bool init() override;
+    const char* typeName() const override { return "LayerLevelComplete"; }
+
+    // Reward, reports and the timed steps; called once, right after creation.
+    void refreshView();
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
+
+    int stars() const { return stars_; }
+    int reward() const { return reward_; }
+    bool continued() const { return continued_; }
+
+private:
+    void reportWin(int level);
+    void playCoinStep();
+    void playStarStep(int i);
+    void continueToNextLevel();
+
+    int stars_ = 0;
+    int reward_ = 0;
+    bool refreshed_ = false;
+    bool continued_ = false;
+    std::array<engine::Node*, 3> stars3_{};
+    engine::Text* levelCoinsLabel_ = nullptr;
+    engine::Text* rewardLabel_ = nullptr;
+    engine::Text* totalLabel_ = nullptr;
 };
 
 }  // namespace game

@@ -1,20 +1,39 @@
 #pragma once
-// The level-failed panel. For now only its least form: the count of bubbles the level started
-// with, which the board sets when it builds, and a panel that the quit-level warning can add
-// (showing it means the level is lost); the level screens build the panel.
-#include "engine/core/Scene.h"
+// The panel of a lost level: it takes a life, shows the coins collected (they are not
+// credited), reports the loss and offers home (the lobby) or a retry (the level-start popup
+// again). Its buttons act once.
+//
+// Layout (layout-name entries): root 222 with the content (entry 4 of entry 3): the close
+// button 5 (tag 0), "btn_home" (tag 1) and "btn_retry" (tag 2), each with a "Text" label; the
+// labels "level_coins", "reward_coins", "total_coins", their captions and "fail_message".
+#include <string>
+
+#include "game/app/LayerPanel.h"
 
 namespace game {
 
-class LayerLevelFailed : public engine::Layer {
+class LayerLevelFailed : public LayerPanel {
 public:
     // The node name it is added under.
     static constexpr const char* kNodeName = "LayerLose";
+    static constexpr int kLayoutEntry = 222;
+    static constexpr int kHomeTag = 1;
+    static constexpr int kRetryTag = 2;
+    static constexpr int kLastReportedLevel = 499;
+    static constexpr const char* kButtonSound = "itemtaped";
 
+    // Bubbles of the level when the board was built (set by the board build).
     static int initialBubbleCount;
+    // trunc(targetCount * 10 / initialBubbleCount), 0 when the level started with no bubbles.
+    static int leftBubbleValue(int targetCount, int initialCount);
+    static std::string lossEventName(int level);
 
     ENGINE_CREATE_FUNC(LayerLevelFailed)
+    bool init() override;
     const char* typeName() const override { return "LayerLevelFailed"; }
+
+    void refreshView();
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 };
 
 }  // namespace game

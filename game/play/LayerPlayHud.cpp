@@ -1,29 +1,257 @@
 #include "game/play/LayerPlayHud.h"
 
+#include <algorithm>
+
+#include "engine/actions/ActionProgress.h"
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/app/ButtonFeedback.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/FeatureStrings.h"
+#include "game/app/LayerSettings.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/Localization.h"
+#include "game/app/PanelSupport.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/board/LayerBoardPlay.h"
 #include "game/events/mini/NodeMagicPairTicket.h"
+#include "game/events/mini/NodeMonkeyRunTicket.h"
 #include "game/events/mini/NodeWishWheelTicket.h"
+#include "game/level/LevelDataStore.h"
 #include "game/merge/NodeMergeTicket.h"
+#include "game/play/BoosterButton.h"
+#include "game/play/LayerBoosterBall.h"
 #include "game/shop/NodeTreasureExpressTicket.h"
 
 namespace game {
 
+int LayerPlayHud::coinsCount = 0;
+
 namespace {
+
+constexpr int kTargetPanelEntry = 2132;
+constexpr int kProgressPanelEntry = 2832;
+constexpr int kGoalBarEntry = 129;
+constexpr int kSecondBarEntry = 2834;
+constexpr int kBoosterBarEntry = 2835;
+constexpr int kCancelEntry = 2124;
+constexpr int kCancelLabelEntry = 2837;
+constexpr int kTargetNodeEntry = 1173;
+constexpr int kTargetIconEntry = 2851;
+constexpr int kTargetLabelEntry = 2852;
+constexpr int kCoinsNodeEntry = 1556;
+constexpr int kCoinIconEntry = 66;
+constexpr int kCoinsLabelEntry = 1572;
+constexpr int kWalletEntry = 143;
+constexpr int kScoreBarEntry = 2840;
+constexpr int kSettingsEntry = 308;
+constexpr int kCancelTextRow = 55;
+constexpr const char* kButtonSound = "kvx_cai_cool";
+
+// Booster bar: layout entry and item of each button.
+constexpr int kBoosterEntries[4] = {2841, 2842, 2843, 2844};
+constexpr int kBoosterItems[4] = {42, 0, 2, 11};
+
 template <class T>
-T* addCounter(engine::Node* host) {
+T* addCounter(engine::Node* host, engine::Node* node) {
     T* counter = T::create();
     if (!counter) return nullptr;
-    counter->attachToLayout(nullptr, host);
+    counter->attachToLayout(node, host);
     return counter;
 }
+
+bool isGoalMode(int mode) { return mode == 4 || mode == 7; }
+
 }  // namespace
+
+std::string LayerPlayHud::targetPicture(int mode, bool* onProgressBar) {
+    if (onProgressBar) *onProgressBar = isGoalMode(mode);
+    switch (mode) {
+        case 0: return "zoo/writingbrush/digi_scenery.png";
+        case 1: return "zoo/writingbrush/digi_functionality.png";
+        case 2: return "zoo/writingbrush/digi_milk.png";
+        case 3: return "zoo/writingbrush/band_bcl.png";
+        case 4: return "zoo/writingbrush/digi_flash.png";
+        case 6: return "zoo/writingbrush/digi_exit.png";
+        case 7: return "zoo/writingbrush/band_manager.png";
+        default: return "";
+    }
+}
+
+int LayerPlayHud::goalPercent(int counter, int goal) {
+    if (goal < 1) return -1;
+    return static_cast<int>(static_cast<float>(counter) / static_cast<float>(goal) * 100.0f);
+}
 
 bool LayerPlayHud::init() {
     if (!Layer::init()) return false;
-    merge_ = addCounter<NodeMergeTicket>(this);
-    magicPair_ = addCounter<NodeMagicPairTicket>(this);
-    wishWheel_ = addCounter<NodeWishWheelTicket>(this);
-    treasureExpress_ = addCounter<NodeTreasureExpressTicket>(this);
+    coinsCount = 0;
+    level_ = LevelDataStore::currentLevel();
+    mode_ = LevelDataStore::mode;
+    root_ = engine::LayoutReader::createNode(layoutName(kLayoutEntry));
+    if (root_) addChild(root_);
+    bindWidgets();
+    showTargetPicture();
+    refreshCoinsLabel();
+    engine::NotificationCenter::instance().addObserver(this, LayerSettings::kUpdateLanguageNotification, [] {});
+    layoutEventTicketCounters();
+    refreshView();
     return true;
+}
+
+LayerPlayHud::~LayerPlayHud() { engine::NotificationCenter::instance().removeAllObservers(this); }
+
+void LayerPlayHud::bindWidgets() {
+    targetPanel_ = childByEntry(root_, kTargetPanelEntry);
+    progressPanel_ = childByEntry(root_, kProgressPanelEntry);
+    const float panelY = isTallScreen() ? kTallScreenPanelY : 0.0f;
+    if (targetPanel_) {
+        targetPanel_->setPositionY(panelY);
+        targetPanel_->setVisible(!isGoalMode(mode_));
+    }
+    if (progressPanel_) {
+        progressPanel_->setPositionY(panelY);
+        progressPanel_->setVisible(isGoalMode(mode_));
+    }
+    goalBar_ = childByEntryAs<engine::LoadingBar>(progressPanel_, kGoalBarEntry);
+    if (goalBar_) goalBar_->setPercent(100);
+    secondBar_ = childByEntry(progressPanel_, kSecondBarEntry);
+    boosterBar_ = childByEntry(root_, kBoosterBarEntry);
+    cancel_ = childByEntryAs<engine::Widget>(root_, kCancelEntry);
+    if (cancel_) {
+        cancel_->setTag(kCancelTag);
+        cancel_->setTouchEnabled(true);
+        cancel_->addTouchEventListener([this](engine::Ref* s, engine::TouchEventType t) { onButtonTouch(s, t); });
+        if (auto* label = childByEntryAs<engine::Text>(cancel_, kCancelLabelEntry)) setLocalizedText(label, kCancelTextRow);
+    }
+    engine::Node* targetNode = childByEntry(targetPanel_, kTargetNodeEntry);
+    targetIcon_ = childByEntry(targetNode, kTargetIconEntry);
+    targetLabel_ = childByEntryAs<engine::Text>(targetNode, kTargetLabelEntry);
+    engine::Node* coinsNode = childByEntry(targetPanel_, kCoinsNodeEntry);
+    coinIcon_ = childByEntry(coinsNode, kCoinIconEntry);
+    coinsLabel_ = childByEntryAs<engine::Text>(coinsNode, kCoinsLabelEntry);
+    if (engine::Node* walletNode = childByEntry(targetPanel_, kWalletEntry)) wallet_ = addCounter<CoinCounter>(this, walletNode);
+    if (engine::Node* barNode = childByEntry(root_, kScoreBarEntry)) scoreBar_ = addCounter<ScoreProgressBar>(this, barNode);
+    for (size_t i = 0; i < boosters_.size(); ++i) {
+        engine::Node* node = childByEntry(boosterBar_, kBoosterEntries[i]);
+        if (!node) continue;
+        if ((boosters_[i] = BoosterButton::create())) boosters_[i]->attachToLayout(node, this, static_cast<GameItem>(kBoosterItems[i]));
+    }
+    merge_ = addCounter<NodeMergeTicket>(this, childByEntry(root_, 2847));
+    magicPair_ = addCounter<NodeMagicPairTicket>(this, childByEntry(root_, 2845));
+    wishWheel_ = addCounter<NodeWishWheelTicket>(this, childByEntry(root_, 2848));
+    treasureExpress_ = addCounter<NodeTreasureExpressTicket>(this, childByEntry(root_, 2849));
+    if ((monkeyRun_ = NodeMonkeyRunTicket::create())) {
+        monkeyRun_->setVisible(false);
+        addChild(monkeyRun_);
+    }
+    if (auto* settings = childByEntryAs<engine::Widget>(root_, kSettingsEntry)) {
+        settings->setTag(kSettingsTag);
+        settings->setTouchEnabled(true);
+        settings->addTouchEventListener([this](engine::Ref* s, engine::TouchEventType t) { onButtonTouch(s, t); });
+    }
+}
+
+void LayerPlayHud::showTargetPicture() {
+    if (targetIcon_) targetIcon_->setVisible(true);
+    bool onBar = false;
+    const std::string picture = targetPicture(mode_, &onBar);
+    if (picture.empty()) return;
+    // The odd blocks of ten show the rescue figure in place of the milk picture; without its
+    // skeleton the icon stays hidden there.
+    if (mode_ == 2 && LevelDataStore::isOddTenLevelBlock()) {
+        if (targetIcon_) targetIcon_->setVisible(false);
+        return;
+    }
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(onBar ? secondBar_ : targetIcon_)) {
+        if (!sprite->setSpriteFrame(picture)) {
+            if (engine::Sprite* loaded = engine::Sprite::create(picture)) sprite->setSpriteFrame(loaded->getSpriteFrame());
+        }
+    }
+}
+
+void LayerPlayHud::refreshCoinsLabel() {
+    if (coinsLabel_) coinsLabel_->setString(FeatureStrings::formatThousands(coinsCount));
+}
+
+void LayerPlayHud::addShownCoins(int delta) {
+    coinsCount = std::max(0, coinsCount + delta);
+    refreshCoinsLabel();
+}
+
+void LayerPlayHud::setTargetCount(int n) {
+    targetCount_ = n;
+    goal_ = std::max(goal_, n);
+    addTargetCount(0);
+}
+
+void LayerPlayHud::addTargetCount(int delta) {
+    targetCount_ = std::max(0, targetCount_ + delta);
+    if (targetLabel_) targetLabel_->setString(std::to_string(targetCount_));
+    if (isGoalMode(mode_) && goalBar_) {
+        const int percent = goalPercent(targetCount_, goal_);
+        if (percent >= 0) goalBar_->runAction(engine::ProgressTo::create(kGoalBarSeconds, static_cast<float>(percent)));
+    }
+}
+
+void LayerPlayHud::setPathCount(int n) {
+    pathCount_ = n;
+    if (mode_ == 1 && targetLabel_) targetLabel_->setString(std::to_string(n));
+}
+
+engine::Vec2 LayerPlayHud::targetIconWorldPosition() const {
+    if (!targetIcon_) return convertToWorldSpace({620.0f, 1180.0f});
+    return targetIcon_->convertToWorldSpaceAR({0, 0});
+}
+
+engine::Vec2 LayerPlayHud::coinIconWorldPosition() const {
+    if (!coinIcon_) return convertToWorldSpace({80.0f, 1200.0f});
+    return coinIcon_->convertToWorldSpaceAR({0, 0});
+}
+
+void LayerPlayHud::showBoosterBar() {
+    if (boosterBar_) boosterBar_->setVisible(true);
+    if (cancel_) cancel_->setVisible(false);
+}
+
+void LayerPlayHud::refreshView() {
+    const bool armed = LayerBoosterBall::isAnyBoosterArmed();
+    if (boosterBar_) boosterBar_->setVisible(!armed);
+    if (cancel_) cancel_->setVisible(armed);
+}
+
+void LayerPlayHud::layoutEventTicketCounters() {
+    if (magicPair_) magicPair_->updateVisibility();
+    if (merge_) merge_->updateVisibility();
+    if (wishWheel_) wishWheel_->updateVisibility();
+    if (treasureExpress_) treasureExpress_->updateVisibility();
+    const auto& fills = LevelDataStore::boosterFills;
+    int slot = fills.size() > 1 && fills[1] > 0 ? 2 : 0;
+    engine::Node* counters[5] = {magicPair_, monkeyRun_, merge_, wishWheel_, treasureExpress_};
+    for (engine::Node* counter : counters) {
+        if (!counter || !counter->isVisible()) continue;
+        counter->setPosition(kTicketX, kTicketBaseY + kTicketStepY * static_cast<float>(slot));
+        ++slot;
+    }
+}
+
+void LayerPlayHud::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    showButtonFeedback(button, type);
+    if (type != engine::TouchEventType::Ended || !button) return;
+    playSoundEffect(kButtonSound);
+    if (button->getTag() == kSettingsTag) {
+        engine::Node* parent = getParent();
+        if (!parent || parent->getChildByName(LayerSettings::kNodeName)) return;
+        LayerSettings::type = 1;
+        if (LayerSettings* settings = LayerSettings::create()) parent->addChild(settings, 0, LayerSettings::kNodeName);
+    } else if (button->getTag() == kCancelTag) {
+        if (LayerBoardPlay::instance) LayerBoardPlay::instance->cancelBooster();
+    }
 }
 
 }  // namespace game

@@ -9,6 +9,8 @@ class LayerQuitLevelConfirm : public engine::Layer {
 public:
     // The node name it is added under.
     static constexpr const char* kNodeName = "LayerQuitLevel";
+    // Set once the confirmation has been shown in this level; the play screen clears it.
+    static inline bool hasPlayed = false;
 
     ENGINE_CREATE_FUNC(LayerQuitLevelConfirm)
     const char* typeName() const override { return "LayerQuitLevelConfirm"; }

@@ -7,6 +7,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/ui/Widget.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/bubbles/Bubble.h"
@@ -139,6 +140,8 @@ bool BoardBot::playMove(const BotMove& move) {
 bool BoardBot::readyForShot() const {
     const game::ShotCycle* cycle = game::ShotCycle::of(&layer_);
     if (!cycle || cycle->isResolving() || layer_.inputBlocked) return false;
+    // The level start's boosters hold the shooter behind the blocker until they are done.
+    if (layer_.touchBlocker && layer_.touchBlocker->isEnabled()) return false;
     const Bubble* current = layer_.shooterBubbles.empty() ? nullptr : layer_.shooterBubbles.front().get();
     return current && !current->isEmpty();
 }

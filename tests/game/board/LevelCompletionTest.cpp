@@ -13,9 +13,9 @@ namespace {
 using game::BubbleColors;
 
 // Counts what the cycle hands to the level screens.
-class RecordingSpecials : public game::BoardSpecials {
+class RecordingSpecials : public game::ShotCycleHooks {
 public:
-    using BoardSpecials::BoardSpecials;
+    using ShotCycleHooks::ShotCycleHooks;
     void showPiggyBankGuideOrLevelComplete() override { ++endLayers; }
     void addShownCoins(int n) override { shownCoins += n; }
     int endLayers = 0;
@@ -68,9 +68,12 @@ TEST_F(LevelCompletionTest, BonusShotsFlyOutAndAreScored) {
     EXPECT_EQ(specials->endLayers, 0);
     step(0.1);
     EXPECT_EQ(specials->endLayers, 1);
+    // The end layer reads the level's coins as it opens: they are all counted by then.
+    EXPECT_EQ(specials->shownCoins, 3 * game::LevelCompletion::kBonusCoins);
     step(2.0);
     EXPECT_EQ(game::ScoreProgressBar::score, 3 * game::LevelCompletion::kBonusScore);
     EXPECT_EQ(layer_->shotsRing->bubblesLeft(), 0);
+    // Counted once: the coins landing on the HUD add nothing more.
     EXPECT_EQ(specials->shownCoins, 3 * game::LevelCompletion::kBonusCoins);
 }
 

@@ -25,12 +25,12 @@ namespace game {
 class Bubble;
 class LayerBoardPlay;
 
-class BoardSpecials {
+class ShotCycleHooks {
 public:
-    explicit BoardSpecials(LayerBoardPlay& layer) : layer_(layer) {}
-    virtual ~BoardSpecials() = default;
-    BoardSpecials(const BoardSpecials&) = delete;
-    BoardSpecials& operator=(const BoardSpecials&) = delete;
+    explicit ShotCycleHooks(LayerBoardPlay& layer) : layer_(layer) {}
+    virtual ~ShotCycleHooks() = default;
+    ShotCycleHooks(const ShotCycleHooks&) = delete;
+    ShotCycleHooks& operator=(const ShotCycleHooks&) = delete;
 
     // ---- mark handlers of the triggered specials: mark their area starting at `delay` -----
     virtual void markBombRing(GridIndex, float) {}

@@ -1,0 +1,43 @@
+#include "game/play/PlayBoardHooks.h"
+
+#include "game/app/LayoutNames.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/play/LayerLevelComplete.h"
+#include "game/play/LayerOutOfBubbles.h"
+#include "game/play/LayerPlayHud.h"
+
+namespace game {
+
+engine::Node* PlayBoardHooks::showOutOfShotsOffer(engine::Node* parent, const std::string& name) {
+    if (!parent) return nullptr;
+    LayerOutOfBubbles* offer = LayerOutOfBubbles::create();
+    if (offer) parent->addChild(offer, 0, name);
+    return offer;
+}
+
+void PlayBoardHooks::showLevelCompleteLayer(engine::Node* layer) {
+    if (!layer) return;
+    const std::string name = layoutName(kLevelCompleteNameEntry);
+    if (layer->getChildByName(name)) return;
+    LayerLevelComplete* complete = LayerLevelComplete::create();
+    if (!complete) return;
+    layer->addChild(complete, 10, name);
+    complete->refreshView();
+}
+
+void PlayBoardHooks::showPiggyBankGuideOrLevelComplete() { showLevelCompleteLayer(&layer_); }
+
+void PlayBoardHooks::addTargetCount(int delta) {
+    if (layer_.hud) layer_.hud->addTargetCount(delta);
+}
+
+void PlayBoardHooks::addShownCoins(int delta) {
+    if (layer_.hud) layer_.hud->addShownCoins(delta);
+}
+
+engine::Vec2 PlayBoardHooks::coinIconPosition() const {
+    if (!layer_.hud) return ShotCycleHooks::coinIconPosition();
+    return layer_.convertToNodeSpace(layer_.hud->coinIconWorldPosition());
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// The rotating sale's five offer panels, its scheduler and the video x2 offer. For now only
+// their least form: the lobby can open each panel by its id; the shop builds them.
+#include "engine/core/Scene.h"
+
+namespace game {
+
+class LayerSuperSale : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerSuperSale)
+    const char* typeName() const override { return "LayerSuperSale"; }
+};
+class SaleOfferPage : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(SaleOfferPage)
+    const char* typeName() const override { return "SaleOfferPage"; }
+};
+class LayerSeasonalOffer : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerSeasonalOffer)
+    const char* typeName() const override { return "LayerSeasonalOffer"; }
+};
+class SliderOfferLayerB : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(SliderOfferLayerB)
+    const char* typeName() const override { return "SliderOfferLayerB"; }
+};
+class SliderOfferLayerA : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(SliderOfferLayerA)
+    const char* typeName() const override { return "SliderOfferLayerA"; }
+};
+
+// Starts and shows the 30-minute sale; the shop decides when it is due (for now never).
+class SaleScheduler {
+public:
+    SaleScheduler() = delete;
+    static bool shouldShow() { return false; }
+    // Marks the sale shown and opens its panel.
+    static void show() {}
+};
+
+class LayerVideoOffer : public engine::Layer {
+public:
+    static bool shouldShow() { return false; }
+    ENGINE_CREATE_FUNC(LayerVideoOffer)
+    const char* typeName() const override { return "LayerVideoOffer"; }
+};
+
+class LayerVideoOfferReward : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerVideoOfferReward)
+    const char* typeName() const override { return "LayerVideoOfferReward"; }
+};
+
+}  // namespace game

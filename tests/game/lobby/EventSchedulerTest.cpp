@@ -1,0 +1,233 @@
+#include "game/lobby/EventScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/services/SettingsStore.h"
+#include "game/app/LocalClock.h"
+#include "game/app/StoredValues.h"
+#include "game/events/mini/LayerMonkeyRunEvent.h"
+#include "game/events/mini/LayerTournament.h"
+#include "game/level/LevelDataStore.h"
+#include "game/lobby/TimedEventEnd.h"
+#include "game/shop/LayerMagicalSale.h"
+#include "game/shop/LayerTreasureExpress.h"
+#include "game/shop/LayerTreasureWheel.h"
+#include "tests/game/app/AppTestFixture.h"
+
+namespace {
+
+using game::EActivitiesType;
+using game::EventScheduler;
+
+class EventSchedulerTest : public app_test::AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        game::TimedEventEnd::forgetAll();
+        EventScheduler::activeEvents.clear();
+        EventScheduler::minRunCount = 0;
+        EventScheduler::maxRunCount = 0;
+        setLevel(31);
+    }
+    void TearDown() override {
+        game::TimedEventEnd::forgetAll();
+        EventScheduler::activeEvents.clear();
+        AppTest::TearDown();
+    }
+    static void setLevel(int level) { game::setStoredInt(game::LevelDataStore::kLevelKey, level); }
+    static std::string runCounts() {
+        return engine::SettingsStore::instance().getString(EventScheduler::kRunCountsKey, "");
+    }
+    static void setRunCounts(const std::string& text) {
+        engine::SettingsStore::instance().setString(EventScheduler::kRunCountsKey, text);
+    }
+    static void storeEnd(const char* key, long long end) {
+        engine::SettingsStore::instance().setDouble(key, static_cast<double>(end));
+    }
+    static double storedEnd(const char* key) { return engine::SettingsStore::instance().getDouble(key, 0.0); }
+    static bool tryWheel() { return EventScheduler::tryStartRun(EActivitiesType::treasureWheel, 31, 86400, 432000); }
+};
+
+TEST_F(EventSchedulerTest, StartWritesTheEndTheStaticAndOneMoreRun) {
+    const int now = game::localClockSeconds();
+    ASSERT_TRUE(tryWheel());
+    EXPECT_EQ(storedEnd(game::LayerTreasureWheel::kEndTimeKey), now + 86400.0);
+    EXPECT_EQ(game::LayerTreasureWheel::runEnd.value(), now + 86400);
+    EXPECT_EQ(game::LayerTreasureWheel::remainingSeconds(), 86400);
+    EXPECT_EQ(EventScheduler::runCount(EActivitiesType::treasureWheel), 1);
+    EXPECT_EQ(runCounts(), "0*0*0*0*0*0*0*1*0*0*0*0*0*0*0");
+}
+
+// Each case leaves every rule satisfied but one.
+TEST_F(EventSchedulerTest, EachRuleRefusesARunOnItsOwn) {
+    const long long now = game::localClockSeconds();
+    struct Case {
+        const char* name;
+        int level;
+        const char* counts;
+        int listed;
+        long long endFromNow;  // 0: nothing stored
+        bool started;
+    } cases[] = {
+        {"below the start level", 30, "", 0, 0, false},
+        {"three runs above the least-run type", 31, "0*0*0*0*0*0*0*3", 0, 0, false},
+        {"two runs above the least-run type", 31, "0*0*0*0*0*0*0*2", 0, 0, true},
+        {"four events listed", 31, "", 4, 0, false},
+        {"three events listed", 31, "", 3, 0, true},
+        {"ended 10 s ago, inside the cooldown", 31, "", 0, -10, false},
+        {"ended one cooldown ago", 31, "", 0, -432000, true},
+        {"still running", 31, "", 0, 3600, false},
+        {"end exactly one cooldown ahead", 31, "", 0, 432000, false},
+        {"end more than one cooldown ahead is void", 31, "", 0, 500000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::SettingsStore::instance().remove(game::LayerTreasureWheel::kEndTimeKey);
+        game::TimedEventEnd::forgetAll();
+        setLevel(c.level);
+        setRunCounts(c.counts);
+        EventScheduler::minRunCount = 0;
+        EventScheduler::activeEvents.clear();
+        for (int i = 0; i < c.listed; ++i) EventScheduler::markActive(static_cast<EActivitiesType>(1 + i));
+        if (c.endFromNow != 0) storeEnd(game::LayerTreasureWheel::kEndTimeKey, now + c.endFromNow);
+        EXPECT_EQ(tryWheel(), c.started);
+        if (!c.started && c.endFromNow == 0) {
+            EXPECT_EQ(storedEnd(game::LayerTreasureWheel::kEndTimeKey), 0.0) << "a refusal writes nothing";
+        }
+    }
+}
+
+TEST_F(EventSchedulerTest, RunCountsAreRewrittenAsFifteenEntries) {
+    struct Case {
+        const char* stored;
+        EActivitiesType type;
+        const char* written;
+    } cases[] = {
+        {"1*2", EActivitiesType::propertyBoard, "1*2*0*0*1*0*0*0*0*0*0*0*0*0*0"},
+        {"", EActivitiesType::tournament, "1*0*0*0*0*0*0*0*0*0*0*0*0*0*0"},
+        {"4**x*-2*5", EActivitiesType::wonderDeals, "4*0*0*0*5*0*0*0*0*0*0*0*0*0*1"},
+        {"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*9*9", EActivitiesType::jigsaw, "1*1*1*1*1*1*1*1*1*1*1*1*2*1*1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setRunCounts(c.stored);
+        EventScheduler::addRunCount(c.type);
+        EXPECT_EQ(runCounts(), c.written);
+    }
+    setRunCounts("3*junk");
+    EXPECT_EQ(EventScheduler::runCount(EActivitiesType::tournament), 3);
+    EXPECT_EQ(EventScheduler::runCount(EActivitiesType::monkeyRun), 0);
+    EXPECT_EQ(EventScheduler::runCount(EActivitiesType::wonderDeals), 0);
+    EXPECT_EQ(EventScheduler::runCount(static_cast<EActivitiesType>(99)), 0);
+    EventScheduler::addRunCount(static_cast<EActivitiesType>(99));
+    EXPECT_EQ(runCounts(), "3*junk") << "an unknown type changes nothing";
+}
+
+// The monkey run cannot start before level 3000 and never gains a run; it must not hold the
+// balance at zero, or every type is refused for good after its third run.
+TEST_F(EventSchedulerTest, BalanceIgnoresTypesThePlayerCannotStartYet) {
+    setRunCounts("3*0*3*3*3*3*3*3");
+    EventScheduler::init();
+    EXPECT_EQ(EventScheduler::minRunCount, 3);
+    EXPECT_EQ(EventScheduler::maxRunCount, 3);
+    EXPECT_FALSE(EventScheduler::isActive(EActivitiesType::monkeyRun));
+    // At second 0 the tournament comes first and takes one of the four places.
+    EXPECT_TRUE(EventScheduler::isActive(EActivitiesType::tournament));
+    EXPECT_TRUE(EventScheduler::isActive(EActivitiesType::treasureWheel)) << "its third run is not its last";
+    EXPECT_EQ(EventScheduler::activeEvents.size(), 4u);
+
+    setRunCounts("6*0*3*3*3*3*3*3");
+    EventScheduler::init();
+    EXPECT_EQ(EventScheduler::minRunCount, 3) << "the tournament counts as it has run";
+}
+
+TEST_F(EventSchedulerTest, MonkeyRunNeverStartsBelowLevel3000) {
+    setLevel(2999);
+    EXPECT_FALSE(EventScheduler::tryStartRun(EActivitiesType::monkeyRun, 3000, 172800, 604800));
+    setLevel(3000);
+    EXPECT_TRUE(EventScheduler::tryStartRun(EActivitiesType::monkeyRun, 3000, 172800, 604800));
+    EXPECT_GE(game::LayerMonkeyRunEvent::remainingSeconds(), 1);
+}
+
+TEST_F(EventSchedulerTest, TheTournamentIsNotHeldToTheFourEventLimit) {
+    const long long now = game::localClockSeconds();
+    for (const char* key : {"shell_endTime", "monopoly_endTime", "dream_endTime", "wish_wheel_endtime"})
+        storeEnd(key, now + 3600);
+    EventScheduler::init();
+    EXPECT_EQ(EventScheduler::activeEvents.size(), 5u);
+    EXPECT_TRUE(EventScheduler::isActive(EActivitiesType::tournament));
+    EXPECT_GE(game::LayerTournament::remainingSeconds(), 1);
+    EXPECT_EQ(game::LayerTreasureWheel::remainingSeconds(), -1) << "no fifth run besides the tournament";
+    EXPECT_EQ(EventScheduler::runCount(EActivitiesType::tournament), 1);
+}
+
+TEST_F(EventSchedulerTest, OnePassStartsAtMostFourRunsWhateverTheSecond) {
+    for (int second : {0, 7, 14, 59}) {
+        SCOPED_TRACE(second);
+        setClock(2024, 3, 10, 12, 30, second);
+        for (int i = 0; i < EventScheduler::kTypeCount; ++i)
+            engine::SettingsStore::instance().remove(EventScheduler::slot(i).end->key());
+        engine::SettingsStore::instance().remove(EventScheduler::kRunCountsKey);
+        game::TimedEventEnd::forgetAll();
+        EventScheduler::init();
+        int others = 0;
+        for (EActivitiesType type : EventScheduler::activeEvents)
+            if (type != EActivitiesType::tournament) ++others;
+        EXPECT_LE(others, 4);
+        EXPECT_GE(EventScheduler::activeEvents.size(), 4u);
+        EXPECT_LE(EventScheduler::activeEvents.size(), 5u);
+        // A second lobby entry finds the same runs and starts nothing.
+        const std::string counts = runCounts();
+        const size_t listed = EventScheduler::activeEvents.size();
+        game::TimedEventEnd::forgetAll();
+        EventScheduler::init();
+        EXPECT_EQ(runCounts(), counts);
+        EXPECT_EQ(EventScheduler::activeEvents.size(), listed);
+    }
+}
+
+TEST_F(EventSchedulerTest, StartingTheMagicalSaleResetsItsProgress) {
+    game::LayerMagicalSale::configs = {3, 2, 1, 1};
+    game::LayerMagicalSale::saveConfig();
+    // Slot 10 is tried first at second 10.
+    setClock(2024, 3, 10, 12, 30, 10);
+    EventScheduler::init();
+    ASSERT_TRUE(EventScheduler::isActive(EActivitiesType::magicalSale));
+    game::LayerMagicalSale::loadConfig();
+    EXPECT_EQ(game::LayerMagicalSale::configs, (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST_F(EventSchedulerTest, TournamentStartRule) {
+    const long long now = game::localClockSeconds();
+    struct Case {
+        int level;
+        long long endFromNow;  // 0: nothing stored
+        bool allowed;
+    } cases[] = {
+        {30, 0, false}, {31, 0, true}, {31, -172799, false}, {31, -172800, true},
+        {31, 100, false}, {31, 172800, false}, {31, 172801, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.endFromNow);
+        setLevel(c.level);
+        engine::SettingsStore::instance().remove(game::LayerTournament::kEndTimeKey);
+        if (c.endFromNow != 0) storeEnd(game::LayerTournament::kEndTimeKey, now + c.endFromNow);
+        EXPECT_EQ(game::LayerTournament::tryStartRun(), c.allowed);
+    }
+}
+
+TEST_F(EventSchedulerTest, AnEndFurtherAheadThanOneRunIsNotRunning) {
+    const long long now = game::localClockSeconds();
+    storeEnd(game::LayerTreasureExpress::kEndTimeKey, now + 86401);
+    EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), -1);
+    game::TimedEventEnd::forgetAll();
+    storeEnd(game::LayerTreasureExpress::kEndTimeKey, now + 86400);
+    EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), 86400);
+    game::TimedEventEnd::forgetAll();
+    engine::SettingsStore::instance().setString(game::LayerTreasureExpress::kEndTimeKey, "garbage");
+    EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), -1);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+#include "game/lobby/SceneLobby.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/NodeQuest.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/lobby/EventScheduler.h"
+#include "game/lobby/TimedEventEnd.h"
+#include "game/play/LayerLevelStart.h"
+#include "tests/game/app/EconomyFixture.h"
+
+namespace {
+
+using game::ArrivalQueue;
+using game::EnterLevelFromType;
+using game::SceneLobby;
+
+class SceneLobbyTest : public economytest::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        game::TimedEventEnd::forgetAll();
+        game::NodeQuest::willReward = false;
+        game::ScoreProgressBar::starsCount = 0;
+        SceneLobby::fromType = EnterLevelFromType::launch;
+        setLevel(5);
+    }
+    void TearDown() override {
+        game::NodeQuest::willReward = false;
+        game::ScoreProgressBar::starsCount = 0;
+        SceneLobby::fromType = EnterLevelFromType::launch;
+        game::TimedEventEnd::forgetAll();
+        EconomyTest::TearDown();
+    }
+
+    SceneLobby* enter(EnterLevelFromType reason) {
+        SceneLobby::fromType = reason;
+        auto* lobby = dynamic_cast<SceneLobby*>(SceneLobby::createScene());
+        if (lobby) run(lobby);
+        return lobby;
+    }
+
+    // Popups that are all due until shown once; each is added under its own name.
+    std::vector<ArrivalQueue::Candidate> duePopups(int count, bool notAtLaunch = true) {
+        std::vector<ArrivalQueue::Candidate> list;
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "popup" + std::to_string(i);
+            list.push_back({name, notAtLaunch,
+                            [name](SceneLobby& lobby) { return lobby.getChildByName(name) == nullptr; },
+                            [name](SceneLobby& lobby) { lobby.addChild(engine::Layer::create(), 0, name); }});
+        }
+        return list;
+    }
+
+    static void closePopup() { engine::NotificationCenter::instance().post(SceneLobby::kCheckShowLayerNotification); }
+    static bool hasLevelStart(SceneLobby* lobby) {
+        return dynamic_cast<game::LayerLevelStart*>(lobby->getChildByName(game::layoutName(SceneLobby::kLevelStartEntry))) !=
+               nullptr;
+    }
+    static int shownPopups(SceneLobby* lobby) {
+        int n = 0;
+        for (int i = 0; i < 8; ++i) n += lobby->getChildByName("popup" + std::to_string(i)) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(SceneLobbyTest, LeftColumnFillsVisibleSlotsTopDownEightToAColumn) {
+    for (int level : {5, 25}) {
+        SCOPED_TRACE(level);
+        setLevel(level);
+        SceneLobby* lobby = enter(EnterLevelFromType::launch);
+        ASSERT_NE(lobby, nullptr);
+        const float top = game::NodeQuest::shouldShow() ? 1039.0f : 1139.0f;
+        EXPECT_EQ(top, level >= 20 ? 1039.0f : 1139.0f);
+        // Ten icons shown; icon 2 stays hidden and shares the slot of the next shown one, so the
+        // ninth shown icon (icon 9) opens the second column at the top.
+        for (int k = 0; k < SceneLobby::kLeftIcons; ++k) {
+            ASSERT_NE(lobby->leftIconNode(k), nullptr) << k;
+            lobby->leftIconNode(k)->setVisible(k <= 10 && k != 2);
+        }
+        lobby->layoutLeftIcons();
+        const struct {
+            int icon;
+            float x, y;
+        } expected[] = {
+            {0, 70, top},       {1, 70, top - 108},  {2, 70, top - 216},      {3, 70, top - 216},
+            {8, 70, top - 756}, {9, 190, top},       {10, 190, top - 108},    {11, 190, top - 216},
+            {14, 190, top - 216},
+        };
+        for (const auto& e : expected) {
+            SCOPED_TRACE(e.icon);
+            EXPECT_FLOAT_EQ(lobby->leftIconNode(e.icon)->getPositionX(), e.x);
+            EXPECT_FLOAT_EQ(lobby->leftIconNode(e.icon)->getPositionY(), e.y);
+        }
+    }
+}
+
+TEST_F(SceneLobbyTest, RightColumnStacksWithoutWrapping) {
+    for (int level : {5, 25}) {
+        SCOPED_TRACE(level);
+        setLevel(level);
+        SceneLobby* lobby = enter(EnterLevelFromType::launch);
+        ASSERT_NE(lobby, nullptr);
+        const float top = level >= 20 ? 1039.0f : 1139.0f;
+        for (int k = 0; k < SceneLobby::kRightIcons; ++k) {
+            ASSERT_NE(lobby->rightIconNode(k), nullptr) << k;
+            lobby->rightIconNode(k)->setVisible(k != 1);
+        }
+        lobby->layoutRightIcons();
+        const float ys[] = {top, top - 108, top - 108, top - 216, top - 324};
+        for (int k = 0; k < SceneLobby::kRightIcons; ++k) {
+            EXPECT_FLOAT_EQ(lobby->rightIconNode(k)->getPositionX(), 650.0f) << k;
+            EXPECT_FLOAT_EQ(lobby->rightIconNode(k)->getPositionY(), ys[k]) << k;
+        }
+    }
+}
+
+TEST_F(SceneLobbyTest, AfterAWonLevelThreePopupsThenTheLevelStart) {
+    SceneLobby* lobby = enter(EnterLevelFromType::wonLevel);
+    ASSERT_NE(lobby, nullptr);
+    lobby->arrivalQueue().setCandidates(duePopups(4));
+    EXPECT_FALSE(lobby->isMapTouchable()) << "no touch before the arrival begins";
+    step(0.4);
+    EXPECT_EQ(shownPopups(lobby), 0);
+    step(0.2);
+    EXPECT_TRUE(lobby->isMapTouchable());
+    EXPECT_EQ(shownPopups(lobby), 1);
+    closePopup();
+    closePopup();
+    EXPECT_EQ(shownPopups(lobby), 3);
+    EXPECT_FALSE(hasLevelStart(lobby));
+    closePopup();
+    EXPECT_EQ(shownPopups(lobby), 3) << "the fourth waits for a later lobby";
+    EXPECT_TRUE(hasLevelStart(lobby));
+    EXPECT_EQ(SceneLobby::showLayerTimes, 3);
+    EXPECT_FALSE(lobby->arrivalQueueActive);
+    closePopup();
+    EXPECT_EQ(shownPopups(lobby), 3) << "a closed queue ignores later notices";
+}
+
+TEST_F(SceneLobbyTest, EntryReasonDecidesWhatTheQueueOpens) {
+    struct Case {
+        const char* name;
+        EnterLevelFromType reason;
+        int closes;
+        int shown;
+        bool levelStart;
+    } cases[] = {
+        {"won level, nothing due", EnterLevelFromType::wonLevel, 0, 0, true},
+        {"left level", EnterLevelFromType::leftLevel, 4, 2, false},
+        {"event scene: one popup and stop", EnterLevelFromType::eventScene, 3, 1, false},
+        {"launch: the launch popups only", EnterLevelFromType::launch, 3, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneLobby* lobby = enter(c.reason);
+        ASSERT_NE(lobby, nullptr);
+        std::vector<ArrivalQueue::Candidate> list;
+        if (c.shown > 0 || c.reason == EnterLevelFromType::launch) {
+            list = duePopups(2);
+            // At launch only candidates allowed then open: popup1 is, popup0 is not.
+            list[1].notAtLaunch = false;
+        }
+        lobby->arrivalQueue().setCandidates(list);
+        step(0.6);
+        for (int i = 0; i < c.closes; ++i) closePopup();
+        EXPECT_EQ(shownPopups(lobby), c.shown);
+        EXPECT_EQ(hasLevelStart(lobby), c.levelStart);
+        if (c.reason == EnterLevelFromType::launch) {
+            EXPECT_NE(lobby->getChildByName("popup1"), nullptr);
+        }
+    }
+}
+
+TEST_F(SceneLobbyTest, PendingQuestRewardHoldsTheQueueAndThePlayButton) {
+    SceneLobby* lobby = enter(EnterLevelFromType::wonLevel);
+    ASSERT_NE(lobby, nullptr);
+    // The quest node found its quest complete when it was bound.
+    game::NodeQuest::willReward = true;
+    lobby->arrivalQueue().setCandidates(duePopups(1));
+    step(0.6);
+    EXPECT_EQ(shownPopups(lobby), 0);
+    EXPECT_FALSE(lobby->isMapTouchable());
+    ASSERT_NE(lobby->playButton(), nullptr);
+    lobby->onButtonTouch(lobby->playButton(), engine::TouchEventType::Ended);
+    EXPECT_FALSE(hasLevelStart(lobby)) << "the play button waits for the reward";
+    game::NodeQuest::willReward = false;  // the reward was claimed; its popup closes
+    closePopup();
+    EXPECT_EQ(shownPopups(lobby), 1);
+    EXPECT_TRUE(lobby->isMapTouchable());
+}
+
+TEST_F(SceneLobbyTest, PanelsOpenOnceByIdAndUnknownIdsOpenNothing) {
+    SceneLobby* lobby = enter(EnterLevelFromType::launch);
+    ASSERT_NE(lobby, nullptr);
+    const size_t before = lobby->getChildren().size();
+    SceneLobby::showPanel(18);
+    SceneLobby::showPanel(-1);
+    EXPECT_EQ(lobby->getChildren().size(), before);
+    SceneLobby::showPanel(game::ELayers::levelStart);
+    SceneLobby::showPanel(game::ELayers::levelStart);
+    SceneLobby::showPanel(game::ELayers::magicalSale);
+    SceneLobby::showPanel(game::ELayers::magicalSale);
+    EXPECT_EQ(lobby->getChildren().size(), before + 2);
+    EXPECT_TRUE(hasLevelStart(lobby));
+    EXPECT_NE(lobby->getChildByName(game::layoutName(3165)), nullptr);
+}
+
+TEST_F(SceneLobbyTest, PlayButtonOpensTheLevelStartAndNamesTheLevel) {
+    setLevel(12);
+    SceneLobby* lobby = enter(EnterLevelFromType::launch);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_NE(lobby->playLabel(), nullptr);
+    EXPECT_EQ(lobby->playLabel()->getString(), "Level 12");
+    step(0.6);
+    tap(lobby->playButton());
+    EXPECT_TRUE(hasLevelStart(lobby));
+}
+
+TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {
+    setLevel(8);  // the won level 7 already raised it
+    game::ScoreProgressBar::starsCount = 3;
+    SceneLobby* lobby = enter(EnterLevelFromType::wonLevel);
+    ASSERT_NE(lobby, nullptr);
+    lobby->arrivalQueue().setCandidates({});
+    EXPECT_EQ(lobby->playLabel()->getString(), "Level 7");
+    EXPECT_EQ(game::ScoreProgressBar::starsEarned(), 0) << "a lobby left mid-flight does not replay the stars";
+    step(1.0);
+    EXPECT_FALSE(hasLevelStart(lobby)) << "the queue waits for the stars";
+    // Star 0 lands after 0.6 + 1/3 + 0.75 + 0.7 s; the label follows 0.25 s later and the
+    // queue 5/12 s after that.
+    step(1.2);
+    EXPECT_EQ(lobby->playLabel()->getString(), "Level 7");
+    step(0.5);
+    EXPECT_EQ(lobby->playLabel()->getString(), "Level 8");
+    EXPECT_FALSE(lobby->isMapTouchable());
+    step(0.4);
+    EXPECT_TRUE(hasLevelStart(lobby));
+    EXPECT_TRUE(lobby->isMapTouchable());
+}
+
+TEST_F(SceneLobbyTest, ReplacedLobbyIsNoLongerTheInstance) {
+    SceneLobby* first = enter(EnterLevelFromType::launch);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SceneLobby::instance, first);
+    run(engine::Scene::create());
+    step(0.1);
+    EXPECT_EQ(SceneLobby::instance, nullptr);
+}
+
+}  // namespace
