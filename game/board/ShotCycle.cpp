@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "game/app/NodeHelpers.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/movers/MoverHooks.h"
 #include "game/level/bubbles/Bubble.h"
 #include "game/play/LayerPlayHud.h"
 
@@ -20,7 +21,7 @@ ShotCycle::ShotCycle(LayerBoardPlay& layer)
       completion(*this),
       flight(*this),
       landing(*this),
-      specials_(std::make_unique<ShotCycleHooks>(layer)) {}
+      specials_(std::make_unique<MoverHooks>(layer)) {}
 
 ShotCycle* ShotCycle::create(LayerBoardPlay& layer) {
     auto* cycle = new (std::nothrow) ShotCycle(layer);

@@ -13,10 +13,10 @@
 #include "game/app/LayerSettings.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/VideoRewardWatcher.h"
-#include "game/board/ShotCycleHooks.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
+#include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
@@ -86,7 +86,7 @@ void ScenePlay::addBoard() {
     // The level screens own the panels the shot cycle opens. A cycle that already carries
     // hooks of another feature keeps them.
     if (ShotCycle* cycle = ShotCycle::of(board_)) {
-        if (typeid(cycle->specials()) == typeid(ShotCycleHooks)) cycle->setSpecials(std::make_unique<PlayBoardHooks>(*board_));
+        if (typeid(cycle->specials()) == typeid(MoverHooks)) cycle->setSpecials(std::make_unique<PlayBoardHooks>(*board_));
     }
 }
 
