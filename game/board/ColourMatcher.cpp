@@ -326,8 +326,9 @@ Bubble* ColourMatcher::pickRandom(bool onScreen, Accept accept) {
     layer_.liveRows = layer_.countOccupiedRows();
     const int liveRows = layer_.liveRows;
     for (int tries = 0; tries < kPickTries; ++tries) {
-        const int c0 = LayerBoardPlay::nextRandom();
-        const int r0 = LayerBoardPlay::nextRandom();
+        // Reduced first: a draw near the top of the int range plus the window offset would overflow.
+        const int c0 = nonNegativeModulo(LayerBoardPlay::nextRandom(), cols);
+        const int r0 = nonNegativeModulo(LayerBoardPlay::nextRandom(), rows);
         Bubble* candidate = nullptr;
         for (int i = 0; i < 5; ++i) {
             const int c = nonNegativeModulo(c0 + i, cols);

@@ -1,11 +1,12 @@
 // Booster balls in play: paying for a bought ball (stock, then coins, else nothing, and only
-// once), earned balls that cost nothing, the egg, the gauge past full, and the extra shots
+// once), the button that refuses a ball the player cannot pay for, earned balls that cost nothing, the egg, the gauge past full, and the extra shots
 // flying into the shots ring one at a time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/services/AudioEngine.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
@@ -94,6 +95,27 @@ TEST_F(BoosterBallTest, DoubleTapOnABoosterButtonIsPaidOnce) {
     EXPECT_EQ(LayerBoosterBall::consumeArmedBooster(), 1);
     EXPECT_EQ(LayerBoosterBall::consumeArmedBooster(), 0);
     EXPECT_EQ(ItemInventory::itemCount(GameItem(12)), 2);
+}
+
+TEST_F(BoosterBallTest, ButtonWithoutStockOrCoinsArmsNothingAndOpensTheStore) {
+    ASSERT_TRUE(openBoard({"RRYYGGBB"}));
+    game::BoosterButton* button = game::BoosterButton::create();
+    ASSERT_NE(button, nullptr);
+    const GameItem fire = GameItem::fireBall;
+    button->attachToLayout(nullptr, runningScene(), fire);
+    setStock(fire, 0);
+    setCoins(ItemInventory::coinPrice(fire) - 1);
+    int storeOpened = 0;
+    const int observer = 0;
+    engine::NotificationCenter::instance().addObserver(&observer, CoinCounter::kOpenStoreNotification,
+                                                       [&storeOpened] { ++storeOpened; });
+    button->onButtonTouch(nullptr, engine::TouchEventType::Ended);
+    engine::NotificationCenter::instance().removeAllObservers(&observer);
+    EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
+    EXPECT_EQ(storeOpened, 1);
+    EXPECT_EQ(soundsPlayed(game::BoosterButton::kNoStockSound), 1);
+    EXPECT_EQ(CoinCounter::count(), ItemInventory::coinPrice(fire) - 1);
+    EXPECT_EQ(ItemInventory::itemCount(fire), 0);
 }
 
 TEST_F(BoosterBallTest, EarnedBallsCostNothing) {

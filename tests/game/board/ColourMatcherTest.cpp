@@ -3,6 +3,8 @@
 // firework pick.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/level/bubbles/BossBubbles.h"
 #include "game/level/bubbles/BubbleCatalogue.h"
 #include "game/level/bubbles/ColorBubble.h"
@@ -178,6 +180,16 @@ TEST_F(ShotCycleTest, FireworkPickEndsOnABoardOfSpecials) {
     EXPECT_EQ(fireworks->targets[0].get(), at(5, 0));
     EXPECT_FLOAT_EQ(at(5, 0)->markDistance, 1.7f);
     EXPECT_EQ(at(5, 0)->markKind, 2);
+}
+
+TEST_F(ShotCycleTest, RandomPickTakesDrawsFromTheTopOfTheRange) {
+    ASSERT_NE(openBoard({"RRYYGGBB", "BBGGYYR"}), nullptr);
+    // The pool's numbers are any int: the largest must pick a bubble, not wrap past the range.
+    game::LayerBoardPlay::rands.assign(64, std::numeric_limits<int>::max());
+    Bubble* picked = layer_->pickRandomPlainBubble(false);
+    game::LayerBoardPlay::rands.clear();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_TRUE(layer_->isValidCell({picked->column, picked->row}));
 }
 
 }  // namespace
