@@ -13,7 +13,7 @@
 #include "game/app/Localization.h"
 #include "game/app/PanelSupport.h"
 #include "game/app/StoredValues.h"
-#include "game/lobby/LayerChestOpen.h"
+#include "game/lobby/rewards/LayerChestOpen.h"
 
 namespace game {
 

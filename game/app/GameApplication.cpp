@@ -185,10 +185,12 @@ engine::Scene* GameApplication::createFirstScene(SceneFactory play, SceneFactory
     if (!play) play = &ScenePlay::createScene;
     if (!lobby) lobby = &SceneLobby::createScene;
     auto enterLobby = [lobby] {
-        SceneLobby::fromType = EnterLevelFromType::launch;
+        SceneLobby::fromType = EnterLevelFromType::appLaunch;
         return lobby();
     };
-    if (LevelDataStore::currentLevel() == 1) {
+    // The first levels run back to back in the play scene; from then on every level starts
+    // and ends in the lobby.
+    if (LevelDataStore::currentLevel() <= LayerLevelComplete::kLastDirectLevel) {
         if (engine::Scene* scene = play()) return scene;
         return enterLobby();
     }

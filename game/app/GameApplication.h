@@ -32,7 +32,7 @@ public:
     static constexpr const char* kViewName = "bubble";
 
     using SceneFactory = engine::Scene* (*)();
-    // The first scene for the current level: the play scene at level 1, else the lobby
+    // The first scene for the current level: the play scene at levels 1 to 4, else the lobby
     // entered for the launch (entry reason 0). Falls back to the other one when the first
     // choice cannot be made; null only when neither can. The factories default to
     // ScenePlay::createScene and SceneLobby::createScene.

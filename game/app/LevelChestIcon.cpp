@@ -6,7 +6,7 @@
 #include "game/app/CountMath.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/StoredValues.h"
-#include "game/lobby/LayerChestOpen.h"
+#include "game/lobby/rewards/LayerChestOpen.h"
 
 namespace game {
 

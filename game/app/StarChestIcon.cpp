@@ -12,7 +12,7 @@
 #include "game/app/LevelChestIcon.h"
 #include "game/app/NodeHelpers.h"
 #include "game/app/StoredValues.h"
-#include "game/lobby/LayerChestOpen.h"
+#include "game/lobby/rewards/LayerChestOpen.h"
 
 namespace game {
 

@@ -344,6 +344,7 @@ float HoldSurvey::clearRowsBelowVillain() {
                     b->markKind = 2;
                 }
     cycle_.state.villainTouched = false;
+    cycle_.state.villainHitThisShot = false;
     return cycle_.removal.removeMarkedBubbles(true);
 }
 

@@ -30,6 +30,7 @@
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/NodeBoosterCharge.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -108,6 +109,7 @@ bool LayerBoardPlay::init() {
     // A ball armed in the level before (an egg opened as it was won) never carries over.
     LayerBoosterBall::disarm();
     buildBoard();
+    if (ShotCycle* cycle = ShotCycle::of(this)) cycle->specials().initWalkingPath();
     createAimVisuals();
     createShooter();
     createWidgets();
@@ -126,6 +128,7 @@ bool LayerBoardPlay::init() {
     attachCloudSkeletons();
     refreshAllBubbles();
     repositionBubbles();
+    if (ShotCycle* cycle = ShotCycle::of(this)) cycle->specials().blowFans();
     startModeIntro();
     refreshTargetCounter();
 
@@ -206,6 +209,7 @@ void LayerBoardPlay::startModeIntro() {
         villainNode = engine::LayoutReader::createNode(layoutName(kVillainEntry));
         villainThrow = LevelDataStore::bossThrowSettings;
         villainCell = GridIndex::none();
+        if (ShotCycle* cycle = ShotCycle::of(this)) cycle->specials().moveVillain(0);
         if (villainNode && boardNode) {
             boardNode->addChild(villainNode, 11);
             villainNode->setScale(bubbleScale);
@@ -313,7 +317,9 @@ void LayerBoardPlay::fireShot() {
     if (aimTargetMarker) aimTargetMarker->setVisible(false);
     clearAllMarks();
     refreshGearLinks();
-    if (ShotCycle* cycle = ShotCycle::of(this)) cycle->fire();
+    ShotCycle* cycle = ShotCycle::of(this);
+    // From the first shot on, leaving the level counts as losing it.
+    if (cycle && cycle->fire()) LayerQuitLevelConfirm::hasPlayed = true;
 }
 
 }  // namespace game

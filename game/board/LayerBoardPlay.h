@@ -103,6 +103,8 @@ public:
     engine::Vec2 topLinePosition() const { return geometry.topLinePosition(); }
     Bubble* firstBubbleOfType(int type) const;
     void ensureEmptyBottomRows();
+    // One more row of empty cells below the board.
+    void addEmptyRow();
     void refreshAllBubbles();
     void repositionBubbles();
     int countOccupiedRows() const;
@@ -265,7 +267,6 @@ private:
     void startModeIntro();
     void buildCells();
     void createTopBand();
-    void addEmptyRow();
     AimSettings aimSettings() const;
     void hideAimPath();
     void setAimTextures(int set);

@@ -257,6 +257,9 @@ void LayerBoardPlay::layoutShooterQueue() {
             continue;
         }
         b->setPosition(shooterPlace(i));
+        // The stand-in of a shot in flight stays hidden: shown, the refill would keep it as
+        // the current bubble.
+        if (b->isEmpty()) continue;
         const bool shown = i == 0 ? look.currentShown : look.nextShown;
         if (shown) b->setVisible(true);
         b->setScale(shown ? (i == 0 ? bubbleScale : bubbleScale * kNext) : 0.0f);

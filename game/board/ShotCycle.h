@@ -52,6 +52,8 @@ struct TurnState {
     bool villainTouched = false;
     bool modeSevenHold = false;
     int villainShots = 0;
+    // The villain has lost a life to a drop during this shot (cleared by every landing).
+    bool villainHitThisShot = false;
     // Coins earned in the level (the bonus and the combo coins).
     int levelCoins = 0;
     // The once-per-level effect of a flagged type-26 bubble has played.

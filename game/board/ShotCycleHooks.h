@@ -45,9 +45,10 @@ public:
     virtual void markBeeCells(GridIndex, float) {}
     virtual void markBroomSweep(GridIndex, float) {}
     virtual void markGlassGroup(GridIndex, float) {}
-    // Booster balls: the magic ball's colour, the bird's sweep, the house ball's walk and the
-    // blue ball's line along an aim angle (its answer below 0 means nothing was marked).
-    virtual void markMagicColour(GridIndex) {}
+    // Booster balls: the magic ball's colour (the landing cell and the ball's colour), the
+    // bird's sweep, the house ball's walk and the blue ball's line along an aim angle (its
+    // answer is the number marked; below 0 when no handler is installed).
+    virtual void markMagicColour(GridIndex, BubbleColors) {}
     virtual void markBirdSweep() {}
     virtual void markRandomWalk3(GridIndex) {}
     virtual int markCannonLine(float) { return -1; }
@@ -99,6 +100,8 @@ public:
     virtual void blowFans() {}
     // Mode 1: true when the walker takes over the turn.
     virtual bool checkWalkingPath() { return false; }
+    // Mode 1, at layer creation after the board build: the extra rows and the walker.
+    virtual void initWalkingPath() {}
     // Moves the bubbles floating on the top rule; must end with the cycle's drop check and
     // turn end. The default runs both at once.
     virtual void moveTopRuleBubbles();

@@ -22,6 +22,7 @@
 #include "game/level/bubbles/ColorBubble.h"
 #include "game/level/bubbles/ColourChangingBubbles.h"
 #include "game/level/bubbles/CountingBubbles.h"
+#include "game/level/bubbles/PlainBubbles.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBoosterCharge.h"
@@ -179,7 +180,7 @@ Bubble* ShotFlight::makeBoosterBall(int slot) const {
     if (!ball) ball = createBubbleOfKind(ballKind(slot));
     if (ball && slot == LayerBoosterBall::kMagic && !leftBottom_)
         if (const Bubble* at = layer_.bubbleAt(target_))
-            if (auto* coloured = dynamic_cast<ColorBubble*>(ball)) coloured->setColour(at->colour());
+            if (auto* magic = dynamic_cast<MagicBallBubble*>(ball)) magic->ownColour = at->colour();
     return ball;
 }
 
@@ -303,7 +304,12 @@ void ShotFlight::popPassThroughBubbles(const engine::Vec2& from, const engine::V
 void ShotFlight::land(Bubble* shot) {
     engine::RefPtr<Bubble> keep(shot);
     const int mode = LevelDataStore::mode;
-    if (mode == 7) cycle_.state.villainTurn = false;
+    if (mode == 7) {
+        cycle_.state.villainTurn = false;
+        cycle_.state.villainHitThisShot = false;
+        // The villain moves once per turn: this shot's turn end runs its step first.
+        cycle_.state.modeSevenHold = layer_.villainThrow.bossTarget > 0;
+    }
     if (getStoredInt(LayerBoardPlay::kPlayTimesKey, 0) != LayerBoardPlay::levelPlayTimes)
         setStoredInt(LayerBoardPlay::kPlayTimesKey, LayerBoardPlay::levelPlayTimes);
     cycle_.hold.surveyBoard();
@@ -408,7 +414,7 @@ void ShotFlight::landBoosterBall(Bubble* shot, GridIndex target) {
             effect(layoutName(1584), 81, 1.62f);
             break;
         case 5:
-            s.markMagicColour(target);
+            s.markMagicColour(target, shot->colour());
             cycle_.matcher.touchNeighbours(shot, target, true);
             playSoundEffect("kvx_sen_voronoi");
             effect(layoutName(1586), 81, 1.35f);

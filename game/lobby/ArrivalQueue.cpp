@@ -14,14 +14,18 @@
 #include "game/events/mini/LayerMonkeyRunEvent.h"
 #include "game/events/mini/LayerTournament.h"
 #include "game/events/mini/SceneJackpot.h"
-#include "game/lobby/LayerFarmPass.h"
-#include "game/lobby/LayerPiggyBank.h"
 #include "game/lobby/LayerVillaRoom.h"
-#include "game/lobby/LobbyPopups.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/lobby/building/LayerBuildArea.h"
+#include "game/lobby/pass/LayerFarmPass.h"
+#include "game/lobby/rewards/LayerDailyReward.h"
+#include "game/lobby/rewards/LayerPiggyBank.h"
+#include "game/lobby/villa/LayerVillaGuide.h"
+#include "game/merge/LayerMerge.h"
 #include "game/shop/LayerFlowerSale.h"
 #include "game/shop/LayerMagicalSale.h"
 #include "game/shop/LayerTreasureWheel.h"
+#include "game/shop/LayerVideoOffer.h"
 #include "game/shop/LayerWonderDeals.h"
 #include "game/shop/SaleOfferPanels.h"
 
@@ -44,8 +48,6 @@ ArrivalQueue::Candidate panel(const char* name, bool notAtLaunch, bool (*isDue)(
                 SceneLobby::showPanel(id);
             }};
 }
-
-bool never() { return false; }
 
 }  // namespace
 
@@ -98,8 +100,8 @@ std::vector<ArrivalQueue::Candidate> ArrivalQueue::standardCandidates() {
                     [](SceneLobby& lobby) { addPopup<LayerRateUs>(lobby, 0, ""); }});
     list.push_back({"tournament intro", true, [](SceneLobby&) { return LayerTournament::shouldShow(); },
                     [](SceneLobby& lobby) { addPopup<LayerTournamentIntro>(lobby, 0, ""); }});
-    // The merge game's arrival test lands with the merge game.
-    list.push_back({"merge game", true, [](SceneLobby&) { return never(); }, [](SceneLobby&) {}});
+    list.push_back({"merge game", true, [](SceneLobby&) { return LayerMerge::shouldShow(); },
+                    [](SceneLobby& lobby) { addPopup<LayerMerge>(lobby, 0, LayerMerge::kNodeName); }});
     list.push_back({"shell tower", true, [](SceneLobby&) { return LayerShellTower::shouldShow(); },
                     [](SceneLobby& lobby) {
                         LayerShellTower::markShown();
@@ -113,9 +115,10 @@ std::vector<ArrivalQueue::Candidate> ArrivalQueue::standardCandidates() {
     list.push_back({"jackpot", true, [](SceneLobby&) { return SceneJackpot::shouldShow(); },
                     [](SceneLobby&) {
                         SceneJackpot::markShown();
-                        if (SceneJackpot* scene = SceneJackpot::create()) {
-                            if (engine::Scene* fade = engine::TransitionFade::create(0.6, scene))
-                                engine::Director::getInstance()->replaceScene(fade);
+                        // A scene that cannot be made leaves the lobby running.
+                        if (engine::Scene* scene = SceneJackpot::createScene()) {
+                            engine::Scene* fade = engine::TransitionFade::create(0.6, scene);
+                            engine::Director::getInstance()->replaceScene(fade ? fade : scene);
                         }
                     }});
     list.push_back({"magic pair", true, [](SceneLobby&) { return LayerMagicPairEvent::shouldShow(); },
@@ -165,10 +168,10 @@ void SceneLobby::showNextArrivalPopup() {
     const bool guideShown = guide_ && guide_->isVisible();
     if (showLayerTimes >= ArrivalQueue::kMaxShown) {
         arrivalQueueActive = false;
-        if (fromType == EnterLevelFromType::wonLevel && !guideShown) openLevelStart();
-    } else if (!arrivalQueue_.openFirstDue(*this, fromType == EnterLevelFromType::launch)) {
+        if (fromType == EnterLevelFromType::levelWon && !guideShown) openLevelStart();
+    } else if (!arrivalQueue_.openFirstDue(*this, fromType == EnterLevelFromType::appLaunch)) {
         arrivalQueueActive = false;
-        if (fromType == EnterLevelFromType::wonLevel && !(guide_ && guide_->isVisible())) openLevelStart();
+        if (fromType == EnterLevelFromType::levelWon && !(guide_ && guide_->isVisible())) openLevelStart();
     }
     if (fromType == EnterLevelFromType::eventScene) {
         arrivalQueueActive = false;

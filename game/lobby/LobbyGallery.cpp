@@ -7,7 +7,7 @@ namespace game {
 
 engine::Scene* createLobbyGalleryScene() {
     if (LevelDataStore::currentLevel() < 5) LevelDataStore::setCurrentLevel(5);
-    SceneLobby::fromType = EnterLevelFromType::wonLevel;
+    SceneLobby::fromType = EnterLevelFromType::levelWon;
     return SceneLobby::createScene();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/app/ButtonFeedback.h"
+#include "game/app/CoinBonusIcon.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
 #include "game/app/LayerSettings.h"
@@ -25,10 +26,10 @@
 #include "game/app/ScoreProgressBar.h"
 #include "game/app/SettingsButton.h"
 #include "game/app/StarChestIcon.h"
-#include "game/app/CoinBonusIcon.h"
 #include "game/app/VideoRewardWatcher.h"
 #include "game/app/VillaItems.h"
 #include "game/app/VillaProgressItem.h"
+#include "game/board/LayerBoardPlay.h"
 #include "game/events/board/BoardEventIcons.h"
 #include "game/events/board/LayerBoardJourney.h"
 #include "game/events/board/LayerDreamBoard.h"
@@ -37,16 +38,18 @@
 #include "game/events/mini/MiniEventIcons.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/EventScheduler.h"
-#include "game/lobby/LayerFarmPass.h"
-#include "game/lobby/LayerMonthlyPass.h"
-#include "game/lobby/LayerPiggyBank.h"
 #include "game/lobby/LayerVillaRoom.h"
-#include "game/lobby/LobbyFeatureIcons.h"
-#include "game/lobby/LobbyPopups.h"
+#include "game/lobby/building/LayerBuildArea.h"
+#include "game/lobby/pass/LayerFarmPass.h"
+#include "game/lobby/pass/LayerMonthlyPass.h"
+#include "game/lobby/rewards/LayerFreeCoins.h"
+#include "game/lobby/rewards/LayerPiggyBank.h"
+#include "game/merge/ItemMergeIcon.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/shop/LayerFlowerSale.h"
 #include "game/shop/LayerMagicalSale.h"
 #include "game/shop/LayerTreasureWheel.h"
+#include "game/shop/LayerVideoOffer.h"
 #include "game/shop/LayerWonderDeals.h"
 #include "game/shop/SaleOfferPanels.h"
 #include "game/shop/ShopIcons.h"
@@ -54,7 +57,7 @@
 namespace game {
 
 SceneLobby* SceneLobby::instance = nullptr;
-EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::launch;
+EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::appLaunch;
 int SceneLobby::layerToShow = -1;
 int SceneLobby::showLayerTimes = 0;
 
@@ -260,7 +263,7 @@ void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {
         }
     }
     mergeIconNode_ = childByEntry(bottom, 3204);
-    if (auto* merge = bindIcon<MergeIconSlot>(mergeIconNode_.get(), this)) refreshables_.push_back(merge);
+    if (auto* merge = bindIcon<ItemMergeIcon>(mergeIconNode_.get(), this)) refreshables_.push_back(merge);
     questNode_ = childByEntry(top, 3205);
     bindIcon<NodeQuest>(questNode_.get(), this);
     if (auto* free = bindIcon<FreeCoinsIcon>(childByEntry(bottom, 3206), this)) refreshables_.push_back(free);
@@ -374,6 +377,8 @@ void SceneLobby::openLevelStart() {
     if (getChildByName(name)) return;
     LayerLevelStart* popup = LayerLevelStart::create();
     if (!popup) return;
+    // Opened on the map: closing it only closes it.
+    popup->fromLevel = false;
     if (guide_) guide_->setLevelStartPopup(popup);
     addChild(popup, 0, name);
 }
@@ -498,6 +503,7 @@ void SceneLobby::playStarFlight() {
                                   engine::Sequence::create(engine::ScaleTo::create(1.0 / 6, 1.3f),
                                                            engine::ScaleTo::create(1.0 / 6, 1.0f))),
             engine::DelayTime::create((3 - i) * 0.25),
+            engine::CallFunc::create([this, spot, path] { startStarTrail(spot, path); }),
             engine::Spawn::create(
                 engine::ActionEase::create(engine::EaseKind::CubicIn, engine::BezierTo::create(0.7, path)),
                 engine::ActionEase::create(engine::EaseKind::CubicIn, engine::ScaleTo::create(0.7, 0.25f)),
@@ -509,6 +515,15 @@ void SceneLobby::playStarFlight() {
                 if (last) endStarFlight();
             })));
     }
+}
+
+// A streak and two sparkle emitters follow the star's path into the chest, then go.
+void SceneLobby::startStarTrail(const engine::Vec2& from, const engine::BezierConfig& path) {
+    if (!rightContainer_) return;
+    LayerBoardPlay::playTrailEffect(
+        rightContainer_.get(), from,
+        engine::Sequence::create(engine::ActionEase::create(engine::EaseKind::CubicIn, engine::BezierTo::create(0.7, path)),
+                                 engine::DelayTime::create(0.5), engine::RemoveSelf::create()));
 }
 
 engine::Node* SceneLobby::findStarChest() const {

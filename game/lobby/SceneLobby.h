@@ -6,25 +6,30 @@
 // Features open lobby panels by their ELayers id through showPanel.
 #include <vector>
 
+#include "engine/actions/ActionMove.h"
 #include "engine/input/EventListener.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/app/CoinWidgetHost.h"
-#include "game/app/SceneBase.h"
 #include "game/app/LayerTutorialGuide.h"
+#include "game/app/SceneBase.h"
 #include "game/lobby/ArrivalQueue.h"
-#include "game/lobby/LobbyPopups.h"
+#include "game/lobby/building/LayerBuildArea.h"
 
 namespace game {
 
 
 // Why the lobby is entered.
 enum class EnterLevelFromType {
-    launch = 0,      // the first lobby after launch: only a few arrival popups
-    wonLevel = 1,    // the queue ends with the next level-start popup
-    leftLevel = 2,
+    appLaunch = 0,   // the first lobby after launch: only a few arrival popups
+    levelWon = 1,    // the queue ends with the next level-start popup
+    levelLeft = 2,
     eventScene = 3,  // back from an event scene: one popup at most
+    // Earlier names, kept until every caller uses the ones above.
+    launch = appLaunch,
+    wonLevel = levelWon,
+    leftLevel = levelLeft,
 };
 
 // The panels a feature can ask the lobby to open.
@@ -137,6 +142,7 @@ private:
     void bindBuildSlot();
     void playStarFlight();
     void endStarFlight();
+    void startStarTrail(const engine::Vec2& from, const engine::BezierConfig& path);
     engine::Node* findStarChest() const;
     void openPanel(int id);
 

@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
@@ -78,11 +79,33 @@ bool LayerLevelComplete::init() {
         stars3_[static_cast<size_t>(i)] = content_ ? content_->getChildByName(starName + std::to_string(i + 1)) : nullptr;
         if (engine::Node* lit = childByEntry(stars3_[static_cast<size_t>(i)], kLitStarEntry)) lit->setVisible(false);
     }
+    addWinSkeleton();
     ScoreProgressBar::updateStars();
+    if (ScoreProgressBar::starsEarned() == 3 && content_) {
+        if (auto* light = engine::SkeletonNode::create("sus_young/sus_immutability/star_win_light.skel",
+                                                       "sus_young/sus_immutability/star_win_light.atlas")) {
+            light->setName("light");
+            light->setPosition(80.0f, 429.0f);
+            light->setAnimation(0, "animation", true);
+            content_->addChild(light, 0);
+        }
+    }
     LevelChestIcon::addCount(1);
     lastWinTime = getStoredInt(kLastWinTimeKey, 0);
     setStoredInt(kLastWinTimeKey, localClockSeconds());
     return true;
+}
+
+void LayerLevelComplete::addWinSkeleton() {
+    auto* win = engine::SkeletonNode::create("sus_young/sus_runtime/Spine_Level_Win.skel",
+                                             "sus_young/sus_runtime/Spine_Level_Win.atlas", 0.7f);
+    if (!win) return;
+    win->setPosition(360.0f, isTallScreen() ? 830.0f : 750.0f);
+    win->setAnimation(0, "idle", false);
+    addChild(win, 2);
+    win->runAction(engine::Sequence::create(
+        engine::DelayTime::create(2.6667),
+        engine::Spawn::create(engine::ScaleTo::create(0.2, 0.0f), engine::FadeOut::create(0.2)), engine::RemoveSelf::create()));
 }
 
 void LayerLevelComplete::refreshView() {
@@ -158,7 +181,22 @@ void LayerLevelComplete::playStarStep(int i) {
         engine::EaseSineIn::create(engine::Spawn::create(engine::ScaleTo::create(0.4, 1.0f), engine::RotateTo::create(0.4, 0.0f),
                                                          engine::MoveBy::create(0.4, {0, -kStarDrop}),
                                                          engine::FadeTo::create(0.4, 255))),
-        engine::CallFunc::create([] { playSoundEffect("kvx_tro_pink"); })));
+        engine::CallFunc::create([this, star] { landStar(star); })));
+}
+
+void LayerLevelComplete::landStar(engine::Node* star) {
+    playSoundEffect("kvx_tro_pink");
+    spawnParticleEffect(star, "advanced/vlk_app_league.plist", {60, 60}, {0.5f, 0.5f}, 1.0f);
+    spawnParticleEffect(star, "advanced/vlk_sup_just.plist", {60, 60}, {0.5f, 0.5f}, 1.0f);
+    if (!content_) return;
+    // The panel gives a little jump under the landing star.
+    content_->stopAllActions();
+    content_->setPosition(0, 0);
+    content_->setScale(1.0f);
+    content_->runAction(engine::Spawn::create(
+        engine::JumpBy::create(0.2, {0, 0}, 20.0f, 1),
+        engine::Sequence::create(engine::MoveBy::create(0.1, {-10, 0}), engine::MoveBy::create(0.1, {10, 0})),
+        engine::Sequence::create(engine::ScaleTo::create(0.1, 0.98f, 1.02f), engine::ScaleTo::create(0.1, 1.0f))));
 }
 
 void LayerLevelComplete::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {

@@ -26,7 +26,8 @@ public:
     static constexpr int kNextButtonEntry = 425;
     static constexpr int kStarEntry = 435;
     static constexpr int kLitStarEntry = 344;
-    static constexpr int kOpenLastFrame = 150;
+    // The open motion of the layout (its timeline closes the panel from frame 80 on).
+    static constexpr int kOpenLastFrame = 20;
     static constexpr const char* kLastWinTimeKey = "last_win_time";
     static constexpr const char* kPlayTimesKey = "level_play_times";
     static constexpr const char* kAbTestKey = "a_test_bubble";
@@ -63,6 +64,8 @@ private:
     void reportWin(int level);
     void playCoinStep();
     void playStarStep(int i);
+    void landStar(engine::Node* star);
+    void addWinSkeleton();
     void continueToNextLevel();
 
     int stars_ = 0;

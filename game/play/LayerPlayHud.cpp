@@ -12,7 +12,9 @@
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
 #include "game/app/FeatureStrings.h"
+#include "game/app/ItemInventory.h"
 #include "game/app/LayerSettings.h"
+#include "game/app/LayerTutorialGuide.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/Localization.h"
 #include "game/app/PanelSupport.h"
@@ -251,6 +253,16 @@ void LayerPlayHud::onButtonTouch(engine::Ref* sender, engine::TouchEventType typ
         if (LayerSettings* settings = LayerSettings::create()) parent->addChild(settings, 0, LayerSettings::kNodeName);
     } else if (button->getTag() == kCancelTag) {
         if (LayerBoardPlay::instance) LayerBoardPlay::instance->cancelBooster();
+    }
+}
+
+void LayerPlayHud::showFreeBoosterGuides() {
+    LayerTutorialGuide* guide = LayerTutorialGuide::instance;
+    if (!guide) return;
+    // Buttons 1, 0, 2, 3 hold the rainbow, magic, blue and bird balls.
+    for (int i : {1, 0, 2, 3}) {
+        BoosterButton* button = boosterButton(i);
+        if (button && button->button() && ItemInventory::isUnlimited(button->item())) guide->showBoosterBarHint(button->button());
     }
 }
 

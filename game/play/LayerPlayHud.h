@@ -74,6 +74,9 @@ public:
     // Stacks the visible ticket counters on the right edge, above the charge gauges when the
     // level has them.
     void layoutEventTicketCounters();
+    // The tutorial's hint on each booster button whose item is free now (unlimited, or on its
+    // introduction level), in the order rainbow, magic, blue, bird.
+    void showFreeBoosterGuides();
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
 
     NodeMergeTicket* mergeTicket() const { return merge_; }

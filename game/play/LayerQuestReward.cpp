@@ -1,23 +1,54 @@
 #include "game/play/LayerQuestReward.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
 #include "game/app/ItemInventory.h"
+#include "game/app/Localization.h"
 #include "game/app/NodeQuest.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kIconSound = "kvx_cai_cool";
-const engine::Vec2 kRowCentre{360, 640};
+constexpr const char* kIconSound = "kvx_ass_crazy";
+constexpr int kTitleRow = 20;
+constexpr int kCaptionRow = 21;
+constexpr int kOpenLastFrame = 50;
+constexpr const char* kIconName = "item";
+const engine::Vec2 kCoinFlightStart{360, 640};
+const engine::Vec2 kTargetOffset{-84, 0};
+const engine::Vec2 kDefaultTarget{360, 1100};
 
 }  // namespace
+
+engine::Vec2 LayerQuestReward::rewardSlotPosition(int count, int index) {
+    const float y = isTallScreen() ? 690.0f : 610.0f;
+    static constexpr float kThree[3] = {210, 360, 510};
+    float x = 360;
+    if (count == 2) {
+        x = index == 0 ? 260.0f : 460.0f;
+    } else if (count == 3) {
+        x = kThree[index < 0 ? 0 : (index > 2 ? 2 : index)];
+    } else if (count >= 4) {
+        x = index < 3 ? kThree[index < 0 ? 0 : index] + static_cast<float>((3 - count) * 75)
+                      : static_cast<float>(150 * index - 300 - 75 * (count - 3) + 510);
+    }
+    return {x, y};
+}
 
 bool LayerQuestReward::init() {
     if (!engine::Layer::init()) return false;
     setVisible(false);
+    // Without its layout the popup still holds, shows and grants its rewards.
+    if (!openLayout(kLayoutEntry, 0)) return true;
+    if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
+    if (auto* caption = engine::findChild<engine::Text>(content_, "reward_caption")) setLocalizedText(caption, kCaptionRow, 2);
+    bindButton(engine::findChild(content_, "btn_claim"), 0);
     return true;
 }
 
@@ -25,31 +56,75 @@ LayerQuestReward::~LayerQuestReward() { grantAll(); }
 
 void LayerQuestReward::addReward(GameItem item, int count, const engine::Vec2& position) {
     rewards_.push_back(Item{item, count});
-    engine::Node* icon = ItemInventory::createItemIcon(item, count, 10, true);
+    engine::Node* icon = ItemInventory::createRewardRaysNode(item, count, 10, true, true);
     if (!icon) icon = engine::Node::create();
     icon->setPosition(convertToNodeSpace(position));
-    addChild(icon, 1);
+    addChild(icon, 1, kIconName);
     icons_.emplace_back(icon);
 }
 
 void LayerQuestReward::show() {
     setVisible(true);
+    if (timeline_) timeline_->gotoFrameAndPlay(0, kOpenLastFrame, false);
     const int n = static_cast<int>(icons_.size());
     for (int i = 0; i < n; ++i) {
-        engine::Node* icon = icons_[i].get();
+        engine::Node* icon = icons_[static_cast<size_t>(i)].get();
         icon->stopAllActions();
-        const engine::Vec2 slot = centeredRowPosition(kRowCentre, i, n, kIconSpacing);
-        icon->runAction(engine::Spawn::create(engine::MoveTo::create(kIconSeconds, slot),
-                                              engine::ScaleTo::create(kIconSeconds, kIconScale)));
         playSoundEffect(kIconSound);
+        icon->runAction(engine::Spawn::create(engine::MoveTo::create(kIconSeconds, rewardSlotPosition(n, i)),
+                                              engine::ScaleTo::create(kIconSeconds, kIconScale)));
     }
 }
 
+void LayerQuestReward::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (!takeRelease(sender, type)) return;
+    if (auto* button = dynamic_cast<engine::Widget*>(sender)) button->setTouchEnabled(false);
+    claim();
+}
+
+engine::Vec2 LayerQuestReward::flightTarget() const {
+    engine::Vec2 target = kDefaultTarget;
+    if (engine::Node* parent = getParent()) {
+        for (engine::Node* child : parent->getChildren()) {
+            auto* quest = dynamic_cast<NodeQuest*>(child);
+            engine::Node* icon = quest ? quest->layoutNode() : nullptr;
+            if (!icon || !icon->getParent()) continue;
+            target = parent->convertToNodeSpace(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+            break;
+        }
+    }
+    target += kTargetOffset;
+    if (isTallScreen()) target += engine::Vec2(0, 160);
+    return target;
+}
+
 void LayerQuestReward::claim() {
-    grantAll();
-    NodeQuest::willReward = false;
-    engine::NotificationCenter::instance().post(kCheckShowLayerNotification);
-    removeFromParent();
+    if (claimed_) return;
+    claimed_ = true;
+    if (timeline_) timeline_->gotoFrameAndPlay(kCloseFirstFrame, kCloseLastFrame, false);
+    playSoundEffect(kCloseSound);
+    std::vector<Item> pending;
+    pending.swap(rewards_);
+    engine::Node* parent = getParent();
+    const engine::Vec2 target = flightTarget();
+    int coins = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        const Item& reward = pending[i];
+        if (reward.item == GameItem::coins) {
+            coins += reward.amount;
+            continue;
+        }
+        engine::Node* icon = i < icons_.size() ? icons_[i].get() : nullptr;
+        const engine::Vec2 from = icon && parent ? parent->convertToNodeSpace(convertToWorldSpace(icon->getPosition())) : kCoinFlightStart;
+        ItemInventory::flyItemAndAdd(reward.item, parent, from, target, reward.amount, kFlyScale);
+        playSoundEffect(kIconSound);
+    }
+    if (coins >= 1) CoinCounter::flyCoinsAndAdd(parent, kCoinFlightStart, target, coins);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kClaimSeconds), engine::CallFunc::create([] {
+                                           NodeQuest::willReward = false;
+                                           engine::NotificationCenter::instance().post(kCheckShowLayerNotification);
+                                       }),
+                                       engine::RemoveSelf::create()));
 }
 
 void LayerQuestReward::onExit() {

@@ -1,46 +1,62 @@
 #pragma once
-// The quest reward popup. For now only its least form: it collects the rewards the quest
-// widget hands it (each with its icon), shows them, and grants them when claimed. The level
-// screens build the popup itself (layout, timeline, claim button).
+// The rewards of a completed quest. The quest widget creates the popup, adds the rewards and
+// shows it; the claim button pays them out with fly-ins towards the quest icon (coins as one
+// flight of their sum), clears the quest's pending flag and asks the lobby for its next
+// arrival popup. The claim acts once.
 //
 // A reward handed to it is never lost: when the popup leaves the scene unclaimed (the lobby
 // closed, the scene changed) it grants what it holds at that moment.
+//
+// Layout (layout-name entries): root 3428, its entry 1 dimmed; the panel is entry 4 of entry
+// 3 with the title 17 (label "Text"), the caption "reward_caption" and the claim button
+// "btn_claim" (tag 0, label "Text").
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Scene.h"
 #include "game/app/GameItem.h"
+#include "game/app/LayerPanel.h"
 
 namespace game {
 
-class LayerQuestReward : public engine::Layer {
+class LayerQuestReward : public LayerPanel {
 public:
+    static constexpr int kLayoutEntry = 3428;
     static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
     static constexpr float kIconScale = 1.2f;
     static constexpr float kIconSeconds = 1.0f;
-    static constexpr int kIconSpacing = 160;
+    static constexpr double kClaimSeconds = 1.0;
+    static constexpr float kFlyScale = 0.6f;
+
+    // Where reward `index` of `count` stands: centred rows 150 apart (200 and 150 for two and
+    // three), at y 690 on tall screens, else 610.
+    static engine::Vec2 rewardSlotPosition(int count, int index);
 
     ENGINE_CREATE_FUNC(LayerQuestReward)
     bool init() override;
     ~LayerQuestReward() override;
     const char* typeName() const override { return "LayerQuestReward"; }
 
-    // Adds the item's icon at `position` (world) and keeps the reward.
+    // Adds the item's icon with rays at `position` (world) under the name "item" and keeps
+    // the reward.
     void addReward(GameItem item, int count, const engine::Vec2& position);
-    // Makes the popup visible and moves every icon to its place.
+    // Makes the popup visible and spreads the rewards to their slots.
     void show();
-    // Grants every reward held, clears the quest's pending flag, posts "check_show_layer" and
-    // closes.
+    // Pays every reward out, then (after a second) clears the quest's pending flag, posts
+    // "check_show_layer" and removes the popup. Only the first call counts.
     void claim();
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     const std::vector<Item>& rewards() const { return rewards_; }
+    bool isClaimed() const { return claimed_; }
     void onExit() override;
 
 private:
     void grantAll();
+    engine::Vec2 flightTarget() const;
 
     std::vector<Item> rewards_;
     std::vector<engine::RefPtr<engine::Node>> icons_;
+    bool claimed_ = false;
 };
 
 }  // namespace game

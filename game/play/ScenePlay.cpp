@@ -24,6 +24,7 @@
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/play/PlayGuides.h"
 
 namespace game {
 
@@ -54,6 +55,7 @@ bool ScenePlay::init() {
     if (!SceneBase::init()) return false;
     setName(kSceneName);
     LayerSettings::playMusicIfEnabled();
+    PlayGuides::install();
     addBackground();
     addBoard();
     resetLevelDialogs();
@@ -112,6 +114,8 @@ void ScenePlay::onVideoRewarded() {
     if (shots == 0) return;
     if (auto* offer = getChildByName<LayerExtraShotsVideoOffer>(layoutName(LayerExtraShotsVideoOffer::kNodeNameEntry))) offer->close();
     if (board_) BoosterChain::addShooterBubbles(*board_, shots);
+    // Shots are back: "keep playing" must not reopen the out-of-shots offer.
+    LayerOutOfBubbles::showReopen = false;
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 // The flower sale. For now only its least form: its stored configuration, the goods of a
 // bundle (its coins and the items the player chose), the purchase count, the redraw of an
 // open sale panel and the purchase popup; the shop builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 //
 // Stored: "flower_sale_config", 13 entries joined by "*": entry 3 x b + s the option chosen
 // for slot s of bundle b (-1 none), entry 9 + b the purchases of bundle b, entry 12 the times

@@ -2,6 +2,8 @@
 // The magical sale. For now only its least form: its stored configuration (four slots in
 // "magical_sale_config"), the reset after a purchase, the redraw of an open sale panel and
 // the purchase popup; the shop builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 #include <vector>
 
 #include "engine/core/Scene.h"

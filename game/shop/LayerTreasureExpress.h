@@ -1,6 +1,7 @@
 #pragma once
 // The treasure express offer. For now only its least form: the redraw of an open event panel
 // and the completion popup with the grant of the bought wagons; the shop builds both.
+// Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

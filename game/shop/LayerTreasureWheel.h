@@ -2,6 +2,8 @@
 // The treasure wheel sale. For now only its least form: the bought flag that lets the player
 // spin, the redraw of an open wheel and the close confirmation that a purchase hides; the
 // shop builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The wonder deals. For now only their least form: the redraw of an open deals panel and
 // the popup with the grant of the bought deal; the shop builds both.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

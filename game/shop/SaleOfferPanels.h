@@ -1,6 +1,6 @@
 #pragma once
-// The rotating sale's five offer panels, its scheduler and the video x2 offer. For now only
-// their least form: the lobby can open each panel by its id; the shop builds them.
+// The rotating sale's five offer panels and its scheduler. For now only their least form: the
+// lobby can open each panel by its id; the shop builds them.
 #include "engine/core/Scene.h"
 
 namespace game {
@@ -38,19 +38,6 @@ public:
     static bool shouldShow() { return false; }
     // Marks the sale shown and opens its panel.
     static void show() {}
-};
-
-class LayerVideoOffer : public engine::Layer {
-public:
-    static bool shouldShow() { return false; }
-    ENGINE_CREATE_FUNC(LayerVideoOffer)
-    const char* typeName() const override { return "LayerVideoOffer"; }
-};
-
-class LayerVideoOfferReward : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(LayerVideoOfferReward)
-    const char* typeName() const override { return "LayerVideoOfferReward"; }
 };
 
 }  // namespace game

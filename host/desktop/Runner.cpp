@@ -18,6 +18,8 @@
 #include "engine/services/SettingsStore.h"
 #include "game/app/GalleryScenes.h"
 #include "game/app/GameApplication.h"
+#include "game/play/ScenePlay.h"
+#include "host/desktop/AimBot.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/LayoutScene.h"
 #include "host/desktop/HostLog.h"
@@ -33,6 +35,8 @@ namespace runner {
 long Runner::plannedFrames(const RunnerOptions& options, long lastScriptFrame) {
     if (options.frames >= 0) return options.frames;
     if (!options.headless) return -1;
+    // The bot ends the run itself; the limit only stops a bot that cannot win.
+    if (options.botLevels > 0) return kHeadlessBotFrameLimit;
     return lastScriptFrame >= kHeadlessDefaultFrames ? lastScriptFrame + 1 : kHeadlessDefaultFrames;
 }
 
@@ -65,6 +69,16 @@ bool Runner::prepareServices(const RunnerOptions& options) {
     engine::InProcessHost& host = engine::JavaBridge::inProcessHost();
     for (const auto& [id, value] : options.hostValues) host.setValue(id, value);
     return true;
+}
+
+// --level: the level becomes the stored current level and its board replaces the first
+// scene, as when the player starts it.
+void Runner::openLevel(long level) {
+    engine::SettingsStore::instance().setInt("levelId", static_cast<int>(level));
+    engine::Director* director = engine::Director::getInstance();
+    if (engine::Scene* play = game::ScenePlay::createScene()) director->replaceScene(play);
+    else fail("the board of level " + std::to_string(level) + " could not be created");
+    director->applyPendingScene();
 }
 
 int Runner::run(const RunnerOptions& options) {
@@ -119,6 +133,7 @@ int Runner::run(const RunnerOptions& options) {
     } else {
         app = std::make_unique<game::GameApplication>();
         if (!app->launch()) fail("the game did not start");
+        else if (options.level > 0) openLevel(options.level);
     }
     if (!director->getRunningScene()) fail("the scene could not be created");
     else if (app) std::fprintf(stderr, "game_runner: first scene %s\n", director->getRunningScene()->getName().c_str());
@@ -127,11 +142,25 @@ int Runner::run(const RunnerOptions& options) {
     const Uint64 frequency = SDL_GetPerformanceFrequency();
     const Uint64 frameTicks = static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(frequency));
     Uint64 due = SDL_GetPerformanceCounter();
+    std::unique_ptr<AimBot> bot;
+    if (options.botLevels > 0) {
+        if (!options.botScreens.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(options.botScreens, ec);
+        }
+        bot = std::make_unique<AimBot>(options.botLevels, options.botScreens, [this, &backend](const std::string& file) {
+            if (!backend.saveScreenshot(file)) fail("cannot write the screenshot " + file);
+            else std::fprintf(stderr, "game_runner: saved %s\n", file.c_str());
+        });
+    }
     for (long frame = 0; status_ == 0 && (frames < 0 || frame < frames); ++frame) {
         if (!backend.pollEvents() || director->isEndRequested()) break;
+        if (bot && bot->finished()) break;
         script.dispatch(frame, director->getEventDispatcher());
+        if (bot) bot->beforeFrame(director->getEventDispatcher());
         director->mainLoop();
         backend.render();
+        if (bot) bot->afterFrame();
         if (!options.headless) {
             // Keep to the frame rate without a vsync; after a stall start afresh rather than rush.
             due += frameTicks;
@@ -141,6 +170,7 @@ int Runner::run(const RunnerOptions& options) {
         }
     }
 
+    if (bot) std::fprintf(stderr, "game_runner: the bot continued %ld of %ld levels\n", bot->levelsContinued(), options.botLevels);
     writeOutputs(options, backend);
     director->reset();
     app.reset();

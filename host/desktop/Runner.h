@@ -19,12 +19,15 @@ public:
     int run(const RunnerOptions& options);
 
     // Frames a run lasts: --frames when given; headless without it, the default 120 or
-    // longer to reach the script's last event; windowed without it, until quit (-1).
+    // longer to reach the script's last event (with the bot: until it is done, at most ten
+    // minutes of frames); windowed without it, until quit (-1).
     static long plannedFrames(const RunnerOptions& options, long lastScriptFrame);
     static constexpr long kHeadlessDefaultFrames = 120;
+    static constexpr long kHeadlessBotFrameLimit = 60L * 60 * 10;
 
 private:
     bool prepareServices(const RunnerOptions& options);
+    void openLevel(long level);
     void writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend);
     void fail(const std::string& message);
 

@@ -89,6 +89,18 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
                 error = "--frames needs a whole number of frames, not '" + value + "'";
                 return false;
             }
+        } else if (flag == "--bot") {
+            if (!takeValue()) return false;
+            if (!parseLong(value, 1, 1000, out.botLevels)) {
+                error = "--bot needs the number of levels to win (1 to 1000), not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--level") {
+            if (!takeValue()) return false;
+            if (!parseLong(value, 1, 3000, out.level)) {
+                error = "--level needs a level number (1 to 3000), not '" + value + "'";
+                return false;
+            }
         } else if (flag == "--size") {
             if (!takeValue()) return false;
             if (!parseSize(value, out.width, out.height)) {
@@ -102,7 +114,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
                 return false;
             }
         } else if (flag == "--script" || flag == "--screenshot" || flag == "--data-dir" || flag == "--assets" ||
-                   flag == "--host-log" || flag == "--dump-tree" || flag == "--scene" || flag == "--layout") {
+                   flag == "--host-log" || flag == "--dump-tree" || flag == "--scene" || flag == "--layout" ||
+                   flag == "--bot-screens") {
             if (!takeValue()) return false;
             if (value.empty()) {
                 error = flag + " needs a value";
@@ -115,6 +128,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             else if (flag == "--host-log") out.hostLog = value;
             else if (flag == "--dump-tree") out.dumpTree = value;
             else if (flag == "--layout") out.layout = value;
+            else if (flag == "--bot-screens") out.botScreens = value;
             else out.scene = value;
         } else {
             error = "unknown argument '" + std::string(argv[i]) + "' (see --help)";
@@ -138,7 +152,11 @@ const char* runnerUsage() {
            "  --dump-tree FILE      write the running scene as JSON at exit\n"
            "  --scene NAME          game (default: launch the game), demo (the engine demo scene) or a\n"
            "                        gallery scene of the game (an unknown name lists them)\n"
-           "  --layout FILE         show one layout file (found under --assets) and play its timeline\n";
+           "  --layout FILE         show one layout file (found under --assets) and play its timeline\n"
+           "  --level N             make level N the current level and open its board\n"
+           "  --bot N               an aiming bot plays the game's levels, continues N won levels, then\n"
+           "                        the run ends\n"
+           "  --bot-screens DIR     the bot saves board_midlevel.png and level_complete.png there\n";
 }
 
 }  // namespace runner

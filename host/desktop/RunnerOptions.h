@@ -19,6 +19,9 @@ struct RunnerOptions {
     std::string layout;  // when set, the runner shows this layout instead of any scene
     std::string scene = "game";  // "game" launches the game; "demo" shows the engine demo
     int width = 0, height = 0;  // window or offscreen size; 0 picks one
+    long botLevels = 0;       // > 0: the aiming bot plays and continues this many won levels
+    std::string botScreens;   // where the bot saves its screenshots ("" none)
+    long level = 0;           // > 0: the game opens the board of this level (stored as the current level)
     bool help = false;
 };
 

@@ -142,6 +142,8 @@ bool BoardBot::readyForShot() const {
     if (!cycle || cycle->isResolving() || layer_.inputBlocked) return false;
     // The level start's boosters hold the shooter behind the blocker until they are done.
     if (layer_.touchBlocker && layer_.touchBlocker->isEnabled()) return false;
+    // An armed booster ball (a rainbow from a paint bubble, say) is shot in place of the queue.
+    if (game::LayerBoosterBall::isAnyBoosterArmed()) return true;
     const Bubble* current = layer_.shooterBubbles.empty() ? nullptr : layer_.shooterBubbles.front().get();
     return current && !current->isEmpty();
 }

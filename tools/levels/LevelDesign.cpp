@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "tools/levels/DesignRandom.h"
+#include "tools/levels/SpecialPlacer.h"
+
 namespace levelgen {
 
 namespace {
-
-uint64_t nextRandom(uint64_t& state) {
-    // splitmix64: small, fast and the same on every platform.
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-int randomBelow(uint64_t& state, int bound) { return static_cast<int>(nextRandom(state) % static_cast<uint64_t>(bound)); }
 
 std::vector<BubbleColors> paletteColours(Palette palette) {
     using C = BubbleColors;
@@ -90,7 +83,7 @@ LevelDesign LevelDesigner::design(int level, Palette palette, int columns) {
             cell.colour = d.colours[static_cast<size_t>(randomBelow(seed, static_cast<int>(d.colours.size())))];
         }
     }
-    placeKinds(d, seed);
+    placeKinds(d, palette, seed);
 
     // Tutorial levels start with shots that match the lowest row.
     if (level <= 3) {
@@ -114,9 +107,11 @@ LevelDesign LevelDesigner::design(int level, Palette palette, int columns) {
     return d;
 }
 
-void LevelDesigner::placeKinds(LevelDesign& d, uint64_t& seed) {
+void LevelDesigner::placeKinds(LevelDesign& d, Palette palette, uint64_t& seed) {
+    // A level of a mode with data of its own (bosses, villain, path) is never a gem level.
+    const bool modeLevel = SpecialPlacer::setUpMode(d, palette, seed);
     // Gem levels from level 15: every sixth level asks for every gem.
-    if (d.level >= 15 && d.level % 6 == 3) {
+    if (!modeLevel && d.level >= 15 && d.level % 6 == 3) {
         std::vector<DesignCell*> candidates;
         for (DesignCell& cell : d.cells)
             if (cell.kind == CellKind::Colour) candidates.push_back(&cell);
@@ -131,6 +126,7 @@ void LevelDesigner::placeKinds(LevelDesign& d, uint64_t& seed) {
             d.gems = wanted;
         }
     }
+    SpecialPlacer::placeSpecials(d, palette, seed);
 }
 
 }  // namespace levelgen

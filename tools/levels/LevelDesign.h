@@ -3,11 +3,12 @@
 // goal, the shots and the star score. LevelDesigner decides it from the level number alone;
 // the encoders of LevelEncoders.h write it in each level format.
 //
-// Adding a bubble kind: add a CellKind value, teach every encoder its code (LevelEncoders.cpp,
-// one switch per format), and place it in LevelDesigner::placeKinds. docs/levels.md has the
-// checklist.
+// Adding a bubble kind: give it a line in the curve (SpecialCurve.cpp) and teach the encoders
+// that can express it its code (LevelEncoders.cpp, one function per format); SpecialPlacer
+// puts it on the boards. docs/levels.md has the checklist.
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/level/BubbleColors.h"
@@ -18,13 +19,23 @@ using game::BubbleColors;
 
 enum class CellKind {
     Empty,
-    Colour,  // an ordinary colour bubble, optionally carrying a gem
+    Colour,     // an ordinary colour bubble, optionally carrying a gem
+    Special,    // a bubble of kind `special` (SpecialCurve), in its `variant`
+    IronChain,  // a colour bubble that is a lock or a link of an iron chain (`chainCode`)
 };
 
 struct DesignCell {
     CellKind kind = CellKind::Empty;
-    BubbleColors colour = BubbleColors::None;
+    BubbleColors colour = BubbleColors::None;  // specials keep the colour they replaced
     bool gem = false;
+    int special = 0;
+    int variant = 0;  // a random number; each encoder picks the kind's variant from it
+    int chainCode = 0;
+};
+
+// A boss route of the JSON boss levels: board cells, start first.
+struct BossRoute {
+    std::vector<std::pair<int, int>> cells;
 };
 
 // The colours a format can express, in the order levels take them into play.
@@ -37,8 +48,12 @@ struct LevelDesign {
     std::vector<DesignCell> cells;  // row-major, row 0 at the top
     std::vector<BubbleColors> colours;
     std::vector<BubbleColors> firstShots;  // fixed first shooter colours (tutorial levels)
-    int mode = 0;                  // 0 clear the board, 2 collect every gem
+    int mode = 0;                  // 0 clear, 1 walking path, 2 gems, 3 mirror bosses, 4 boss, 7 villain
     int gems = 0;
+    int villainLives = 0;          // mode 7
+    int villainJumpRows = 0;
+    int bossLives = 0;             // mode 4
+    std::vector<BossRoute> bossRoutes;
     int shots = 0;
     int threeStarScore = 0;
     int difficulty = 0;
@@ -59,7 +74,7 @@ public:
     static int rowCount(int level);
 
 private:
-    static void placeKinds(LevelDesign& design, uint64_t& seed);
+    static void placeKinds(LevelDesign& design, Palette palette, uint64_t& seed);
 };
 
 }  // namespace levelgen

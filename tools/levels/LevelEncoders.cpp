@@ -17,18 +17,48 @@ std::string number(int value) {
 
 // ---- keyword format: cell codes ----
 
+int keywordColourCode(const DesignCell& cell) {
+    const int c = game::toInt(cell.colour);
+    const bool gem = cell.gem && cell.kind == CellKind::Colour;
+    if (c >= 1 && c <= 5) return gem ? 10 + c : c;       // 1-5, gems 11-15
+    if (c >= 6 && c <= 8) return gem ? 87 + c : 56 + c;  // 62-64, gems 93-95
+    return 0;
+}
+
+// 0 when the format has no code for the kind.
+int keywordSpecialCode(const DesignCell& cell) {
+    const int v = cell.variant;
+    switch (cell.special) {
+    case 2: return 17;
+    case 3: return 43;
+    case 7: return 47;
+    case 10: return 96;
+    case 11: return 42;
+    case 12: return 34 + v % 4;  // arrows at -30, 30, -90, 90 degrees
+    case 14: return 6;
+    case 16: return 33;
+    case 17: return 16;
+    case 18: return 18;
+    case 19: return v % 2 ? 27 : 25;  // minus, plus
+    case 20: return 19 + v % 2;       // worm, flipped or not
+    case 21: return 26;
+    case 50: return 97;
+    default: return 0;
+    }
+}
+
 int keywordCode(const DesignCell& cell) {
     switch (cell.kind) {
     case CellKind::Empty: return 0;
-    case CellKind::Colour: {
-        int c = game::toInt(cell.colour);
-        if (c >= 1 && c <= 5) return cell.gem ? 10 + c : c;   // 1-5, gems 11-15
-        if (c >= 6 && c <= 8) return cell.gem ? 87 + c : 56 + c;  // 62-64, gems 93-95
-        return 0;
-    }
+    case CellKind::Special:
+        if (int code = keywordSpecialCode(cell)) return code;
+        return keywordColourCode(cell);
+    case CellKind::IronChain:
+    case CellKind::Colour: return keywordColourCode(cell);
     }
     return 0;
 }
+
 
 char keywordOrderLetter(BubbleColors c) {
     switch (c) {
@@ -54,19 +84,79 @@ int textColourCode(BubbleColors c) {
     }
 }
 
+// Type and sub-type of a special kind; false when the format has no code for it.
+bool textSpecial(const DesignCell& cell, game::BubbleData& out) {
+    static const int kWalls[9] = {22, 23, 29, 30, 33, 34, 41, 42, 43};
+    static const int kClouds[4] = {72, 73, 76, 77};
+    const int v = cell.variant;
+    const int colourCode = textColourCode(cell.colour);
+    int type = -1, subType = 0, data = -1;
+    switch (cell.special) {
+    case 2: type = 10; break;
+    case 3: type = 8; break;
+    case 4: type = 5; break;
+    case 7: type = 6; break;
+    case 8: type = 7; break;
+    case 11: type = 201; break;
+    case 16: type = 156; break;
+    case 17: type = 225; break;
+    case 22: type = 12; break;
+    case 23: type = 11; break;
+    case 24: type = kWalls[v % 9]; break;
+    case 25: type = 26; break;
+    case 26: type = 13; break;
+    case 27: type = 63; break;
+    case 28: type = 64; break;
+    case 29: type = 65 + v % 4; break;
+    case 30: type = kClouds[v % 4]; break;
+    case 31: type = 78 + v % 6; break;   // 78 fires every third step, the others every second
+    case 32: type = 84 + v % 2; break;
+    case 33: type = 124 + v % 6; break;  // counts 9 down to 4
+    case 34: type = colourCode; subType = 132; break;
+    case 35: type = 115; break;
+    case 36: type = 134 + v % 2; break;  // turning back or on
+    case 37: type = 137 + v % 9; break;  // three stages at three angles
+    case 38: type = 149 + v % 6; break;
+    case 39: type = colourCode; subType = 157; break;
+    case 40: type = 75; break;
+    case 41: type = colourCode; subType = 158; break;
+    case 42: type = 173 + v % 12; break;
+    case 43: type = 185 + v % 6; break;
+    case 44: type = 191; break;  // the narrow variant: the wide one would cover its neighbours
+    case 46: type = 202; data = colourCode; break;
+    case 47: type = 203; data = colourCode; break;
+    case 48: type = 204 + v % 2; break;
+    case 49: type = 206; break;
+    case 50: type = 207; break;
+    case 51: type = 208; break;
+    default: return false;
+    }
+    if (type < 0) return false;
+    out.typeID = type;
+    out.normalBubbleSubType = subType;
+    out.dataValue = data;
+    out.overlays = -1;
+    out.randomBubbleId = -1;
+    return true;
+}
+
 // False for an empty cell (no line).
 bool textRecord(const DesignCell& cell, game::BubbleData& out) {
-    switch (cell.kind) {
-    case CellKind::Empty: return false;
-    case CellKind::Colour:
-        out.typeID = textColourCode(cell.colour);
-        out.normalBubbleSubType = cell.gem ? 51 : 0;
-        out.dataValue = -1;  // no second colour
-        out.overlays = -1;
-        out.randomBubbleId = -1;
-        return out.typeID >= 0;
+    if (cell.kind == CellKind::Empty) return false;
+    if (cell.kind == CellKind::Special && textSpecial(cell, out)) return true;
+    out.overlays = -1;
+    out.randomBubbleId = -1;
+    out.normalBubbleSubType = 0;
+    if (cell.kind == CellKind::IronChain) {
+        // The chain code is the cell's type; its colour comes from the data value.
+        out.typeID = cell.chainCode;
+        out.dataValue = textColourCode(cell.colour);
+        return out.dataValue >= 0;
     }
-    return false;
+    out.typeID = textColourCode(cell.colour);
+    if (cell.gem && cell.kind == CellKind::Colour) out.normalBubbleSubType = 51;
+    out.dataValue = -1;  // no second colour
+    return out.typeID >= 0;
 }
 
 // ---- XML: cell texts ----
@@ -89,14 +179,52 @@ char xmlSequenceLetter(BubbleColors c) {
     return xmlLetter(c);
 }
 
+// "" when the format has no letter for the kind.
+std::string xmlSpecial(const DesignCell& cell) {
+    const int v = cell.variant;
+    switch (cell.special) {
+    case 2: return "P";
+    case 4: return "G";
+    case 6: return "Z";
+    case 7: return "H";
+    case 11: return "L";
+    case 12: return std::string("M") + static_cast<char>('1' + v % 4);
+    case 14: return "N";
+    case 15: return "Z8";
+    case 16: return "X";
+    case 17: return "J";
+    case 18: return "O";
+    case 19: return v % 3 == 0 ? "+1" : v % 3 == 1 ? "-1" : "+-";
+    case 20: return v % 2 ? "R2" : "R";
+    case 21: return "+5";
+    case 55: return "W";
+    case 56: return "Y";
+    case 57: return "V";
+    case 58: return "Q";
+    case 59: return "T";
+    case 60: return "Z1";
+    case 61: return "Z2";
+    case 62: return "Z3";
+    case 63: return "Z4";
+    case 64: return "Z5";
+    case 66: return "Z6";
+    case 67: return "Z7";
+    default: return "";  // 25 is a colour cell with a chameleon overlay
+    }
+}
+
 std::string xmlCell(const DesignCell& cell) {
     switch (cell.kind) {
     case CellKind::Empty: return "0";
+    case CellKind::Special:
+        if (std::string text = xmlSpecial(cell); !text.empty()) return text;
+        [[fallthrough]];
+    case CellKind::IronChain:
     case CellKind::Colour: {
         char letter = xmlLetter(cell.colour);
         if (!letter) return "0";
         std::string text(1, letter);
-        if (cell.gem) text += '2';
+        if (cell.gem && cell.kind == CellKind::Colour) text += '2';
         return text;
     }
     }
@@ -117,14 +245,41 @@ int jsonColourCode(BubbleColors c) {
 }
 
 // The "b" array of a cell, "" for an empty cell (no cell object).
+// The piece of a special kind, "" when the format has none.
+std::string jsonSpecial(const DesignCell& cell) {
+    const int v = cell.variant;
+    switch (cell.special) {
+    case 2: return "[{\"id\":3}]";
+    case 3: return "[{\"id\":5}]";
+    case 7: return "[{\"id\":7}]";
+    case 11: return "[{\"id\":15}]";
+    case 12: return "[{\"id\":25,\"p\":{\"d\":" + number(v % 4) + "}}]";
+    case 14: return "[{\"id\":26}]";
+    case 15: return "[{\"id\":41}]";
+    case 17: return "[{\"id\":39}]";
+    case 18: return "[{\"id\":36}]";
+    case 19: return "[{\"id\":37,\"p\":{\"d\":" + number(v % 3) + "}}]";
+    case 20: return "[{\"id\":42,\"p\":{\"d\":" + number(v % 2 ? 3 : 0) + "}}]";
+    case 21: return "[{\"id\":6}]";
+    case 52: case 53: return "[{\"id\":21}]";  // the first boss piece is the boss, the others its placeholders
+    case 55: return "[{\"id\":38}]";
+    case 56: return "[{\"id\":43}]";
+    default: return "";
+    }
+}
+
 std::string jsonPieces(const DesignCell& cell) {
     switch (cell.kind) {
     case CellKind::Empty: return "";
+    case CellKind::Special:
+        if (std::string pieces = jsonSpecial(cell); !pieces.empty()) return pieces;
+        [[fallthrough]];
+    case CellKind::IronChain:
     case CellKind::Colour: {
         int code = jsonColourCode(cell.colour);
         if (!code) return "";
         std::string pieces = "[{\"id\":0,\"p\":{\"c\":" + number(code) + "}}";
-        if (cell.gem) pieces += ",{\"id\":19}";
+        if (cell.gem && cell.kind == CellKind::Colour) pieces += ",{\"id\":19}";
         return pieces + "]";
     }
     }
@@ -182,11 +337,26 @@ std::string encodeLevelText(const LevelDesign& d) {
     return game::LevelTextFormat::levelTextFile(r, false, d.firstShots);
 }
 
+namespace {
+
+std::string xmlTarget(const LevelDesign& d) {
+    switch (d.mode) {
+    case 1: return "path:all";
+    case 2: return "baby:" + number(d.gems);
+    case 7: return "boss:" + number(d.villainLives);
+    default: return "bubble:all";
+    }
+}
+
+}  // namespace
+
 std::string encodeXml(const LevelDesign& d) {
     std::string out = "<level width=\"" + number(d.columns) + "\" height=\"" + number(d.rows) + "\">\n";
     out += "<property name=\"move\" value=\"" + number(d.shots) + "\"/>\n";
-    out += d.mode == 2 ? "<property name=\"target\" value=\"baby:" + number(d.gems) + "\"/>\n"
-                       : "<property name=\"target\" value=\"bubble:all\"/>\n";
+    out += "<property name=\"target\" value=\"" + xmlTarget(d) + "\"/>\n";
+    if (d.mode == 7) {
+        out += "<property name=\"bossAvgJumpRows\" value=\"" + number(d.villainJumpRows) + "\"/>\n";
+    }
     std::string chance;
     for (BubbleColors c : d.colours) {
         if (char letter = xmlLetter(c)) {
@@ -203,6 +373,16 @@ std::string encodeXml(const LevelDesign& d) {
         out += xmlCell(d.cells[i]);
     }
     out += "</property>\n";
+    // Overlay lists follow the elements they apply to.
+    std::string chameleons;
+    bool anyChameleon = false;
+    for (size_t i = 0; i < d.cells.size(); ++i) {
+        const bool chameleon = d.cells[i].kind == CellKind::Special && d.cells[i].special == 25;
+        anyChameleon = anyChameleon || chameleon;
+        chameleons += i ? ";" : "";
+        chameleons += chameleon ? "m" : "0";
+    }
+    if (anyChameleon) out += "<property name=\"chameleons\">" + chameleons + "</property>\n";
     std::string seqs;
     for (BubbleColors c : d.firstShots) {
         if (char letter = xmlSequenceLetter(c)) {
@@ -217,10 +397,40 @@ std::string encodeXml(const LevelDesign& d) {
     return out;
 }
 
+namespace {
+
+// Mode 4 levels: lives, what the boss throws (red bubbles half the time) and its routes.
+std::string jsonBossBlock(const LevelDesign& d) {
+    std::string out = ",\"bl\":" + number(d.bossLives);
+    out += ",\"rct\":{\"rca\":[{\"ri\":[{\"id\":1,\"p\":0.5}]}],\"rip\":[{\"id\":1,\"b\":[{\"id\":0,\"p\":{\"c\":1}}]}]}";
+    out += ",\"rp\":[";
+    for (size_t i = 0; i < d.bossRoutes.size(); ++i) {
+        out += i ? ",[" : "[";
+        for (size_t k = 0; k < d.bossRoutes[i].cells.size(); ++k) {
+            const auto& [c, r] = d.bossRoutes[i].cells[k];
+            out += (k ? ",[" : "[") + number(c) + "," + number(r) + "]";
+        }
+        out += "]";
+    }
+    return out + "]";
+}
+
+int jsonMode(int mode) {
+    switch (mode) {
+    case 1: return 1;
+    case 2: return 2;
+    case 4: return 3;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 std::string encodeJson(const LevelDesign& d) {
-    std::string out = "{\"q\":" + number(d.shots) + ",\"gm\":" + number(d.mode == 2 ? 2 : 0) + ",\"gl\":0,\"c\":" +
+    std::string out = "{\"q\":" + number(d.shots) + ",\"gm\":" + number(jsonMode(d.mode)) + ",\"gl\":0,\"c\":" +
                       number(static_cast<int>(d.colours.size()));
     out += ",\"gmp\":{\"ct\":" + number(d.gems);
+    if (d.mode == 4) out += jsonBossBlock(d);
     if (d.repeatTimes > 1) out += ",\"cd\":{\"repeat\":" + number(d.repeatTimes) + "}";
     out += "}";
     std::string shots;

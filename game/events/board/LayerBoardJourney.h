@@ -2,6 +2,8 @@
 // The board journey event. For now only its least form: the event record (the dice in hand
 // and the super-dice boost) that the inventory and the purchase delivery use, and the two
 // redraws the delivery asks of an open map layer; the event builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 //
 // Stored: "asiajourney_config", the record's slots as decimal values joined by "*" (at least
 // 32 slots; slot 1 the dice in hand, slot 6 the end of the super-dice boost).

@@ -1,6 +1,8 @@
 #pragma once
 // The dream board event. For now only its least form: the dice in hand and the popup shown
 // after a dice pack was bought; the event builds the board and the popup's contents.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and the opening from the lobby (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

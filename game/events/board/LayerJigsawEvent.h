@@ -2,6 +2,7 @@
 // The jigsaw event. For now only its least form: the redraw the purchase delivery asks of
 // an open event panel, and the purchase-complete popup with the grant of the dice pack of
 // `buyIndex` (the purchase message code 87..89); the event builds both.
+// Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The property board event. For now only its least form: the dice in hand, which the
 // inventory counts and grants as GameItem::propertyBoardDice; the event builds the board.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The magic-pair event. For now only its least form: the tickets its shop's packs pay; the
 // event builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

@@ -2,6 +2,8 @@
 // The monkey-run event. For now only its least form: the tickets its shop's packs pay, and
 // the purchase-complete popup of the ticket packs that both the monkey-run and the
 // magic-pair shops sell; the event builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and the reopening request (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 #include "game/app/GameItem.h"

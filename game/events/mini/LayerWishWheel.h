@@ -2,6 +2,7 @@
 // The wish wheel event. For now only its least form: the reset after a wheel was bought,
 // the redraw of an open wheel, and the reward popup with the grant of the wheel's rewards;
 // the event builds the rest.
+// Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 

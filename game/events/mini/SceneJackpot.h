@@ -2,6 +2,8 @@
 // The jackpot ball-drop scene. For now only its least form: the free drops that the
 // inventory grants as GameItem::jackpotDrops, and where its coin widget is for the reward
 // popups; the event builds the scene.
+// Also the run clock and the reset of a new run that the event scheduler uses, and the
+// arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
 #include "game/lobby/TimedEventEnd.h"
 #include "game/app/CoinWidgetHost.h"
@@ -29,6 +31,8 @@ public:
     static void markShown() {}
 
     ENGINE_CREATE_FUNC(SceneJackpot)
+    // The jackpot scene, autoreleased; null when it cannot be made.
+    static engine::Scene* createScene() { return create(); }
     const char* typeName() const override { return "SceneJackpot"; }
 
     // The layout node of the scene's coin widget (the one it gives to CoinCounter::attachToLayout);

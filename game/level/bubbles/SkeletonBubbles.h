@@ -56,9 +56,17 @@ GAME_SKELETON_BUBBLE(VillainBubble, 57)
 GAME_SKELETON_BUBBLE(FairyBunchBubble, 60)
 GAME_SKELETON_BUBBLE(ElfBottleBubble, 62)
 GAME_SKELETON_BUBBLE(IceBallBubble, 64)
-GAME_SKELETON_BUBBLE(BeeBubble, 66)
 GAME_SKELETON_BUBBLE(BroomBubble, 67)
 
 #undef GAME_SKELETON_BUBBLE
+
+// The bee remembers the hive cell it flies to and whether the comb around the hive was reached.
+class BeeBubble : public IdleSkeletonBubble<66> {
+public:
+    ENGINE_CREATE_FUNC(BeeBubble)
+    const char* typeName() const override { return "BeeBubble"; }
+    engine::RefPtr<Bubble> beeTarget;
+    bool spread = false;
+};
 
 }  // namespace game

@@ -66,6 +66,9 @@ public:
     void refreshView() override;
 
     int angle = 0;
+    // Where its flight ends and how long the flight takes, set when it is set off.
+    engine::Vec2 flightTarget;
+    float flightTime = 0.0f;
 };
 
 class BounceWallBubble : public Bubble {

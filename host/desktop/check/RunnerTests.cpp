@@ -35,7 +35,7 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "30", "--script=s.txt", "--screenshot", "a.png", "--data-dir", "d",
                        "--assets", "res", "--host-values", "1=0,3=2", "--host-values=7=-1", "--host-log", "h.log",
-                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500"},
+                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -50,6 +50,7 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.scene, "demo");
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 500);
+    EXPECT_EQ(o.level, 2101);
 }
 
 TEST(RunnerOptionsTest, RejectsBadArguments) {
@@ -57,7 +58,7 @@ TEST(RunnerOptionsTest, RejectsBadArguments) {
         {"--frames"},           {"--frames", "ten"},        {"--frames", "-1"},     {"--frames", "5x"},
         {"--host-values", "1"}, {"--host-values", "1=0,"},  {"--host-values", "=1"}, {"--host-values", "1=99999999999"},
         {"--size", "300"},      {"--size", "0x10"},          {"--size", "10x-4"},    {"--screenshot="},
-        {"--fullscreen"},       {"stray"},
+        {"--fullscreen"},       {"stray"},                  {"--level", "0"},       {"--level", "3001"},
     };
     for (const auto& args : bad) {
         RunnerOptions o;
@@ -228,3 +229,21 @@ TEST(HostLogTest, OneLinePerMessageEventAndLogInCallOrder) {
 }
 
 }  // namespace
+
+TEST(RunnerOptionsTest, BotFlagsAndTheirFrameLimit) {
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--headless", "--bot", "2", "--bot-screens=shots"}, o, error)) << error;
+    EXPECT_EQ(o.botLevels, 2);
+    EXPECT_EQ(o.botScreens, "shots");
+    // Headless, the bot ends the run itself; --frames still bounds it.
+    EXPECT_EQ(runner::Runner::plannedFrames(o, -1), runner::Runner::kHeadlessBotFrameLimit);
+    o.frames = 50;
+    EXPECT_EQ(runner::Runner::plannedFrames(o, -1), 50);
+    for (const char* bad : {"0", "x", "-3", "1001"}) {
+        RunnerOptions other;
+        EXPECT_FALSE(parse({"--bot", bad}, other, error)) << bad;
+    }
+    RunnerOptions other;
+    EXPECT_FALSE(parse({"--bot-screens="}, other, error));
+}

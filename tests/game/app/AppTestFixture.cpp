@@ -45,7 +45,7 @@ void AppTest::SetUp() {
     game::FeatureStrings::allLines.clear();
     game::loadMainTable();  // no file yet: an empty table
     game::setTallScreen(0);
-    game::SceneLobby::fromType = game::EnterLevelFromType::launch;
+    game::SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
 }
 
 void AppTest::TearDown() {

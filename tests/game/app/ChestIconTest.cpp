@@ -9,7 +9,7 @@
 #include "game/app/ItemInventory.h"
 #include "game/app/LevelChestIcon.h"
 #include "game/app/StarChestIcon.h"
-#include "game/lobby/LayerChestOpen.h"
+#include "game/lobby/rewards/LayerChestOpen.h"
 #include "tests/game/app/HudFixture.h"
 
 namespace {

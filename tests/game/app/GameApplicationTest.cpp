@@ -156,7 +156,7 @@ TEST_F(GameApplicationTest, AnOldStoreIsConvertedOnceAndStartsInTheLobby) {
     game::setStoredInt("expensive_index", 7);
     game::LevelDataStore::setCurrentLevel(57);
     game::setStoredInt("last_win_time", 123456);
-    game::SceneLobby::fromType = game::EnterLevelFromType::wonLevel;
+    game::SceneLobby::fromType = game::EnterLevelFromType::levelWon;
 
     ASSERT_TRUE(launch());
 
@@ -170,7 +170,7 @@ TEST_F(GameApplicationTest, AnOldStoreIsConvertedOnceAndStartsInTheLobby) {
     EXPECT_TRUE(store().getBool("100x_coins"));
     EXPECT_EQ(game::LayerLevelComplete::lastWinTime, 123456);
     EXPECT_EQ(runningScene(), game::SceneLobby::kSceneName);
-    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::launch);
+    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::appLaunch);
 
     // The next start does not convert again.
     engine::Director::getInstance()->reset();
@@ -257,14 +257,38 @@ TEST_F(GameApplicationTest, TheFirstSceneFallsBackWhenItCannotBeMade) {
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getName(), "stand-in");
 
-    game::LevelDataStore::setCurrentLevel(2);
-    game::SceneLobby::fromType = game::EnterLevelFromType::leftLevel;
+    game::LevelDataStore::setCurrentLevel(5);
+    game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
     scene = game::GameApplication::createFirstScene(plain, none);
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getName(), "stand-in");
-    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::launch);
+    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::appLaunch);
 
     EXPECT_EQ(game::GameApplication::createFirstScene(none, none), nullptr);
+}
+
+TEST_F(GameApplicationTest, TheFirstFourLevelsStartInThePlaySceneLaterOnesInTheLobby) {
+    auto play = []() -> engine::Scene* {
+        engine::Scene* scene = engine::Scene::create();
+        scene->setName("play");
+        return scene;
+    };
+    auto lobby = []() -> engine::Scene* {
+        engine::Scene* scene = engine::Scene::create();
+        scene->setName("lobby");
+        return scene;
+    };
+    struct Case {
+        int level;
+        const char* first;
+    } cases[] = {{1, "play"}, {4, "play"}, {5, "lobby"}, {3000, "lobby"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        game::LevelDataStore::setCurrentLevel(c.level);
+        engine::Scene* scene = game::GameApplication::createFirstScene(play, lobby);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->getName(), c.first);
+    }
 }
 
 TEST_F(GameApplicationTest, BackgroundAndForegroundStopAndResumeAnimationAndSound) {

@@ -229,6 +229,7 @@ TEST_F(QuestWidgetTest, RewardHandedToThePopupIsGrantedOnceClaimedOrLeftBehind) 
         economytest::NotificationLog log({"check_show_layer"});
         if (claim) {
             rewardPopup()->claim();
+            step(3.0);  // the claim closes after a second; the coins fly for up to 2.2 s
             EXPECT_FALSE(NodeQuest::hasPendingReward());
             EXPECT_EQ(log.count("check_show_layer"), 1);
         } else {

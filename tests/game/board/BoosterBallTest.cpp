@@ -105,6 +105,8 @@ TEST_F(BoosterBallTest, ButtonWithoutStockOrCoinsArmsNothingAndOpensTheStore) {
     button->attachToLayout(nullptr, runningScene(), fire);
     setStock(fire, 0);
     setCoins(ItemInventory::coinPrice(fire) - 1);
+    // The audio record lives for the whole process: count this test's sounds only.
+    const int soundsBefore = soundsPlayed(game::BoosterButton::kNoStockSound);
     int storeOpened = 0;
     const int observer = 0;
     engine::NotificationCenter::instance().addObserver(&observer, CoinCounter::kOpenStoreNotification,
@@ -113,7 +115,7 @@ TEST_F(BoosterBallTest, ButtonWithoutStockOrCoinsArmsNothingAndOpensTheStore) {
     engine::NotificationCenter::instance().removeAllObservers(&observer);
     EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
     EXPECT_EQ(storeOpened, 1);
-    EXPECT_EQ(soundsPlayed(game::BoosterButton::kNoStockSound), 1);
+    EXPECT_EQ(soundsPlayed(game::BoosterButton::kNoStockSound) - soundsBefore, 1);
     EXPECT_EQ(CoinCounter::count(), ItemInventory::coinPrice(fire) - 1);
     EXPECT_EQ(ItemInventory::itemCount(fire), 0);
 }

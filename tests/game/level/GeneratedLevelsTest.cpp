@@ -51,7 +51,12 @@ protected:
         ASSERT_EQ(LevelDataStore::starScores.size(), 3u);
         EXPECT_GT(LevelDataStore::starScores[0], 0);
         EXPECT_LT(LevelDataStore::starScores[0], LevelDataStore::starScores[2]);
-        EXPECT_TRUE(LevelDataStore::mode == 0 || LevelDataStore::mode == 2) << LevelDataStore::mode;
+        // Clear the board, collect gems, and the modes of the special kinds: walking path (1),
+        // mirror bosses (3), the boss (4, JSON only) and the villain (7).
+        const int mode = LevelDataStore::mode;
+        EXPECT_TRUE(mode == 0 || mode == 1 || mode == 2 || mode == 3 || mode == 7 ||
+                    (mode == 4 && format == LevelDataStore::kFormatJson))
+            << mode;
         if (LevelDataStore::mode == 2) {
             EXPECT_GT(l.gems, 0);
         }

@@ -5,14 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/NodeQuest.h"
 #include "game/app/ScoreProgressBar.h"
+#include "game/app/StarChestIcon.h"
+#include "game/app/VideoRewardWatcher.h"
 #include "game/lobby/EventScheduler.h"
 #include "game/lobby/TimedEventEnd.h"
 #include "game/play/LayerLevelStart.h"
+#include "game/play/ScenePlay.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -28,13 +32,13 @@ protected:
         game::TimedEventEnd::forgetAll();
         game::NodeQuest::willReward = false;
         game::ScoreProgressBar::starsCount = 0;
-        SceneLobby::fromType = EnterLevelFromType::launch;
+        SceneLobby::fromType = EnterLevelFromType::appLaunch;
         setLevel(5);
     }
     void TearDown() override {
         game::NodeQuest::willReward = false;
         game::ScoreProgressBar::starsCount = 0;
-        SceneLobby::fromType = EnterLevelFromType::launch;
+        SceneLobby::fromType = EnterLevelFromType::appLaunch;
         game::TimedEventEnd::forgetAll();
         EconomyTest::TearDown();
     }
@@ -74,7 +78,7 @@ TEST_F(SceneLobbyTest, LeftColumnFillsVisibleSlotsTopDownEightToAColumn) {
     for (int level : {5, 25}) {
         SCOPED_TRACE(level);
         setLevel(level);
-        SceneLobby* lobby = enter(EnterLevelFromType::launch);
+        SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
         ASSERT_NE(lobby, nullptr);
         const float top = game::NodeQuest::shouldShow() ? 1039.0f : 1139.0f;
         EXPECT_EQ(top, level >= 20 ? 1039.0f : 1139.0f);
@@ -105,7 +109,7 @@ TEST_F(SceneLobbyTest, RightColumnStacksWithoutWrapping) {
     for (int level : {5, 25}) {
         SCOPED_TRACE(level);
         setLevel(level);
-        SceneLobby* lobby = enter(EnterLevelFromType::launch);
+        SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
         ASSERT_NE(lobby, nullptr);
         const float top = level >= 20 ? 1039.0f : 1139.0f;
         for (int k = 0; k < SceneLobby::kRightIcons; ++k) {
@@ -122,7 +126,7 @@ TEST_F(SceneLobbyTest, RightColumnStacksWithoutWrapping) {
 }
 
 TEST_F(SceneLobbyTest, AfterAWonLevelThreePopupsThenTheLevelStart) {
-    SceneLobby* lobby = enter(EnterLevelFromType::wonLevel);
+    SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
     ASSERT_NE(lobby, nullptr);
     lobby->arrivalQueue().setCandidates(duePopups(4));
     EXPECT_FALSE(lobby->isMapTouchable()) << "no touch before the arrival begins";
@@ -152,17 +156,17 @@ TEST_F(SceneLobbyTest, EntryReasonDecidesWhatTheQueueOpens) {
         int shown;
         bool levelStart;
     } cases[] = {
-        {"won level, nothing due", EnterLevelFromType::wonLevel, 0, 0, true},
-        {"left level", EnterLevelFromType::leftLevel, 4, 2, false},
+        {"won level, nothing due", EnterLevelFromType::levelWon, 0, 0, true},
+        {"left level", EnterLevelFromType::levelLeft, 4, 2, false},
         {"event scene: one popup and stop", EnterLevelFromType::eventScene, 3, 1, false},
-        {"launch: the launch popups only", EnterLevelFromType::launch, 3, 1, false},
+        {"launch: the launch popups only", EnterLevelFromType::appLaunch, 3, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneLobby* lobby = enter(c.reason);
         ASSERT_NE(lobby, nullptr);
         std::vector<ArrivalQueue::Candidate> list;
-        if (c.shown > 0 || c.reason == EnterLevelFromType::launch) {
+        if (c.shown > 0 || c.reason == EnterLevelFromType::appLaunch) {
             list = duePopups(2);
             // At launch only candidates allowed then open: popup1 is, popup0 is not.
             list[1].notAtLaunch = false;
@@ -172,14 +176,28 @@ TEST_F(SceneLobbyTest, EntryReasonDecidesWhatTheQueueOpens) {
         for (int i = 0; i < c.closes; ++i) closePopup();
         EXPECT_EQ(shownPopups(lobby), c.shown);
         EXPECT_EQ(hasLevelStart(lobby), c.levelStart);
-        if (c.reason == EnterLevelFromType::launch) {
+        if (c.reason == EnterLevelFromType::appLaunch) {
             EXPECT_NE(lobby->getChildByName("popup1"), nullptr);
         }
     }
 }
 
+TEST_F(SceneLobbyTest, AVisibleGuideKeepsTheLevelStartClosedAtTheEndOfTheQueue) {
+    for (bool guideShown : {true, false}) {
+        SCOPED_TRACE(guideShown);
+        SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_NE(lobby->tutorialGuide(), nullptr);
+        lobby->arrivalQueue().setCandidates({});
+        lobby->tutorialGuide()->setVisible(guideShown);
+        step(0.6);
+        EXPECT_EQ(hasLevelStart(lobby), !guideShown);
+        EXPECT_FALSE(lobby->arrivalQueueActive);
+    }
+}
+
 TEST_F(SceneLobbyTest, PendingQuestRewardHoldsTheQueueAndThePlayButton) {
-    SceneLobby* lobby = enter(EnterLevelFromType::wonLevel);
+    SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
     ASSERT_NE(lobby, nullptr);
     // The quest node found its quest complete when it was bound.
     game::NodeQuest::willReward = true;
@@ -197,7 +215,7 @@ TEST_F(SceneLobbyTest, PendingQuestRewardHoldsTheQueueAndThePlayButton) {
 }
 
 TEST_F(SceneLobbyTest, PanelsOpenOnceByIdAndUnknownIdsOpenNothing) {
-    SceneLobby* lobby = enter(EnterLevelFromType::launch);
+    SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
     ASSERT_NE(lobby, nullptr);
     const size_t before = lobby->getChildren().size();
     SceneLobby::showPanel(18);
@@ -214,7 +232,7 @@ TEST_F(SceneLobbyTest, PanelsOpenOnceByIdAndUnknownIdsOpenNothing) {
 
 TEST_F(SceneLobbyTest, PlayButtonOpensTheLevelStartAndNamesTheLevel) {
     setLevel(12);
-    SceneLobby* lobby = enter(EnterLevelFromType::launch);
+    SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
     ASSERT_NE(lobby, nullptr);
     ASSERT_NE(lobby->playLabel(), nullptr);
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 12");
@@ -226,11 +244,12 @@ TEST_F(SceneLobbyTest, PlayButtonOpensTheLevelStartAndNamesTheLevel) {
 TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {
     setLevel(8);  // the won level 7 already raised it
     game::ScoreProgressBar::starsCount = 3;
-    SceneLobby* lobby = enter(EnterLevelFromType::wonLevel);
+    SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
     ASSERT_NE(lobby, nullptr);
     lobby->arrivalQueue().setCandidates({});
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 7");
     EXPECT_EQ(game::ScoreProgressBar::starsEarned(), 0) << "a lobby left mid-flight does not replay the stars";
+    const int chestStars = game::StarChestIcon::starCount();
     step(1.0);
     EXPECT_FALSE(hasLevelStart(lobby)) << "the queue waits for the stars";
     // Star 0 lands after 0.6 + 1/3 + 0.75 + 0.7 s; the label follows 0.25 s later and the
@@ -239,14 +258,84 @@ TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 7");
     step(0.5);
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 8");
+    EXPECT_EQ(game::StarChestIcon::starCount(), chestStars + 3);
     EXPECT_FALSE(lobby->isMapTouchable());
     step(0.4);
     EXPECT_TRUE(hasLevelStart(lobby));
     EXPECT_TRUE(lobby->isMapTouchable());
 }
 
+TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
+    SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
+    ASSERT_NE(lobby, nullptr);
+    const std::string offerName = game::layoutName(SceneLobby::kVideoOfferEntry);
+    struct Case {
+        game::VideoRequestType kind;
+        const char* reward;
+    } cases[] = {
+        {game::VideoRequestType::videoOffer, "LayerWatchVideoX2Complete"},
+        {game::VideoRequestType::freeCoins, "LayerFreeCoinsReward"},
+        {game::VideoRequestType::levelStartBooster, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        lobby->addChild(engine::Layer::create(), 0, offerName);
+        const size_t before = lobby->getChildren().size();
+        game::VideoRewardWatcher::type = c.kind;
+        engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+        if (!c.reward) {
+            EXPECT_EQ(lobby->getChildren().size(), before) << "another scene's video pays nothing here";
+            continue;
+        }
+        EXPECT_NE(lobby->getChildByName(c.reward), nullptr);
+        if (c.kind == game::VideoRequestType::videoOffer) {
+            EXPECT_EQ(lobby->getChildByName(offerName), nullptr) << "the offer gives way to its reward";
+        }
+        while (engine::Node* reward = lobby->getChildByName(c.reward)) reward->removeFromParent();
+        while (engine::Node* offer = lobby->getChildByName(offerName)) offer->removeFromParent();
+    }
+    // No offer panel open: the reward still comes.
+    game::VideoRewardWatcher::type = game::VideoRequestType::videoOffer;
+    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    EXPECT_NE(lobby->getChildByName("LayerWatchVideoX2Complete"), nullptr);
+}
+
+TEST_F(SceneLobbyTest, LeavingBuildModeOnTheFirstLobbyLevelsOpensTheLevelStart) {
+    for (int level : {5, 6}) {
+        SCOPED_TRACE(level);
+        setLevel(level);
+        SceneLobby* lobby = enter(EnterLevelFromType::levelLeft);
+        ASSERT_NE(lobby, nullptr);
+        lobby->arrivalQueue().setCandidates({});
+        step(0.6);
+        lobby->enterBuildMode();
+        lobby->leaveBuildMode();
+        EXPECT_EQ(hasLevelStart(lobby), level <= 5);
+    }
+}
+
+// The level screens set the reason and post "go_to_level"; the play scene hands over to a new
+// lobby, whose queue ends with the next level's start popup.
+TEST_F(SceneLobbyTest, AWonLevelReturnsToTheLobbyWhichOpensTheNextLevelStart) {
+    setLevel(6);
+    run(game::ScenePlay::createScene());
+    SceneLobby::fromType = EnterLevelFromType::levelWon;
+    engine::NotificationCenter::instance().post(game::ScenePlay::kGoToLevelNotification);
+    engine::NotificationCenter::instance().post(game::ScenePlay::kGoToLevelNotification);
+    step(0.7);
+    auto* lobby = dynamic_cast<SceneLobby*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby, SceneLobby::instance) << "one lobby, however often the level screens post";
+    EXPECT_EQ(SceneLobby::fromType, EnterLevelFromType::levelWon);
+    EXPECT_EQ(lobby->playLabel()->getString(), "Level 6");
+    step(0.6);
+    ASSERT_TRUE(hasLevelStart(lobby));
+    auto* popup = dynamic_cast<game::LayerLevelStart*>(lobby->getChildByName(game::layoutName(SceneLobby::kLevelStartEntry)));
+    EXPECT_FALSE(popup->fromLevel) << "closing it on the map only closes it";
+}
+
 TEST_F(SceneLobbyTest, ReplacedLobbyIsNoLongerTheInstance) {
-    SceneLobby* first = enter(EnterLevelFromType::launch);
+    SceneLobby* first = enter(EnterLevelFromType::appLaunch);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(SceneLobby::instance, first);
     run(engine::Scene::create());

@@ -1,4 +1,4 @@
-#include "game/lobby/LayerFarmPass.h"
+#include "game/lobby/pass/LayerFarmPass.h"
 
 #include "game/app/StoredValues.h"
 #include "game/level/LevelDataStore.h"

@@ -2,6 +2,7 @@
 // The piggy bank. For now only its least form: the purchase that opens it and the panel of
 // the opened bank (which pays its coins); the lobby builds both.
 #include "engine/core/Scene.h"
+#include "game/lobby/FeatureIcon.h"
 
 namespace game {
 
@@ -26,5 +27,7 @@ public:
     ENGINE_CREATE_FUNC(LayerPiggyBankOpen)
     const char* typeName() const override { return "LayerPiggyBankOpen"; }
 };
+
+GAME_HIDDEN_FEATURE_ICON(PiggyBankIcon)
 
 }  // namespace game

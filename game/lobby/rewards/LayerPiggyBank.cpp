@@ -1,4 +1,4 @@
-#include "game/lobby/LayerPiggyBank.h"
+#include "game/lobby/rewards/LayerPiggyBank.h"
 
 #include "game/app/StoredValues.h"
 

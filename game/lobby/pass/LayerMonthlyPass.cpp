@@ -1,4 +1,4 @@
-#include "game/lobby/LayerMonthlyPass.h"
+#include "game/lobby/pass/LayerMonthlyPass.h"
 
 #include "game/app/StoredValues.h"
 

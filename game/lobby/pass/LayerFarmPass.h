@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Scene.h"
+#include "game/lobby/FeatureIcon.h"
 
 namespace game {
 
@@ -37,5 +38,14 @@ public:
     bool init() override;
     const char* typeName() const override { return "LayerFarmPassVipBought"; }
 };
+
+// The popup of a season that is over (the arrival popups add it).
+class LayerFarmPassSeasonEnd : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(LayerFarmPassSeasonEnd)
+    const char* typeName() const override { return "LayerFarmPassSeasonEnd"; }
+};
+
+GAME_HIDDEN_FEATURE_ICON(FarmPassIcon)
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // The monthly pass. For now only its least form: the VIP purchase, the redraw of an open
 // pass panel and the notice shown after the purchase; the lobby builds the pass itself.
 #include "engine/core/Scene.h"
+#include "game/lobby/FeatureIcon.h"
 
 namespace game {
 
@@ -22,5 +23,7 @@ public:
     ENGINE_CREATE_FUNC(LayerMonthlyPassComplete)
     const char* typeName() const override { return "LayerMonthlyPassComplete"; }
 };
+
+GAME_HIDDEN_FEATURE_ICON(MonthlyPassIcon)
 
 }  // namespace game

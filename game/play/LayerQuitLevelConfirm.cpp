@@ -1,0 +1,68 @@
+#include "game/play/LayerQuitLevelConfirm.h"
+
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/app/CommonHelpers.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/Localization.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/play/LayerOutOfBubbles.h"
+#include "game/play/ScenePlay.h"
+
+namespace game {
+
+namespace {
+constexpr int kMessageRow = 86;
+constexpr int kTitleRow = 87;
+constexpr int kKeepRow = 88;
+constexpr int kQuitRow = 85;
+constexpr int kOpenLastFrame = 20;
+}  // namespace
+
+bool LayerQuitLevelConfirm::init() {
+    if (!Layer::init()) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
+    if (auto* message = engine::findChild<engine::Text>(content_, "next_life_caption")) setLocalizedText(message, kMessageRow, 2);
+    bindButton(childByEntry(content_, kCloseButtonEntry), 0);
+    if (engine::Widget* keep = bindButton(engine::findChild(content_, "btn_no"), 0)) {
+        if (engine::Text* label = textChild(keep)) setLocalizedText(label, kKeepRow);
+    }
+    if (engine::Widget* quitButton = bindButton(engine::findChild(content_, "btn_yes"), kQuitTag)) {
+        if (engine::Text* label = textChild(quitButton)) setLocalizedText(label, kQuitRow);
+    }
+    return true;
+}
+
+void LayerQuitLevelConfirm::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (!takeRelease(sender, type)) return;
+    if (tagOf(sender) == 0) {
+        keepPlaying();
+    } else {
+        quit();
+    }
+}
+
+void LayerQuitLevelConfirm::quit() {
+    close(nullptr);
+    if (hasPlayed) {
+        playSoundEffect(kClickSound);
+        engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+        return;
+    }
+    // Nothing was played yet: back to the lobby with no life lost.
+    SceneLobby::fromType = EnterLevelFromType::leftLevel;
+    engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
+}
+
+void LayerQuitLevelConfirm::keepPlaying() {
+    engine::RefPtr<engine::Node> parent(getParent());
+    close(kCloseSound);
+    if (!LayerOutOfBubbles::showReopen || !parent) return;
+    const std::string name = layoutName(LayerOutOfBubbles::kNodeNameEntry);
+    if (parent->getChildByName(name)) return;
+    if (LayerOutOfBubbles* offer = LayerOutOfBubbles::create()) parent->addChild(offer, 0, name);
+}
+
+}  // namespace game

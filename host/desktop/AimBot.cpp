@@ -1,0 +1,178 @@
+#include "host/desktop/AimBot.h"
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/ui/Widget.h"
+#include "game/app/LayerTutorialGuide.h"
+#include "game/app/LayoutNames.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/board/ShotCycle.h"
+#include "game/level/bubbles/Bubble.h"
+#include "game/play/LayerLevelComplete.h"
+#include "game/play/PlayBoardHooks.h"
+
+namespace runner {
+
+using game::GridIndex;
+using game::LayerBoardPlay;
+
+namespace {
+
+engine::Vec2 shooterPosition() {
+    return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
+                                                      : LayerBoardPlay::bottomBubblePoses[0];
+}
+
+// Bubbles of the shot's colour that a shot landing in `target` would join, itself included.
+int groupAt(const LayerBoardPlay& layer, GridIndex target, game::BubbleColors colour) {
+    std::set<std::pair<int, int>> seen{{target.col, target.row}};
+    std::deque<GridIndex> open{target};
+    while (!open.empty()) {
+        const GridIndex cell = open.front();
+        open.pop_front();
+        for (const GridIndex& next : layer.neighbourCells(cell)) {
+            const game::Bubble* bubble = layer.bubbleAt(next);
+            if (!bubble || bubble->isEmpty() || !bubble->matchesColour(colour, false, true)) continue;
+            if (seen.insert({next.col, next.row}).second) open.push_back(next);
+        }
+    }
+    return static_cast<int>(seen.size());
+}
+
+void tap(engine::EventDispatcher& dispatcher, const engine::Vec2& point) {
+    dispatcher.dispatchTouchBegan(0, point);
+    dispatcher.dispatchTouchMoved(0, point);
+    dispatcher.dispatchTouchEnded(0, point);
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> AimBot::chooseAim(LayerBoardPlay& layer) {
+    const game::BubbleColors colour = layer.currentShooterColour();
+    std::optional<engine::Vec2> best;
+    int bestScore = 0;
+    for (float angle = -kMaxAngle; angle <= kMaxAngle; angle += kAngleStep) {
+        const float radians = angle * 3.14159265f / 180.0f;
+        const engine::Vec2 aim(std::sin(radians) * 400.0f, std::cos(radians) * 400.0f);
+        layer.traceAimPath(aim);
+        const GridIndex target = layer.aimTargetCell;
+        if (layer.aimLeftBottom || layer.aimPath.size() < 2 || !layer.isValidCell(target)) continue;
+        const int group = groupAt(layer, target, colour);
+        const int score = (group >= 3 ? 10000 : 0) + group * 100 - target.row;
+        if (!best || score > bestScore) {
+            best = aim;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool AimBot::readyForShot(LayerBoardPlay& layer) {
+    if (layer.levelFinished || layer.outOfShots || layer.inputBlocked) return false;
+    const game::ShotCycle* cycle = game::ShotCycle::of(&layer);
+    if (!cycle || cycle->isResolving()) return false;
+    // The level start holds the shooter behind the blocker until its boosters are done.
+    if (layer.touchBlocker && layer.touchBlocker->isEnabled()) return false;
+    const game::Bubble* current = layer.shooterBubbles.empty() ? nullptr : layer.shooterBubbles.front().get();
+    return current && !current->isEmpty();
+}
+
+void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
+    ++frame_;
+    if (tail_ > 0) {
+        --tail_;
+        return;
+    }
+    if (tail_ == 0) return;
+    LayerBoardPlay* layer = LayerBoardPlay::instance;
+    if (!layer) return;
+    if (layer->levelFinished) {
+        pressContinue(dispatcher, *layer);
+        return;
+    }
+    if (followTutorial(dispatcher)) return;
+    if (!readyForShot(*layer)) {
+        wait_ = kShotPause;
+        return;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    if (shots_ == kMidLevelShot && !midLevelSaved_) {
+        // The board as it stands after the first shots, before the next one is aimed.
+        midLevelSaved_ = true;
+        saveScreen("board_midlevel.png");
+        return;
+    }
+    const std::optional<engine::Vec2> aim = chooseAim(*layer);
+    if (!aim) return;
+    // The aim is played as a touch that starts and ends on the aimed point.
+    tap(dispatcher, shooterPosition() + *aim);
+    ++shots_;
+    wait_ = kShotPause;
+}
+
+bool AimBot::followTutorial(engine::EventDispatcher& dispatcher) {
+    game::LayerTutorialGuide* guide = game::LayerTutorialGuide::instance;
+    if (!guide || !guide->isVisible() || !guide->getParent()) return false;
+    // A person taps where the step points: the first tap area on the screen, else anywhere.
+    if (wait_ > 0) {
+        --wait_;
+        return true;
+    }
+    wait_ = kShotPause;
+    for (engine::Widget* area : {guide->tapArea(), guide->tapAreaB(), guide->tapAreaC()}) {
+        if (!area || !area->isVisible() || !area->getParent()) continue;
+        const engine::Size size = area->getContentSize();
+        const engine::Vec2 centre = area->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+        if (centre.x < 0 || centre.x > 720 || centre.y < 0 || centre.y > 1280) continue;
+        tap(dispatcher, centre);
+        return true;
+    }
+    tap(dispatcher, {360, 640});
+    return true;
+}
+
+void AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& layer) {
+    if (pressedLevel_ == layer.level) return;
+    auto* panel = dynamic_cast<game::LayerLevelComplete*>(
+        layer.getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
+    if (!panel) return;
+    if (panelFrames_++ == 0)
+        std::fprintf(stderr, "game_runner: the bot won level %d in %d shots; the level-complete panel shows at frame %ld\n",
+                     layer.level, shots_, frame_);
+    if (panelFrames_ == kPanelFrames - 1) saveScreen("level_complete.png");
+    if (panelFrames_ < kPanelFrames) return;
+    auto* button = dynamic_cast<engine::Widget*>(
+        panel->content() ? engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)) : nullptr);
+    if (!button || !button->getParent()) return;
+    const engine::Size size = button->getContentSize();
+    tap(dispatcher, button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));
+    if (!panel->continued()) return;
+    pressedLevel_ = layer.level;
+    panelFrames_ = 0;
+    shots_ = 0;
+    midLevelSaved_ = false;
+    if (++continued_ >= levels_) tail_ = kTailFrames;
+}
+
+void AimBot::saveScreen(const char* name) {
+    if (screensDir_.empty() || !screenshot_) return;
+    pendingScreen_ = screensDir_ + "/" + name;
+}
+
+void AimBot::afterFrame() {
+    if (pendingScreen_.empty()) return;
+    screenshot_(pendingScreen_);
+    pendingScreen_.clear();
+}
+
+}  // namespace runner

@@ -1,0 +1,79 @@
+#pragma once
+// A simple player for unattended runs of the game: while a level's board takes a shot it
+// tries aim angles through the board's own aim trace, shoots where the shooter's colour joins
+// the largest group of its colour (a group of three or more first, higher cells before lower
+// ones), and taps the level-complete panel's continue button once the panel has shown its
+// stars. It acts only through touches, as a player would, and only between frames.
+//
+// A tutorial step on the board is answered by a tap on what it points at.
+//
+// It can save two screenshots (the board after its third shot, the level-complete panel)
+// and tells the runner when it has continued the asked number of won levels.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class EventDispatcher;
+}
+
+namespace game {
+class LayerBoardPlay;
+}
+
+namespace runner {
+
+class AimBot {
+public:
+    static constexpr float kMaxAngle = 64.0f;
+    static constexpr float kAngleStep = 1.0f;
+    // Frames between two shots once the board is ready, so each shot can be seen.
+    static constexpr int kShotPause = 20;
+    // Frames the level-complete panel shows before the bot continues (its coin and star steps).
+    static constexpr int kPanelFrames = 330;
+    // Frames the run goes on after the last continue, so the next scene is on screen.
+    static constexpr int kTailFrames = 90;
+    static constexpr int kMidLevelShot = 3;
+
+    using Screenshot = std::function<void(const std::string& file)>;
+
+    AimBot(long levels, std::string screensDir, Screenshot screenshot)
+        : levels_(levels), screensDir_(std::move(screensDir)), screenshot_(std::move(screenshot)) {}
+
+    // Called once a frame, before the frame runs.
+    void beforeFrame(engine::EventDispatcher& dispatcher);
+    // Called once a frame, after it was drawn (screenshots are taken here).
+    void afterFrame();
+    // The asked levels were won and continued, and the tail has passed.
+    bool finished() const { return tail_ == 0; }
+    long levelsContinued() const { return continued_; }
+    int shots() const { return shots_; }
+
+    // The offset from the shooter to aim at: where the current colour joins most of its
+    // colour; none when no aim lands on the board.
+    static std::optional<engine::Vec2> chooseAim(game::LayerBoardPlay& layer);
+
+private:
+    static bool readyForShot(game::LayerBoardPlay& layer);
+    // Taps the tutorial step on screen, as a person would; true while one shows.
+    bool followTutorial(engine::EventDispatcher& dispatcher);
+    void pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
+    void saveScreen(const char* name);
+
+    long levels_;
+    std::string screensDir_;
+    Screenshot screenshot_;
+    long frame_ = 0;
+    int wait_ = 0;
+    int shots_ = 0;
+    int panelFrames_ = 0;
+    long continued_ = 0;
+    int tail_ = -1;
+    int pressedLevel_ = -1;  // the level whose panel was continued
+    std::string pendingScreen_;
+    bool midLevelSaved_ = false;
+};
+
+}  // namespace runner

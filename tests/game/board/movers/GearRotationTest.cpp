@@ -1,0 +1,146 @@
+// Gears, ring rotators, travelling markers and fans on fixture boards: which bubbles a ring
+// carries where, when a ring may not turn, and where markers and wind go.
+#include <gtest/gtest.h>
+
+#include "game/board/movers/MoverHooks.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/level/bubbles/GearBubble.h"
+#include "game/level/bubbles/PlainBubbles.h"
+#include "game/level/bubbles/SwitchingBubbles.h"
+#include "game/level/bubbles/TurningBubbles.h"
+#include "tests/game/board/ShotCycleFixture.h"
+
+namespace boardtest {
+namespace {
+
+using game::GearRotation;
+using game::GridIndex;
+
+class GearTest : public ShotCycleTest {
+protected:
+    game::MoverHooks& hooks() { return dynamic_cast<game::MoverHooks&>(cycle_->specials()); }
+    // The letters of the six ring places around `cell`, in ring order.
+    std::string ringLetters(GridIndex cell) const {
+        std::string out;
+        for (const GridIndex& g : GearRotation::ring(cell)) out += letter(g.col, g.row);
+        return out;
+    }
+    void putGear(GridIndex cell, int step) {
+        game::GearBubble* gear = game::GearBubble::create(step);
+        gear->direction = step;  // the level codes give +-1; the ring rule takes any step
+        put(cell, gear);
+    }
+};
+
+TEST_F(GearTest, RingPlacesFollowTheRowParity) {
+    // Odd row: the rows above and below are shifted left by half a cell.
+    const auto odd = GearRotation::ring({3, 3});
+    EXPECT_EQ(odd[0], (GridIndex{3, 2}));
+    EXPECT_EQ(odd[1], (GridIndex{2, 3}));
+    EXPECT_EQ(odd[2], (GridIndex{3, 4}));
+    EXPECT_EQ(odd[3], (GridIndex{4, 4}));
+    EXPECT_EQ(odd[4], (GridIndex{4, 3}));
+    EXPECT_EQ(odd[5], (GridIndex{4, 2}));
+    const auto even = GearRotation::ring({3, 2});
+    EXPECT_EQ(even[0], (GridIndex{2, 1}));
+    EXPECT_EQ(even[5], (GridIndex{3, 1}));
+    EXPECT_EQ(even[2], (GridIndex{2, 3}));
+}
+
+TEST_F(GearTest, AGearCarriesItsSixNeighboursOnePlaceEachTurn) {
+    struct Case {
+        int step;
+        const char* after;  // ring letters after one turn, from "RYGBPR"
+    };
+    // Place i goes to place (i + 6 - step) mod 6.
+    for (const Case& c : {Case{1, "YGBPRR"}, Case{-1, "RRYGBP"}, Case{2, "GBPRRY"}}) {
+        SCOPED_TRACE(c.step);
+        // The ring of (3, 3) in ring order: R at (3, 2), Y (2, 3), G (3, 4), B (4, 4), P (4, 3), R (4, 2).
+        ASSERT_NE(openBoard({"BBBBBBBB", "BBBBBBB", "BBBRRBBB", "BBY.PBB", "BBBGBBBB"}), nullptr);
+        const GridIndex centre{3, 3};
+        const char* start = "RYGBPR";
+        const auto places = GearRotation::ring(centre);
+        putGear(centre, c.step);
+        ASSERT_EQ(ringLetters(centre), start);
+        EXPECT_TRUE(hooks().rotateGears());
+        // Stored at once; the pictures arrive 0.33 s later.
+        EXPECT_EQ(ringLetters(centre), c.after);
+        step(0.4);
+        for (const GridIndex& g : places) {
+            EXPECT_EQ(at(g.col, g.row)->column, g.col);
+            EXPECT_EQ(at(g.col, g.row)->row, g.row);
+            EXPECT_LT(at(g.col, g.row)->getPosition().distance(layer_->cellPosition(g)), 0.5f);
+        }
+        EXPECT_EQ(at(centre.col, centre.row)->type, 36);
+    }
+}
+
+TEST_F(GearTest, RingsOffTheBoardOrWithAnotherGearDoNotTurn) {
+    ASSERT_NE(openBoard({"RYGBPRYG", "YGBPRYG", "GBPRYGBP", "BPRYGBP", "PRYGBPRY"}), nullptr);
+    // A gear at the left edge: two of its places lie off the board.
+    putGear({0, 2}, 1);
+    // Two gears side by side: the bubbles between them are carried by neither.
+    putGear({4, 3}, 1);
+    putGear({5, 3}, 1);
+    const auto before = picture(5);
+    EXPECT_TRUE(hooks().rotateGears());  // the gears themselves still turn
+    EXPECT_EQ(picture(5), before);
+}
+
+TEST_F(GearTest, ARingRotatorCarriesTheWalkerCell) {
+    ASSERT_NE(openBoard({"BBBBBBBB", "BBBBBBB", "BBBBBBBB", "BBBBBBB", "BBBBBBBB"}), nullptr);
+    auto* rotator = game::RotatorBubbleKind48::create(1);
+    put({3, 2}, rotator);
+    layer_->placeEmptyBubble({2, 2}, true);  // place 1 (left) of the ring
+    game::LevelDataStore::mode = 1;
+    layer_->walkerCell = {2, 2};
+    EXPECT_TRUE(hooks().rotateGears());
+    // Place 1 goes to place 0 (upper-left) with step 1.
+    EXPECT_EQ(layer_->walkerCell, GearRotation::ring({3, 2})[0]);
+    EXPECT_TRUE(at(layer_->walkerCell.col, layer_->walkerCell.row)->isEmpty());
+}
+
+TEST_F(GearTest, TravellingMarkersHopAheadBounceBackOrStay) {
+    struct Case {
+        int direction;
+        const char* row;     // row 2 of the board, the marker at column 3
+        int expectCol;       // where the marker is after the hop (-1: it stays)
+        int expectDirection;
+    };
+    for (const Case& c : {Case{0, "RRRRRRRR", 2, 0}, Case{0, "RR.RRRRR", 4, 1}, Case{1, "RRRR.RRR", 2, 0},
+                          Case{1, "RR.R.RRR", -1, 1}}) {
+        SCOPED_TRACE(c.row);
+        ASSERT_NE(openBoard({"", "", c.row}), nullptr);
+        at(3, 2)->shiftDirection = c.direction;
+        hooks().rotateGears();
+        step(0.35);
+        const int col = c.expectCol < 0 ? 3 : c.expectCol;
+        EXPECT_EQ(at(col, 2)->shiftDirection, c.expectDirection);
+        if (c.expectCol >= 0) {
+            EXPECT_EQ(at(3, 2)->shiftDirection, -1);
+        }
+    }
+}
+
+TEST_F(GearTest, FansMarkTheWindUpToTheFirstBubble) {
+    ASSERT_NE(openBoard({"RRRRRRRR", "", "R......R"}), nullptr);
+    auto* fan = game::FanBubble::create(true, 0, 1);
+    put({1, 2}, fan);
+    auto* blocked = game::FanBubble::create(true, 180, 1);
+    put({6, 2}, game::FanBubble::create(true, 0, 1));
+    put({2, 0}, blocked);
+    layer_->surveyBoard();
+    hooks().blowFans();
+    // Right from (1, 2): five empty cells before the fan at (6, 2); the last one has no empty
+    // cell after it and carries no wind.
+    EXPECT_EQ(fan->windLength, 4);
+    for (int c = 2; c <= 4; ++c)
+        EXPECT_EQ(dynamic_cast<game::EmptyCellBubble*>(at(c, 2))->windAngle, 0) << c;
+    EXPECT_EQ(dynamic_cast<game::EmptyCellBubble*>(at(5, 2))->windAngle, -1);
+    // A fan facing an occupied neighbour reaches nothing.
+    EXPECT_EQ(blocked->windLength, 0);
+}
+
+}  // namespace
+}  // namespace boardtest

@@ -1,0 +1,209 @@
+// The mode-7 villain and the mirror bosses of mode 3 on fixture boards: lives lost to drops
+// and to removals beside it, its moves up the board, the win when its lives are gone, and the
+// hits, colour changes and fall of a mirror-boss core.
+#include <gtest/gtest.h>
+
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/board/movers/MoverHooks.h"
+#include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/BossBubbles.h"
+#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/level/bubbles/PlainBubbles.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/play/NodeBubbleBottomRing.h"
+#include "tests/game/board/ShotCycleFixture.h"
+
+namespace boardtest {
+namespace {
+
+using game::BubbleColors;
+using game::GridIndex;
+
+class VillainTest : public ShotCycleTest {
+protected:
+    void openVillainBoard(const std::vector<std::string>& picture, int lives) {
+        ASSERT_NE(openBoard(picture), nullptr);
+        game::LevelDataStore::mode = 7;
+        layer_->villainThrow.bossTarget = lives;
+        layer_->villainThrow.bossAvgJumpRows = 2;
+    }
+    game::MoverHooks& hooks() { return dynamic_cast<game::MoverHooks&>(cycle_->specials()); }
+    int lives() const { return layer_->villainThrow.bossTarget; }
+};
+
+TEST_F(VillainTest, TwoDropsInOneShotCostOneLifeAndTheNextShotAnother) {
+    openVillainBoard({"RRRRRRRR", "YYYYYYY", "BBBBBBBB"}, 3);
+    layer_->villainCell = {2, 2};
+    cycle_->hold.dropBubble(at(2, 2));
+    EXPECT_TRUE(layer_->villainCell.isNone());  // unplaced until the next turn end
+    layer_->villainCell = {4, 2};
+    cycle_->hold.dropBubble(at(4, 2));
+    step(0.1);
+    EXPECT_EQ(lives(), 2);
+    EXPECT_EQ(layer_->hud->targetCount(), 2);
+    // The next shot lands: its drops may cost another life.
+    cycle_->state.villainHitThisShot = false;
+    layer_->villainCell = {6, 2};
+    cycle_->hold.dropBubble(at(6, 2));
+    step(0.1);
+    EXPECT_EQ(lives(), 1);
+    EXPECT_FALSE(layer_->levelFinished);
+}
+
+TEST_F(VillainTest, HitsFromTheSidesCostALifeEachAndTheLastOneWins) {
+    openVillainBoard({"RRRRRRRR", "YYYYYYY"}, 2);
+    const int shots = layer_->shotsRing->bubblesLeft();
+    hooks().hitVillain(0.0f, 0);
+    hooks().hitVillain(0.2f, 1);
+    step(0.1);
+    EXPECT_EQ(lives(), 1);
+    step(0.2);
+    EXPECT_EQ(lives(), 0);
+    // Input stops at once; the villain gives up 0.8 s later and leaves 1.5 s after that.
+    EXPECT_TRUE(layer_->levelFinished);
+    step(1.0);
+    EXPECT_FALSE(cycle_->completion.isCompleted());
+    step(2.0);
+    EXPECT_TRUE(cycle_->completion.isCompleted());
+    EXPECT_EQ(game::LayerBoardPlay::bottomLeftBubble, shots);
+    // No life below zero.
+    hooks().hitVillain(0.0f, 0);
+    step(0.1);
+    EXPECT_EQ(lives(), 0);
+}
+
+TEST_F(VillainTest, MovesOntoARowWithColourBubblesAndFillsItsEmptyNeighbours) {
+    // Only row 1 holds colour bubbles; the villain lands there whatever the draws.
+    openVillainBoard({"........", ".YY.Y.."}, 3);
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        layer_->villainCell = GridIndex::none();
+        const GridIndex cell = hooks().villain.findCell();
+        ASSERT_FALSE(cell.isNone());
+        EXPECT_EQ(cell.row, 1);
+        EXPECT_NE(letter(cell.col, cell.row), '.');
+    }
+    // The first placement fills every empty cell around the villain with a colour bubble.
+    hooks().moveVillain(0.0f);
+    ASSERT_FALSE(layer_->villainCell.isNone());
+    for (const GridIndex& n : layer_->neighbourCells(layer_->villainCell)) EXPECT_NE(letter(n.col, n.row), '.');
+}
+
+TEST_F(VillainTest, ADrawnRowBelowTheBoardIsClampedAndNoRowWins) {
+    openVillainBoard({"RRRRRRRR", "YYYYYYY"}, 3);
+    // A villain in the last row with a negative average jump draws rows below the board.
+    layer_->villainCell = {0, layer_->rows - 1};
+    layer_->villainThrow.bossAvgJumpRows = -20;
+    const GridIndex cell = hooks().villain.findCell();
+    ASSERT_FALSE(cell.isNone());
+    EXPECT_TRUE(layer_->isValidCell(cell));
+    // Colour bubbles only in row 0, where the villain never sits: no row takes it and the
+    // level is won.
+    openVillainBoard({"RRRRRRRR"}, 3);
+    hooks().moveVillain(0.0f);
+    EXPECT_EQ(lives(), 0);
+    EXPECT_TRUE(layer_->levelFinished);
+    step(2.0);
+    EXPECT_TRUE(cycle_->completion.isCompleted());
+}
+
+TEST_F(VillainTest, TurnEndOfAShotRunsTheVillainStepOnceAndGivesInputBack) {
+    openVillainBoard({"RRRRRRRR", "YYYYYYY", "BBBBBBBB", "GGGGGGG"}, 3);
+    hooks().moveVillain(0.0f);  // first placement, as at layer creation
+    const GridIndex first = layer_->villainCell;
+    ASSERT_FALSE(first.isNone());
+    ASSERT_TRUE(shootAt({0, 4}, BubbleColors::Purple));
+    ASSERT_TRUE(waitForTurn());
+    EXPECT_FALSE(cycle_->state.modeSevenHold);
+    EXPECT_FALSE(layer_->villainCell.isNone());
+    EXPECT_FALSE(layer_->inputBlocked);
+}
+
+TEST_F(VillainTest, AGroupPoppedBesideTheVillainCostsALifeAndTheTurnStillEnds) {
+    openVillainBoard({"RRRRRRRR", "BBBBBBB", "YY......"}, 3);
+    layer_->villainCell = {2, 1};  // above the cell the shot lands in
+    ASSERT_TRUE(shootAt({2, 2}, BubbleColors::Yellow));
+    ASSERT_TRUE(waitForTurn());
+    EXPECT_EQ(lives(), 2);
+    EXPECT_TRUE(layer_->isValidCell(layer_->villainCell));
+    EXPECT_FALSE(layer_->inputBlocked);
+    EXPECT_FALSE(layer_->levelFinished);
+}
+
+class MirrorBossTest : public ShotCycleTest {
+protected:
+    game::BossMirrorBubble* putCore(GridIndex cell) {
+        auto* core = dynamic_cast<game::BossMirrorBubble*>(game::createBubbleOfKind(46));
+        put(cell, core);
+        for (const GridIndex& n : layer_->neighbourCells(cell)) put(n, game::createBubbleOfKind(47));
+        return core;
+    }
+    int partsAround(GridIndex cell) const {
+        int n = 0;
+        for (const GridIndex& g : layer_->neighbourCells(cell))
+            if (at(g.col, g.row) && at(g.col, g.row)->type == 47) ++n;
+        return n;
+    }
+};
+
+TEST_F(MirrorBossTest, HitsChangeTheColourUntilTheLastOneTakesCoreAndParts) {
+    ASSERT_NE(openBoard({"RRRRRRRR", "YYYYYYY", "GGGGGGGG", "RRRRRRR"}), nullptr);
+    game::LevelDataStore::mode = 3;
+    const GridIndex cell{3, 1};
+    game::BossMirrorBubble* core = putCore(cell);
+    ASSERT_NE(core, nullptr);
+    core->hitsLeft = 2;
+    core->mirrorColour = BubbleColors::Red;
+    cycle_->specials().killMirrorBoss(core, 0.0f);
+    EXPECT_EQ(core->hitsLeft, 1);
+    EXPECT_NE(core->mirrorColour, BubbleColors::Red);
+    for (const GridIndex& n : layer_->neighbourCells(cell))
+        EXPECT_EQ(at(n.col, n.row)->colour(), core->mirrorColour) << n.col << "," << n.row;
+    EXPECT_EQ(at(cell.col, cell.row), core);
+    EXPECT_EQ(partsAround(cell), 6);
+
+    cycle_->specials().killMirrorBoss(core, 0.0f);
+    EXPECT_EQ(core->hitsLeft, 0);
+    EXPECT_TRUE(at(cell.col, cell.row)->isEmpty());
+    EXPECT_EQ(partsAround(cell), 0);
+    // With no core left the mode-3 target is reached.
+    cycle_->hold.surveyBoard();
+    EXPECT_TRUE(cycle_->mirrorBosses.empty());
+    EXPECT_TRUE(layer_->levelFinished);
+}
+
+TEST_F(MirrorBossTest, TheRacoonHopsToTheNextCoreAndLeavesAfterTheLast) {
+    ASSERT_NE(openBoard({"RRRRRRRR", "YYYYYYY", "GGGGGGGG", "RRRRRRR", "GGGGGGGG", "RRRRRRR"}), nullptr);
+    game::LevelDataStore::mode = 3;
+    game::BossMirrorBubble* first = putCore({2, 1});
+    game::BossMirrorBubble* second = putCore({5, 4});
+    layer_->racoonSkeleton = engine::SkeletonNode::create("sus_young/sus_print/racoon.skel", "sus_young/sus_print/racoon.atlas", 1.0f);
+    ASSERT_NE(layer_->racoonSkeleton, nullptr);
+    first->addChild(layer_->racoonSkeleton);
+    layer_->hud->setTargetCount(2);
+    first->hitsLeft = 1;
+    cycle_->specials().killMirrorBoss(first, 0.0f);
+    EXPECT_EQ(layer_->racoonSkeleton->getParent(), second);
+    EXPECT_EQ(layer_->hud->targetCount(), 1);
+    step(3.0);
+    second->hitsLeft = 1;
+    cycle_->specials().killMirrorBoss(second, 0.0f);
+    EXPECT_EQ(layer_->racoonSkeleton->getParent(), layer_->overlayNode);
+    step(3.0);
+    EXPECT_EQ(layer_->hud->targetCount(), 0);
+    EXPECT_TRUE(layer_->levelFinished);
+}
+
+TEST_F(MirrorBossTest, ADroppedCoreOrGearFallsItsOwnWayOtherBubblesDoNot) {
+    ASSERT_NE(openBoard({"RRRRRRRR"}), nullptr);
+    put({1, 2}, game::createBubbleOfKind(46));
+    put({4, 2}, game::createBubbleOfKind(36));
+    auto& hooks = cycle_->specials();
+    // No racoon and no other core: the racoon step is skipped safely.
+    EXPECT_TRUE(hooks.dropSpecialBubble(at(1, 2)));
+    EXPECT_TRUE(hooks.dropSpecialBubble(at(4, 2)));
+    EXPECT_FALSE(hooks.dropSpecialBubble(at(0, 0)));
+    step(2.0);
+}
+
+}  // namespace
+}  // namespace boardtest

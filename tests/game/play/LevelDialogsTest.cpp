@@ -1,0 +1,325 @@
+// The dialogs of a running level: the +5 offer and its price ladder, the video offer, the
+// leave-level confirmation, the level-start popup and the quest reward popup.
+#include <gtest/gtest.h>
+
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/HostCallbacks.h"
+#include "game/app/ItemInventory.h"
+#include "game/app/LayerLives.h"
+#include "game/app/LayoutNames.h"
+#include "game/app/NodeQuest.h"
+#include "game/app/VideoRewardWatcher.h"
+#include "game/board/BoosterChain.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/level/LevelDataStore.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/play/LayerExtraShotsVideoOffer.h"
+#include "game/play/LayerLevelFailed.h"
+#include "game/play/LayerLevelStart.h"
+#include "game/play/LayerOutOfBubbles.h"
+#include "game/play/LayerQuestReward.h"
+#include "game/play/LayerQuitLevelConfirm.h"
+#include "game/play/NodeBubbleBottomRing.h"
+#include "tests/game/play/PlayTestFixture.h"
+
+namespace {
+
+using game::ScenePlay;
+
+class LevelDialogsTest : public playtest::PlayTest {
+protected:
+    void TearDown() override {
+        game::onHostVideoStatus(0);
+        PlayTest::TearDown();
+    }
+    template <class T>
+    T* open(ScenePlay* scene, const std::string& name) {
+        T* panel = T::create();
+        if (!panel) return nullptr;
+        scene->addChild(panel, 0, name);
+        step(0.4);
+        return panel;
+    }
+    game::LayerOutOfBubbles* openOffer(ScenePlay* scene) {
+        return open<game::LayerOutOfBubbles>(scene, game::layoutName(game::LayerOutOfBubbles::kNodeNameEntry));
+    }
+    int shotsLeft(ScenePlay* scene) const {
+        return scene->board() && scene->board()->shotsRing ? scene->board()->shotsRing->bubblesLeft() : -1;
+    }
+};
+
+TEST_F(LevelDialogsTest, PaidOffersClimbThePriceLadderAndADoubleTapPaysOnce) {
+    ScenePlay* scene = openPlayScene(20);
+    ASSERT_NE(scene, nullptr);
+    step(3.0);
+    setStored("goldCount", 100000);
+    game::ItemInventory::addCount(game::GameItem::plusFiveBubbles, -game::ItemInventory::itemCount(game::GameItem::plusFiveBubbles));
+    const int first = game::LevelDataStore::addFiveBubblesPrice(0);
+    const int second = game::LevelDataStore::addFiveBubblesPrice(1);
+    EXPECT_EQ(first, 2000);
+    EXPECT_EQ(second, 3000);
+
+    const int shots = shotsLeft(scene);
+    game::LayerOutOfBubbles* offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    engine::Widget* buy = button(offer->content(), "btn_buy");
+    tap(buy);
+    tap(buy);
+    step(3.0);
+    EXPECT_EQ(game::CoinCounter::count(), 100000 - first);
+    EXPECT_EQ(game::LayerOutOfBubbles::index, 1);
+    EXPECT_EQ(shotsLeft(scene), shots + 5) << "five shots, not ten";
+
+    offer = openOffer(scene);
+    ASSERT_NE(offer, nullptr);
+    tap(button(offer->content(), "btn_buy"));
+    step(3.0);
+    EXPECT_EQ(game::CoinCounter::count(), 100000 - first - second);
+
+    // The ladder has three steps; later purchases keep the last price.
+    game::LayerOutOfBubbles::index = 7;
+    EXPECT_EQ(game::LayerOutOfBubbles::currentPrice(), game::LevelDataStore::addFiveBubblesPrice(2));
+}
+
+TEST_F(LevelDialogsTest, AHeldItemPaysWithoutClimbingAndTooFewCoinsOpenTheStore) {
+    ScenePlay* scene = openPlayScene(20);
+    ASSERT_NE(scene, nullptr);
+    step(3.0);
+    game::ItemInventory::addCount(game::GameItem::plusFiveBubbles, 1 - game::ItemInventory::itemCount(game::GameItem::plusFiveBubbles));
+    setStored("goldCount", 500);
+    game::LayerOutOfBubbles* offer = openOffer(scene);
+    tap(button(offer->content(), "btn_buy"));
+    step(1.0);
+    EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::plusFiveBubbles), 0);
+    EXPECT_EQ(game::LayerOutOfBubbles::index, 0);
+    EXPECT_EQ(game::CoinCounter::count(), 500);
+
+    offer = openOffer(scene);
+    economytest::NotificationLog log({game::CoinCounter::kOpenStoreNotification});
+    tap(button(offer->content(), "btn_buy"));
+    step(1.0);
+    EXPECT_EQ(log.count(game::CoinCounter::kOpenStoreNotification), 1);
+    EXPECT_EQ(game::CoinCounter::count(), 500) << "nothing spent";
+    EXPECT_EQ(offer->getParent(), scene) << "the offer stays for the purchase";
+}
+
+TEST_F(LevelDialogsTest, QuittingBeforeTheFirstShotReturnsToTheLobbyAndAfterItLoses) {
+    for (bool played : {false, true}) {
+        setStored(game::LayerLives::kLivesKey, 5);
+        ScenePlay* scene = openPlayScene(12);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_FALSE(game::LayerQuitLevelConfirm::hasPlayed) << "every level starts unplayed";
+        game::LayerQuitLevelConfirm::hasPlayed = played;
+        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification, ScenePlay::kShowLoseNotification});
+        auto* confirm = open<game::LayerQuitLevelConfirm>(scene, game::LayerQuitLevelConfirm::kNodeName);
+        ASSERT_NE(confirm, nullptr);
+        engine::Widget* quit = button(confirm->content(), "btn_yes");
+        tap(quit);
+        tap(quit);
+        EXPECT_EQ(log.count(ScenePlay::kShowLoseNotification), played ? 1 : 0);
+        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), played ? 0 : 1);
+        EXPECT_EQ(scene->getChildByName(game::LayerLevelFailed::kNodeName) != nullptr, played);
+        EXPECT_EQ(stored(game::LayerLives::kLivesKey), played ? 4 : 5);
+        if (!played) {
+            EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::leftLevel);
+        }
+        step(1.5);
+    }
+}
+
+TEST_F(LevelDialogsTest, KeepPlayingReturnsToTheOfferOnlyWhileItWasDeclined) {
+    ScenePlay* scene = openPlayScene(12);
+    ASSERT_NE(scene, nullptr);
+    const std::string offerName = game::layoutName(game::LayerOutOfBubbles::kNodeNameEntry);
+    game::LayerOutOfBubbles* offer = openOffer(scene);
+    tap(button(offer->content(), game::layoutName(game::LayerPanel::kCloseButtonEntry)));
+    step(0.5);
+    EXPECT_TRUE(game::LayerOutOfBubbles::showReopen);
+    auto* confirm = dynamic_cast<game::LayerQuitLevelConfirm*>(scene->getChildByName(game::LayerQuitLevelConfirm::kNodeName));
+    ASSERT_NE(confirm, nullptr) << "no video, no event items: the confirmation follows";
+    EXPECT_EQ(scene->getChildByName(offerName), nullptr);
+    tap(button(confirm->content(), "btn_no"));
+    step(0.5);
+    EXPECT_NE(scene->getChildByName(offerName), nullptr) << "back to the offer";
+
+    // Shots from a video clear the reopen flag.
+    game::VideoRewardWatcher::type = game::VideoRequestType::extraThreeShots;
+    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    EXPECT_FALSE(game::LayerOutOfBubbles::showReopen);
+}
+
+TEST_F(LevelDialogsTest, VideoOfferFiveOnceADayThreeOncePerLevelFromLevelFiftyOne) {
+    game::onHostVideoStatus(1);
+    ScenePlay* scene = openPlayScene(50);
+    EXPECT_FALSE(game::LayerExtraShotsVideoOffer::canOfferThisLevel());
+    EXPECT_FALSE(game::LayerExtraShotsVideoOffer::canOfferToday());
+
+    scene = openPlayScene(51);
+    ASSERT_TRUE(game::LayerExtraShotsVideoOffer::canOfferToday());
+    const std::string name = game::layoutName(game::LayerExtraShotsVideoOffer::kNodeNameEntry);
+    auto* offer = open<game::LayerExtraShotsVideoOffer>(scene, name);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->offersFive());
+    EXPECT_FALSE(game::LayerExtraShotsVideoOffer::canOfferThisLevel());
+    EXPECT_FALSE(game::LayerExtraShotsVideoOffer::canOfferToday());
+
+    // Watching keeps the offer until the scene pays and closes it.
+    const int shots = shotsLeft(scene);
+    tap(button(offer->content(), "btn_watch"));
+    EXPECT_EQ(game::VideoRewardWatcher::type, game::VideoRequestType::extraFiveShots);
+    step(0.5);
+    EXPECT_EQ(scene->getChildByName(name), offer);
+    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    step(3.0);
+    EXPECT_EQ(scene->getChildByName(name), nullptr);
+    EXPECT_EQ(shotsLeft(scene), shots + 5);
+
+    // The next level offers three shots, once.
+    scene = openPlayScene(52);
+    EXPECT_TRUE(game::LayerExtraShotsVideoOffer::canOfferThisLevel());
+    offer = open<game::LayerExtraShotsVideoOffer>(scene, name);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->offersFive());
+    EXPECT_FALSE(game::LayerExtraShotsVideoOffer::canOfferThisLevel());
+
+    // A video of another kind pays nothing here.
+    const int before = shotsLeft(scene);
+    game::VideoRewardWatcher::type = game::VideoRequestType::freeCoins;
+    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    step(2.0);
+    EXPECT_EQ(shotsLeft(scene), before);
+    EXPECT_EQ(scene->getChildByName(name), offer);
+}
+
+TEST_F(LevelDialogsTest, LevelStartShowsTheVideoBoosterFromLevel101WhileAVideoIsReady) {
+    struct Case {
+        int level;
+        bool ready;
+        bool shown;
+    };
+    for (const Case& c : {Case{100, true, false}, Case{101, false, false}, Case{101, true, true}}) {
+        game::onHostVideoStatus(c.ready ? 1 : 0);
+        setLevel(c.level);
+        game::LayerLevelStart* popup = game::LayerLevelStart::create();
+        ASSERT_NE(popup, nullptr);
+        runningScene()->addChild(popup);
+        engine::Node* video = engine::findChild(popup->content(), "video_booster");
+        engine::Node* alternative = engine::findChild(popup->content(), "no_video");
+        ASSERT_NE(video, nullptr);
+        ASSERT_NE(alternative, nullptr);
+        EXPECT_EQ(video->isVisible(), c.shown) << "level " << c.level;
+        EXPECT_NE(alternative->isVisible(), c.shown);
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(LevelDialogsTest, LevelStartCloseLeavesTheLevelOnlyOnTheRetryPath) {
+    for (bool fromLevel : {false, true}) {
+        game::SceneLobby::fromType = game::EnterLevelFromType::launch;
+        ScenePlay* scene = openPlayScene(9);
+        auto* popup = open<game::LayerLevelStart>(scene, game::layoutName(game::LayerLevelStart::kNodeNameEntry));
+        ASSERT_NE(popup, nullptr);
+        popup->fromLevel = fromLevel;
+        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification, game::LayerLevelStart::kDiceNotification});
+        engine::Widget* close = button(popup->content(), game::layoutName(game::LayerPanel::kCloseButtonEntry));
+        tap(close);
+        tap(close);
+        step(0.5);
+        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), fromLevel ? 1 : 0);
+        EXPECT_EQ(log.count(game::LayerLevelStart::kDiceNotification), 1);
+        EXPECT_EQ(game::SceneLobby::fromType,
+                  fromLevel ? game::EnterLevelFromType::leftLevel : game::EnterLevelFromType::launch);
+        step(1.5);
+    }
+}
+
+TEST_F(LevelDialogsTest, LevelStartPlayWithALifeStartsOneSceneAndTakesNoLife) {
+    setStored(game::LayerLives::kLivesKey, 2);
+    setLevel(6);
+    game::LayerLevelStart* popup = game::LayerLevelStart::create();
+    ASSERT_NE(popup, nullptr);
+    runningScene()->addChild(popup);
+    const engine::Scene* before = runningScene();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(game::LayerLevelStart::isSelect[i]);
+    EXPECT_EQ(game::BoosterChain::videoBooster, -1);
+    engine::Widget* play = button(popup->content(), "btn_play");
+    tap(play);
+    tap(play);
+    EXPECT_TRUE(popup->isStarting());
+    ScenePlay* scene = waitForNewPlayScene(before);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->board()->level, 6);
+    step(1.0);
+    EXPECT_EQ(playScene(), scene) << "one scene only";
+    EXPECT_EQ(stored(game::LayerLives::kLivesKey), 2);
+}
+
+TEST_F(LevelDialogsTest, QuestRewardSlotsSpreadAroundTheCentre) {
+    struct Case {
+        int count;
+        std::vector<float> xs;
+    };
+    for (const Case& c : {Case{1, {360}}, Case{2, {260, 460}}, Case{3, {210, 360, 510}}, Case{4, {135, 285, 435, 585}},
+                          Case{5, {60, 210, 360, 510, 660}}}) {
+        for (int i = 0; i < c.count; ++i) {
+            const engine::Vec2 slot = game::LayerQuestReward::rewardSlotPosition(c.count, i);
+            EXPECT_FLOAT_EQ(slot.x, c.xs[static_cast<size_t>(i)]) << c.count << " rewards, index " << i;
+            EXPECT_FLOAT_EQ(slot.y, 610.0f);
+        }
+    }
+}
+
+TEST_F(LevelDialogsTest, QuestRewardPaysCoinsAsOneFlightAndClaimsOnce) {
+    setStored("goldCount", 100);
+    game::NodeQuest::willReward = true;
+    game::LayerQuestReward* popup = game::LayerQuestReward::create();
+    ASSERT_NE(popup, nullptr);
+    runningScene()->addChild(popup);
+    popup->addReward(game::GameItem::coins, 300, {100, 100});
+    popup->addReward(game::GameItem::coins, 200, {200, 100});
+    popup->show();
+    step(1.2);
+    economytest::NotificationLog log({game::LayerQuestReward::kCheckShowLayerNotification});
+    engine::Widget* claim = button(popup->content(), "btn_claim");
+    ASSERT_NE(claim, nullptr);
+    tap(claim);
+    tap(claim);
+    popup->claim();
+    step(0.5);
+    EXPECT_EQ(log.count(game::LayerQuestReward::kCheckShowLayerNotification), 0) << "the popup closes after a second";
+    step(2.0);
+    EXPECT_EQ(log.count(game::LayerQuestReward::kCheckShowLayerNotification), 1);
+    EXPECT_FALSE(game::NodeQuest::willReward);
+    EXPECT_EQ(game::CoinCounter::count(), 600);
+    EXPECT_EQ(runningScene()->getChildByName("item"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LevelDialogsTest, OnlyTheLevelStartVideoDrawsABoosterAndStartsTheLevel) {
+    setLevel(120);
+    game::LayerLevelStart* popup = game::LayerLevelStart::create();
+    ASSERT_NE(popup, nullptr);
+    runningScene()->addChild(popup);
+    const engine::Scene* before = runningScene();
+    game::VideoRewardWatcher::type = game::VideoRequestType::extraFiveShots;
+    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    step(5.0);
+    EXPECT_FALSE(popup->isStarting()) << "another kind of video changes nothing here";
+    EXPECT_EQ(game::BoosterChain::videoBooster, -1);
+
+    game::VideoRewardWatcher::type = game::VideoRequestType::levelStartBooster;
+    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    EXPECT_TRUE(popup->isStarting());
+    step(1.0);
+    EXPECT_GT(popup->drawIndex(), 3) << "the picture cycles";
+    game::ScenePlay* scene = waitForNewPlayScene(before, 6.0);
+    ASSERT_NE(scene, nullptr) << "the level starts without play";
+    EXPECT_EQ(scene->board()->level, 120);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// The play scene around a level: its background, the coin packs it delivers, and how a won or
+// lost level leaves it.
+#include <gtest/gtest.h>
+
+#include "engine/core/Sprite.h"
+#include "engine/services/NotificationCenter.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/ItemInventory.h"
+#include "game/app/ScoreProgressBar.h"
+#include "game/app/LayerCoinStore.h"
+#include "game/app/LayerLayoutPopup.h"
+#include "game/app/LayerLives.h"
+#include "game/app/LayerLivesRefill.h"
+#include "game/app/LayoutNames.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/play/LayerLevelComplete.h"
+#include "game/play/LayerLevelFailed.h"
+#include "game/play/LayerLevelStart.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardHooks.h"
+#include "tests/game/play/PlayTestFixture.h"
+#include "tests/support/BoardBot.h"
+
+namespace {
+
+using game::LayerLevelComplete;
+using game::ScenePlay;
+
+class PlaySceneTest : public playtest::PlayTest {
+protected:
+    LayerLevelComplete* levelComplete(ScenePlay* scene) const {
+        if (!scene || !scene->board()) return nullptr;
+        return dynamic_cast<LayerLevelComplete*>(
+            scene->board()->getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
+    }
+    // The level-complete panel of the scene's board, as a won level shows it.
+    LayerLevelComplete* showLevelComplete(ScenePlay* scene) {
+        if (!scene || !scene->board()) return nullptr;
+        game::PlayBoardHooks::showLevelCompleteLayer(scene->board());
+        step(0.5);
+        return levelComplete(scene);
+    }
+    engine::Widget* continueButton(LayerLevelComplete* panel) const {
+        return panel ? button(panel->content(), game::layoutName(LayerLevelComplete::kNextButtonEntry)) : nullptr;
+    }
+    int popupsIn(engine::Node* scene) const {
+        int n = 0;
+        for (engine::Node* child : scene->getChildren()) n += dynamic_cast<game::LayerLayoutPopup*>(child) ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(PlaySceneTest, BackgroundChangesEverySevenLevelsAndRepeatsEveryEightyFour) {
+    struct Case {
+        int level;
+        const char* file;
+    };
+    for (const Case& c : {Case{1, "primitive/arm0.jpg"}, Case{6, "primitive/arm0.jpg"}, Case{7, "primitive/arm1.jpg"},
+                          Case{83, "primitive/arm11.jpg"}, Case{84, "primitive/arm0.jpg"}, Case{3000, "primitive/arm8.jpg"},
+                          Case{0, "primitive/arm0.jpg"}, Case{-5, "primitive/arm0.jpg"}}) {
+        EXPECT_EQ(ScenePlay::backgroundFile(c.level), c.file) << "level " << c.level;
+    }
+    ScenePlay* scene = openPlayScene(7);
+    ASSERT_NE(scene, nullptr);
+    auto* background = dynamic_cast<engine::Sprite*>(scene->getChildByName(ScenePlay::kBackgroundName));
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+    EXPECT_EQ(background->getColor().r, 128);
+    EXPECT_FLOAT_EQ(background->getPositionY(), director()->getVisibleSize().height);
+    EXPECT_NE(scene->board(), nullptr);
+}
+
+TEST_F(PlaySceneTest, CoinPacksArriveOneASecondInProductOrderEachWithItsPopup) {
+    setStored("goldCount", 0);
+    ScenePlay* scene = openPlayScene(2);
+    ASSERT_NE(scene, nullptr);
+    step(0.95);  // the first tick of the scene has passed with nothing pending
+    game::LayerCoinStore::adjustPendingPurchase(3, true);
+    game::LayerCoinStore::adjustPendingPurchase(1, true);
+    const int before = game::CoinCounter::count();
+    step(1.0);
+    EXPECT_EQ(game::CoinCounter::count(), before + 15000) << "pack 1 first";
+    EXPECT_EQ(popupsIn(scene), 1);
+    EXPECT_TRUE(game::LayerCoinStore::hasPendingPurchase(3));
+    step(1.0);
+    EXPECT_EQ(game::CoinCounter::count(), before + 15000 + 100000);
+    EXPECT_EQ(popupsIn(scene), 2);
+    EXPECT_FALSE(game::LayerCoinStore::hasPendingPurchase(3));
+    step(2.0);
+    EXPECT_EQ(game::CoinCounter::count(), before + 115000) << "each pack once";
+}
+
+TEST_F(PlaySceneTest, WonLevelThreeGoesStraightIntoLevelFour) {
+    ScenePlay* scene = openPlayScene(3);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->board(), nullptr);
+    step(2.0);
+    test_support::BoardBot bot(*scene->board());
+    ASSERT_EQ(bot.playLevel().outcome, test_support::BotOutcome::Won);
+    LayerLevelComplete* panel = nullptr;
+    for (double t = 0; t < 15 && !panel; t += 0.1) {
+        step(0.1);
+        panel = levelComplete(scene);
+    }
+    ASSERT_NE(panel, nullptr) << "a won level shows the level-complete panel";
+    economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+    tap(continueButton(panel));
+    EXPECT_EQ(stored("levelId"), 4);
+    ScenePlay* next = waitForNewPlayScene(scene);
+    ASSERT_NE(next, nullptr) << "a new play scene follows";
+    EXPECT_EQ(next->board()->level, 4);
+    EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 0);
+    EXPECT_EQ(stored("levelId"), 4);
+}
+
+TEST_F(PlaySceneTest, WonLevelFourGoesThroughTheLobby) {
+    ScenePlay* scene = openPlayScene(4);
+    LayerLevelComplete* panel = showLevelComplete(scene);
+    ASSERT_NE(panel, nullptr);
+    economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+    tap(continueButton(panel));
+    EXPECT_EQ(stored("levelId"), 5);
+    EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
+    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::wonLevel);
+    step(1.5);
+    EXPECT_EQ(runningScene()->getName(), game::SceneLobby::kSceneName);
+}
+
+TEST_F(PlaySceneTest, WinCreditsTheLevelCoinsPlusTheRewardAndReportsUpToLevel499) {
+    EXPECT_EQ(LayerLevelComplete::coinReward(200, 50), 180);
+    EXPECT_EQ(LayerLevelComplete::coinReward(94, 0), 100);
+    EXPECT_EQ(LayerLevelComplete::coinReward(95, 0), 110);
+    for (int level : {200, 500}) {
+        ScenePlay* scene = openPlayScene(level);
+        ASSERT_NE(scene, nullptr);
+        game::ItemInventory::addCount(game::GameItem::coinRewardBonus,
+                                      50 - game::ItemInventory::itemCount(game::GameItem::coinRewardBonus));
+        game::ScoreProgressBar::score = 0;
+        game::LayerPlayHud::coinsCount = 40;
+        setStored("goldCount", 1000);
+        host().clearRecords();
+        LayerLevelComplete* panel = showLevelComplete(scene);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->stars(), 0);
+        EXPECT_EQ(panel->reward(), level == 200 ? 180 : 225);  // bases 120 and 150
+        EXPECT_EQ(game::CoinCounter::count(), 1000) << "the coins come with the coin step";
+        step(3.0);
+        EXPECT_EQ(game::CoinCounter::count(), 1000 + 40 + panel->reward()) << "level " << level;
+        EXPECT_EQ(eventsStartingWith("a_win_left_bubbles"), level == 200 ? 1 : 0);
+        EXPECT_EQ(eventsStartingWith("a_win_score"), level == 200 ? 1 : 0);
+        EXPECT_EQ(stored("level_play_times", -1), 0);
+    }
+}
+
+TEST_F(PlaySceneTest, ADoubleTapOnContinueAdvancesOneLevel) {
+    for (int level : {2, 7}) {
+        ScenePlay* scene = openPlayScene(level);
+        LayerLevelComplete* panel = showLevelComplete(scene);
+        ASSERT_NE(panel, nullptr);
+        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+        engine::Widget* next = continueButton(panel);
+        tap(next);
+        tap(next);
+        EXPECT_EQ(stored("levelId"), level + 1) << "from level " << level;
+        EXPECT_LE(log.count(ScenePlay::kGoToLevelNotification), 1);
+        step(1.5);
+        EXPECT_EQ(stored("levelId"), level + 1);
+        EXPECT_EQ(game::LayerLevelComplete::winCounter, level == 2 ? 1 : 2);
+    }
+}
+
+TEST_F(PlaySceneTest, InterstitialOnEveryOtherWinAndOnEveryWinFromLevelFifty) {
+    // The host drops interstitials below level 10, so the rule shows from there on.
+    struct Case {
+        int level;
+        int wins;
+        bool asked;
+    };
+    for (const Case& c : {Case{20, 0, true}, Case{20, 1, false}, Case{20, 2, true}, Case{48, 3, false},
+                          Case{49, 3, true}, Case{60, 5, true}}) {
+        LayerLevelComplete::winCounter = c.wins;
+        ScenePlay* scene = openPlayScene(c.level);
+        LayerLevelComplete* panel = showLevelComplete(scene);
+        ASSERT_NE(panel, nullptr);
+        const int before = messagesOf(3);
+        tap(continueButton(panel));
+        EXPECT_EQ(messagesOf(3) - before, c.asked ? 1 : 0) << "level " << c.level << " after " << c.wins << " wins";
+        EXPECT_EQ(LayerLevelComplete::winCounter, c.wins + 1);
+        step(1.5);
+    }
+    EXPECT_TRUE(LayerLevelComplete::wantsInterstitial(50, 1));
+    EXPECT_FALSE(LayerLevelComplete::wantsInterstitial(49, 1));
+}
+
+TEST_F(PlaySceneTest, LossWithTheLastLifeLeavesNoneAndReportsIt) {
+    setStored(game::LayerLives::kLivesKey, 1);
+    ScenePlay* scene = openPlayScene(3);
+    ASSERT_NE(scene, nullptr);
+    host().clearRecords();
+    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    auto* failed = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
+    ASSERT_NE(failed, nullptr);
+    EXPECT_EQ(stored(game::LayerLives::kLivesKey, -1), 0);
+    EXPECT_EQ(eventsStartingWith("a_lose_left_bubbles_percent0"), 1) << "one panel, one report";
+    ASSERT_FALSE(host().events().empty());
+    EXPECT_EQ(host().events().back().params.rfind("003@", 0), 0u);
+
+    // Retry opens the level-start popup; without lives its play opens the refill panel.
+    step(0.5);
+    tap(button(failed->content(), "btn_retry"));
+    step(0.5);
+    auto* popup = dynamic_cast<game::LayerLevelStart*>(scene->getChildByName(game::layoutName(game::LayerLevelStart::kNodeNameEntry)));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->fromLevel);
+    tap(button(popup->content(), "btn_play"));
+    tap(button(popup->content(), "btn_play"));
+    step(1.0);
+    EXPECT_EQ(playScene(), scene) << "no scene without a life";
+    EXPECT_NE(scene->getChildByName(game::LayerLivesRefill::kNodeName), nullptr);
+    EXPECT_EQ(stored(game::LayerLives::kLivesKey, -1), 0);
+}
+
+TEST_F(PlaySceneTest, LevelFailedHomeGoesToTheLobbyOnce) {
+    ScenePlay* scene = openPlayScene(12);
+    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    auto* failed = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
+    ASSERT_NE(failed, nullptr);
+    step(0.5);
+    economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+    const int before = messagesOf(3);
+    tap(button(failed->content(), "btn_home"));
+    tap(button(failed->content(), "btn_home"));
+    step(0.5);
+    EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
+    EXPECT_EQ(messagesOf(3) - before, 1);
+    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::leftLevel);
+}
+
+}  // namespace
