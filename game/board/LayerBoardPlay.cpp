@@ -186,7 +186,7 @@ void LayerBoardPlay::startModeIntro() {
                                                           "sus_young/sus_print/racoon.atlas", 1.0f);
             if (racoonSkeleton) {
                 racoonSkeleton->setAnimation(0, "Wait", true);
-                holder->addChild(racoonSkeleton, 0, layoutName(kRacoonNameEntry));
+                holder->addChild(racoonSkeleton.get(), 0, layoutName(kRacoonNameEntry));
             }
             holder->refreshView();
         }

@@ -113,6 +113,8 @@ public:
 
     // ---- board build -----------------------------------------------------------------------
     void buildBoard();
+    // Lists the mirror-boss cores of the board in board order (top row first) as the targets.
+    void collectTargetBubbles();
     void placeEventTickets();
     void tuneColoursForDifficulty();
     BubbleColors mostFrequentColour(const std::vector<GridIndex>& cells) const;
@@ -208,9 +210,11 @@ public:
     int comboCount = 0;
     int targetCount = 0;
     int secondTargetCount = 0;
-    // Mode 3: the bubbles still to free (held, so that a removed one never dangles here).
+    // Mode 3: the mirror-boss cores still standing, in board order; the racoon sits on the
+    // first. Held, so that a removed one never dangles here, and so is the racoon, which
+    // leaves with its core when that core goes another way than by a hit or a drop.
     std::vector<BubbleRef> targetBubbles;
-    engine::SkeletonNode* racoonSkeleton = nullptr;
+    engine::RefPtr<engine::SkeletonNode> racoonSkeleton;
 
     engine::Node* villainNode = nullptr;
     engine::RefPtr<engine::Timeline> villainTimeline;

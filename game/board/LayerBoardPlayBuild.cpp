@@ -29,6 +29,7 @@ namespace game {
 
 namespace {
 constexpr int kCentreKind = 57;
+constexpr int kMirrorCoreKind = 46;
 constexpr int kParkLayoutEntry = 1598;
 constexpr int kParkPandaEntry = 1614;
 constexpr int kParkCloudEntry = 1615;
@@ -87,6 +88,7 @@ void LayerBoardPlay::buildBoard() {
 
     LayerLevelFailed::initialBubbleCount = 0;
     if (usable) buildCells();
+    collectTargetBubbles();
     createTopBand();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
@@ -159,6 +161,13 @@ void LayerBoardPlay::buildCells() {
             else if (!slot->isEmpty()) ++starting;
         }
     LayerLevelFailed::initialBubbleCount = starting;
+}
+
+void LayerBoardPlay::collectTargetBubbles() {
+    targetBubbles.clear();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = bubbleAt({c, r}); b && b->type == kMirrorCoreKind) targetBubbles.emplace_back(b);
 }
 
 void LayerBoardPlay::createTopBand() {

@@ -2,6 +2,7 @@
 // fireworks and minus-shot bubbles.
 #include "game/board/RemovalEffects.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
@@ -16,8 +17,11 @@
 #include "game/board/MarkedRemoval.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/bubbles/Bubble.h"
+#include "game/level/bubbles/BubbleLooks.h"
 #include "game/level/bubbles/CountingBubbles.h"
 #include "game/level/bubbles/PlainBubbles.h"
+#include "game/level/bubbles/SkeletonBubbles.h"
+#include "game/level/bubbles/TurningBubbles.h"
 #include "game/play/NodeBoosterCharge.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -70,6 +74,50 @@ void flyShotPicture(LayerBoardPlay& layer, const char* frame, const engine::Vec2
     picture->runAction(engine::Sequence::create(
         engine::DelayTime::create(wait), engine::EaseCubicIn::create(engine::BezierTo::create(0.7, curve)),
         engine::CallFunc::create(std::move(arrive)), engine::RemoveSelf::create()));
+}
+
+constexpr int kRocketLook = 3102;
+constexpr float kShortestFlight = 1.0f / 60.0f;
+
+bool isFinite(const engine::Vec2& v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The rocket's picture leaves its cell along the path it marked and reaches the end of it at
+// its flight time, a sixth of a second before the blast around the end cell; then it goes.
+void flyRocket(LayerBoardPlay& layer, const DirectionalBlastBubble* rocket, const engine::Vec2& from) {
+    if (!rocket || !layer.overlayNode) return;
+    engine::Node* flight = looks::loadLayoutOrEmpty(kRocketLook);
+    if (!flight) return;
+    flight->setName(effects::kRocketFlightName);
+    flight->setPosition(from);
+    // Turned like the rocket on the board (the lower-left half mirrored so it stays upright).
+    flight->setRotation(static_cast<float>(rocket->angle));
+    flight->setScale(layer.bubbleScale);
+    if (rocket->angle == 120 || rocket->angle == 180 || rocket->angle == 240) flight->setScaleY(-layer.bubbleScale);
+    layer.overlayNode->addChild(flight, 100);
+    // A rocket set off before its path was marked has nowhere to go.
+    const engine::Vec2 to = isFinite(rocket->flightTarget) ? rocket->flightTarget : from;
+    const float time = std::isfinite(rocket->flightTime) && rocket->flightTime > 0 ? rocket->flightTime : kShortestFlight;
+    flight->runAction(engine::Sequence::create(engine::MoveTo::create(time, to), engine::RemoveSelf::create()));
+}
+
+// The bee comes out and, when it found a hive, flies to it growing to twice its size and
+// back, goes in, and leaves when the hive pops.
+void flyBee(LayerBoardPlay& layer, const BeeBubble* bee, const engine::Vec2& from) {
+    const Bubble* hive = bee ? bee->beeTarget.get() : nullptr;
+    const float stay = hive ? effects::kBeeRise + effects::kBeeSettle + effects::kBeeInHive : 1.0f;
+    engine::SkeletonNode* flight =
+        layer.playSkeletonEffect("sus_young/sus_east/bee.skel", "sus_young/sus_east/bee.atlas", "out", stay, from);
+    if (!flight || !hive) return;
+    flight->setName(effects::kBeeFlightName);
+    flight->addAnimation(0, "fly", true);
+    const float scale = layer.bubbleScale;
+    flight->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::MoveTo::create(effects::kBeeRise + effects::kBeeSettle, hive->getPosition()),
+                              engine::Sequence::create(engine::ScaleTo::create(effects::kBeeRise, 2.0f * scale),
+                                                       engine::ScaleTo::create(effects::kBeeSettle, scale))),
+        engine::CallFuncN::create([](engine::Node* self) {
+            if (auto* s = dynamic_cast<engine::SkeletonNode*>(self)) s->setAnimation(0, "in", false);
+        })));
 }
 
 engine::Vec2 scatter(const engine::Vec2& around) {
@@ -178,7 +226,11 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
         case 36: playAt(layer_, "zoo/back_salesgirl.csb", 60, at); break;
         case 37: playSoundEffect("kvx_con_high"); playAt(layer_, "zoo/univ_crack.csb", 30, at); break;
         case 39: case 40: playSoundEffect("kvx_crt_icecream"); playAt(layer_, "zoo/univ_icecream.csb", 35, at); break;
-        case 43: playSoundEffect("kvx_woo_import"); playAt(layer_, layoutName(1596), 30, at); break;
+        case 43:
+            playSoundEffect("kvx_woo_import");
+            playAt(layer_, layoutName(1596), 30, at);
+            flyRocket(layer_, dynamic_cast<const DirectionalBlastBubble*>(b), at);
+            break;
         case 44: s.playVolcanoEruption(b); break;
         case 49: playSoundEffect("kvx_hey_across"); s.playPaintEffect(b); break;
         case 50: case 60: {
@@ -231,10 +283,12 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
                                       2.0f, at);
             s.flyHouseBubbleToShooter(at);
             break;
-        case 66:
-            if (b->hasTop(BubbleTopKind::BeeCell) || b->hasTop(BubbleTopKind::BeeCells)) playSoundEffect("kvx_con_scroll");
-            layer_.playSkeletonEffect("sus_young/sus_east/bee.skel", "sus_young/sus_east/bee.atlas", "out", 1.0f, at);
+        case 66: {
+            const auto* bee = dynamic_cast<const BeeBubble*>(b);
+            if (bee && bee->beeTarget) playSoundEffect("kvx_con_scroll");
+            flyBee(layer_, bee, at);
             break;
+        }
         case 67:
             playSoundEffect("kvx_wai_many_to_one");
             playAt(layer_, "zoo/univ_broom.csb", 33, at);

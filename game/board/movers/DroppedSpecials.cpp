@@ -69,7 +69,7 @@ void DroppedSpecials::hitMirrorBoss(Bubble* b, float delay) {
     engine::RefPtr<BossMirrorBubble> keep(core);
     const GridIndex cell{core->column, core->row};
     if (core->hitsLeft > 0) --core->hitsLeft;
-    engine::SkeletonNode* racoon = layer_.racoonSkeleton;
+    engine::SkeletonNode* racoon = layer_.racoonSkeleton.get();
     playRacoon(racoon, core->getTag() == 1 ? "DizzyLeft" : "DizzyRight", false);
     if (core->hitsLeft > 0) {
         BubbleColors next = BubbleColors::None;
@@ -117,7 +117,7 @@ void DroppedSpecials::hitMirrorBoss(Bubble* b, float delay) {
 }
 
 void DroppedSpecials::moveRacoonTo(engine::Node* parent) {
-    engine::SkeletonNode* racoon = layer_.racoonSkeleton;
+    engine::SkeletonNode* racoon = layer_.racoonSkeleton.get();
     if (!racoon || !parent) return;
     engine::RefPtr<engine::SkeletonNode> keep(racoon);
     const engine::Vec2 world = racoon->getWorldPosition();
@@ -127,14 +127,20 @@ void DroppedSpecials::moveRacoonTo(engine::Node* parent) {
 }
 
 void DroppedSpecials::advanceRacoon(float delay) {
-    // The cores still standing, in board order (the one that just fell is no longer stored).
-    std::vector<Bubble*> standing;
-    for (int r = 0; r < layer_.rows; ++r)
-        for (int c = 0; c < layer_.cols; ++c)
-            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->type == kMirrorCore) standing.push_back(b);
+    // The core that just fell, and any other no longer stored in its cell, leaves the targets;
+    // the racoon only moves when the core it sits on is among them.
+    auto& targets = layer_.targetBubbles;
+    targets.erase(std::remove_if(targets.begin(), targets.end(),
+                                 [this](const LayerBoardPlay::BubbleRef& t) {
+                                     return !t || t->type != kMirrorCore || layer_.bubbleAt({t->column, t->row}) != t.get();
+                                 }),
+                  targets.end());
+    const bool targetMode = LevelDataStore::mode == 3;
     ShotCycle* cycle = ShotCycle::of(&layer_);
-    engine::SkeletonNode* racoon = layer_.racoonSkeleton;
-    if (standing.empty()) {
+    engine::SkeletonNode* racoon = layer_.racoonSkeleton.get();
+    if (targets.empty()) {
+        // Only the first time the last core goes: a second call finds the racoon gone already.
+        if (racoon && racoon->getParent() == layer_.overlayNode) return;
         if (racoon) {
             moveRacoonTo(layer_.overlayNode);
             racoon->setScale(1.3f * layer_.bubbleScale);
@@ -143,17 +149,19 @@ void DroppedSpecials::advanceRacoon(float delay) {
         playSoundEffect("kvx_tod_basket");
         if (!cycle) return;
         LayerBoardPlay* layer = &layer_;
-        cycle->after(delay + 1.8f, [layer, cycle] {
+        cycle->after(delay + 1.8f, [layer, cycle, targetMode] {
             if (!layer->levelFinished) cycle->hold.surveyBoard();
-            cycle->specials().addTargetCount(-1);
+            if (targetMode) layer->refreshTargetCounter();
         });
         return;
     }
-    if (LevelDataStore::mode == 3 && cycle) cycle->specials().addTargetCount(-1);
-    if (!racoon) return;
-    Bubble* next = standing.front();
+    if (targetMode) layer_.refreshTargetCounter();
+    Bubble* next = targets.front().get();
+    if (!racoon || racoon->getParent() == next) return;
     const engine::Vec2 before = racoon->getWorldPosition();
     moveRacoonTo(next);
+    // The core shows its colour while the racoon sits on it.
+    next->refreshView();
     // The racoon sits at the core's origin, as it was first put on a core.
     const engine::Vec2 landing{0.0f, 0.0f};
     racoon->setPosition(next->convertToNodeSpace(before));

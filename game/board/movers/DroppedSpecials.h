@@ -18,7 +18,8 @@ public:
     // The fall of a gear or a mirror-boss core; false for every other bubble.
     bool drop(Bubble* b);
     void hitMirrorBoss(Bubble* core, float delay);
-    // The racoon moves on from the core it sits on (or, with none left, leaves).
+    // The cores that have gone leave the targets; the racoon moves on when the core it sits on
+    // is one of them (or, with none left, leaves).
     void advanceRacoon(float delay);
 
 private:

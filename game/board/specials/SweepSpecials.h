@@ -4,6 +4,7 @@
 // hive and the comb around it, the broom's walk from the left edge to the right, and the bird
 // ball's sweep of the whole view.
 #include "game/board/GridIndex.h"
+#include "game/board/RemovalEffects.h"
 
 namespace game {
 
@@ -15,7 +16,8 @@ public:
     static constexpr int kVolcanoRows = 3;
     static constexpr int kTallVolcanoRows = 5;
     static constexpr int kTallVolcano = 3;
-    static constexpr float kHiveDelay = 0.77778f + 0.5f + 0.3f;
+    // The hive pops once the bee has flown there and gone in.
+    static constexpr float kHiveDelay = effects::kBeeRise + effects::kBeeSettle + effects::kBeeInHive;
     static constexpr float kCombStep = 0.06f;
 
     explicit SweepSpecials(LayerBoardPlay& layer) : layer_(layer) {}

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <vector>
 
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/board/ShotCycle.h"
+#include "game/level/bubbles/Bubble.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/BoardTestFixture.h"
 #include "tests/support/BoardBot.h"
@@ -25,7 +28,9 @@ struct BotSummary {
 
 class BoardBotTest : public BoardTest {
 protected:
-    BotSummary playAll(const std::vector<int>& levels) {
+    // `atStart` looks at each level once it has started, before the bot plays.
+    BotSummary playAll(const std::vector<int>& levels,
+                       const std::function<void(int, game::LayerBoardPlay&)>& atStart = nullptr) {
         BotSummary s;
         for (int level : levels) {
             game::LayerBoardPlay* layer = openLevel(level);
@@ -34,6 +39,7 @@ protected:
                 continue;
             }
             step(2.0);
+            if (atStart) atStart(level, *layer);
             test_support::BoardBot bot(*layer);
             s.given += layer->shotsRing ? layer->shotsRing->bubblesLeft() : 0;
             const test_support::BotResult result = bot.playLevel();
@@ -82,6 +88,18 @@ TEST_F(BoardBotTest, BotWinsMostOfASampleOfLevelsWithSpecials) {
     const BotSummary s = playAll(specialSample());
     EXPECT_EQ(s.stuck, 0);
     EXPECT_GE(s.wins, kMinimumSpecialWins);
+}
+
+// The first mirror-boss levels (one boss each): the racoon sits on the first core when play
+// starts, and the bot, which cannot aim at a boss, still wins them by clearing around it.
+TEST_F(BoardBotTest, BotWinsTheFirstMirrorBossLevelsWithTheRacoonOnTheBoard) {
+    const BotSummary s = playAll({1001, 1051, 1101}, [](int level, game::LayerBoardPlay& layer) {
+        EXPECT_FALSE(layer.targetBubbles.empty()) << "level " << level;
+        ASSERT_NE(layer.racoonSkeleton.get(), nullptr) << "level " << level;
+        EXPECT_EQ(layer.racoonSkeleton->getParent(), layer.targetBubbles.front().get()) << "level " << level;
+    });
+    EXPECT_EQ(s.stuck, 0);
+    EXPECT_EQ(s.wins, 3);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 // hits, colour changes and fall of a mirror-boss core.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/BossBubbles.h"
 #include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/level/bubbles/ColorBubble.h"
 #include "game/level/bubbles/PlainBubbles.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBubbleBottomRing.h"
@@ -178,7 +181,8 @@ TEST_F(MirrorBossTest, TheRacoonHopsToTheNextCoreAndLeavesAfterTheLast) {
     game::BossMirrorBubble* second = putCore({5, 4});
     layer_->racoonSkeleton = engine::SkeletonNode::create("sus_young/sus_print/racoon.skel", "sus_young/sus_print/racoon.atlas", 1.0f);
     ASSERT_NE(layer_->racoonSkeleton, nullptr);
-    first->addChild(layer_->racoonSkeleton);
+    first->addChild(layer_->racoonSkeleton.get());
+    layer_->collectTargetBubbles();
     layer_->hud->setTargetCount(2);
     first->hitsLeft = 1;
     cycle_->specials().killMirrorBoss(first, 0.0f);
@@ -190,6 +194,132 @@ TEST_F(MirrorBossTest, TheRacoonHopsToTheNextCoreAndLeavesAfterTheLast) {
     EXPECT_EQ(layer_->racoonSkeleton->getParent(), layer_->overlayNode);
     step(3.0);
     EXPECT_EQ(layer_->hud->targetCount(), 0);
+    EXPECT_TRUE(layer_->levelFinished);
+}
+
+// A mode-3 level of the level text: colour rows with mirror bosses of red parts around their
+// cores, in the cells given (board rows, top first).
+std::string mirrorBossLevel(const std::vector<GridIndex>& cores) {
+    constexpr int kCols = 8;
+    constexpr int kRows = 10;
+    std::vector<std::string> cells(kRows, std::string(kCols, '.'));
+    for (int r = 0; r < 7; ++r)
+        for (int c = 0; c < kCols - (r % 2); ++c) cells[static_cast<size_t>(r)][static_cast<size_t>(c)] = "0123"[(r + c / 2) % 4];
+    for (const GridIndex& core : cores) {
+        const int odd = core.row % 2;
+        const GridIndex around[6] = {{core.col - 1, core.row},          {core.col + 1, core.row},
+                                     {core.col - 1 + odd, core.row - 1}, {core.col + odd, core.row - 1},
+                                     {core.col - 1 + odd, core.row + 1}, {core.col + odd, core.row + 1}};
+        for (const GridIndex& p : around) cells[static_cast<size_t>(p.row)][static_cast<size_t>(p.col)] = 'p';
+        cells[static_cast<size_t>(core.row)][static_cast<size_t>(core.col)] = 'C';
+    }
+    std::string t = "M 3\nS 8/10\nL 0/30\nST 0/0/3000\nSL 0\nRC 1/2/3/0\n";
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            const char ch = cells[static_cast<size_t>(r)][static_cast<size_t>(c)];
+            if (ch == '.') continue;
+            const std::string at = std::to_string(c) + "/" + std::to_string(kRows - 1 - r);
+            if (ch == 'C') t += "B " + at + "/202/0/1/-1/-1\n";
+            else if (ch == 'p') t += "B " + at + "/203/0/1/-1/-1\n";
+            else t += "B " + at + "/" + std::string(1, ch) + "/0/-1/-1/-1\n";
+        }
+    return t;
+}
+
+class MirrorBossLevelTest : public MirrorBossTest {
+protected:
+    void openMirrorLevel(const std::vector<GridIndex>& cores) {
+        installLevel(kTextLevel, mirrorBossLevel(cores));
+        layer_ = openLevel(kTextLevel);
+        ASSERT_NE(layer_, nullptr);
+        cycle_ = game::ShotCycle::of(layer_);
+        ASSERT_NE(cycle_, nullptr);
+        step(2.0);
+    }
+    game::BossMirrorBubble* core(int col, int row) const { return dynamic_cast<game::BossMirrorBubble*>(at(col, row)); }
+    std::vector<game::Bubble*> targets() const {
+        std::vector<game::Bubble*> out;
+        for (const auto& t : layer_->targetBubbles) out.push_back(t.get());
+        return out;
+    }
+};
+
+TEST_F(MirrorBossLevelTest, TheBuildListsTheCoresInBoardOrderAndTheRacoonSitsOnTheFirst) {
+    // Given bottom core first: the list still starts with the top one.
+    openMirrorLevel({{5, 4}, {2, 1}});
+    ASSERT_EQ(game::LevelDataStore::mode, 3);
+    ASSERT_NE(core(2, 1), nullptr);
+    ASSERT_NE(core(5, 4), nullptr);
+    EXPECT_EQ(targets(), (std::vector<game::Bubble*>{core(2, 1), core(5, 4)}));
+    ASSERT_NE(layer_->racoonSkeleton.get(), nullptr);
+    EXPECT_EQ(layer_->racoonSkeleton->getParent(), core(2, 1));
+    EXPECT_EQ(layer_->hud->targetCount(), 2);
+    EXPECT_FALSE(layer_->levelFinished);
+
+    // The shooter's best colour looks for the targets among the reachable bubbles: the core
+    // is one of them.
+    EXPECT_FALSE(layer_->searchBestColours().empty());
+}
+
+TEST_F(MirrorBossLevelTest, TheRacoonFollowsTheCoresThatStandAndTheLastFallWins) {
+    openMirrorLevel({{2, 1}, {5, 1}, {3, 4}});
+    game::BossMirrorBubble* first = core(2, 1);
+    game::BossMirrorBubble* second = core(5, 1);
+    game::BossMirrorBubble* third = core(3, 4);
+    ASSERT_TRUE(first && second && third);
+    ASSERT_EQ(layer_->targetBubbles.size(), 3u);
+    engine::SkeletonNode* racoon = layer_->racoonSkeleton.get();
+    ASSERT_NE(racoon, nullptr);
+
+    // A core the racoon does not sit on drops: it leaves the targets, the racoon stays.
+    cycle_->hold.dropBubble(second);
+    EXPECT_EQ(targets(), (std::vector<game::Bubble*>{first, third}));
+    EXPECT_EQ(racoon->getParent(), first);
+    EXPECT_EQ(layer_->hud->targetCount(), 2);
+    step(3.0);
+
+    // Its own core loses its last life: the racoon hops on to the next core still standing
+    // and lands on it after the delay and the jump.
+    first->hitsLeft = 1;
+    cycle_->specials().killMirrorBoss(first, 0.0f);
+    EXPECT_EQ(targets(), (std::vector<game::Bubble*>{third}));
+    EXPECT_EQ(racoon->getParent(), third);
+    EXPECT_EQ(layer_->hud->targetCount(), 1);
+    EXPECT_NE(racoon->getPosition(), engine::Vec2(0.0f, 0.0f));
+    step(1.5);
+    EXPECT_NEAR(racoon->getPosition().x, 0.0f, 1e-3);
+    EXPECT_NEAR(racoon->getPosition().y, 0.0f, 1e-3);
+    step(3.0);
+    EXPECT_FALSE(layer_->levelFinished);
+
+    // The last core falls: the racoon leaves for the effect node and the level is won.
+    third->hitsLeft = 1;
+    cycle_->specials().killMirrorBoss(third, 0.0f);
+    EXPECT_TRUE(layer_->targetBubbles.empty());
+    EXPECT_EQ(racoon->getParent(), layer_->overlayNode);
+    step(3.0);
+    EXPECT_EQ(layer_->hud->targetCount(), 0);
+    EXPECT_TRUE(layer_->levelFinished);
+}
+
+TEST_F(MirrorBossLevelTest, ACoreTakenOffTheBoardAnotherWayNeverLeavesADanglingRacoon) {
+    openMirrorLevel({{2, 1}, {5, 4}});
+    game::BossMirrorBubble* first = core(2, 1);
+    game::BossMirrorBubble* second = core(5, 4);
+    ASSERT_TRUE(first && second);
+    // The racoon's core is replaced outright (no hit, no drop): the racoon goes with it, and
+    // the next hit on the other core, which plays on the racoon, still finds it alive.
+    put({2, 1}, game::ColorBubble::create(BubbleColors::Red));
+    step(0.1);
+    ASSERT_NE(layer_->racoonSkeleton.get(), nullptr);
+    second->hitsLeft = 2;
+    cycle_->specials().killMirrorBoss(second, 0.0f);
+    step(1.0);
+    EXPECT_EQ(second->hitsLeft, 1);
+    second->hitsLeft = 1;
+    cycle_->specials().killMirrorBoss(second, 0.0f);
+    EXPECT_TRUE(layer_->targetBubbles.empty());
+    step(3.0);
     EXPECT_TRUE(layer_->levelFinished);
 }
 
