@@ -26,10 +26,6 @@ enum class EnterLevelFromType {
     levelWon = 1,    // the queue ends with the next level-start popup
     levelLeft = 2,
     eventScene = 3,  // back from an event scene: one popup at most
-    // Earlier names, kept until every caller uses the ones above.
-    launch = appLaunch,
-    wonLevel = levelWon,
-    leftLevel = levelLeft,
 };
 
 // The panels a feature can ask the lobby to open.

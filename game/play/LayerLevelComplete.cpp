@@ -213,7 +213,7 @@ void LayerLevelComplete::continueToNextLevel() {
     LevelDataStore::setCurrentLevel(next);
     if (wantsInterstitial(next, winCounter)) sendHostMessage(kMessageInterstitial);
     ++winCounter;
-    SceneLobby::fromType = EnterLevelFromType::wonLevel;
+    SceneLobby::fromType = EnterLevelFromType::levelWon;
     if (next <= kLastDirectLevel) {
         ScenePlay::replaceRunningScene();
     } else {

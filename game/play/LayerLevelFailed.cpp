@@ -97,7 +97,7 @@ void LayerLevelFailed::onButtonTouch(engine::Ref* sender, engine::TouchEventType
     // Home: the panel stays on screen until the lobby replaces the scene.
     close(nullptr, kCloseFirstFrame, kCloseLastFrame, [] {
         sendHostMessage(kMessageInterstitial);
-        SceneLobby::fromType = EnterLevelFromType::leftLevel;
+        SceneLobby::fromType = EnterLevelFromType::levelLeft;
         engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
     });
 }

@@ -191,7 +191,7 @@ void LayerLevelStart::closePopup() {
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
           [] { engine::NotificationCenter::instance().post(kDiceNotification); });
     if (backToLobby) {
-        SceneLobby::fromType = EnterLevelFromType::leftLevel;
+        SceneLobby::fromType = EnterLevelFromType::levelLeft;
         engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
     }
 }

@@ -52,7 +52,7 @@ void LayerQuitLevelConfirm::quit() {
         return;
     }
     // Nothing was played yet: back to the lobby with no life lost.
-    SceneLobby::fromType = EnterLevelFromType::leftLevel;
+    SceneLobby::fromType = EnterLevelFromType::levelLeft;
     engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
 }
 

@@ -123,7 +123,7 @@ TEST_F(LevelDialogsTest, QuittingBeforeTheFirstShotReturnsToTheLobbyAndAfterItLo
         EXPECT_EQ(scene->getChildByName(game::LayerLevelFailed::kNodeName) != nullptr, played);
         EXPECT_EQ(stored(game::LayerLives::kLivesKey), played ? 4 : 5);
         if (!played) {
-            EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::leftLevel);
+            EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelLeft);
         }
         step(1.5);
     }
@@ -217,7 +217,7 @@ TEST_F(LevelDialogsTest, LevelStartShowsTheVideoBoosterFromLevel101WhileAVideoIs
 
 TEST_F(LevelDialogsTest, LevelStartCloseLeavesTheLevelOnlyOnTheRetryPath) {
     for (bool fromLevel : {false, true}) {
-        game::SceneLobby::fromType = game::EnterLevelFromType::launch;
+        game::SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
         ScenePlay* scene = openPlayScene(9);
         auto* popup = open<game::LayerLevelStart>(scene, game::layoutName(game::LayerLevelStart::kNodeNameEntry));
         ASSERT_NE(popup, nullptr);
@@ -230,7 +230,7 @@ TEST_F(LevelDialogsTest, LevelStartCloseLeavesTheLevelOnlyOnTheRetryPath) {
         EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), fromLevel ? 1 : 0);
         EXPECT_EQ(log.count(game::LayerLevelStart::kDiceNotification), 1);
         EXPECT_EQ(game::SceneLobby::fromType,
-                  fromLevel ? game::EnterLevelFromType::leftLevel : game::EnterLevelFromType::launch);
+                  fromLevel ? game::EnterLevelFromType::levelLeft : game::EnterLevelFromType::appLaunch);
         step(1.5);
     }
 }

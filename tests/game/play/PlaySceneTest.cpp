@@ -122,7 +122,7 @@ TEST_F(PlaySceneTest, WonLevelFourGoesThroughTheLobby) {
     tap(continueButton(panel));
     EXPECT_EQ(stored("levelId"), 5);
     EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
-    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::wonLevel);
+    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelWon);
     step(1.5);
     EXPECT_EQ(runningScene()->getName(), game::SceneLobby::kSceneName);
 }
@@ -235,7 +235,7 @@ TEST_F(PlaySceneTest, LevelFailedHomeGoesToTheLobbyOnce) {
     step(0.5);
     EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
     EXPECT_EQ(messagesOf(3) - before, 1);
-    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::leftLevel);
+    EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelLeft);
 }
 
 }  // namespace
