@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
@@ -15,7 +16,9 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/bubbles/Bubble.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
+#include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
 
 namespace runner {
@@ -24,6 +27,27 @@ using game::GridIndex;
 using game::LayerBoardPlay;
 
 namespace {
+
+// The first node of type T in the tree below `root`.
+template <typename T>
+engine::Node* findOfType(engine::Node* root) {
+    if (!root) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        if (dynamic_cast<T*>(child)) return child;
+        if (engine::Node* found = findOfType<T>(child)) return found;
+    }
+    return nullptr;
+}
+
+// The first node named `name` in the tree below `root`.
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
 
 engine::Vec2 shooterPosition() {
     return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
@@ -92,7 +116,10 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     }
     if (tail_ == 0) return;
     LayerBoardPlay* layer = LayerBoardPlay::instance;
-    if (!layer) return;
+    if (!layer) {
+        pressLobbyPlay(dispatcher);
+        return;
+    }
     if (layer->levelFinished) {
         pressContinue(dispatcher, *layer);
         return;
@@ -162,6 +189,23 @@ void AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& 
     shots_ = 0;
     midLevelSaved_ = false;
     if (++continued_ >= levels_) tail_ = kTailFrames;
+}
+
+void AimBot::pressLobbyPlay(engine::EventDispatcher& dispatcher) {
+    game::SceneLobby* lobby = game::SceneLobby::instance;
+    if (!lobby || engine::Director::getInstance()->getRunningScene() != lobby) return;
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    wait_ = kShotPause;
+    // The level-start popup once it is open, else the map's play button once the map takes touches.
+    auto* start = dynamic_cast<game::LayerLevelStart*>(findOfType<game::LayerLevelStart>(lobby));
+    engine::Widget* button = start ? dynamic_cast<engine::Widget*>(findNamed(start, "btn_play")) : nullptr;
+    if (!button && lobby->isMapTouchable()) button = lobby->playButton();
+    if (!button || !button->isVisible() || !button->getParent()) return;
+    const engine::Size size = button->getContentSize();
+    tap(dispatcher, button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));
 }
 
 void AimBot::saveScreen(const char* name) {

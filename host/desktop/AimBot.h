@@ -5,7 +5,9 @@
 // ones), and taps the level-complete panel's continue button once the panel has shown its
 // stars. It acts only through touches, as a player would, and only between frames.
 //
-// A tutorial step on the board is answered by a tap on what it points at.
+// A tutorial step on the board is answered by a tap on what it points at. On the map it taps
+// the play button and then the level-start popup's play button, so a run goes on through the
+// lobby from level 5.
 //
 // It can save two screenshots (the board after its third shot, the level-complete panel)
 // and tells the runner when it has continued the asked number of won levels.
@@ -60,6 +62,8 @@ private:
     // Taps the tutorial step on screen, as a person would; true while one shows.
     bool followTutorial(engine::EventDispatcher& dispatcher);
     void pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
+    // On the map: the level-start popup's play button, else the map's play button.
+    void pressLobbyPlay(engine::EventDispatcher& dispatcher);
     void saveScreen(const char* name);
 
     long levels_;
