@@ -168,11 +168,12 @@ void BoosterChain::strikeLightning(LayerBoardPlay& layer, int n) {
 }
 
 void BoosterChain::addExtraShotBubbles(LayerBoardPlay& layer, int n) {
-    engine::Layer* glow = engine::Layer::create();
-    layer.addChild(glow, 0, kOverlayLayerName);
+    // The elves that fly out to the bubbles bring the overlays.
+    LayerElvesEffect* elves = LayerElvesEffect::create();
+    if (elves) layer.addChild(elves, 0, kOverlayLayerName);
     playSoundEffect(kBoosterSound);
     LayerBoardPlay* board = &layer;
-    engine::RefPtr<engine::Layer> keep(glow);
+    engine::RefPtr<LayerElvesEffect> keep(elves);
     for (int k = 0; k < n; ++k) {
         Bubble* picked = layer.pickRandomPlainBubble(true);
         const float wait = (10.0f * static_cast<float>(k) + 30.0f) / 60.0f;
@@ -180,8 +181,7 @@ void BoosterChain::addExtraShotBubbles(LayerBoardPlay& layer, int n) {
         if (picked) {
             engine::RefPtr<Bubble> target(picked);
             runAfterDelay(&layer, [board, keep, target] {
-                const engine::Vec2 at = onLayer(*board, target->getPosition());
-                LayerBoardPlay::playLayoutEffect(keep.get(), "zoo/univ_lend.csb", at, 60);
+                if (keep) keep->playAt(onLayer(*board, target->getPosition()));
             }, wait);
             runAfterDelay(&layer, [target] {
                 target->setTop(BubbleTopKind::ExtraShots, true);
@@ -189,7 +189,9 @@ void BoosterChain::addExtraShotBubbles(LayerBoardPlay& layer, int n) {
             }, wait + 1.0f);
         }
         // Removed after the last step even when the last pick found nothing.
-        if (last) runAfterDelay(&layer, [keep] { keep->removeFromParent(); }, wait + 2.0f);
+        if (last) runAfterDelay(&layer, [keep] {
+                if (keep) keep->removeFromParent();
+            }, wait + 2.0f);
     }
 }
 

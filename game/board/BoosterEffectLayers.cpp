@@ -4,7 +4,9 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
+#include "engine/effects/MotionStreak.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/app/CommonHelpers.h"
 #include "game/app/LayoutNames.h"
@@ -20,6 +22,11 @@ namespace {
 // Full-screen effect layouts sit 80 higher on tall screens.
 void liftOnTallScreen(engine::Node* layout) {
     if (layout && isTallScreen()) layout->setPositionY(layout->getPositionY() + 80.0f);
+}
+
+// The gameplay layer an effect layer was added to; null for a layer elsewhere.
+LayerBoardPlay* boardOf(const engine::Node* layer) {
+    return layer ? dynamic_cast<LayerBoardPlay*>(layer->getParent()) : nullptr;
 }
 
 engine::Vec2 shooterPosition() {
@@ -56,10 +63,13 @@ void LayerLightningEffect::strikeAt(const engine::Vec2& position) {
 
 void LayerLightningEffect::shakeBoard() {
     // The shaker lives on this layer, so it stops with it; the board node is looked up at each
-    // round because the gameplay layer may be gone by then.
+    // round because the layer may have been taken off its board by then.
     engine::Node* shaker = engine::Node::create();
     addChild(shaker);
-    auto boardNode = [] { return LayerBoardPlay::instance ? LayerBoardPlay::instance->boardNode : nullptr; };
+    auto boardNode = [this]() -> engine::Node* {
+        LayerBoardPlay* board = boardOf(this);
+        return board ? board->boardNode : nullptr;
+    };
     std::vector<engine::FiniteTimeAction*> steps;
     for (int i = 0; i < kShakeRounds; ++i) {
         steps.push_back(engine::DelayTime::create(kShakeStep));
@@ -98,6 +108,57 @@ void LayerPreLevelBoosterFly::sendSpecial(int k, const engine::Vec2& target) {
                                      curveControlPoint(from, target, 0.15f, 0.7f), target};
     picture->runAction(engine::Sequence::create(engine::BezierTo::create(kFlightSeconds, curve),
                                                 engine::RemoveSelf::create()));
+}
+
+// ---- elves --------------------------------------------------------------------------------------
+
+bool LayerElvesEffect::init() {
+    if (!Layer::init()) return false;
+    if ((layout_ = engine::LayoutReader::createNode(layoutName(kLayoutEntry)))) {
+        addChild(layout_);
+        liftOnTallScreen(layout_);
+        timeline_ = runLayoutTimeline(layout_, layoutName(kLayoutEntry), 0, 87, false);
+    }
+    runAction(engine::Sequence::create(engine::DelayTime::create(1.0),
+                                       engine::CallFunc::create([] { playSoundEffect("kvx_reg_fair"); })));
+    return true;
+}
+
+engine::Vec2 LayerElvesEffect::startPoint() const {
+    const engine::Node* start = layout_ ? childByEntry(layout_, kStartEntry) : nullptr;
+    return start ? convertToNodeSpace(start->getWorldPosition()) : shooterPosition();
+}
+
+void LayerElvesEffect::playAt(const engine::Vec2& target) {
+    const engine::Vec2 start = startPoint();
+    const bool right = target.x > start.x;
+    auto control = [&](float along) {
+        return right ? curveControlPoint(start, target, 0.5f, along) : curveControlPointLeft(start, target, 0.5f, along);
+    };
+    const engine::BezierConfig path{control(0.3f), control(0.7f), target};
+    if (engine::MotionStreak* streak =
+            engine::MotionStreak::create(0.7f, 5.0f, 30.0f, engine::Color3B::white(), "zoo/operator/taste/impo_crosstab.png")) {
+        streak->setPosition(start);
+        streak->setVisible(false);
+        addChild(streak);
+        streak->runAction(engine::Sequence::create(engine::Show::create(), engine::BezierTo::create(kFlightSeconds, path),
+                                                   engine::RemoveSelf::create()));
+    }
+    engine::SkeletonNode* elves = engine::SkeletonNode::create(kSkeletonFile, kAtlasFile);
+    if (!elves) return;
+    elves->setPosition(start);
+    elves->setScale(0.6f);
+    elves->setAnimation(0, "animation", true);
+    addChild(elves, 0, kSkeletonName);
+    playSoundEffect("kvx_gen_skate");
+    // The burst belongs to this layer: it ends with it, whoever removes the layer first.
+    elves->runAction(engine::Sequence::create(
+        engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, path), engine::ScaleTo::create(kFlightSeconds, 0.2f)),
+        engine::CallFunc::create([this, target] {
+            playSoundEffect("kvx_box_noisy");
+            if (engine::Node* burst = LayerBoardPlay::playLayoutEffect(this, kBurstLayout, target, 30)) burst->setScale(1.5f);
+        }),
+        engine::RemoveSelf::create()));
 }
 
 // ---- extra shots --------------------------------------------------------------------------------
@@ -155,7 +216,7 @@ void LayerExtraBubblesAward::playAddBubbles(int n) {
 }
 
 void LayerExtraBubblesAward::arrive(int i, int n) {
-    if (LayerBoardPlay* board = LayerBoardPlay::instance) {
+    if (LayerBoardPlay* board = boardOf(this)) {
         if (board->shotsRing) board->shotsRing->addBubblesLeft(1, false);
         board->layoutShooterQueue();
     }

@@ -1,8 +1,12 @@
 #pragma once
 // Small layers the gameplay layer adds over the board for one booster effect each: the
-// lightning strikes, the flight of the pre-level special bubbles and the award of extra
-// shots, which feeds the shots-left ring one bubble at a time. Each works without its layout
-// (missing art leaves the effect invisible but its timing and its result unchanged).
+// lightning strikes, the flight of the pre-level special bubbles, the flight of the elves that
+// put the extra-shots overlays on bubbles and the award of extra shots, which feeds the
+// shots-left ring one bubble at a time. Each works without its layout (missing art leaves the
+// effect invisible but its timing and its result unchanged).
+//
+// They act on the gameplay layer they are added to (their parent) and on nothing else, so a
+// layer that is not on a board only shows its effect.
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -44,6 +48,32 @@ public:
 
     // Special k (0 fire, 1 water, 2 green) flies to `target` (layer space) in one second.
     void sendSpecial(int k, const engine::Vec2& target);
+};
+
+// The elves fly from the layout's start node to a point in one second, shrinking on the way,
+// and burst there. The layer stays until its caller removes it (it may send several flights).
+class LayerElvesEffect : public engine::Layer {
+public:
+    static constexpr int kLayoutEntry = 1573;
+    static constexpr int kStartEntry = 1576;
+    static constexpr float kFlightSeconds = 1.0f;
+    static constexpr const char* kSkeletonName = "elves";
+    static constexpr const char* kSkeletonFile = "sus_young/sus_intersection/elves.skel";
+    static constexpr const char* kAtlasFile = "sus_young/sus_intersection/elves.atlas";
+    static constexpr const char* kBurstLayout = "zoo/univ_lend.csb";
+
+    ENGINE_CREATE_FUNC(LayerElvesEffect)
+    bool init() override;
+    const char* typeName() const override { return "LayerElvesEffect"; }
+
+    // One flight to `target` (layer space).
+    void playAt(const engine::Vec2& target);
+    // Where the elves set off, in layer space (the shooter when the layout has no start node).
+    engine::Vec2 startPoint() const;
+
+private:
+    engine::Node* layout_ = nullptr;
+    engine::RefPtr<engine::Timeline> timeline_;
 };
 
 class LayerExtraBubblesAward : public engine::Layer {

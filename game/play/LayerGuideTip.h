@@ -1,42 +1,49 @@
 #pragma once
-// The tip box of the in-level aim guides: a text and a pointer position the aim sweep moves.
-// The board hides it when a touch begins, which ends the sweep. It draws nothing of its own
-// (the in-level effect layers give it its look).
+// The tip box of the in-level aim guides: a text box and a pointer that the aim sweep moves to
+// the point the aim line runs to. Hidden until shown; the board hides it again when a touch
+// begins, which ends the sweep.
+//
+// Its layout is full-screen and sits 80 higher on tall screens, so a pointer position given in
+// the parent's space is lowered by the same amount to land on that point.
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/layout/Timeline.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
 class LayerGuideTip : public engine::Layer {
 public:
+    static constexpr int kLayoutEntry = 118;
+    static constexpr int kTextBoxEntry = 4;
+    static constexpr int kPointerEntry = 121;
+    static constexpr float kTallScreenLift = 80.0f;
+
     ENGINE_CREATE_FUNC(LayerGuideTip)
-    bool init() override {
-        if (!Layer::init()) return false;
-        setVisible(false);
-        return true;
-    }
+    bool init() override;
     const char* typeName() const override { return "LayerGuideTip"; }
 
-    // The tip's text with its two layout arguments (lines and width).
-    void showText(const std::string& text, int lines, int width) {
-        text_ = text;
-        lines_ = lines;
-        width_ = width;
-    }
-    void pointTo(const engine::Vec2& point) { pointer_ = point; }
+    // Makes the tip visible with `text` spread over `textStyle` lines and its box at y = boxY.
+    void show(const std::string& text, int textStyle, int boxY);
+    // The pointer goes to `p` (the parent's space).
+    void setPointerPosition(const engine::Vec2& p);
 
-    const std::string& text() const { return text_; }
-    engine::Vec2 pointer() const { return pointer_; }
-    int lines() const { return lines_; }
-    int width() const { return width_; }
+    engine::Node* layout() const { return layout_; }
+    engine::Node* textBox() const { return textBox_; }
+    engine::Text* label() const { return label_; }
+    engine::Node* pointer() const { return pointer_; }
 
 private:
-    std::string text_;
-    engine::Vec2 pointer_;
-    int lines_ = 0;
-    int width_ = 0;
+    engine::Node* layout_ = nullptr;
+    engine::RefPtr<engine::Timeline> timeline_;
+    engine::Node* textBox_ = nullptr;
+    engine::Text* label_ = nullptr;
+    engine::Node* pointer_ = nullptr;
 };
 
 }  // namespace game

@@ -77,10 +77,7 @@ void PlayGuides::startSweep(LayerBoardPlay& layer, int tag, float rotation, int 
     node->setTag(tag);
     node->setRotation(rotation);
     layer.addChild(node, 0, layoutName(kGuideNodeEntry));
-    if (layer.guideTip) {
-        layer.guideTip->showText(localizedString(textRow), 1, 850);
-        layer.guideTip->setVisible(true);
-    }
+    if (layer.guideTip) layer.guideTip->show(localizedString(textRow), kTipTextStyle, kTipBoxY);
     LayerBoardPlay* board = &layer;
     auto step = [board, node, degreesPerStep, high, low] {
         // The first touch hides the tip: the player aims now.
@@ -89,7 +86,7 @@ void PlayGuides::startSweep(LayerBoardPlay& layer, int tag, float rotation, int 
             return;
         }
         const engine::Vec2 pointer = board->convertToNodeSpace(node->convertToWorldSpace({0, kPointerDistance}));
-        board->guideTip->pointTo(pointer);
+        board->guideTip->setPointerPosition(pointer);
         board->updateAimDisplay(pointer - shooterPosition());
         node->setRotation(node->getRotation() + static_cast<float>(node->getTag()) * degreesPerStep);
         const engine::Vec2 next = board->convertToNodeSpace(node->convertToWorldSpace({0, kPointerDistance}));

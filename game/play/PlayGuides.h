@@ -23,6 +23,9 @@ public:
     static constexpr int kGuideNodeEntry = 1635;
     static constexpr int kLevel1TextRow = 52;
     static constexpr int kLevel7TextRow = 56;
+    // The tip's text on one line, its box at this height.
+    static constexpr int kTipTextStyle = 1;
+    static constexpr int kTipBoxY = 850;
 
     // Makes the board's level-start chain end with these guides.
     static void install();
