@@ -519,6 +519,15 @@ std::vector<Picture> pictures() {
     add("bubbles/puff.png", [](Image& im) {
         for (int k = 0; k < 5; ++k) im.circle(30 + k * 15, 60 + (k % 2) * 12, 18, {160, 130, 100, 160});
     });
+
+    // ---- the aim display: a faint guide line, its moving dots, bounce marks, the end pointer ----
+    add("zoo/sad/corb_generate.png", [](Image& im) { im.roundRect(3, 0, 9, 120, 3, {255, 255, 255, 70}); }, 12, 120);
+    add("zoo/sad/corb_odr.png", [](Image& im) { im.circle(16, 16, 12, {255, 255, 255, 230}); }, 32, 32);
+    add("zoo/sad/fina_data_bound.png", [](Image& im) { im.ring(32, 32, 18, 26, {255, 255, 255, 200}); }, 64, 64);
+    add("zoo/sad/corb_glad.png", [](Image& im) {
+        im.ring(kC, kC, 34, 44, {255, 255, 255, 210});
+        im.circle(kC, kC, 10, {255, 255, 255, 230});
+    });
     return list;
 }
 
