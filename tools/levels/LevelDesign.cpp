@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "tools/levels/DesignRandom.h"
-#include "tools/levels/SpecialPlacer.h"
+#include "tools/levels/KindPlacer.h"
 
 namespace levelgen {
 
@@ -109,7 +109,7 @@ LevelDesign LevelDesigner::design(int level, Palette palette, int columns) {
 
 void LevelDesigner::placeKinds(LevelDesign& d, Palette palette, uint64_t& seed) {
     // A level of a mode with data of its own (bosses, villain, path) is never a gem level.
-    const bool modeLevel = SpecialPlacer::setUpMode(d, palette, seed);
+    const bool modeLevel = KindPlacer::setUpMode(d, palette, seed);
     // Gem levels from level 15: every sixth level asks for every gem.
     if (!modeLevel && d.level >= 15 && d.level % 6 == 3) {
         std::vector<DesignCell*> candidates;
@@ -126,7 +126,7 @@ void LevelDesigner::placeKinds(LevelDesign& d, Palette palette, uint64_t& seed) 
             d.gems = wanted;
         }
     }
-    SpecialPlacer::placeSpecials(d, palette, seed);
+    KindPlacer::placeSpecials(d, palette, seed);
 }
 
 }  // namespace levelgen

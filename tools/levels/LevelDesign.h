@@ -3,8 +3,8 @@
 // goal, the shots and the star score. LevelDesigner decides it from the level number alone;
 // the encoders of LevelEncoders.h write it in each level format.
 //
-// Adding a bubble kind: give it a line in the curve (SpecialCurve.cpp) and teach the encoders
-// that can express it its code (LevelEncoders.cpp, one function per format); SpecialPlacer
+// Adding a bubble kind: give it a line in the curve (KindCurve.cpp) and teach the encoders
+// that can express it its code (LevelEncoders.cpp, one function per format); KindPlacer
 // puts it on the boards. docs/levels.md has the checklist.
 #include <cstddef>
 #include <cstdint>
@@ -20,7 +20,7 @@ using game::BubbleColors;
 enum class CellKind {
     Empty,
     Colour,     // an ordinary colour bubble, optionally carrying a gem
-    Special,    // a bubble of kind `special` (SpecialCurve), in its `variant`
+    Special,    // a bubble of kind `special` (KindCurve), in its `variant`
     IronChain,  // a colour bubble that is a lock or a link of an iron chain (`chainCode`)
 };
 

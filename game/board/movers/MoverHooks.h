@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "game/board/movers/AreaRecolour.h"
-#include "game/board/movers/DroppedSpecials.h"
+#include "game/board/movers/DroppedBubbles.h"
 #include "game/board/movers/FanWind.h"
 #include "game/board/movers/GearRotation.h"
 #include "game/board/movers/GemCollection.h"
@@ -50,7 +50,7 @@ public:
     void initWalkingPath() override { walkingPath.init(); }
 
     VillainMoves villain;
-    DroppedSpecials drops;
+    DroppedBubbles drops;
     FanWind fans;
     GearRotation gears;
     WalkingPath walkingPath;

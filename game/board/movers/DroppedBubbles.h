@@ -11,9 +11,9 @@ namespace game {
 class Bubble;
 class LayerBoardPlay;
 
-class DroppedSpecials {
+class DroppedBubbles {
 public:
-    explicit DroppedSpecials(LayerBoardPlay& layer) : layer_(layer) {}
+    explicit DroppedBubbles(LayerBoardPlay& layer) : layer_(layer) {}
 
     // The fall of a gear or a mirror-boss core; false for every other bubble.
     bool drop(Bubble* b);

@@ -10,16 +10,16 @@
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/Bubble.h"
 #include "tests/game/board/BoardTestFixture.h"
-#include "tools/levels/SpecialCurve.h"
+#include "tools/levels/KindCurve.h"
 
 namespace boardtest {
 namespace {
 
 using game::Bubble;
 using game::LevelDataStore;
-using levelgen::SpecialCurve;
+using levelgen::KindCurve;
 
-class GeneratedSpecialKindsTest : public BoardTest {
+class GeneratedKindCurveTest : public BoardTest {
 protected:
     // The kind the factory makes of a cell, remembered per code (the kind of a code never
     // depends on the random draws, only its colour does).
@@ -75,7 +75,7 @@ private:
     std::map<std::tuple<int, int, int>, int> textKinds_;
 };
 
-TEST_F(GeneratedSpecialKindsTest, EveryPlaceableKindFirstAppearsOnItsCurveLevel) {
+TEST_F(GeneratedKindCurveTest, EveryPlaceableKindFirstAppearsOnItsCurveLevel) {
     for (int level = LevelDataStore::kMinLevel; level <= LevelDataStore::kMaxLevel; ++level) {
         const int format = LevelDataStore::formatForLevel(level);
         ASSERT_TRUE(LevelDataStore::loadLevel(format, level)) << level;
@@ -85,32 +85,32 @@ TEST_F(GeneratedSpecialKindsTest, EveryPlaceableKindFirstAppearsOnItsCurveLevel)
         survey(level, LevelDataStore::kFormatJson);
     }
 
-    for (const levelgen::SpecialKind& k : SpecialCurve::kinds()) {
+    for (const levelgen::CurveKind& k : KindCurve::kinds()) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind);
         ASSERT_TRUE(firstSeen_.count(k.kind)) << "never placed";
         EXPECT_EQ(firstSeen_[k.kind], k.firstLevel);
     }
-    for (int kind : SpecialCurve::playOnlyKinds()) EXPECT_FALSE(firstSeen_.count(kind)) << "kind " << kind;
+    for (int kind : KindCurve::playOnlyKinds()) EXPECT_FALSE(firstSeen_.count(kind)) << "kind " << kind;
     // Every kind is either on the curve or one that only play makes.
     for (int kind = 2; kind < game::BubbleTypes::kCount; ++kind) {
-        const bool onCurve = SpecialCurve::firstLevel(kind) > 0;
-        const bool playOnly = std::count(SpecialCurve::playOnlyKinds().begin(), SpecialCurve::playOnlyKinds().end(), kind) > 0;
+        const bool onCurve = KindCurve::firstLevel(kind) > 0;
+        const bool playOnly = std::count(KindCurve::playOnlyKinds().begin(), KindCurve::playOnlyKinds().end(), kind) > 0;
         EXPECT_TRUE(onCurve != playOnly) << "kind " << kind;
     }
     // The first levels stay plain: colour bubbles (1), empty cells (0) and nothing else.
     for (const auto& [kind, level] : firstSeen_) {
         if (kind > 1) {
-            EXPECT_GT(level, SpecialCurve::kLastPlainLevel) << "kind " << kind;
+            EXPECT_GT(level, KindCurve::kLastPlainLevel) << "kind " << kind;
         }
     }
 
-    EXPECT_EQ(modeSeen_[3], levelgen::SpecialModes::kFirstMirrorBoss);
-    EXPECT_EQ(modeSeen_[7], levelgen::SpecialModes::kFirstVillain);
-    EXPECT_EQ(modeSeen_[1], levelgen::SpecialModes::kFirstWalkingPath);
-    EXPECT_EQ(modeSeen_[4], levelgen::SpecialModes::kFirstBoss);
+    EXPECT_EQ(modeSeen_[3], levelgen::ModeLevels::kFirstMirrorBoss);
+    EXPECT_EQ(modeSeen_[7], levelgen::ModeLevels::kFirstVillain);
+    EXPECT_EQ(modeSeen_[1], levelgen::ModeLevels::kFirstWalkingPath);
+    EXPECT_EQ(modeSeen_[4], levelgen::ModeLevels::kFirstBoss);
 }
 
-TEST_F(GeneratedSpecialKindsTest, SpecialsGrowDenserWithTheLevelNumber) {
+TEST_F(GeneratedKindCurveTest, PlacedKindsGrowDenserWithTheLevelNumber) {
     // Plain clear-the-board levels across the formats: at least the curve's number of special
     // cells, and more later than earlier.
     int previous = 0;
@@ -118,16 +118,16 @@ TEST_F(GeneratedSpecialKindsTest, SpecialsGrowDenserWithTheLevelNumber) {
         const int format = LevelDataStore::formatForLevel(level);
         ASSERT_TRUE(LevelDataStore::loadLevel(format, level)) << level;
         const int specials = survey(level, format);
-        EXPECT_GE(specials, SpecialCurve::density(level)) << level;
+        EXPECT_GE(specials, KindCurve::density(level)) << level;
         EXPECT_GT(specials, previous) << level;
         previous = specials;
     }
-    EXPECT_EQ(SpecialCurve::density(SpecialCurve::kLastPlainLevel), 0);
+    EXPECT_EQ(KindCurve::density(KindCurve::kLastPlainLevel), 0);
 }
 
-TEST_F(GeneratedSpecialKindsTest, IronChainsLockTheirLinks) {
-    setLevel(levelgen::SpecialModes::kFirstIronChain);
-    ASSERT_TRUE(LevelDataStore::loadLevel(LevelDataStore::kFormatText, levelgen::SpecialModes::kFirstIronChain));
+TEST_F(GeneratedKindCurveTest, IronChainsLockTheirLinks) {
+    setLevel(levelgen::ModeLevels::kFirstIronChain);
+    ASSERT_TRUE(LevelDataStore::loadLevel(LevelDataStore::kFormatText, levelgen::ModeLevels::kFirstIronChain));
     int locks = 0, links = 0;
     for (const auto& cell : LevelDataStore::bubbleDatas) {
         locks += cell.typeID == 19;

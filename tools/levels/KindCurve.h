@@ -12,17 +12,17 @@ enum class Palette;
 
 // Where a kind may stand. Ring kinds move or guard the six cells around them, so they need
 // a whole ring on the board and no other ring kind in it.
-enum class SpecialPlacement { Anywhere, Ring };
+enum class KindPlacement { Anywhere, Ring };
 
-struct SpecialKind {
+struct CurveKind {
     int kind = 0;         // the bubble kind (0..67) the game makes from the cell
     int firstLevel = 0;
     uint8_t formats = 0;  // bits of formatBit(Palette)
-    SpecialPlacement placement = SpecialPlacement::Anywhere;
+    KindPlacement placement = KindPlacement::Anywhere;
 };
 
 // Game modes that need level data of their own; each starts on a level of the curve too.
-struct SpecialModes {
+struct ModeLevels {
     static bool mirrorBossLevel(int level, Palette palette);  // mode 3, kinds 46 and 47
     static bool villainLevel(int level, Palette palette);     // mode 7, kind 57
     static bool walkingPathLevel(int level, Palette palette);  // mode 1
@@ -35,13 +35,13 @@ struct SpecialModes {
     static constexpr int kFirstBoss = 2050;
 };
 
-class SpecialCurve {
+class KindCurve {
 public:
     static constexpr int kLastPlainLevel = 20;
 
     static uint8_t formatBit(Palette palette);
     // Every kind that level data places, in order of first appearance.
-    static const std::vector<SpecialKind>& kinds();
+    static const std::vector<CurveKind>& kinds();
     // Kinds that only arise in play (booster balls, props the board makes, the wide cover
     // of kind 44, the house that stands in the shooter): no level places them.
     static const std::vector<int>& playOnlyKinds();
@@ -50,7 +50,7 @@ public:
     // How many special cells a level of this number carries.
     static int density(int level);
     // Kinds a level may draw from, oldest first.
-    static std::vector<const SpecialKind*> available(int level, Palette palette);
+    static std::vector<const CurveKind*> available(int level, Palette palette);
 };
 
 }  // namespace levelgen

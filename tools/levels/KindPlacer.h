@@ -1,5 +1,5 @@
 #pragma once
-// Puts the special kinds of the difficulty curve (SpecialCurve) onto a designed board: the
+// Puts the special kinds of the difficulty curve (KindCurve) onto a designed board: the
 // modes with data of their own first, then the special cells a level of its number carries.
 // Specials only replace plain colour bubbles below the top row, so every bubble that can
 // drop still hangs from the top and early levels stay as they were.
@@ -9,7 +9,7 @@
 
 namespace levelgen {
 
-class SpecialPlacer {
+class KindPlacer {
 public:
     // Sets up the mirror-boss, villain, walking-path or boss level this number and palette
     // make; false when the level is none of them.

@@ -1,4 +1,4 @@
-#include "tools/levels/SpecialCurve.h"
+#include "tools/levels/KindCurve.h"
 
 #include <algorithm>
 
@@ -13,13 +13,13 @@ constexpr uint8_t T = 2;  // level text (851-2000)
 constexpr uint8_t X = 4;  // XML (2001-3000)
 constexpr uint8_t J = 8;  // JSON sample (every tenth level)
 
-using P = SpecialPlacement;
+using P = KindPlacement;
 
 // Levels up to 60 only get kinds that help or stay out of the way (they go with a popping
 // neighbour, blast, or take a neighbour's colour); kinds that change the shots or block come
 // later. Each format introduces
 // its own kinds within its level range, a new one every few levels.
-const std::vector<SpecialKind> kCurve = {
+const std::vector<CurveKind> kCurve = {
     {16, 21, K | T | X, P::Anywhere},  // leaf
     {17, 26, K | T | X | J, P::Anywhere},
     {18, 31, K | X | J, P::Anywhere},
@@ -62,8 +62,8 @@ const std::vector<SpecialKind> kCurve = {
     {36, 976, T, P::Ring},          // gear
     {48, 981, T, P::Ring},          // ring rotator
     {42, 986, T, P::Anywhere},      // fan
-    {46, SpecialModes::kFirstMirrorBoss, 0, P::Ring},  // mirror boss core: mode 3 levels only
-    {47, SpecialModes::kFirstMirrorBoss, 0, P::Ring},  // its parts
+    {46, ModeLevels::kFirstMirrorBoss, 0, P::Ring},  // mirror boss core: mode 3 levels only
+    {47, ModeLevels::kFirstMirrorBoss, 0, P::Ring},  // its parts
     {6, 2001, X, P::Anywhere},      // rainbow ball
     {15, 2006, X | J, P::Anywhere},
     {55, 2011, X | J, P::Anywhere},
@@ -74,40 +74,40 @@ const std::vector<SpecialKind> kCurve = {
     {61, 2036, X, P::Anywhere},      // cauldron
     {62, 2041, X, P::Anywhere},      // elf bottle
     {63, 2046, X, P::Anywhere},      // man-eater
-    {52, SpecialModes::kFirstBoss, 0, P::Ring},  // boss: JSON boss levels only
-    {53, SpecialModes::kFirstBoss, 0, P::Ring},
-    {54, SpecialModes::kFirstBoss, 0, P::Anywhere},
+    {52, ModeLevels::kFirstBoss, 0, P::Ring},  // boss: JSON boss levels only
+    {53, ModeLevels::kFirstBoss, 0, P::Ring},
+    {54, ModeLevels::kFirstBoss, 0, P::Anywhere},
     {64, 2051, X, P::Anywhere},      // ice ball
     {66, 2056, X, P::Anywhere},      // bee
     {67, 2061, X, P::Anywhere},      // broom
-    {57, SpecialModes::kFirstVillain, 0, P::Anywhere},  // villain: mode 7 levels only
+    {57, ModeLevels::kFirstVillain, 0, P::Anywhere},  // villain: mode 7 levels only
 };
 
 const std::vector<int> kPlayOnly = {5, 9, 13, 45, 65};
 
 }  // namespace
 
-bool SpecialModes::mirrorBossLevel(int level, Palette palette) {
+bool ModeLevels::mirrorBossLevel(int level, Palette palette) {
     return palette == Palette::Text && level >= kFirstMirrorBoss && level % 50 == 1;
 }
 
-bool SpecialModes::villainLevel(int level, Palette palette) {
+bool ModeLevels::villainLevel(int level, Palette palette) {
     return palette == Palette::Xml && level >= kFirstVillain && level % 50 == 1;
 }
 
-bool SpecialModes::walkingPathLevel(int level, Palette palette) {
+bool ModeLevels::walkingPathLevel(int level, Palette palette) {
     return palette == Palette::Xml && level >= kFirstWalkingPath && level % 50 == 26;
 }
 
-bool SpecialModes::bossLevel(int level, Palette palette) {
+bool ModeLevels::bossLevel(int level, Palette palette) {
     return palette == Palette::Json && level >= kFirstBoss && level % 100 == 50;
 }
 
-bool SpecialModes::ironChainLevel(int level, Palette palette) {
+bool ModeLevels::ironChainLevel(int level, Palette palette) {
     return palette == Palette::Text && level >= kFirstIronChain && level % 5 == 0;
 }
 
-uint8_t SpecialCurve::formatBit(Palette palette) {
+uint8_t KindCurve::formatBit(Palette palette) {
     switch (palette) {
     case Palette::Keyword: return K;
     case Palette::Text: return T;
@@ -117,26 +117,26 @@ uint8_t SpecialCurve::formatBit(Palette palette) {
     return 0;
 }
 
-const std::vector<SpecialKind>& SpecialCurve::kinds() { return kCurve; }
+const std::vector<CurveKind>& KindCurve::kinds() { return kCurve; }
 
-const std::vector<int>& SpecialCurve::playOnlyKinds() { return kPlayOnly; }
+const std::vector<int>& KindCurve::playOnlyKinds() { return kPlayOnly; }
 
-int SpecialCurve::firstLevel(int kind) {
-    for (const SpecialKind& k : kCurve)
+int KindCurve::firstLevel(int kind) {
+    for (const CurveKind& k : kCurve)
         if (k.kind == kind) return k.firstLevel;
     return -1;
 }
 
-int SpecialCurve::density(int level) {
+int KindCurve::density(int level) {
     if (level <= kLastPlainLevel) return 0;
     // One or two on the first levels with specials, about one more every 150 levels.
     return std::min(12, 1 + (level - kLastPlainLevel) / 150 + (level > 40 ? 1 : 0));
 }
 
-std::vector<const SpecialKind*> SpecialCurve::available(int level, Palette palette) {
-    std::vector<const SpecialKind*> out;
+std::vector<const CurveKind*> KindCurve::available(int level, Palette palette) {
+    std::vector<const CurveKind*> out;
     const uint8_t bit = formatBit(palette);
-    for (const SpecialKind& k : kCurve)
+    for (const CurveKind& k : kCurve)
         if ((k.formats & bit) && k.firstLevel <= level) out.push_back(&k);
     return out;
 }

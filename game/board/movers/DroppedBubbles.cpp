@@ -1,4 +1,4 @@
-#include "game/board/movers/DroppedSpecials.h"
+#include "game/board/movers/DroppedBubbles.h"
 
 #include <algorithm>
 
@@ -42,7 +42,7 @@ std::vector<GridIndex> partsAround(const LayerBoardPlay& layer, GridIndex cell) 
 
 }  // namespace
 
-bool DroppedSpecials::drop(Bubble* b) {
+bool DroppedBubbles::drop(Bubble* b) {
     if (!b) return false;
     engine::RefPtr<Bubble> keep(b);
     if (b->type == kGear) {
@@ -63,7 +63,7 @@ bool DroppedSpecials::drop(Bubble* b) {
     return true;
 }
 
-void DroppedSpecials::hitMirrorBoss(Bubble* b, float delay) {
+void DroppedBubbles::hitMirrorBoss(Bubble* b, float delay) {
     auto* core = dynamic_cast<BossMirrorBubble*>(b);
     if (!core) return;
     engine::RefPtr<BossMirrorBubble> keep(core);
@@ -116,7 +116,7 @@ void DroppedSpecials::hitMirrorBoss(Bubble* b, float delay) {
         })));
 }
 
-void DroppedSpecials::moveRacoonTo(engine::Node* parent) {
+void DroppedBubbles::moveRacoonTo(engine::Node* parent) {
     engine::SkeletonNode* racoon = layer_.racoonSkeleton.get();
     if (!racoon || !parent) return;
     engine::RefPtr<engine::SkeletonNode> keep(racoon);
@@ -126,7 +126,7 @@ void DroppedSpecials::moveRacoonTo(engine::Node* parent) {
     parent->addChild(racoon, 1, layoutName(kRacoonEntry));
 }
 
-void DroppedSpecials::advanceRacoon(float delay) {
+void DroppedBubbles::advanceRacoon(float delay) {
     // The core that just fell, and any other no longer stored in its cell, leaves the targets;
     // the racoon only moves when the core it sits on is among them.
     auto& targets = layer_.targetBubbles;

@@ -1,11 +1,11 @@
-#include "tools/levels/SpecialPlacer.h"
+#include "tools/levels/KindPlacer.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "tools/levels/DesignRandom.h"
-#include "tools/levels/SpecialCurve.h"
+#include "tools/levels/KindCurve.h"
 
 namespace levelgen {
 
@@ -49,16 +49,16 @@ public:
         for (const Cell& x : ringOf(centre)) reserve(x);
     }
 
-    std::vector<Cell> candidates(SpecialPlacement placement) const {
+    std::vector<Cell> candidates(KindPlacement placement) const {
         std::vector<Cell> out;
         for (int r = 1; r < d_.rows; ++r)
             for (int c = 0; c < d_.columns; ++c)
-                if (placement == SpecialPlacement::Ring ? ringFree({c, r}) : free({c, r})) out.push_back({c, r});
+                if (placement == KindPlacement::Ring ? ringFree({c, r}) : free({c, r})) out.push_back({c, r});
         return out;
     }
 
     // A random candidate; false when there is none.
-    bool pick(SpecialPlacement placement, uint64_t& seed, Cell& out) const {
+    bool pick(KindPlacement placement, uint64_t& seed, Cell& out) const {
         const std::vector<Cell> all = candidates(placement);
         if (all.empty()) return false;
         out = all[static_cast<size_t>(randomBelow(seed, static_cast<int>(all.size())))];
@@ -86,7 +86,7 @@ bool placeMirrorBosses(LevelDesign& d, uint64_t& seed) {
     int placed = 0;
     for (int i = 0; i < bosses; ++i) {
         Cell core;
-        if (!board.pick(SpecialPlacement::Ring, seed, core)) break;
+        if (!board.pick(KindPlacement::Ring, seed, core)) break;
         const BubbleColors colour = d.at(core.first, core.second).colour;
         board.makeSpecial(core, 46, seed);
         for (const Cell& x : ringOf(core)) {
@@ -102,7 +102,7 @@ bool placeMirrorBosses(LevelDesign& d, uint64_t& seed) {
 bool placeVillain(LevelDesign& d, uint64_t& seed) {
     Board board(d);
     Cell mark;
-    if (!board.pick(SpecialPlacement::Anywhere, seed, mark)) return false;
+    if (!board.pick(KindPlacement::Anywhere, seed, mark)) return false;
     board.makeSpecial(mark, 57, seed);
     d.mode = 7;
     d.villainLives = 3;
@@ -140,10 +140,10 @@ bool placeBoss(LevelDesign& d, uint64_t& seed) {
 
 // Lock 19 in the middle, row links 16 on both sides.
 void placeIronChains(LevelDesign& d, Board& board, uint64_t& seed) {
-    const int chains = 1 + (d.level - SpecialModes::kFirstIronChain) / 400;
+    const int chains = 1 + (d.level - ModeLevels::kFirstIronChain) / 400;
     for (int i = 0; i < chains; ++i) {
         std::vector<Cell> starts;
-        for (const Cell& x : board.candidates(SpecialPlacement::Anywhere))
+        for (const Cell& x : board.candidates(KindPlacement::Anywhere))
             if (board.free({x.first + 1, x.second}) && board.free({x.first + 2, x.second})) starts.push_back(x);
         if (starts.empty()) return;
         const Cell start = starts[static_cast<size_t>(randomBelow(seed, static_cast<int>(starts.size())))];
@@ -172,30 +172,30 @@ void placePartnerGear(LevelDesign& d, Board& board, Cell gear, uint64_t& seed) {
 
 }  // namespace
 
-bool SpecialPlacer::setUpMode(LevelDesign& d, Palette palette, uint64_t& seed) {
-    if (SpecialModes::mirrorBossLevel(d.level, palette)) return placeMirrorBosses(d, seed);
-    if (SpecialModes::villainLevel(d.level, palette)) return placeVillain(d, seed);
-    if (SpecialModes::walkingPathLevel(d.level, palette)) return carveWalkingPath(d);
-    if (SpecialModes::bossLevel(d.level, palette)) return placeBoss(d, seed);
+bool KindPlacer::setUpMode(LevelDesign& d, Palette palette, uint64_t& seed) {
+    if (ModeLevels::mirrorBossLevel(d.level, palette)) return placeMirrorBosses(d, seed);
+    if (ModeLevels::villainLevel(d.level, palette)) return placeVillain(d, seed);
+    if (ModeLevels::walkingPathLevel(d.level, palette)) return carveWalkingPath(d);
+    if (ModeLevels::bossLevel(d.level, palette)) return placeBoss(d, seed);
     return false;
 }
 
-void SpecialPlacer::placeSpecials(LevelDesign& d, Palette palette, uint64_t& seed) {
-    if (d.level <= SpecialCurve::kLastPlainLevel) return;
+void KindPlacer::placeSpecials(LevelDesign& d, Palette palette, uint64_t& seed) {
+    if (d.level <= KindCurve::kLastPlainLevel) return;
     Board board(d);
     for (int r = 0; r < d.rows; ++r)
         for (int c = 0; c < d.columns; ++c) {
             const DesignCell& cell = d.at(c, r);
             if (cell.kind == CellKind::Special && cell.special != 47 && cell.special != 53) board.reserveRing({c, r});
         }
-    if (SpecialModes::ironChainLevel(d.level, palette)) placeIronChains(d, board, seed);
+    if (ModeLevels::ironChainLevel(d.level, palette)) placeIronChains(d, board, seed);
 
-    const std::vector<const SpecialKind*> kinds = SpecialCurve::available(d.level, palette);
+    const std::vector<const CurveKind*> kinds = KindCurve::available(d.level, palette);
     if (kinds.empty()) return;
-    std::vector<const SpecialKind*> picks;
-    for (const SpecialKind* k : kinds)
+    std::vector<const CurveKind*> picks;
+    for (const CurveKind* k : kinds)
         if (k->firstLevel == d.level) picks.push_back(k);  // a kind is introduced here
-    const size_t wanted = std::max(picks.size(), static_cast<size_t>(SpecialCurve::density(d.level)));
+    const size_t wanted = std::max(picks.size(), static_cast<size_t>(KindCurve::density(d.level)));
     // Half of the draws favour the three newest kinds, so a kind is seen often soon after it
     // is introduced; the rest mix in every kind met so far.
     const int count = static_cast<int>(kinds.size());
@@ -204,11 +204,11 @@ void SpecialPlacer::placeSpecials(LevelDesign& d, Palette palette, uint64_t& see
         const int index = randomBelow(seed, 2) == 0 ? newest + randomBelow(seed, count - newest) : randomBelow(seed, count);
         picks.push_back(kinds[static_cast<size_t>(index)]);
     }
-    for (const SpecialKind* k : picks) {
+    for (const CurveKind* k : picks) {
         Cell x;
         if (!board.pick(k->placement, seed, x)) continue;
         board.makeSpecial(x, k->kind, seed);
-        if (k->placement == SpecialPlacement::Ring) board.reserveRing(x);
+        if (k->placement == KindPlacement::Ring) board.reserveRing(x);
         // Every third gear gets a partner on its right: meshed gears show their connectors,
         // and the bubbles between them stay where they are.
         if (k->kind == 36 && randomBelow(seed, 3) == 0) placePartnerGear(d, board, x, seed);
