@@ -1,4 +1,5 @@
 #include "game/app/ChestIcon.h"
+#include "game/app/NodeHelpers.h"
 
 #include <string>
 
@@ -66,8 +67,8 @@ void ChestIcon::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
     if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this, 0, hostName());
+        reparentNode(this, host);
+        setName(hostName());
     }
     findChildren(layoutNode);
     auto onTouch = [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); };

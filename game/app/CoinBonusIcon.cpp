@@ -1,4 +1,5 @@
 #include "game/app/CoinBonusIcon.h"
+#include "game/app/NodeHelpers.h"
 
 #include "game/app/ButtonFeedback.h"
 #include "game/app/CommonHelpers.h"
@@ -20,8 +21,8 @@ void CoinBonusIcon::attachToLayout(engine::Node* layoutNode, engine::Node* host)
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, kLoopLastFrame, true);
     if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this, 0, kHostName);
+        reparentNode(this, host);
+        setName(kHostName);
     }
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);

@@ -1,4 +1,5 @@
 #include "game/app/CoinCounter.h"
+#include "game/app/NodeHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,10 +116,7 @@ void CoinCounter::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
         layoutNode->runAction(timeline);
         timeline->gotoFrameAndPlay(0, 0, false);
     }
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     const std::string buttonName = layoutName(kButtonEntry);
     button_ = buttonName.empty() ? nullptr : dynamic_cast<engine::Widget*>(layoutNode->getChildByName(buttonName));

@@ -1,4 +1,5 @@
 #include "game/app/LevelItemButtons.h"
+#include "game/app/NodeHelpers.h"
 
 #include <string>
 
@@ -37,10 +38,7 @@ void LevelItemButton::attachToLayout(engine::Node* layoutNode, engine::Node* hos
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(layoutEntry()), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry);
     countGroup_ = childByEntry(button_.get(), kCountEntry);

@@ -1,4 +1,5 @@
 #include "game/app/LevelStartBoosterSlot.h"
+#include "game/app/NodeHelpers.h"
 
 #include <string>
 
@@ -53,10 +54,7 @@ void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Nod
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
     badge_ = childByEntry(layoutNode, kBadgeEntry);

@@ -1,4 +1,5 @@
 #include "game/app/LivesIcon.h"
+#include "game/app/NodeHelpers.h"
 
 #include <string>
 
@@ -33,10 +34,7 @@ LivesIcon::~LivesIcon() {
 void LivesIcon::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
     if (!layoutNode || !host) return;
     runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
     bonusBadge_ = childByEntries(button_.get(), {kBadgeBoxEntry, kBadgeEntry});

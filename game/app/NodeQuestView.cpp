@@ -96,8 +96,8 @@ void NodeQuest::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
     if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this, 0, layoutName(kHostNameEntry));
+        reparentNode(this, host);
+        setName(layoutName(kHostNameEntry));
     }
     if (button_) button_->addTouchEventListener(nullptr);
     findChildren(layoutNode);

@@ -31,10 +31,7 @@ void NodeWinStreak::attachToLayout(engine::Node* layoutNode, engine::Node* host)
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     engine::Node* content = childByEntry(layoutNode, kContentEntry);
     background_ = childByEntry(content, kBackgroundEntry);
     reward_ = childByEntries(content, {kRewardHolderEntry, kRewardEntry});

@@ -1,4 +1,5 @@
 #include "game/app/PauseButton.h"
+#include "game/app/NodeHelpers.h"
 
 #include <string>
 
@@ -32,10 +33,7 @@ void PauseButton::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry);
     label_ = textChild(button_.get());

@@ -1,4 +1,5 @@
 #include "game/app/ScoreProgressBar.h"
+#include "game/app/NodeHelpers.h"
 
 #include <algorithm>
 #include <string>
@@ -63,10 +64,7 @@ void ScoreProgressBar::attachToLayout(engine::Node* layoutNode, engine::Node* ho
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     engine::Node* group = childByEntry(layoutNode, kGroupEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(group, kBarEntry);
     head_ = childByEntry(group, kHeadEntry);

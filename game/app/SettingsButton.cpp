@@ -1,4 +1,5 @@
 #include "game/app/SettingsButton.h"
+#include "game/app/NodeHelpers.h"
 
 #include "engine/services/NotificationCenter.h"
 #include "game/app/ButtonFeedback.h"
@@ -20,10 +21,7 @@ void SettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* host
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
     if (button_) {

@@ -1,4 +1,5 @@
 #include "game/app/VillaItems.h"
+#include "game/app/NodeHelpers.h"
 
 #include <string>
 
@@ -20,10 +21,7 @@ void VillaTaskItem::attachToLayout(engine::Node* layoutNode, engine::Node* host)
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     engine::Node* panel = childByEntries(layoutNode, {kBoxEntry, kPanelEntry});
     star_ = childByEntry(panel, kStarEntry);
     countText_ = textChild(panel);
@@ -50,10 +48,7 @@ void VillaShortcutItem::attachToLayout(engine::Node* layoutNode, engine::Node* h
     layoutNode_ = layoutNode;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
     if (button_) {

@@ -72,10 +72,7 @@ void VillaProgressItem::attachToLayout(engine::Node* layoutNode, int room, engin
     room_ = room;
     if (timeline_) layoutNode->stopAction(timeline_.get());
     timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        if (getParent()) removeFromParentAndCleanup(false);
-        host->addChild(this);
-    }
+    if (getParent() != host) reparentNode(this, host);
     if (button_) button_->addTouchEventListener(nullptr);
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
     progressText_ = childByEntryAs<engine::Text>(button_.get(), kProgressTextEntry);

@@ -16,6 +16,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/BossBubbles.h"
+#include "game/level/bubbles/BubbleCatalogue.h"
 #include "game/level/bubbles/BubbleLooks.h"
 #include "game/level/bubbles/ColorBubble.h"
 #include "game/level/bubbles/ColourAdoptingBubbles.h"
@@ -383,23 +384,9 @@ Bubble* configBubble(const BubbleConfigData& cell) {
     }
     case 21: return CounterBubble::create();
     case 25: return ColorShiftBubble::create();
-    case 52: return BossBubble::create();
-    case 53: return BubbleType53::create();
-    case 54: return SkullBubble::create();
-    case 55: return BubbleType55::create();
-    case 56: return BubblifierBubble::create();
-    case 57: return VillainBubble::create();
-    case 58: return BlackHoleBubble::create();
-    case 59: return MonsterHeadBubble::create();
-    case 60: return FairyBunchBubble::create();
-    case 61: return CauldronBubble::create();
-    case 62: return ElfBottleBubble::create();
-    case 63: return ManEaterBubble::create();
-    case 64: return IceBallBubble::create();
-    case 65: return HouseBubble::create();
-    case 66: return BeeBubble::create();
-    case 67: return BroomBubble::create();
-    default: return nullptr;
+    default:
+        // The newer kinds carry no cell parameter: they are made as the catalogue makes them.
+        return cell.type >= 52 && cell.type <= 67 ? createBubbleOfKind(cell.type) : nullptr;
     }
 }
 
