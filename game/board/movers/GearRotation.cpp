@@ -1,5 +1,6 @@
 #include "game/board/movers/GearRotation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -43,7 +44,8 @@ GearRotation::MarkerWay GearRotation::markerWay(int direction) {
     }
 }
 
-bool GearRotation::turnRing(GridIndex centre, int step, int blockingType) {
+bool GearRotation::turnRing(GridIndex centre, int step, int blockingType,
+                            std::vector<engine::RefPtr<Bubble>>& carried) {
     const auto places = ring(centre);
     std::array<engine::RefPtr<Bubble>, 6> moving;
     for (size_t i = 0; i < 6; ++i) {
@@ -52,7 +54,7 @@ bool GearRotation::turnRing(GridIndex centre, int step, int blockingType) {
         if (!b || b->type == blockingType || b->type == kGear) return false;
         moving[i] = b;
     }
-    const bool walking = LevelDataStore::mode == BoardGeometry::kModeWalkingPath;
+    const bool walking = LevelDataStore::mode == BoardGeometry::kModeWalkingPath && blockingType == kRingRotator;
     GridIndex walkerTo = layer_.walkerCell;
     for (int i = 0; i < 6; ++i) {
         const GridIndex to = places[static_cast<size_t>(nonNegativeModulo(i + 6 - step, 6))];
@@ -60,15 +62,19 @@ bool GearRotation::turnRing(GridIndex centre, int step, int blockingType) {
         layer_.board[static_cast<size_t>(to.row)][static_cast<size_t>(to.col)] = b;
         b->column = to.col;
         b->row = to.row;
-        b->runAction(engine::MoveTo::create(kMoveTime, layer_.cellPosition(to)));
-        if (walking && blockingType == kRingRotator && places[static_cast<size_t>(i)] == layer_.walkerCell) walkerTo = to;
+        if (std::none_of(carried.begin(), carried.end(), [b](const auto& c) { return c.get() == b; }))
+            carried.emplace_back(b);
+        if (walking && places[static_cast<size_t>(i)] == layer_.walkerCell) walkerTo = to;
     }
-    if (walkerTo != layer_.walkerCell) {
-        layer_.walkerCell = walkerTo;
-        if (layer_.walkerSkeleton)
-            layer_.walkerSkeleton->runAction(engine::MoveTo::create(kMoveTime, layer_.cellPosition(walkerTo)));
-    }
+    layer_.walkerCell = walkerTo;
     return true;
+}
+
+void GearRotation::showMoves(const std::vector<engine::RefPtr<Bubble>>& carried, GridIndex walkerFrom) {
+    for (const auto& b : carried)
+        b->runAction(engine::MoveTo::create(kMoveTime, layer_.cellPosition({b->column, b->row})));
+    if (layer_.walkerCell != walkerFrom && layer_.walkerSkeleton)
+        layer_.walkerSkeleton->runAction(engine::MoveTo::create(kMoveTime, layer_.cellPosition(layer_.walkerCell)));
 }
 
 Bubble* GearRotation::markerTarget(GridIndex cell, int direction, int* carried) const {
@@ -119,10 +125,11 @@ void GearRotation::hopMarker(Bubble* b, GridIndex cell) {
 }
 
 template <class Spinner>
-void GearRotation::spin(Spinner* spinner, GridIndex cell, int blockingType) {
+void GearRotation::spin(Spinner* spinner, GridIndex cell, int blockingType,
+                        std::vector<engine::RefPtr<Bubble>>& carried) {
     if (!spinner) return;
     spinner->rotateStep();
-    turnRing(cell, spinner->direction, blockingType);
+    turnRing(cell, spinner->direction, blockingType, carried);
 }
 
 bool GearRotation::rotate() {
@@ -130,14 +137,16 @@ bool GearRotation::rotate() {
     bool rotation = false, turning = false, marker = false;
     // A bubble carried into a row not scanned yet acts once only.
     std::set<const Bubble*> seen;
+    std::vector<engine::RefPtr<Bubble>> ringMoved;
+    const GridIndex walkerFrom = layer_.walkerCell;
     for (int r = std::min(layer_.liveRows, layer_.rows - 1); r >= 0; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             const GridIndex cell{c, r};
             Bubble* b = layer_.bubbleAt(cell);
             if (!b || !seen.insert(b).second) continue;
             if (b->type == kGear || b->type == kRingRotator) {
-                if (b->type == kGear) spin(dynamic_cast<GearBubble*>(b), cell, kGear);
-                else spin(dynamic_cast<RotatorBubbleKind48*>(b), cell, kRingRotator);
+                if (b->type == kGear) spin(dynamic_cast<GearBubble*>(b), cell, kGear, ringMoved);
+                else spin(dynamic_cast<RotatorBubbleKind48*>(b), cell, kRingRotator, ringMoved);
                 rotation = true;
             } else if (b->type == kRotator) {
                 if (auto* rotator = dynamic_cast<RotatorBubble*>(b)) rotator->rotateStep();
@@ -155,6 +164,7 @@ bool GearRotation::rotate() {
                 }
             }
         }
+    showMoves(ringMoved, walkerFrom);
     if (marker) playSoundEffect("kvx_int_theunitedstates");
     if (rotation) playSoundEffect("kvx_fun_rank");
     if (turning) playSoundEffect("kvx_com_smtp");

@@ -2,6 +2,9 @@
 // carries where, when a ring may not turn, and where markers and wind go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/BubbleCatalogue.h"
@@ -17,6 +20,9 @@ namespace {
 using game::GearRotation;
 using game::GridIndex;
 
+constexpr int kGearType = 36;
+constexpr int kRingRotatorType = 48;
+
 class GearTest : public ShotCycleTest {
 protected:
     game::MoverHooks& hooks() { return dynamic_cast<game::MoverHooks&>(cycle_->specials()); }
@@ -30,6 +36,34 @@ protected:
         game::GearBubble* gear = game::GearBubble::create(step);
         gear->direction = step;  // the level codes give +-1; the ring rule takes any step
         put(cell, gear);
+    }
+    void putSpinner(GridIndex cell, int type, int step) {
+        if (type == kGearType) return putGear(cell, step);
+        auto* rotator = game::RotatorBubbleKind48::create(step);
+        rotator->direction = step;
+        put(cell, rotator);
+    }
+    // How many cells of the stored board hold each bubble.
+    std::map<const game::Bubble*, int> storedCounts() const {
+        std::map<const game::Bubble*, int> out;
+        for (const auto& row : layer_->board)
+            for (const auto& b : row)
+                if (b) ++out[b.get()];
+        return out;
+    }
+    // Every bubble the board held is still stored exactly once, and each one's fields and
+    // picture name the cell it is stored in.
+    void expectSettled(const std::map<const game::Bubble*, int>& before) const {
+        EXPECT_EQ(storedCounts(), before);
+        for (int r = 0; r < layer_->rows; ++r)
+            for (int c = 0; c < layer_->cols; ++c) {
+                const game::Bubble* b = layer_->board[static_cast<size_t>(r)][static_cast<size_t>(c)].get();
+                if (!b) continue;
+                SCOPED_TRACE(testing::Message() << "cell " << c << "," << r);
+                EXPECT_EQ(b->column, c);
+                EXPECT_EQ(b->row, r);
+                EXPECT_LT(b->getPosition().distance(layer_->cellPosition({c, r})), 0.5f);
+            }
     }
 };
 
@@ -72,7 +106,7 @@ TEST_F(GearTest, AGearCarriesItsSixNeighboursOnePlaceEachTurn) {
             EXPECT_EQ(at(g.col, g.row)->row, g.row);
             EXPECT_LT(at(g.col, g.row)->getPosition().distance(layer_->cellPosition(g)), 0.5f);
         }
-        EXPECT_EQ(at(centre.col, centre.row)->type, 36);
+        EXPECT_EQ(at(centre.col, centre.row)->type, kGearType);
     }
 }
 
@@ -88,6 +122,78 @@ TEST_F(GearTest, RingsOffTheBoardOrWithAnotherGearDoNotTurn) {
     EXPECT_EQ(picture(5), before);
 }
 
+TEST_F(GearTest, OverlappingRingsTurnOneAfterAnotherInScanOrder) {
+    struct Mark {
+        GridIndex from, to;
+    };
+    struct Case {
+        const char* name;
+        GridIndex first;  // the one scanned first (lower row, or further left)
+        int firstType, firstStep;
+        GridIndex second;
+        int secondType, secondStep;
+        std::vector<Mark> marks;
+    };
+    const std::vector<Case> cases{
+        // One shared cell, (3, 3): what the left gear puts there the right one carries on.
+        {"in a row", {2, 3}, kGearType, 1, {4, 3}, kGearType, 1,
+         {{{3, 2}, {4, 2}}, {{3, 3}, {3, 4}}, {{2, 2}, {3, 2}}}},
+        // Two shared cells, (3, 2) and (2, 3); the lower gear turns first. What it puts into
+        // (3, 2) the upper one brings back to (2, 3).
+        {"bent", {3, 3}, kGearType, 1, {2, 2}, kGearType, 1,
+         {{{2, 3}, {2, 3}}, {{3, 4}, {1, 3}}, {{3, 2}, {4, 2}}, {{2, 1}, {3, 2}}}},
+        {"opposite steps", {3, 3}, kGearType, 1, {2, 2}, kGearType, -1, {{{3, 4}, {3, 2}}, {{2, 3}, {2, 1}}}},
+        {"gear and ring rotator", {2, 3}, kGearType, -1, {4, 3}, kRingRotatorType, 1, {{{3, 4}, {4, 2}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard({"RYGBPRYG", "YGBPRYG", "GBPRYGBP", "BPRYGBP", "PRYGBPRY", "RYGBPRY"}), nullptr);
+        putSpinner(c.first, c.firstType, c.firstStep);
+        putSpinner(c.second, c.secondType, c.secondStep);
+        std::vector<const game::Bubble*> marked;
+        for (const Mark& m : c.marks) marked.push_back(at(m.from.col, m.from.row));
+        const auto before = storedCounts();
+        EXPECT_TRUE(hooks().rotateGears());
+        step(0.4);
+        expectSettled(before);
+        for (size_t i = 0; i < marked.size(); ++i)
+            EXPECT_EQ(at(c.marks[i].to.col, c.marks[i].to.row), marked[i]) << "mark " << i;
+    }
+}
+
+TEST_F(GearTest, GearsAtTheBoardsEdgesLeaveEveryBubbleInPlace) {
+    constexpr int kBottom = -1;  // the board's last row
+    // Left and right ends of an even and an odd row, the top row and the bottom row.
+    for (GridIndex edge : {GridIndex{0, 2}, GridIndex{7, 2}, GridIndex{0, 3}, GridIndex{6, 3}, GridIndex{3, 0},
+                           GridIndex{3, kBottom}}) {
+        SCOPED_TRACE(testing::Message() << edge.col << "," << edge.row);
+        std::vector<std::string> rows;
+        for (int r = 0; r < kLevelRows; ++r) rows.push_back((r & 1) ? "RYGBPRY" : "GBPRYGBP");
+        ASSERT_NE(openBoard(rows), nullptr);
+        if (edge.row == kBottom) edge.row = layer_->rows - 1;
+        putGear(edge, 1);
+        // A whole ring beside it shares a cell with the edge gear's ring and still turns.
+        const GridIndex inner{edge.col == 0 ? 2 : edge.col >= 6 ? edge.col - 2 : edge.col,
+                              edge.row == 0 ? 2 : edge.row == layer_->rows - 1 ? edge.row - 2 : edge.row};
+        putGear(inner, 1);
+        // The scan starts at the lowest live row; count the bottom gear's row in.
+        layer_->liveRows = layer_->countOccupiedRows();
+        layer_->repositionBubbles();
+        const auto innerRing = GearRotation::ring(inner);
+        std::vector<std::pair<GridIndex, const game::Bubble*>> edgeOnly;
+        for (const GridIndex& g : GearRotation::ring(edge))
+            if (layer_->isValidCell(g) && std::find(innerRing.begin(), innerRing.end(), g) == innerRing.end())
+                edgeOnly.emplace_back(g, at(g.col, g.row));
+        const auto picture = this->picture(layer_->rows);
+        const auto before = storedCounts();
+        EXPECT_TRUE(hooks().rotateGears());
+        step(0.4);
+        expectSettled(before);
+        EXPECT_NE(this->picture(layer_->rows), picture);  // the inner ring turned
+        for (const auto& [cell, b] : edgeOnly) EXPECT_EQ(at(cell.col, cell.row), b) << cell.col << "," << cell.row;
+    }
+}
+
 TEST_F(GearTest, ARingRotatorCarriesTheWalkerCell) {
     ASSERT_NE(openBoard({"BBBBBBBB", "BBBBBBB", "BBBBBBBB", "BBBBBBB", "BBBBBBBB"}), nullptr);
     auto* rotator = game::RotatorBubbleKind48::create(1);
@@ -99,6 +205,27 @@ TEST_F(GearTest, ARingRotatorCarriesTheWalkerCell) {
     // Place 1 goes to place 0 (upper-left) with step 1.
     EXPECT_EQ(layer_->walkerCell, GearRotation::ring({3, 2})[0]);
     EXPECT_TRUE(at(layer_->walkerCell.col, layer_->walkerCell.row)->isEmpty());
+}
+
+TEST_F(GearTest, TheWalkerCarriedByTwoRingRotatorsEndsAtItsCell) {
+    ASSERT_NE(openBoard({"BBBBBBBB", "BBBBBBB", "BBBBBBBB", "BBBBBBB", "BBBBBBBB"}), nullptr);
+    putSpinner({2, 3}, kRingRotatorType, 1);
+    putSpinner({4, 3}, kRingRotatorType, 1);
+    // Upper-right of the first ring goes to its right, (3, 3), the left of the second ring,
+    // which carries it on to its upper-left.
+    const GridIndex start{3, 2}, end{4, 2};
+    layer_->placeEmptyBubble(start, true);
+    game::LevelDataStore::mode = 1;
+    layer_->walkerCell = start;
+    auto* walker = engine::Node::create();
+    layer_->boardNode->addChild(walker);
+    walker->setPosition(layer_->cellPosition(start));
+    layer_->walkerSkeleton = walker;
+    EXPECT_TRUE(hooks().rotateGears());
+    step(0.4);
+    EXPECT_EQ(layer_->walkerCell, end);
+    EXPECT_TRUE(at(end.col, end.row)->isEmpty());
+    EXPECT_LT(walker->getPosition().distance(layer_->cellPosition(end)), 0.5f);
 }
 
 TEST_F(GearTest, TravellingMarkersHopAheadBounceBackOrStay) {
