@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/ImageView.h"
@@ -34,6 +35,8 @@ constexpr int kMailboxEntry = 2559;
 constexpr int kBadgeEntry = 413;
 constexpr int kCaptionEntry = 2552;
 constexpr int kFlagEntry = 2553;
+// A switch shows its state beside its name whichever way it is set, not only when it is off.
+constexpr const char* kOnSignName = "on_sign";
 
 constexpr int kTitleRow = 29;
 constexpr int kCaptionRow = 30;
@@ -87,6 +90,8 @@ bool LayerSettings::init() {
     buttons_[kMailboxTag] = bindButton(childByEntry(content_, kMailboxEntry), kMailboxTag);
     soundOff_ = childByEntry(buttons_[kSoundTag], kOffSignEntry);
     musicOff_ = childByEntry(buttons_[kMusicTag], kOffSignEntry);
+    soundOn_ = engine::findChild(buttons_[kSoundTag], kOnSignName);
+    musicOn_ = engine::findChild(buttons_[kMusicTag], kOnSignName);
     badge_ = childByEntry(buttons_[kMailboxTag], kBadgeEntry);
     badgeText_ = textChild(badge_);
 
@@ -122,6 +127,8 @@ void LayerSettings::refreshView() {
     if (doneLabel_) setLocalizedText(doneLabel_, kDoneRow);
     showIf(soundOff_, !isSoundOn());
     showIf(musicOff_, !isMusicOn());
+    showIf(soundOn_, isSoundOn());
+    showIf(musicOn_, isMusicOn());
     const std::string frame = flagFrameName();
     if (auto* sprite = dynamic_cast<engine::Sprite*>(flag_)) {
         sprite->setSpriteFrame(frame);

@@ -10,8 +10,9 @@
 // Layout (layout-name entries): the root of entry 2543, its entry 1 dimmed; the panel is entry
 // 4 of entry 3 with the title ("Text" of 17), a caption (2552), the language flag (2553) and
 // the buttons: close (5) and done (2549, label "Text") tag 0, language (1670) tag 1, sound
-// (2554) tag 2 and music (2556) tag 3, each with an off sign (2555), quit (2558) tag 4 and
-// mailbox (2559) tag 5 with its unread badge (413, count "Text").
+// (2554) tag 2 and music (2556) tag 3, each with its name ("Text"), an off sign (2555) and an
+// on sign ("on_sign") in the same place, quit (2558) tag 4 and mailbox (2559) tag 5 with its
+// unread badge (413, count "Text").
 #include "game/app/LayerPanel.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ public:
     engine::Widget* button(int tag) const;
     engine::Node* soundOffSign() const { return soundOff_; }
     engine::Node* musicOffSign() const { return musicOff_; }
+    engine::Node* soundOnSign() const { return soundOn_; }
+    engine::Node* musicOnSign() const { return musicOn_; }
     engine::Node* unreadBadge() const { return badge_; }
     engine::Text* unreadText() const { return badgeText_; }
     engine::Node* flag() const { return flag_; }
@@ -74,6 +77,8 @@ private:
     engine::Widget* buttons_[kMailboxTag + 1] = {};
     engine::Node* soundOff_ = nullptr;
     engine::Node* musicOff_ = nullptr;
+    engine::Node* soundOn_ = nullptr;
+    engine::Node* musicOn_ = nullptr;
     engine::Node* badge_ = nullptr;
     engine::Text* badgeText_ = nullptr;
     engine::Node* flag_ = nullptr;

@@ -173,12 +173,17 @@ bool isPrintableAscii(const std::string& text) {
 
 std::string splitTextIntoLines(const std::string& text, int lines) {
     if (lines < 1) lines = 1;
+    // A text the table already breaks ("#") keeps its own lines: splitting it again would break
+    // inside them and leave a word on a line of its own.
+    const bool brokenByTable = text.find('\n') != std::string::npos;
     if (!languageUsesSpaces()) {
         std::u32string codePoints;
         if (!decodeStrict(text, codePoints)) return {};
+        if (brokenByTable) return text;
         const std::vector<char32_t> pieces(codePoints.begin(), codePoints.end());
         return distribute(pieces, lines, [](std::string& out, char32_t cp) { appendUtf8(out, cp); });
     }
+    if (brokenByTable) return text;
     // A word starts at a non-blank that follows a blank and keeps its trailing blanks.
     std::vector<std::string> words;
     for (size_t i = 0; i < text.size(); ++i) {

@@ -57,7 +57,8 @@ std::string languageFontFor(const std::string& text);
 inline constexpr const char* kWesternFont = "throughout/primitiveall_west.ttf";
 
 // Spreads the text over `lines` lines (at least 1): code points evenly in languages written
-// without spaces, whole words otherwise; the first lines take the remainder.
+// without spaces, whole words otherwise; the first lines take the remainder. A text that
+// already holds a line break is returned as it is.
 std::string splitTextIntoLines(const std::string& text, int lines);
 bool languageUsesSpaces();
 bool languageUsesSpaces(int language);

@@ -202,6 +202,8 @@ TEST_F(LivesPanelTest, ThePanelShowsCountdownFullAndUnlimitedStates) {
     EXPECT_FALSE(panel->timeLabel()->isVisible());
     EXPECT_FALSE(panel->nextLifeCaption()->isVisible());
     EXPECT_TRUE(panel->statusCaption()->isVisible());
+    // The table's own break gives the two lines; no word is left on a line of its own.
+    EXPECT_EQ(panel->statusCaption()->getLineCount(), 2) << panel->statusCaption()->getString();
 
     LayerLives::addUnlimitedLivesSeconds(90000);
     step(1);

@@ -113,12 +113,15 @@ TEST_F(LocalizationTest, LinesSplitByWordsOrByCharacters) {
     // No line count (or a negative one) is one line, not a division by zero.
     EXPECT_EQ(game::splitTextIntoLines("a b", 0), "a b");
     EXPECT_EQ(game::splitTextIntoLines("a b", -4), "a b");
+    // A text the table already breaks keeps its own lines instead of being split inside them.
+    EXPECT_EQ(game::splitTextIntoLines("Lives refill\nover time", 2), "Lives refill\nover time");
 
     game::setLanguage(4);
     EXPECT_FALSE(game::languageUsesSpaces());
     EXPECT_EQ(game::splitTextIntoLines("\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\xE5\x9B\x9B\xE4\xBA\x94", 2),
               "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\n\xE5\x9B\x9B\xE4\xBA\x94");
     EXPECT_EQ(game::splitTextIntoLines("abcd", 0), "abcd");
+    EXPECT_EQ(game::splitTextIntoLines("\xE4\xB8\x80\n\xE4\xBA\x8C\xE4\xB8\x89", 2), "\xE4\xB8\x80\n\xE4\xBA\x8C\xE4\xB8\x89");
     // Bytes that are not UTF-8 give nothing rather than broken characters.
     EXPECT_EQ(game::splitTextIntoLines("ab\xE4\xB8", 2), "");
     EXPECT_EQ(game::splitTextIntoLines("\xC0\xAF", 1), "");

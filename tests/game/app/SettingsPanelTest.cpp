@@ -15,6 +15,7 @@
 #include "game/app/Localization.h"
 #include "game/lobby/LayerMailbox.h"
 #include "tests/game/app/PopupFixture.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
@@ -82,6 +83,34 @@ TEST_F(SettingsPanelTest, InTheLobbyTheMailboxShowsItsUnreadCount) {
     EXPECT_NE(runningScene()->getChildByName(game::LayerQuitGame::kNodeName), nullptr);
     EXPECT_FALSE(panel->isClosing());
     expectFoundEveryChild();
+}
+
+TEST_F(SettingsPanelTest, EachSwitchShowsItsNameAndItsStateApart) {
+    LayerSettings* panel = openSettings(0);
+    ASSERT_NE(panel, nullptr);
+    step(0.6);  // the opening motion
+    for (int tag : {LayerSettings::kSoundTag, LayerSettings::kMusicTag}) {
+        const bool sound = tag == LayerSettings::kSoundTag;
+        for (const char* state : {"on", "off"}) {
+            engine::Widget* button = panel->button(tag);
+            ASSERT_NE(button, nullptr);
+            const engine::Node* name = button->getChildByName("Text");
+            const engine::Node* on = sound ? panel->soundOnSign() : panel->musicOnSign();
+            const engine::Node* off = sound ? panel->soundOffSign() : panel->musicOffSign();
+            ASSERT_TRUE(name && on && off);
+            EXPECT_NE(on->isVisible(), off->isVisible()) << tag << " " << state;
+            const engine::Node* shown = on->isVisible() ? on : off;
+            EXPECT_EQ(shown == off, std::string(state) == "off") << tag;
+            const engine::Rect buttonBox = testsupport::worldBox(button);
+            EXPECT_GE(testsupport::horizontalGap(testsupport::worldBox(name), testsupport::worldBox(shown)), 12)
+                << testsupport::describeBox(name) << " and " << testsupport::describeBox(shown);
+            for (const engine::Node* text : {name, shown}) {
+                EXPECT_TRUE(testsupport::containsBox(buttonBox, testsupport::worldBox(text), 12))
+                    << testsupport::describeBox(text) << " on " << testsupport::describeBox(button);
+            }
+            tapTag(panel, tag);
+        }
+    }
 }
 
 TEST_F(SettingsPanelTest, InsideALevelQuitShowsAndTheMailboxHides) {
