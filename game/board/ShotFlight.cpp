@@ -104,10 +104,9 @@ bool ShotFlight::fireShot() {
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
         engine::Node* host = layer_.hud ? static_cast<engine::Node*>(layer_.hud) : &layer_;
         LayerBoardPlay* layer = &layer_;
-        ShotCycleHooks* specials = &cycle_.specials();
         host->runAction(engine::Sequence::create(
-            engine::DelayTime::create(m), engine::CallFunc::create([layer, specials] {
-                specials->payArmedBooster(false);
+            engine::DelayTime::create(m), engine::CallFunc::create([layer] {
+                LayerBoosterBall::consumeArmedBooster();
                 if (layer->boosterBall) layer->boosterBall->setVisible(false);
                 if (layer->shotsRing) layer->shotsRing->setCountShown(true);
                 layer->showShooterBubbles(false, 0);

@@ -83,6 +83,34 @@ TEST_F(BoosterBallTest, BoughtBallIsPaidFromStockThenCoinsElseNothing) {
     EXPECT_EQ(LayerBoosterBall::consumeArmedBooster(), 0);
 }
 
+TEST_F(BoosterBallTest, BoughtBallIsPaidOnceWhenShotAndThenGone) {
+    ASSERT_TRUE(openBoard({"RRY.....", "Y......"}));
+    const GameItem fire = GameItem::fireBall;
+    setStock(fire, 2);
+    const int coins = CoinCounter::count();
+    game::BoosterButton* button = game::BoosterButton::create();
+    ASSERT_NE(button, nullptr);
+    button->attachToLayout(nullptr, runningScene(), fire);
+    button->onButtonTouch(nullptr, engine::TouchEventType::Ended);
+    ASSERT_TRUE(LayerBoosterBall::isFireBall());
+    EXPECT_EQ(ItemInventory::itemCount(fire), 2) << "paid when shot, not when armed";
+    const int shots = layer_->shotsRing->bubblesLeft();
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    ASSERT_TRUE(waitForTurn());
+    step(1.5);
+    EXPECT_EQ(ItemInventory::itemCount(fire), 1);
+    EXPECT_EQ(CoinCounter::count(), coins);
+    EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
+    EXPECT_FALSE(layer_->boosterBall->isVisible());
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots) << "a bought ball costs no shot";
+    // The next shot is a coloured one again, and nothing more is paid.
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    ASSERT_TRUE(waitForTurn());
+    step(1.5);
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1);
+    EXPECT_EQ(ItemInventory::itemCount(fire), 1);
+}
+
 TEST_F(BoosterBallTest, DoubleTapOnABoosterButtonIsPaidOnce) {
     ASSERT_TRUE(openBoard({"RRYYGGBB"}));
     game::BoosterButton* button = game::BoosterButton::create();
