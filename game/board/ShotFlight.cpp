@@ -90,6 +90,7 @@ bool ShotFlight::fireShot() {
     s.shotResolving = true;
     s.outcomeScheduled = false;
     s.shotRemovalPasses = 0;
+    s.shotTakingPasses = 0;
     s.removedAtShot = s.removedCount;
     s.villainTouched = false;
     cycle_.blockInput(true);
