@@ -300,7 +300,8 @@ void LayerBoardPlay::useBooster(int slot) {
     if (boosterBall) boosterBall->useBooster(slot);
     for (auto& b : shooterBubbles)
         if (b) b->setScale(0);
-    if (shotsRing) shotsRing->setCountShown(false);
+    // A free ball costs shots, so the player keeps seeing how many are left.
+    if (shotsRing) shotsRing->setCountShown(LayerBoosterBall::isArmedBallFree());
     if (hud) hud->refreshView();
     syncMimicBubbles(visibleRowLimit + 2);
     applyAimColours();

@@ -249,6 +249,8 @@ void LayerBoardPlay::trySwapShooterBubbles(const engine::Vec2& offset) {
 void LayerBoardPlay::layoutShooterQueue() {
     const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
     const ShooterRules::QueueLook look = ShooterRules::queueLook(shots);
+    // An armed ball sits in the shooter's place; the queue waits unseen until it is gone.
+    const bool ballArmed = LayerBoosterBall::isAnyBoosterArmed();
     for (size_t i = 0; i < shooterBubbles.size(); ++i) {
         Bubble* b = shooterBubbles[i].get();
         if (!b) continue;
@@ -260,7 +262,7 @@ void LayerBoardPlay::layoutShooterQueue() {
         // The stand-in of a shot in flight stays hidden: shown, the refill would keep it as
         // the current bubble.
         if (b->isEmpty()) continue;
-        const bool shown = i == 0 ? look.currentShown : look.nextShown;
+        const bool shown = !ballArmed && (i == 0 ? look.currentShown : look.nextShown);
         if (shown) b->setVisible(true);
         b->setScale(shown ? (i == 0 ? bubbleScale : bubbleScale * kNext) : 0.0f);
     }

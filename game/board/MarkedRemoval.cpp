@@ -75,6 +75,7 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
     if (continueTurn) cycle_.rematchCells.clear();
 
     float end = 0;
+    int taken = 0;
     for (int r = layer_.rows - 1; r >= 0; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             Bubble* b = layer_.bubbleAt({c, r});
@@ -93,6 +94,7 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
             if (b->markKind == 5) end = std::max(end, t + 1.3333334f);
             b->column = c;
             b->row = r;
+            if (!b->isEmpty()) ++taken;
             removeBubble(b, t);
         }
 
@@ -110,11 +112,14 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
                 else cycle_.turn.continueAfterRemoval(true);
             });
         });
-        const int before = cycle_.state.shotRemovalPasses++;
-        ++layer_.comboCount;
-        if (before == 0) {
-            cycle_.state.levelCoins += layer_.comboCount;
-            cycle_.specials().addShownCoins(layer_.comboCount);
+        ++cycle_.state.shotRemovalPasses;
+        // Coins and the combo reward what a shot takes off the board, not that it was shot.
+        if (taken > 0) {
+            ++layer_.comboCount;
+            if (cycle_.state.shotTakingPasses++ == 0) {
+                cycle_.state.levelCoins += layer_.comboCount;
+                cycle_.specials().addShownCoins(layer_.comboCount);
+            }
         }
     }
     return end;

@@ -39,8 +39,10 @@ struct TurnState {
     bool outcomeScheduled = false;
     int shotSegment = 0;
     bool firedHouseShot = false;
-    // Removal passes of the current shot, bubbles removed in the level and at the shot.
+    // Removal passes of the current shot (those that took a bubble raise the combo, the first
+    // of them pays), bubbles removed or dropped in the level and at the shot.
     int shotRemovalPasses = 0;
+    int shotTakingPasses = 0;
     int removedCount = 0;
     int removedAtShot = 0;
     // Turns whose outcome check has run (one per shot).
@@ -60,6 +62,9 @@ struct TurnState {
     bool modifierShown = false;
     // Set by the survey.
     bool hasTopRuleOverlays = false;
+
+    // The current shot has taken nothing off the board: no pass took a bubble, none dropped.
+    bool shotTookNothing() const { return shotTakingPasses == 0 && removedCount == removedAtShot; }
 };
 
 class ShotCycle : public engine::Node {

@@ -107,8 +107,6 @@ public:
     virtual void moveTopRuleBubbles();
 
     // ---- booster balls ------------------------------------------------------------------------------
-    // Pays for the armed booster ball of a shot just fired (free balls are not paid).
-    virtual void payArmedBooster(bool) {}
     // The flying ball of an armed booster slot; null makes the default ball of that kind.
     virtual Bubble* createBoosterBall(int) { return nullptr; }
 

@@ -8,8 +8,6 @@
 #include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/app/CommonHelpers.h"
-#include "game/app/GameItem.h"
-#include "game/app/ItemInventory.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/StoredValues.h"
 #include "game/board/BoardMath.h"
@@ -54,19 +52,6 @@ int ballKind(int slot) {
     }
 }
 
-bool isUnlimited(int item) { return ItemInventory::isUnlimited(static_cast<GameItem>(item)); }
-
-// A ball bought with a timed unlimited booster costs nothing and stays armed.
-bool armedBallIsFree(int slot) {
-    switch (slot) {
-        case LayerBoosterBall::kRainbow: return isUnlimited(0);
-        case LayerBoosterBall::kMagic: return isUnlimited(42);
-        case LayerBoosterBall::kBlue: return isUnlimited(2);
-        case LayerBoosterBall::kBird: return isUnlimited(11);
-        default: return false;
-    }
-}
-
 }  // namespace
 
 ShotFlight::ShotFlight(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
@@ -78,8 +63,10 @@ bool ShotFlight::canFire() const {
     // A path that ends on no landing cell would send the shot nowhere; only the blue ball
     // (which does not fly) and a path out of the bottom do without one.
     if (!LayerBoosterBall::isBlueBall() && !layer_.aimLeftBottom && !layer_.isValidCell(layer_.aimTargetCell)) return false;
-    if (armed) return true;
+    // A bought or earned ball costs no shot; a free one takes a shot's place.
+    if (armed && !LayerBoosterBall::isArmedBallFree()) return true;
     if (layer_.outOfShots || (layer_.shotsRing && layer_.shotsRing->bubblesLeft() < 1)) return false;
+    if (armed) return true;
     const Bubble* current = layer_.shooterBubbles.empty() ? nullptr : layer_.shooterBubbles.front().get();
     return current && !current->isEmpty();
 }
@@ -90,6 +77,7 @@ bool ShotFlight::fireShot() {
     s.shotResolving = true;
     s.outcomeScheduled = false;
     s.shotRemovalPasses = 0;
+    s.shotTakingPasses = 0;
     s.removedAtShot = s.removedCount;
     s.villainTouched = false;
     cycle_.blockInput(true);
@@ -100,14 +88,17 @@ bool ShotFlight::fireShot() {
 
     playSoundEffect("kvx_foo_procedure");
     const bool armed = boosterSlot_ >= 0;
-    if (armed && !armedBallIsFree(boosterSlot_)) {
+    const bool freeBall = armed && LayerBoosterBall::isFree(boosterSlot_);
+    // The free ball stays armed for the next shot, so it counts down the shots as a coloured
+    // shot would; otherwise a level could be played on it without end.
+    if (freeBall && layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
+    if (armed && !freeBall) {
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
         engine::Node* host = layer_.hud ? static_cast<engine::Node*>(layer_.hud) : &layer_;
         LayerBoardPlay* layer = &layer_;
-        ShotCycleHooks* specials = &cycle_.specials();
         host->runAction(engine::Sequence::create(
-            engine::DelayTime::create(m), engine::CallFunc::create([layer, specials] {
-                specials->payArmedBooster(false);
+            engine::DelayTime::create(m), engine::CallFunc::create([layer] {
+                LayerBoosterBall::consumeArmedBooster();
                 if (layer->boosterBall) layer->boosterBall->setVisible(false);
                 if (layer->shotsRing) layer->shotsRing->setCountShown(true);
                 layer->showShooterBubbles(false, 0);

@@ -93,6 +93,8 @@ void TurnEnd::endTurn() {
 
 void TurnEnd::checkTurnOutcome(bool fromTurnEnd) {
     ++cycle_.state.turnsEnded;
+    // Any shot that took nothing breaks the run of paying shots, a booster ball's too.
+    if (cycle_.state.shotTookNothing()) layer_.comboCount = 0;
     layer_.refreshAllBubbles();
     if (cycle_.state.removedCount - cycle_.state.removedAtShot > kPraiseCount) {
         LayerBoardPlay::playLayoutEffect(layer_.overlayNode, "zoo/univ_prefer.csb", {0, 0}, 92);

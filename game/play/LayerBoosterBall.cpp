@@ -35,6 +35,18 @@ float LayerBoosterBall::idleDelay(int slot) {
     return inRange(slot) ? kDelays[slot] : 0.0f;
 }
 
+bool LayerBoosterBall::isFree(int slot) {
+    // Only the balls of the four booster buttons with an unlimited state; the water ball
+    // shares the rainbow's item but is earned from a gauge.
+    switch (slot) {
+        case kRainbow: return ItemInventory::isUnlimited(GameItem::wildBubble);
+        case kMagic: return ItemInventory::isUnlimited(GameItem::magicBall);
+        case kBlue: return ItemInventory::isUnlimited(GameItem::undo);
+        case kBird: return ItemInventory::isUnlimited(GameItem::birdBall);
+        default: return false;
+    }
+}
+
 int LayerBoosterBall::consumeArmedBooster() {
     if (!inRange(boosterIndex) || !armedIsBought) return 0;
     // Paid once: a second call for the same shot finds nothing to pay.

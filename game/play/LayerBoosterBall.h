@@ -51,6 +51,11 @@ public:
     static bool isMagicBall() { return boosterIndex == kMagic; }
     static bool isGreenBall() { return boosterIndex == kGreen; }
     static bool isAnyBoosterArmed() { return boosterIndex >= 0; }
+    // A ball of the slot costs nothing while its booster is unlimited (timed, or on its
+    // introduction level): it stays armed after the shot, and each shot of it takes the place
+    // of a coloured shot instead.
+    static bool isFree(int slot);
+    static bool isArmedBallFree() { return isFree(boosterIndex); }
 
     // Nothing armed: a new level starts so even when it has no booster-ball node of its own.
     static void disarm() {

@@ -1,6 +1,7 @@
 // Booster balls in play: paying for a bought ball (stock, then coins, else nothing, and only
 // once), the button that refuses a ball the player cannot pay for, earned balls that cost nothing, the egg, the gauge past full, and the extra shots
-// flying into the shots ring one at a time.
+// flying into the shots ring one at a time; a free ball that stays armed and takes a shot each
+// time it is shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,9 +13,11 @@
 #include "game/app/CoinCounter.h"
 #include "game/app/ItemInventory.h"
 #include "game/app/LayoutNames.h"
+#include "game/board/BoosterChain.h"
 #include "game/board/BoosterEffectLayers.h"
 #include "game/board/InLevelBoosters.h"
 #include "game/level/LevelDataStore.h"
+#include "game/level/bubbles/Bubble.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/NodeBoosterCharge.h"
@@ -81,6 +84,95 @@ TEST_F(BoosterBallTest, BoughtBallIsPaidFromStockThenCoinsElseNothing) {
     EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
     EXPECT_FALSE(ball->isVisible());
     EXPECT_EQ(LayerBoosterBall::consumeArmedBooster(), 0);
+}
+
+TEST_F(BoosterBallTest, BoughtBallIsPaidOnceWhenShotAndThenGone) {
+    ASSERT_TRUE(openBoard({"RRY.....", "Y......"}));
+    const GameItem fire = GameItem::fireBall;
+    setStock(fire, 2);
+    const int coins = CoinCounter::count();
+    game::BoosterButton* button = game::BoosterButton::create();
+    ASSERT_NE(button, nullptr);
+    button->attachToLayout(nullptr, runningScene(), fire);
+    button->onButtonTouch(nullptr, engine::TouchEventType::Ended);
+    ASSERT_TRUE(LayerBoosterBall::isFireBall());
+    EXPECT_EQ(ItemInventory::itemCount(fire), 2) << "paid when shot, not when armed";
+    const int shots = layer_->shotsRing->bubblesLeft();
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    ASSERT_TRUE(waitForTurn());
+    step(1.5);
+    EXPECT_EQ(ItemInventory::itemCount(fire), 1);
+    EXPECT_EQ(CoinCounter::count(), coins);
+    EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
+    EXPECT_FALSE(layer_->boosterBall->isVisible());
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots) << "a bought ball costs no shot";
+    // The next shot is a coloured one again, and nothing more is paid.
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    ASSERT_TRUE(waitForTurn());
+    step(1.5);
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1);
+    EXPECT_EQ(ItemInventory::itemCount(fire), 1);
+}
+
+TEST_F(BoosterBallTest, FreeBallStaysArmedAndTakesAShotEachTimeUntilTheShotsRunOut) {
+    // Timed unlimited boosters; the fixture's clock stands still, so they stay so.
+    ItemInventory::addUnlimitedSeconds(GameItem::undo, 3600);
+    ItemInventory::addUnlimitedSeconds(GameItem::wildBubble, 3600);
+    for (const GameItem item : {GameItem::undo, GameItem::wildBubble}) {
+        SCOPED_TRACE(static_cast<int>(item));
+        ASSERT_TRUE(openBoard({"RRY.....", "Y......"}, kKeywordLevel, 2));
+        setStock(item, 1);
+        setCoins(ItemInventory::coinPrice(item) + 10);
+        game::BoosterButton* button = game::BoosterButton::create();
+        ASSERT_NE(button, nullptr);
+        button->attachToLayout(nullptr, runningScene(), item);
+        button->onButtonTouch(nullptr, engine::TouchEventType::Ended);
+        const int slot = LayerBoosterBall::boosterIndex;
+        ASSERT_GE(slot, 0);
+        ASSERT_TRUE(LayerBoosterBall::isArmedBallFree());
+        game::NodeBubbleBottomRing* ring = layer_->shotsRing;
+        auto shownCount = [ring]() -> std::string {
+            for (engine::Text* label : {ring->plainLabel(), ring->warningLabel()})
+                if (label && label->isVisible()) return label->getString();
+            return "";
+        };
+        EXPECT_EQ(shownCount(), "2") << "the count stays in sight while a free ball is armed";
+
+        // Into an empty gap, then out of the bottom: neither takes anything, both end the turn.
+        ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+        ASSERT_TRUE(waitForTurn());
+        step(1.5);
+        EXPECT_EQ(LayerBoosterBall::boosterIndex, slot) << "a free ball stays armed";
+        EXPECT_TRUE(layer_->boosterBall->isVisible());
+        EXPECT_EQ(ring->bubblesLeft(), 1);
+        EXPECT_EQ(shownCount(), "1");
+        EXPECT_FALSE(layer_->inputBlocked);
+        EXPECT_FALSE(layer_->outOfShots);
+
+        ASSERT_TRUE(shootOutOfTheBottom());
+        ASSERT_TRUE(waitForTurn());
+        EXPECT_EQ(ring->bubblesLeft(), 0);
+        EXPECT_EQ(shownCount(), "0");
+        EXPECT_TRUE(layer_->outOfShots);
+        EXPECT_NE(runningScene()->getChildByName(game::layoutName(game::TurnEnd::kOfferNameEntry)), nullptr);
+        EXPECT_FALSE(shootAt({6, 4}, BubbleColors::Red)) << "no shot is left for the free ball";
+        EXPECT_EQ(ItemInventory::itemCount(item), 1) << "a free ball is not paid for";
+        EXPECT_EQ(CoinCounter::count(), ItemInventory::coinPrice(item) + 10);
+
+        // Shots bought at the offer go to the free ball; the queue stays behind it unseen.
+        game::BoosterChain::addShooterBubbles(*layer_, 2);
+        step(3.0);
+        EXPECT_EQ(ring->bubblesLeft(), 2);
+        EXPECT_EQ(shownCount(), "2");
+        for (const auto& b : layer_->shooterBubbles) EXPECT_EQ(b->getScale(), 0.0f);
+        ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+        ASSERT_TRUE(waitForTurn());
+        EXPECT_EQ(ring->bubblesLeft(), 1);
+        EXPECT_EQ(LayerBoosterBall::boosterIndex, slot);
+        layer_->removeFromParent();
+        if (engine::Node* offer = runningScene()->getChildByName(game::layoutName(game::TurnEnd::kOfferNameEntry)))
+            offer->removeFromParent();
+    }
 }
 
 TEST_F(BoosterBallTest, DoubleTapOnABoosterButtonIsPaidOnce) {

@@ -1,12 +1,13 @@
 // The removal pass on fixture boards: the two score tables, the pace of a pass by the depth
 // of its group, overlays that go before their bubble, two-colour bubbles, the surprise
-// bubble and the combo coins.
+// bubble, and the combo coins, which only shots that take something off the board earn.
 #include <gtest/gtest.h>
 
 #include "game/app/ScoreProgressBar.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/BubbleCatalogue.h"
 #include "game/level/bubbles/ColorBubble.h"
+#include "game/play/LayerBoosterBall.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -14,7 +15,9 @@ namespace {
 
 using game::Bubble;
 using game::BubbleColors;
+using game::GridIndex;
 using game::LayerBoardPlay;
+using game::LayerBoosterBall;
 
 void mark(Bubble* b, float delay, int kind) {
     b->markDistance = delay;
@@ -147,6 +150,70 @@ TEST_F(ShotCycleTest, ComboCoinsComeOncePerShot) {
     cycle_->removal.removeMarkedBubbles(true);
     EXPECT_EQ(layer_->comboCount, 4);
     EXPECT_EQ(cycle_->state.levelCoins - coins, 3);
+}
+
+TEST_F(ShotCycleTest, ShotsThatTakeNothingPayNoCoinsAndBreakTheCombo) {
+    // Bubbles only up in the left corner: no ball aimed into the empty right side reaches one.
+    const std::vector<std::string> corner = {"RRY.....", "Y......"};
+    const GridIndex gap{6, 4};
+    struct Case {
+        const char* name;
+        int slot;  // -1: a colour shot
+        bool outOfTheBottom;
+    };
+    const Case cases[] = {
+        {"fire ball", LayerBoosterBall::kFire, false},
+        {"rainbow ball", LayerBoosterBall::kRainbow, false},
+        {"water ball", LayerBoosterBall::kWater, false},
+        {"green ball", LayerBoosterBall::kGreen, false},
+        {"magic ball", LayerBoosterBall::kMagic, false},
+        {"blue ball", LayerBoosterBall::kBlue, false},
+        {"fire ball out of the bottom", LayerBoosterBall::kFire, true},
+        {"colour shot out of the bottom", -1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(corner), nullptr);
+        layer_->comboCount = 3;
+        const int coins = cycle_->state.levelCoins;
+        if (c.slot >= 0) layer_->useBooster(c.slot);
+        ASSERT_TRUE(c.outOfTheBottom ? shootOutOfTheBottom() : shootAt(gap, BubbleColors::Blue));
+        ASSERT_TRUE(waitForTurn());
+        EXPECT_EQ(picture(2), corner) << "the shot took nothing";
+        EXPECT_EQ(cycle_->state.levelCoins, coins);
+        EXPECT_EQ(layer_->comboCount, 0);
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, ComboGrowsWithEachShotThatTakesSomething) {
+    ASSERT_NE(openBoard({"YYPPPPPP", "RR.BBBB", "PPPPPPPP", "GGGGGGG"}), nullptr);
+    struct Shot {
+        const char* name;
+        int slot;  // -1: a colour shot
+        GridIndex target;
+        BubbleColors colour;
+        int combo;
+        int coins;  // earned by this shot
+    };
+    const Shot shots[] = {
+        {"red pops the reds", -1, {2, 1}, BubbleColors::Red, 1, 1},
+        {"fire ball blasts the bottom row", LayerBoosterBall::kFire, {3, 4}, BubbleColors::None, 2, 2},
+        {"water ball along an empty row", LayerBoosterBall::kWater, {4, 7}, BubbleColors::None, 0, 0},
+        {"red next to no red", -1, {6, 4}, BubbleColors::Red, 0, 0},
+        {"yellow pops the yellows", -1, {1, 1}, BubbleColors::Yellow, 1, 1},
+    };
+    for (const Shot& s : shots) {
+        SCOPED_TRACE(s.name);
+        const int coins = cycle_->state.levelCoins;
+        if (s.slot >= 0) layer_->useBooster(s.slot);
+        ASSERT_TRUE(shootAt(s.target, s.colour));
+        ASSERT_TRUE(waitForTurn());
+        step(1.5);  // the paid ball's view goes when the turn is over
+        EXPECT_EQ(layer_->comboCount, s.combo);
+        EXPECT_EQ(cycle_->state.levelCoins - coins, s.coins);
+        ASSERT_FALSE(layer_->levelFinished);
+    }
 }
 
 }  // namespace

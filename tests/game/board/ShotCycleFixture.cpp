@@ -103,17 +103,28 @@ std::vector<std::string> ShotCycleTest::picture(int rows) const {
     return out;
 }
 
+engine::Vec2 ShotCycleTest::shooterPosition() {
+    return game::LayerBoardPlay::bottomBubblePoses.empty() ? game::LayerBoardPlay::kDefaultShooterPosition
+                                                            : game::LayerBoardPlay::bottomBubblePoses[0];
+}
+
 bool ShotCycleTest::shootAt(GridIndex target, BubbleColors colour) {
     if (!layer_ || layer_->shooterBubbles.empty()) return false;
     if (auto* current = dynamic_cast<game::ColorBubble*>(layer_->shooterBubbles.front().get())) {
         current->setColour(colour);
         current->refreshView();
     }
-    const engine::Vec2 from = game::LayerBoardPlay::bottomBubblePoses.empty() ? game::LayerBoardPlay::kDefaultShooterPosition
-                                                                             : game::LayerBoardPlay::bottomBubblePoses[0];
-    layer_->aimPath = {from, layer_->cellPosition(target)};
+    layer_->aimPath = {shooterPosition(), layer_->cellPosition(target)};
     layer_->aimTargetCell = target;
     layer_->aimLeftBottom = false;
+    return cycle_->fire();
+}
+
+bool ShotCycleTest::shootOutOfTheBottom() {
+    if (!layer_) return false;
+    layer_->aimPath = {shooterPosition(), {700, 300}, {400, -70}};
+    layer_->aimTargetCell = layer_->cellAt({400, -70});
+    layer_->aimLeftBottom = true;
     return cycle_->fire();
 }
 

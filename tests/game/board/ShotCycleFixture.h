@@ -31,9 +31,12 @@ protected:
     char letter(int col, int row) const;
     std::vector<std::string> picture(int rows) const;
 
+    static engine::Vec2 shooterPosition();
     // Aims straight at `target` with the current shooter bubble made `colour`, and fires
     // through the cycle. True when the shot went.
     bool shootAt(game::GridIndex target, game::BubbleColors colour);
+    // Fires along a path that bounces off the right wall and leaves the board at the bottom.
+    bool shootOutOfTheBottom();
     // Steps in frames until the cycle gives input back (at most `seconds`).
     bool waitForTurn(double seconds = 20.0);
 

@@ -12,12 +12,6 @@ namespace {
 
 using game::BubbleColors;
 using game::GridIndex;
-using game::LayerBoardPlay;
-
-engine::Vec2 shooter() {
-    return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
-                                                      : LayerBoardPlay::bottomBubblePoses[0];
-}
 
 TEST_F(ShotCycleTest, ReleaseWithoutALandingCellFiresNothing) {
     ASSERT_NE(openBoard({"YYYYYYYY", "YYYYYYY"}), nullptr);
@@ -29,9 +23,9 @@ TEST_F(ShotCycleTest, ReleaseWithoutALandingCellFiresNothing) {
     };
     const Case cases[] = {
         {"no path", {}, {3, 2}},
-        {"a path of one point", {shooter()}, {3, 2}},
-        {"a path that met no landing cell", {shooter(), {360, 900}}, GridIndex::none()},
-        {"a target off the board", {shooter(), {360, 900}}, {40, 2}},
+        {"a path of one point", {shooterPosition()}, {3, 2}},
+        {"a path that met no landing cell", {shooterPosition(), {360, 900}}, GridIndex::none()},
+        {"a target off the board", {shooterPosition(), {360, 900}}, {40, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -49,7 +43,7 @@ TEST_F(ShotCycleTest, ReleaseWithoutALandingCellFiresNothing) {
 TEST_F(ShotCycleTest, ShotFliesAtTwoThousandPointsASecond) {
     ASSERT_NE(openBoard({"YYYYYYYY", "YYYYYYY"}), nullptr);
     const GridIndex target{3, 2};
-    const double flight = shooter().distance(layer_->cellPosition(target)) / 2000.0;
+    const double flight = shooterPosition().distance(layer_->cellPosition(target)) / 2000.0;
     ASSERT_TRUE(shootAt(target, BubbleColors::Red));
     step(flight - 0.05);
     EXPECT_TRUE(at(3, 2)->isEmpty());
@@ -61,10 +55,7 @@ TEST_F(ShotCycleTest, ShotOutOfTheBottomLeavesWithoutLanding) {
     ASSERT_NE(openBoard({"YYYYYYYY", "YYYYYYY"}), nullptr);
     const std::vector<std::string> before = picture(4);
     const int shots = layer_->shotsRing->bubblesLeft();
-    layer_->aimPath = {shooter(), {700, 300}, {400, -70}};
-    layer_->aimTargetCell = layer_->cellAt({400, -70});
-    layer_->aimLeftBottom = true;
-    ASSERT_TRUE(cycle_->fire());
+    ASSERT_TRUE(shootOutOfTheBottom());
     ASSERT_TRUE(waitForTurn());
     EXPECT_EQ(picture(4), before);
     EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots);
@@ -79,15 +70,15 @@ TEST_F(ShotCycleTest, ShotThroughTheTouchInputLands) {
     ASSERT_NE(openBoard({"YYYYYYYY", "YYYYYYY"}), nullptr);
     engine::EventDispatcher& touches = director()->getEventDispatcher();
     // Straight up: the shot stops under the rows.
-    const engine::Vec2 point = shooter() + engine::Vec2(0, 300);
+    const engine::Vec2 point = shooterPosition() + engine::Vec2(0, 300);
     touches.dispatchTouchBegan(0, point);
     const GridIndex target = layer_->aimTargetCell;
     ASSERT_TRUE(layer_->isValidCell(target));
     touches.dispatchTouchEnded(0, point);
     EXPECT_TRUE(cycle_->isResolving());
     // A second touch while the shot resolves changes nothing.
-    touches.dispatchTouchBegan(0, shooter() + engine::Vec2(-200, 300));
-    touches.dispatchTouchEnded(0, shooter() + engine::Vec2(-200, 300));
+    touches.dispatchTouchBegan(0, shooterPosition() + engine::Vec2(-200, 300));
+    touches.dispatchTouchEnded(0, shooterPosition() + engine::Vec2(-200, 300));
     ASSERT_TRUE(waitForTurn());
     EXPECT_FALSE(at(target.col, target.row)->isEmpty());
     EXPECT_EQ(cycle_->state.turnsEnded, 1);
