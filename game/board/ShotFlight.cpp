@@ -64,6 +64,7 @@ bool ShotFlight::canFire() const {
     // (which does not fly) and a path out of the bottom do without one.
     if (!LayerBoosterBall::isBlueBall() && !layer_.aimLeftBottom && !layer_.isValidCell(layer_.aimTargetCell)) return false;
     // A bought or earned ball costs no shot; a free one takes a shot's place.
+    if (armed && LayerBoosterBall::armedIsSpent) return false;
     if (armed && !LayerBoosterBall::isArmedBallFree()) return true;
     if (layer_.outOfShots || (layer_.shotsRing && layer_.shotsRing->bubblesLeft() < 1)) return false;
     if (armed) return true;
@@ -93,6 +94,7 @@ bool ShotFlight::fireShot() {
     // shot would; otherwise a level could be played on it without end.
     if (freeBall && layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
     if (armed && !freeBall) {
+        LayerBoosterBall::armedIsSpent = true;
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
         engine::Node* host = layer_.hud ? static_cast<engine::Node*>(layer_.hud) : &layer_;
         LayerBoardPlay* layer = &layer_;
@@ -104,7 +106,7 @@ bool ShotFlight::fireShot() {
                 layer->showShooterBubbles(false, 0);
             }),
             engine::DelayTime::create(1.1833333f - m), engine::CallFunc::create([layer] {
-                LayerBoosterBall::boosterIndex = -1;
+                LayerBoosterBall::disarm();
                 layer->syncMimicBubbles(layer->visibleRowLimit + 24);
             })));
     }
@@ -177,6 +179,7 @@ Bubble* ShotFlight::makeBoosterBall(int slot) const {
 
 void ShotFlight::fireBlueBall() {
     const engine::Vec2 direction = path_[1] - path_[0];
+    if (layer_.boosterBall) layer_.boosterBall->playShotEffect();
     cycle_.specials().markCannonLine(angleOf(direction));
     cycle_.state.shotSegment = 1;
     cycle_.after(1.0f / 3.0f, [this] {

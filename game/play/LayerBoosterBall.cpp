@@ -15,6 +15,7 @@ namespace game {
 
 int LayerBoosterBall::boosterIndex = -1;
 bool LayerBoosterBall::armedIsBought = false;
+bool LayerBoosterBall::armedIsSpent = false;
 
 const std::array<GameItem, LayerBoosterBall::kSlotCount> LayerBoosterBall::boosterTypes = {
     static_cast<GameItem>(2),  static_cast<GameItem>(0),  static_cast<GameItem>(0), static_cast<GameItem>(11),
@@ -94,8 +95,7 @@ bool LayerBoosterBall::init() {
             tl = runLayoutTimeline(node, timeline, 0, 35, true);
         }
     }
-    boosterIndex = -1;
-    armedIsBought = false;
+    disarm();
     setVisible(false);
     return true;
 }
@@ -103,6 +103,7 @@ bool LayerBoosterBall::init() {
 void LayerBoosterBall::useBooster(int slot) {
     boosterIndex = inRange(slot) ? slot : -1;
     armedIsBought = false;
+    armedIsSpent = false;
     setVisible(boosterIndex >= 0);
     for (int k = 0; k < kSlotCount; ++k) {
         if (k != boosterIndex) {

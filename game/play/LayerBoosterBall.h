@@ -43,6 +43,9 @@ public:
     static int boosterIndex;
     // The armed ball was bought through a booster button and is paid when shot.
     static bool armedIsBought;
+    // The armed ball was shot and leaves the shooter (it is disarmed about a second later);
+    // until then it cannot be shot again, though the turn of a quick shot may end before.
+    static bool armedIsSpent;
     static bool isBlueBall() { return boosterIndex == kBlue; }
     static bool isRainbowBall() { return boosterIndex == kRainbow; }
     static bool isWaterBall() { return boosterIndex == kWater; }
@@ -61,6 +64,7 @@ public:
     static void disarm() {
         boosterIndex = -1;
         armedIsBought = false;
+        armedIsSpent = false;
     }
     // The ball armed just now was bought (the booster button calls this after arming).
     static void markArmedAsBought() { armedIsBought = boosterIndex >= 0; }

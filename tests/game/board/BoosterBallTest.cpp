@@ -114,6 +114,33 @@ TEST_F(BoosterBallTest, BoughtBallIsPaidOnceWhenShotAndThenGone) {
     EXPECT_EQ(ItemInventory::itemCount(fire), 1);
 }
 
+TEST_F(BoosterBallTest, ShotBallCannotBeShotAgainBeforeItLeavesTheShooter) {
+    // The blue ball's line is removed and the turn handed back before the ball is disarmed;
+    // a second release in between must not fire a second, unpaid ball.
+    ASSERT_TRUE(openBoard({"RRY.....", "Y......"}));
+    const GameItem blue = GameItem::undo;
+    setStock(blue, 2);
+    game::BoosterButton* button = game::BoosterButton::create();
+    ASSERT_NE(button, nullptr);
+    button->attachToLayout(nullptr, runningScene(), blue);
+    button->onButtonTouch(nullptr, engine::TouchEventType::Ended);
+    ASSERT_TRUE(LayerBoosterBall::isBlueBall());
+    const int shots = layer_->shotsRing->bubblesLeft();
+    const int shotEffects = soundsPlayed(LayerBoosterBall::kShotSound);
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    EXPECT_EQ(soundsPlayed(LayerBoosterBall::kShotSound), shotEffects + 1) << "the ball's own shot effect plays";
+    ASSERT_TRUE(waitForTurn());
+    ASSERT_TRUE(LayerBoosterBall::isBlueBall()) << "the turn came back while the ball was still leaving";
+    EXPECT_FALSE(shootAt({6, 4}, BubbleColors::Red));
+    step(1.5);
+    EXPECT_EQ(ItemInventory::itemCount(blue), 1);
+    EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    ASSERT_TRUE(waitForTurn());
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1) << "the next shot is a coloured one";
+    EXPECT_EQ(ItemInventory::itemCount(blue), 1);
+}
+
 TEST_F(BoosterBallTest, FreeBallStaysArmedAndTakesAShotEachTimeUntilTheShotsRunOut) {
     // Timed unlimited boosters; the fixture's clock stands still, so they stay so.
     ItemInventory::addUnlimitedSeconds(GameItem::undo, 3600);
