@@ -170,7 +170,9 @@ int Runner::run(const RunnerOptions& options) {
         }
     }
 
-    if (bot) std::fprintf(stderr, "game_runner: the bot continued %ld of %ld levels\n", bot->levelsContinued(), options.botLevels);
+    if (bot)
+        std::fprintf(stderr, "game_runner: the bot continued %ld of %ld levels (%d shots on the board it left)\n",
+                     bot->levelsContinued(), options.botLevels, bot->shots());
     writeOutputs(options, backend);
     director->reset();
     app.reset();
