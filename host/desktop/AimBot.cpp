@@ -1,11 +1,8 @@
 #include "host/desktop/AimBot.h"
 
-#include <cmath>
 #include <cstdio>
-#include <deque>
-#include <set>
+#include <optional>
 #include <utility>
-#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,13 +14,14 @@
 #include "game/board/ShotCycle.h"
 #include "game/level/bubbles/Bubble.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
+#include "host/desktop/AimChoice.h"
 
 namespace runner {
 
-using game::GridIndex;
 using game::LayerBoardPlay;
 
 namespace {
@@ -54,22 +52,6 @@ engine::Vec2 shooterPosition() {
                                                       : LayerBoardPlay::bottomBubblePoses[0];
 }
 
-// Bubbles of the shot's colour that a shot landing in `target` would join, itself included.
-int groupAt(const LayerBoardPlay& layer, GridIndex target, game::BubbleColors colour) {
-    std::set<std::pair<int, int>> seen{{target.col, target.row}};
-    std::deque<GridIndex> open{target};
-    while (!open.empty()) {
-        const GridIndex cell = open.front();
-        open.pop_front();
-        for (const GridIndex& next : layer.neighbourCells(cell)) {
-            const game::Bubble* bubble = layer.bubbleAt(next);
-            if (!bubble || bubble->isEmpty() || !bubble->matchesColour(colour, false, true)) continue;
-            if (seen.insert({next.col, next.row}).second) open.push_back(next);
-        }
-    }
-    return static_cast<int>(seen.size());
-}
-
 void tap(engine::EventDispatcher& dispatcher, const engine::Vec2& point) {
     dispatcher.dispatchTouchBegan(0, point);
     dispatcher.dispatchTouchMoved(0, point);
@@ -78,32 +60,15 @@ void tap(engine::EventDispatcher& dispatcher, const engine::Vec2& point) {
 
 }  // namespace
 
-std::optional<engine::Vec2> AimBot::chooseAim(LayerBoardPlay& layer) {
-    const game::BubbleColors colour = layer.currentShooterColour();
-    std::optional<engine::Vec2> best;
-    int bestScore = 0;
-    for (float angle = -kMaxAngle; angle <= kMaxAngle; angle += kAngleStep) {
-        const float radians = angle * 3.14159265f / 180.0f;
-        const engine::Vec2 aim(std::sin(radians) * 400.0f, std::cos(radians) * 400.0f);
-        layer.traceAimPath(aim);
-        const GridIndex target = layer.aimTargetCell;
-        if (layer.aimLeftBottom || layer.aimPath.size() < 2 || !layer.isValidCell(target)) continue;
-        const int group = groupAt(layer, target, colour);
-        const int score = (group >= 3 ? 10000 : 0) + group * 100 - target.row;
-        if (!best || score > bestScore) {
-            best = aim;
-            bestScore = score;
-        }
-    }
-    return best;
-}
-
 bool AimBot::readyForShot(LayerBoardPlay& layer) {
     if (layer.levelFinished || layer.outOfShots || layer.inputBlocked) return false;
     const game::ShotCycle* cycle = game::ShotCycle::of(&layer);
     if (!cycle || cycle->isResolving()) return false;
     // The level start holds the shooter behind the blocker until its boosters are done.
     if (layer.touchBlocker && layer.touchBlocker->isEnabled()) return false;
+    // An armed ball is shot in place of the queue, which may stand empty meanwhile; it is
+    // ready once it shows on the shooter (a ball the board hands out flies there first).
+    if (game::LayerBoosterBall::isAnyBoosterArmed()) return !layer.boosterBall || layer.boosterBall->isVisible();
     const game::Bubble* current = layer.shooterBubbles.empty() ? nullptr : layer.shooterBubbles.front().get();
     return current && !current->isEmpty();
 }
@@ -124,6 +89,12 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
         pressContinue(dispatcher, *layer);
         return;
     }
+    if (layer->outOfShots && lostLevel_ != layer->level) {
+        // The out-of-shots offer is left standing; the line tells a sweep the level was lost.
+        lostLevel_ = layer->level;
+        std::fprintf(stderr, "game_runner: the bot ran out of shots on level %d after %d shots at frame %ld\n",
+                     layer->level, shots_, frame_);
+    }
     if (followTutorial(dispatcher)) return;
     if (!readyForShot(*layer)) {
         wait_ = kShotPause;
@@ -139,7 +110,7 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
         saveScreen("board_midlevel.png");
         return;
     }
-    const std::optional<engine::Vec2> aim = chooseAim(*layer);
+    const std::optional<engine::Vec2> aim = AimChoice::choose(*layer);
     if (!aim) return;
     // The aim is played as a touch that starts and ends on the aimed point.
     tap(dispatcher, shooterPosition() + *aim);

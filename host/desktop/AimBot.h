@@ -1,9 +1,9 @@
 #pragma once
 // A simple player for unattended runs of the game: while a level's board takes a shot it
-// tries aim angles through the board's own aim trace, shoots where the shooter's colour joins
-// the largest group of its colour (a group of three or more first, higher cells before lower
-// ones), and taps the level-complete panel's continue button once the panel has shown its
-// stars. It acts only through touches, as a player would, and only between frames.
+// fires whatever the shooter holds, a coloured bubble or an armed ball of any kind, where
+// AimChoice finds it takes the most, and taps the level-complete panel's continue button once
+// the panel has shown its stars. It acts only through touches, as a player would, and only
+// between frames.
 //
 // A tutorial step on the board is answered by a tap on what it points at. On the map it taps
 // the play button and then the level-start popup's play button, so a run goes on through the
@@ -12,10 +12,7 @@
 // It can save two screenshots (the board after its third shot, the level-complete panel)
 // and tells the runner when it has continued the asked number of won levels.
 #include <functional>
-#include <optional>
 #include <string>
-
-#include "engine/core/Math.h"
 
 namespace engine {
 class EventDispatcher;
@@ -29,8 +26,6 @@ namespace runner {
 
 class AimBot {
 public:
-    static constexpr float kMaxAngle = 64.0f;
-    static constexpr float kAngleStep = 1.0f;
     // Frames between two shots once the board is ready, so each shot can be seen.
     static constexpr int kShotPause = 20;
     // Frames the level-complete panel shows before the bot continues (its coin and star steps).
@@ -53,12 +48,11 @@ public:
     long levelsContinued() const { return continued_; }
     int shots() const { return shots_; }
 
-    // The offset from the shooter to aim at: where the current colour joins most of its
-    // colour; none when no aim lands on the board.
-    static std::optional<engine::Vec2> chooseAim(game::LayerBoardPlay& layer);
+    // The board takes a shot: no shot or panel in the way, and a bubble or an armed ball on
+    // the shooter.
+    static bool readyForShot(game::LayerBoardPlay& layer);
 
 private:
-    static bool readyForShot(game::LayerBoardPlay& layer);
     // Taps the tutorial step on screen, as a person would; true while one shows.
     bool followTutorial(engine::EventDispatcher& dispatcher);
     void pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
@@ -76,6 +70,7 @@ private:
     long continued_ = 0;
     int tail_ = -1;
     int pressedLevel_ = -1;  // the level whose panel was continued
+    int lostLevel_ = -1;     // the level whose out-of-shots offer was reported
     std::string pendingScreen_;
     bool midLevelSaved_ = false;
 };

@@ -1,9 +1,9 @@
 #include "host/desktop/HostLog.h"
 
-#include <cstdio>
 #include <variant>
 
 #include "engine/services/InProcessHost.h"
+#include "host/desktop/OutputFile.h"
 
 namespace runner {
 
@@ -47,11 +47,7 @@ std::string formatHostLog(const engine::InProcessHost& host) {
 }
 
 bool writeHostLog(const engine::InProcessHost& host, const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const std::string text = formatHostLog(host);
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
+    return writeOutputFile(path, formatHostLog(host));
 }
 
 }  // namespace runner

@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutTypes.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
@@ -24,6 +25,7 @@
 #include "host/desktop/LayoutScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
+#include "host/desktop/SoundLog.h"
 #include "host/desktop/TreeDump.h"
 
 #ifndef GAME_DEFAULT_ASSETS
@@ -170,7 +172,9 @@ int Runner::run(const RunnerOptions& options) {
         }
     }
 
-    if (bot) std::fprintf(stderr, "game_runner: the bot continued %ld of %ld levels\n", bot->levelsContinued(), options.botLevels);
+    if (bot)
+        std::fprintf(stderr, "game_runner: the bot continued %ld of %ld levels (%d shots on the board it left)\n",
+                     bot->levelsContinued(), options.botLevels, bot->shots());
     writeOutputs(options, backend);
     director->reset();
     app.reset();
@@ -188,6 +192,8 @@ void Runner::writeOutputs(const RunnerOptions& options, engine::SdlBackend& back
         fail("cannot write the tree dump " + options.dumpTree);
     if (!options.hostLog.empty() && !writeHostLog(engine::JavaBridge::inProcessHost(), options.hostLog))
         fail("cannot write the host log " + options.hostLog);
+    if (!options.soundLog.empty() && !writeSoundLog(engine::AudioEngine::instance().recorded(), options.soundLog))
+        fail("cannot write the sound log " + options.soundLog);
 }
 
 }  // namespace runner

@@ -115,7 +115,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             }
         } else if (flag == "--script" || flag == "--screenshot" || flag == "--data-dir" || flag == "--assets" ||
                    flag == "--host-log" || flag == "--dump-tree" || flag == "--scene" || flag == "--layout" ||
-                   flag == "--bot-screens") {
+                   flag == "--bot-screens" || flag == "--sound-log") {
             if (!takeValue()) return false;
             if (value.empty()) {
                 error = flag + " needs a value";
@@ -126,6 +126,7 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             else if (flag == "--data-dir") out.dataDir = value;
             else if (flag == "--assets") out.assets = value;
             else if (flag == "--host-log") out.hostLog = value;
+            else if (flag == "--sound-log") out.soundLog = value;
             else if (flag == "--dump-tree") out.dumpTree = value;
             else if (flag == "--layout") out.layout = value;
             else if (flag == "--bot-screens") out.botScreens = value;
@@ -149,6 +150,7 @@ const char* runnerUsage() {
            "  --assets DIR          resource root\n"
            "  --host-values LIST    answers of the in-process host, e.g. 1=0,3=0\n"
            "  --host-log FILE       write host messages, analytics and log lines at exit\n"
+           "  --sound-log FILE      write the sound requests at exit (the recording device's)\n"
            "  --dump-tree FILE      write the running scene as JSON at exit\n"
            "  --scene NAME          game (default: launch the game), demo (the engine demo scene) or a\n"
            "                        gallery scene of the game (an unknown name lists them)\n"

@@ -15,6 +15,7 @@ struct RunnerOptions {
     std::string assets;
     std::vector<std::pair<int, int>> hostValues;
     std::string hostLog;
+    std::string soundLog;
     std::string dumpTree;
     std::string layout;  // when set, the runner shows this layout instead of any scene
     std::string scene = "game";  // "game" launches the game; "demo" shows the engine demo

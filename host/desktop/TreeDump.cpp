@@ -2,10 +2,9 @@
 
 #include <cjson/cJSON.h>
 
-#include <cstdio>
-
 #include "engine/core/Label.h"
 #include "engine/core/Node.h"
+#include "host/desktop/OutputFile.h"
 
 namespace runner {
 
@@ -51,12 +50,6 @@ std::string dumpTree(engine::Node* root) {
     return out;
 }
 
-bool writeTreeDump(engine::Node* root, const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    std::string text = dumpTree(root) + "\n";
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && ok;
-}
+bool writeTreeDump(engine::Node* root, const std::string& path) { return writeOutputFile(path, dumpTree(root) + "\n"); }
 
 }  // namespace runner

@@ -18,6 +18,7 @@
 #include "host/desktop/InputScript.h"
 #include "host/desktop/Runner.h"
 #include "host/desktop/RunnerOptions.h"
+#include "host/desktop/SoundLog.h"
 #include "host/desktop/TreeDump.h"
 #include "tests/support/EngineFixture.h"
 
@@ -35,7 +36,8 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "30", "--script=s.txt", "--screenshot", "a.png", "--data-dir", "d",
                        "--assets", "res", "--host-values", "1=0,3=2", "--host-values=7=-1", "--host-log", "h.log",
-                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101"},
+                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101",
+                       "--sound-log", "s.log"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -47,6 +49,7 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.hostValues, (std::vector<std::pair<int, int>>{{1, 0}, {3, 2}, {7, -1}}));
     EXPECT_EQ(o.hostLog, "h.log");
     EXPECT_EQ(o.dumpTree, "t.json");
+    EXPECT_EQ(o.soundLog, "s.log");
     EXPECT_EQ(o.scene, "demo");
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 500);
@@ -59,6 +62,7 @@ TEST(RunnerOptionsTest, RejectsBadArguments) {
         {"--host-values", "1"}, {"--host-values", "1=0,"},  {"--host-values", "=1"}, {"--host-values", "1=99999999999"},
         {"--size", "300"},      {"--size", "0x10"},          {"--size", "10x-4"},    {"--screenshot="},
         {"--fullscreen"},       {"stray"},                  {"--level", "0"},       {"--level", "3001"},
+        {"--sound-log"},
     };
     for (const auto& args : bad) {
         RunnerOptions o;
@@ -226,6 +230,22 @@ TEST(HostLogTest, OneLinePerMessageEventAndLogInCallOrder) {
     call("(Ljava/lang/String;Ljava/lang/String;)V", {std::string_view("level_start"), std::string_view("n=3")}, false);
     call("(Ljava/lang/String;)V", {std::string_view("two\nlines \\ here")}, false);
     EXPECT_EQ(runner::formatHostLog(host), "message 50\nevent level_start n=3\nlog two\\nlines \\\\ here\n");
+}
+
+TEST(SoundLogTest, OneLinePerRequestInRequestOrder) {
+    using Kind = engine::AudioRequest::Kind;
+    const std::vector<engine::AudioRequest> requests = {
+        {Kind::Play, 3, "take/a.ogg", "/res/take/a.ogg", false, 1.0f},
+        {Kind::Play, -1, "take/missing.ogg", "", false, 0.5f},
+        {Kind::Play, 4, "take/music.mp3", "/res/take/music.mp3", true, 1.0f},
+        {Kind::Pause, 4, "", "", false, 1.0f},
+        {Kind::Resume, 4, "", "", false, 1.0f},
+        {Kind::Stop, 3, "", "", false, 1.0f},
+    };
+    EXPECT_EQ(runner::formatSoundLog(requests),
+              "play 3 take/a.ogg\nplay -1 take/missing.ogg\nplay 4 take/music.mp3 loop\npause 4\nresume 4\nstop 3\n");
+    EXPECT_EQ(runner::formatSoundLog({}), "");
+    EXPECT_FALSE(runner::writeSoundLog(requests, "/nonexistent/folder/sound.log"));
 }
 
 }  // namespace
