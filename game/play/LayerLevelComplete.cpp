@@ -39,6 +39,7 @@ constexpr int kNextTag = 1;
 constexpr int kCaptionRows[3] = {79, 80, 81};
 constexpr const char* kCaptionNames[3] = {"caption_level_coins", "caption_reward", "caption_total"};
 constexpr int kNextTextRow = 82;
+constexpr int kTitleRow = 84;
 constexpr float kStarDrop = 250.0f;
 constexpr int kLastReportedLevel = 499;
 
@@ -64,6 +65,7 @@ bool LayerLevelComplete::init() {
     if (!Layer::init()) return false;
     playSoundEffect("kvx_fas_expensive");
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* next = bindButton(childByEntry(content_, kNextButtonEntry), kNextTag)) {
         if (engine::Text* label = textChild(next)) setLocalizedText(label, kNextTextRow);

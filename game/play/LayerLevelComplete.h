@@ -6,9 +6,9 @@
 // Continue acts once: the first release closes the panel's buttons, so a double tap can
 // neither skip a level nor start two scenes.
 //
-// Layout (layout-name entries): root 416 with the content (entry 4 of entry 3); the continue
-// buttons 5 (tag 0) and 425 (tag 1, label "Text"); the stars 435 followed by 1..3, each with
-// its lit star 344; labels named "level_coins", "reward_coins", "total_coins" and their
+// Layout (layout-name entries): root 416 with the content (entry 4 of entry 3); the title 17
+// (label "Text"); the continue buttons 5 (tag 0) and 425 (tag 1, label "Text"); the stars 435
+// followed by 1..3, each with its lit star 344; labels named "level_coins", "reward_coins", "total_coins" and their
 // captions; the coin-bonus badge "coin_bonus_badge".
 #include <array>
 

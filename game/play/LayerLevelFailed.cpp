@@ -29,8 +29,8 @@ struct LabelRow {
     const char* name;
     int row;
 };
-constexpr LabelRow kCaptions[] = {{"caption_level_coins", 79}, {"caption_reward", 80}, {"caption_total", 81},
-                                  {"fail_message", 77}};
+constexpr LabelRow kCaptions[] = {{"caption_level_coins", 79}, {"caption_reward", 80}, {"caption_total", 81}};
+constexpr int kTitleRow = 77;
 constexpr int kRetryTextRow = 78;
 constexpr int kHomeTextRow = 83;
 
@@ -50,6 +50,7 @@ std::string LayerLevelFailed::lossEventName(int level) { return "a_lose_left_bub
 bool LayerLevelFailed::init() {
     if (!Layer::init()) return false;
     if (!openLayout(kLayoutEntry, 20)) return false;
+    if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* home = bindButton(engine::findChild(content_, "btn_home"), kHomeTag)) {
         if (engine::Text* label = textChild(home)) setLocalizedText(label, kHomeTextRow);

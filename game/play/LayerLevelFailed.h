@@ -3,9 +3,10 @@
 // credited), reports the loss and offers home (the lobby) or a retry (the level-start popup
 // again). Its buttons act once.
 //
-// Layout (layout-name entries): root 222 with the content (entry 4 of entry 3): the close
-// button 5 (tag 0), "btn_home" (tag 1) and "btn_retry" (tag 2), each with a "Text" label; the
-// labels "level_coins", "reward_coins", "total_coins", their captions and "fail_message".
+// Layout (layout-name entries): root 222 with the content (entry 4 of entry 3): the title 17
+// (label "Text"), the close button 5 (tag 0), "btn_home" (tag 1) and "btn_retry" (tag 2), each
+// with a "Text" label; the labels "level_coins", "reward_coins", "total_coins" and their
+// captions.
 #include <string>
 
 #include "game/app/LayerPanel.h"

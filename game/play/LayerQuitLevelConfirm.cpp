@@ -13,10 +13,12 @@
 namespace game {
 
 namespace {
+constexpr int kTitleRow = 85;
 constexpr int kMessageRow = 86;
-constexpr int kTitleRow = 87;
-constexpr int kKeepRow = 88;
-constexpr int kQuitRow = 85;
+// The title asks "leave?", so staying is "No" and leaving is "Yes" (the rows of the quit-game
+// dialog).
+constexpr int kKeepRow = 87;
+constexpr int kQuitRow = 88;
 constexpr int kOpenLastFrame = 20;
 }  // namespace
 

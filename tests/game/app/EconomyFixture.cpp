@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/Clock.h"
 #include "engine/services/FileUtils.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayoutTypes.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/HostCallbacks.h"
@@ -27,6 +28,15 @@ namespace economytest {
 namespace {
 
 unsigned fixedPoolSeed() { return 7u; }
+
+engine::Widget* findButton(const engine::Node* node, int tag) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* button = dynamic_cast<engine::Button*>(child);
+        if (button && button->getTag() == tag && button->isVisibleInTree() && button->isEnabled()) return button;
+        if (engine::Widget* found = findButton(child, tag)) return found;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
@@ -114,6 +124,23 @@ void EconomyTest::tap(engine::Node* widget) {
     engine::EventDispatcher& dispatcher = director()->getEventDispatcher();
     dispatcher.dispatchTouchBegan(0, point);
     dispatcher.dispatchTouchEnded(0, point);
+}
+
+engine::Widget* EconomyTest::buttonByTag(const engine::Node* root, int tag) {
+    return root ? findButton(root, tag) : nullptr;
+}
+
+void EconomyTest::tapTag(const engine::Node* root, int tag) {
+    engine::Widget* button = buttonByTag(root, tag);
+    ASSERT_NE(button, nullptr) << "no button with tag " << tag;
+    tap(button);
+}
+
+void EconomyTest::doubleTapTag(const engine::Node* root, int tag) {
+    engine::Widget* button = buttonByTag(root, tag);
+    ASSERT_NE(button, nullptr) << "no button with tag " << tag;
+    tap(button);
+    tap(button);
 }
 
 }  // namespace economytest

@@ -2,7 +2,8 @@
 // A fresh economy per test: a temporary settings store, the clock fixed at a known local time,
 // the recording host, the engine reset with an empty running scene, the game's own layouts
 // and tables readable, a seeded C generator, and the statics the wallet, inventory, video
-// watcher and purchase delivery keep put back to their start values.
+// watcher and purchase delivery keep put back to their start values, and helpers to press
+// buttons by tag.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -15,6 +16,7 @@
 #include "engine/services/JavaBridge.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/TempDir.h"
 
 namespace economytest {
@@ -60,6 +62,13 @@ protected:
 
     // A touch on a widget's centre, pressed and released.
     void tap(engine::Node* widget);
+    // The first button under `root` with the tag that can take a touch now (visible, enabled),
+    // in tree order; null when there is none.
+    static engine::Widget* buttonByTag(const engine::Node* root, int tag);
+    // A tap on the button of that tag; fails the test when there is none.
+    void tapTag(const engine::Node* root, int tag);
+    // Two taps in the same frame, as a quick double tap arrives.
+    void doubleTapTag(const engine::Node* root, int tag);
 
     testsupport::TempDir settings_{"economy-settings"};
     testsupport::TempDir writable_{"economy-writable"};

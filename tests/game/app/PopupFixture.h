@@ -1,6 +1,6 @@
 #pragma once
 // The common popups on the game's own layouts and tables (the economy fixture), with the
-// statics they read put back to their start values, and helpers to press buttons by tag.
+// statics they read put back to their start values.
 #include <string>
 #include <vector>
 
@@ -21,14 +21,6 @@ protected:
         if (panel) runningScene()->addChild(panel, 0, name.empty() ? std::string(panel->typeName()) : name);
         return panel;
     }
-
-    // The first button under `root` with the tag that can take a touch now (visible, enabled),
-    // in tree order; null when there is none.
-    static engine::Widget* buttonByTag(const engine::Node* root, int tag);
-    // A tap on the button of that tag; fails the test when there is none.
-    void tapTag(const engine::Node* root, int tag);
-    // Two taps in the same frame, as a quick double tap arrives.
-    void doubleTapTag(const engine::Node* root, int tag);
 
     // Every child the panels looked up was there.
     static void expectFoundEveryChild();

@@ -4,12 +4,15 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/HostCallbacks.h"
 #include "game/app/ItemInventory.h"
 #include "game/app/LayerLives.h"
+#include "game/app/LayerSettings.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/NodeQuest.h"
+#include "game/app/PanelSupport.h"
 #include "game/app/VideoRewardWatcher.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
@@ -19,10 +22,12 @@
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/LayerOutOfBubbles.h"
+#include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuestReward.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/play/PlayTestFixture.h"
+#include "tests/support/BoardBot.h"
 
 namespace {
 
@@ -32,6 +37,7 @@ class LevelDialogsTest : public playtest::PlayTest {
 protected:
     void TearDown() override {
         game::onHostVideoStatus(0);
+        game::LayerSettings::type = 0;
         PlayTest::TearDown();
     }
     template <class T>
@@ -47,6 +53,34 @@ protected:
     }
     int shotsLeft(ScenePlay* scene) const {
         return scene->board() && scene->board()->shotsRing ? scene->board()->shotsRing->bubblesLeft() : -1;
+    }
+    // The player's first shot, aimed by the bot; false when the board took none.
+    bool fireOneShot(ScenePlay* scene) {
+        test_support::BoardBot bot(*scene->board());
+        if (!bot.waitForTurn()) return false;
+        const auto move = bot.chooseMove();
+        if (!move || !bot.playMove(*move)) return false;
+        bot.waitForTurn();
+        return true;
+    }
+    enum class LeavePath { pauseMenu, declinedOffer };
+    // The leave-level confirmation as the player reaches it: the HUD's settings button and the
+    // settings' quit button, or closing the out-of-shots offer.
+    game::LayerQuitLevelConfirm* reachLeaveConfirmation(ScenePlay* scene, LeavePath path) {
+        engine::Node* host = scene;
+        if (path == LeavePath::pauseMenu) {
+            host = scene->board();
+            tapTag(scene->board()->hud, game::LayerPlayHud::kSettingsTag);
+            tapTag(host->getChildByName(game::LayerSettings::kNodeName), game::LayerSettings::kQuitTag);
+        } else {
+            tapTag(openOffer(scene), 0);
+        }
+        step(0.5);
+        return dynamic_cast<game::LayerQuitLevelConfirm*>(host->getChildByName(game::LayerQuitLevelConfirm::kNodeName));
+    }
+    static std::string label(const engine::Node* node) {
+        const engine::Text* text = game::textChild(node);
+        return text ? text->getString() : "(no label)";
     }
 };
 
@@ -126,6 +160,60 @@ TEST_F(LevelDialogsTest, QuittingBeforeTheFirstShotReturnsToTheLobbyAndAfterItLo
             EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelLeft);
         }
         step(1.5);
+    }
+}
+
+TEST_F(LevelDialogsTest, LeaveLevelButtonsDoWhatTheirLabelsSayOnBothPaths) {
+    using Path = LeavePath;
+    struct Case {
+        const char* name;
+        Path path;
+        bool shot;
+        bool leave;
+    };
+    const Case cases[] = {
+        {"pause menu, no", Path::pauseMenu, true, false},
+        {"pause menu, yes before a shot", Path::pauseMenu, false, true},
+        {"pause menu, yes after a shot", Path::pauseMenu, true, true},
+        {"declined offer, no", Path::declinedOffer, true, false},
+        {"declined offer, yes", Path::declinedOffer, true, true},
+    };
+    const std::string offerName = game::layoutName(game::LayerOutOfBubbles::kNodeNameEntry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setStored(game::LayerLives::kLivesKey, 5);
+        ScenePlay* scene = openPlayScene(12);
+        ASSERT_NE(scene, nullptr);
+        step(3.0);
+        if (c.shot) {
+            ASSERT_TRUE(fireOneShot(scene));
+        }
+        ASSERT_EQ(game::LayerQuitLevelConfirm::hasPlayed, c.shot);
+        game::LayerQuitLevelConfirm* confirm = reachLeaveConfirmation(scene, c.path);
+        ASSERT_NE(confirm, nullptr);
+        EXPECT_EQ(label(game::childByEntry(confirm->content(), game::LayerPanel::kTitleEntry)), "Leave the level?");
+        engine::Widget* no = button(confirm->content(), "btn_no");
+        engine::Widget* yes = buttonByTag(confirm, game::LayerQuitLevelConfirm::kQuitTag);
+        ASSERT_NE(no, nullptr);
+        ASSERT_NE(yes, nullptr);
+        EXPECT_EQ(no->getTag(), 0);
+        EXPECT_EQ(label(no), "No");
+        EXPECT_EQ(label(yes), "Yes");
+
+        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification, ScenePlay::kShowLoseNotification});
+        tap(c.leave ? yes : no);
+        step(0.5);
+        const bool lost = c.leave && c.shot;
+        EXPECT_EQ(scene->getChildByName(game::LayerLevelFailed::kNodeName) != nullptr, lost);
+        EXPECT_EQ(stored(game::LayerLives::kLivesKey), lost ? 4 : 5);
+        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), c.leave && !c.shot ? 1 : 0);
+        if (!c.leave) {
+            EXPECT_EQ(log.count(ScenePlay::kShowLoseNotification), 0) << "still in the level";
+            EXPECT_EQ(scene->getChildByName(offerName) != nullptr, c.path == Path::declinedOffer)
+                << "a player out of shots is back at the offer";
+        }
+        step(1.5);
+        EXPECT_EQ(runningScene()->getName() == game::SceneLobby::kSceneName, c.leave && !c.shot);
     }
 }
 

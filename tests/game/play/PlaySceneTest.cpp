@@ -2,7 +2,15 @@
 // lost level leaves it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "engine/core/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/ItemInventory.h"
@@ -12,6 +20,7 @@
 #include "game/app/LayerLives.h"
 #include "game/app/LayerLivesRefill.h"
 #include "game/app/LayoutNames.h"
+#include "game/app/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
@@ -43,6 +52,44 @@ protected:
     }
     engine::Widget* continueButton(LayerLevelComplete* panel) const {
         return panel ? button(panel->content(), game::layoutName(LayerLevelComplete::kNextButtonEntry)) : nullptr;
+    }
+    // What a player sees on a panel: its texts, buttons, pictures and skeleton boxes, each with
+    // its box on screen.
+    struct Piece {
+        std::string name;
+        engine::Rect box;
+    };
+    static engine::Rect screenBox(const engine::Node* node, engine::Vec2 origin, engine::Size size) {
+        const engine::Vec2 a = node->convertToWorldSpace(origin);
+        const engine::Vec2 b = node->convertToWorldSpace(origin + engine::Vec2(size.width, size.height));
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    static void collectPieces(const engine::Node* node, std::vector<Piece>& out) {
+        for (engine::Node* child : node->getChildren()) {
+            if (!child->isVisible()) continue;
+            if (auto* skeleton = dynamic_cast<engine::SkeletonNode*>(child)) {
+                const engine::Size size = skeleton->getPlaceholderSize();
+                out.push_back({child->getName(), screenBox(child, {-size.width / 2, -size.height / 2}, size)});
+            } else if (dynamic_cast<engine::Text*>(child) || dynamic_cast<engine::Button*>(child) ||
+                       dynamic_cast<engine::Sprite*>(child)) {
+                out.push_back({child->getName(), screenBox(child, {0, 0}, child->getContentSize())});
+            }
+            // A button's label and a star's lit star are parts of it.
+            if (!dynamic_cast<engine::Button*>(child) && !dynamic_cast<engine::Sprite*>(child)) collectPieces(child, out);
+        }
+    }
+    static void expectNothingOverlaps(const engine::Node* panel) {
+        std::vector<Piece> pieces;
+        collectPieces(panel, pieces);
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            for (size_t j = i + 1; j < pieces.size(); ++j) {
+                EXPECT_FALSE(pieces[i].box.intersectsRect(pieces[j].box)) << pieces[i].name << " and " << pieces[j].name;
+            }
+        }
+    }
+    static std::string title(const game::LayerPanel* panel) {
+        const engine::Text* text = game::textChild(game::childByEntry(panel->content(), game::LayerPanel::kTitleEntry));
+        return text ? text->getString() : "(no title)";
     }
     int popupsIn(engine::Node* scene) const {
         int n = 0;
@@ -191,6 +238,42 @@ TEST_F(PlaySceneTest, InterstitialOnEveryOtherWinAndOnEveryWinFromLevelFifty) {
     }
     EXPECT_TRUE(LayerLevelComplete::wantsInterstitial(50, 1));
     EXPECT_FALSE(LayerLevelComplete::wantsInterstitial(49, 1));
+}
+
+TEST_F(PlaySceneTest, EndPanelsHaveATitleAndNothingOnThemOverlaps) {
+    ScenePlay* scene = openPlayScene(12);
+    ASSERT_NE(scene, nullptr);
+    // Three stars bring the star light too.
+    game::ScoreProgressBar::score = 100000000;
+    LayerLevelComplete* won = showLevelComplete(scene);
+    ASSERT_NE(won, nullptr);
+    ASSERT_EQ(won->stars(), 3);
+    step(5.0);
+    EXPECT_EQ(title(won), "Level complete!");
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = game::layoutName(LayerLevelComplete::kStarEntry) + std::to_string(i);
+        auto* star = dynamic_cast<engine::Sprite*>(won->content()->getChildByName(name));
+        ASSERT_NE(star, nullptr) << name;
+        auto* lit = dynamic_cast<engine::Sprite*>(game::childByEntry(star, LayerLevelComplete::kLitStarEntry));
+        ASSERT_NE(lit, nullptr) << name;
+        // A missing picture would show as a small box labelled with its file name.
+        EXPECT_NE(star->getSpriteFrame(), nullptr) << name;
+        EXPECT_NE(lit->getSpriteFrame(), nullptr) << name;
+        EXPECT_TRUE(lit->isVisible()) << name;
+    }
+    auto* light = dynamic_cast<engine::SkeletonNode*>(won->content()->getChildByName("light"));
+    ASSERT_NE(light, nullptr);
+    EXPECT_FALSE(light->isDescriptionMissing());
+    expectNothingOverlaps(won->content());
+    game::ScoreProgressBar::score = 0;
+    game::ScoreProgressBar::starsCount = 0;
+
+    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    auto* lost = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
+    ASSERT_NE(lost, nullptr);
+    step(1.0);
+    EXPECT_EQ(title(lost), "Level failed");
+    expectNothingOverlaps(lost->content());
 }
 
 TEST_F(PlaySceneTest, LossWithTheLastLifeLeavesNoneAndReportsIt) {
