@@ -98,6 +98,7 @@ bool ShotFlight::fireShot() {
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
         engine::Node* host = layer_.hud ? static_cast<engine::Node*>(layer_.hud) : &layer_;
         LayerBoardPlay* layer = &layer_;
+        const TurnState* state = &s;
         host->runAction(engine::Sequence::create(
             engine::DelayTime::create(m), engine::CallFunc::create([layer] {
                 LayerBoosterBall::consumeArmedBooster();
@@ -105,9 +106,14 @@ bool ShotFlight::fireShot() {
                 if (layer->shotsRing) layer->shotsRing->setCountShown(true);
                 layer->showShooterBubbles(false, 0);
             }),
-            engine::DelayTime::create(1.1833333f - m), engine::CallFunc::create([layer] {
+            engine::DelayTime::create(1.1833333f - m), engine::CallFunc::create([layer, state] {
+                // A ball armed meanwhile (by what this shot popped) is not this one.
+                if (!LayerBoosterBall::armedIsSpent) return;
                 LayerBoosterBall::disarm();
                 layer->syncMimicBubbles(layer->visibleRowLimit + 24);
+                // A quick turn ends while the ball is still armed and skips the refill; a ball
+                // armed during a coloured shot left that shot's empty stand-in in front.
+                if (!state->shotResolving) layer->refillShooterQueue(0);
             })));
     }
     if (boosterSlot_ == LayerBoosterBall::kBlue) {

@@ -67,8 +67,10 @@ bool AimBot::readyForShot(LayerBoardPlay& layer) {
     // The level start holds the shooter behind the blocker until its boosters are done.
     if (layer.touchBlocker && layer.touchBlocker->isEnabled()) return false;
     // An armed ball is shot in place of the queue, which may stand empty meanwhile; it is
-    // ready once it shows on the shooter (a ball the board hands out flies there first).
-    if (game::LayerBoosterBall::isAnyBoosterArmed()) return !layer.boosterBall || layer.boosterBall->isVisible();
+    // ready once it shows on the shooter (a ball the board hands out flies there first), until
+    // it is shot (it then stays armed a moment longer while it leaves).
+    if (game::LayerBoosterBall::isAnyBoosterArmed())
+        return !game::LayerBoosterBall::armedIsSpent && (!layer.boosterBall || layer.boosterBall->isVisible());
     const game::Bubble* current = layer.shooterBubbles.empty() ? nullptr : layer.shooterBubbles.front().get();
     return current && !current->isEmpty();
 }

@@ -143,7 +143,8 @@ bool BoardBot::readyForShot() const {
     // The level start's boosters hold the shooter behind the blocker until they are done.
     if (layer_.touchBlocker && layer_.touchBlocker->isEnabled()) return false;
     // An armed booster ball (a rainbow from a paint bubble, say) is shot in place of the queue.
-    if (game::LayerBoosterBall::isAnyBoosterArmed()) return true;
+    // A ball just shot stays armed a moment longer while it leaves; it cannot be shot again.
+    if (game::LayerBoosterBall::isAnyBoosterArmed()) return !game::LayerBoosterBall::armedIsSpent;
     const Bubble* current = layer_.shooterBubbles.empty() ? nullptr : layer_.shooterBubbles.front().get();
     return current && !current->isEmpty();
 }

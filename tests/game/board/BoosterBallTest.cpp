@@ -141,6 +141,25 @@ TEST_F(BoosterBallTest, ShotBallCannotBeShotAgainBeforeItLeavesTheShooter) {
     EXPECT_EQ(ItemInventory::itemCount(blue), 1);
 }
 
+TEST_F(BoosterBallTest, BallArmedDuringAShotLeavesAShooterBubbleOnceItIsGone) {
+    // A ball the board arms during a coloured shot keeps that shot's empty stand-in in front
+    // (no refill while armed); shot on a quick turn, it is disarmed after the turn has ended.
+    ASSERT_TRUE(openBoard({"RRY.....", "Y......"}));
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Green));
+    step(0.05);
+    layer_->useBooster(LayerBoosterBall::kFire);
+    ASSERT_TRUE(waitForTurn());
+    ASSERT_TRUE(LayerBoosterBall::isFireBall());
+    ASSERT_TRUE(shootOutOfTheBottom());
+    ASSERT_TRUE(waitForTurn());
+    step(1.5);
+    EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
+    const game::Bubble* front = layer_->shooterBubbles.empty() ? nullptr : layer_->shooterBubbles.front().get();
+    ASSERT_NE(front, nullptr);
+    EXPECT_FALSE(front->isEmpty()) << "the shooter is left without a bubble to shoot";
+    EXPECT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+}
+
 TEST_F(BoosterBallTest, FreeBallStaysArmedAndTakesAShotEachTimeUntilTheShotsRunOut) {
     // Timed unlimited boosters; the fixture's clock stands still, so they stay so.
     ItemInventory::addUnlimitedSeconds(GameItem::undo, 3600);
