@@ -10,6 +10,7 @@
 #include "game/app/ItemInventory.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "game/app/LayoutNames.h"
+#include "game/app/Localization.h"
 #include "game/app/HudCountdown.h"
 #include "game/app/PanelSupport.h"
 #include "game/app/StoredValues.h"
@@ -47,6 +48,7 @@ int LevelStartBoosterSlot::consumeBooster(GameItem item) {
 
 LevelStartBoosterSlot::~LevelStartBoosterSlot() {
     if (button_) button_->addTouchEventListener(nullptr);
+    if (lock_) lock_->addTouchEventListener(nullptr);
 }
 
 void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
@@ -66,6 +68,11 @@ void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Nod
     priceText_ = textChild(priceGroup_.get());
     countText_ = textChild(countGroup_.get());
     timerText_ = textChild(timerGroup_.get());
+    if (lock_) lock_->addTouchEventListener(nullptr);
+    lock_ = engine::findChild<engine::Widget>(layoutNode, kLockName);
+    unlockTip_ = engine::findChild(layoutNode, kUnlockTipName);
+    unlockTipText_ = textChild(unlockTip_.get());
+    if (unlockTip_) unlockTip_->setVisible(false);
     // One picture per booster; the slot's own is the one for its item.
     const std::string pictureName = layoutName(kPictureEntry);
     const int own = itemNumber(item_) - itemNumber(GameItem::preLevelBoosterA) + 1;
@@ -79,6 +86,10 @@ void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Nod
     if (button_) {
         button_->addTouchEventListener(
             [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+    if (lock_) {
+        lock_->setTouchEnabled(true);
+        lock_->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onLockTouch(sender, type); });
     }
     refreshView();
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kTickKey);
@@ -111,6 +122,8 @@ void LevelStartBoosterSlot::refreshView() {
     setShown(priceGroup_.get(), s == State::buy);
     setShown(countGroup_.get(), s == State::owned);
     setShown(timerGroup_.get(), s == State::unlimited);
+    setShown(lock_.get(), locked);
+    if (!locked) setShown(unlockTip_.get(), false);
     const uint8_t opacity = locked ? kLockedOpacity : 255;
     if (badge_) badge_->setOpacity(opacity);
     if (picture_) picture_->setOpacity(opacity);
@@ -142,6 +155,25 @@ void LevelStartBoosterSlot::onButtonTouch(engine::Ref*, engine::TouchEventType t
     case engine::TouchEventType::Moved:
         break;
     }
+}
+
+void LevelStartBoosterSlot::onLockTouch(engine::Ref*, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended) return;
+    playSoundEffect(kClickSound);
+    showUnlockTip();
+}
+
+void LevelStartBoosterSlot::showUnlockTip() {
+    if (!unlockTip_ || state() != State::locked) return;
+    if (unlockTipText_) {
+        const std::string text = localizedString(kUnlockTipRow) + " " + std::to_string(ItemInventory::unlockLevel(item_));
+        setLocalizedText(unlockTipText_.get(), text, kUnlockTipLines);
+    }
+    // A second tap while it shows keeps it up for the full time again.
+    unlockTip_->stopAllActions();
+    unlockTip_->setVisible(true);
+    unlockTip_->runAction(
+        engine::Sequence::create(engine::DelayTime::create(kUnlockTipSeconds), engine::Hide::create()));
 }
 
 void LevelStartBoosterSlot::onTap() {

@@ -8,7 +8,11 @@
 // Layout (layout-name entry 395, its timeline; children of the layout node by entry): the
 // button (20), the badge (127), the pictures ("<403>1".."<403>4", one per item), the tick
 // (398), the selection frame (401), and the price (162), count (163) and timer (402) groups,
-// each with a "Text".
+// each with a "Text"; by plain name, the lock ("lock_area", a widget over the button that a
+// locked slot shows) and the unlock tip ("unlock_tip", with a "Text").
+//
+// The button of a locked slot takes no touch; the lock over it does, and a tap there tells the
+// player at which level the booster unlocks.
 #include "engine/core/Node.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
@@ -31,6 +35,11 @@ public:
     static constexpr int kCountEntry = 163;
     static constexpr int kTimerEntry = 402;
     static constexpr const char* kTickKey = "booster_slot_tick";
+    static constexpr const char* kLockName = "lock_area";
+    static constexpr const char* kUnlockTipName = "unlock_tip";
+    static constexpr int kUnlockTipRow = 606;
+    static constexpr int kUnlockTipLines = 2;
+    static constexpr float kUnlockTipSeconds = 2.5f;
     static constexpr uint8_t kLockedOpacity = 128;
     static constexpr float kPressedScale = 1.05f;
     static constexpr float kPressSeconds = 0.05f;
@@ -50,6 +59,7 @@ public:
     void attachToLayout(engine::Node* layoutNode, engine::Node* host);
     void refreshView();
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onLockTouch(engine::Ref* sender, engine::TouchEventType type);
     // The unlimited timer counts down while it shows.
     void onSecondTick(float dt);
     void show() {}
@@ -70,10 +80,14 @@ public:
     engine::Text* priceText() const { return priceText_.get(); }
     engine::Text* countText() const { return countText_.get(); }
     engine::Text* timerText() const { return timerText_.get(); }
+    engine::Widget* lock() const { return lock_.get(); }
+    engine::Node* unlockTip() const { return unlockTip_.get(); }
+    engine::Text* unlockTipText() const { return unlockTipText_.get(); }
 
 private:
     void onTap();
     void setSelected(bool selected);
+    void showUnlockTip();
 
     GameItem item_ = GameItem::preLevelBoosterA;
     engine::RefPtr<engine::Node> layoutNode_;
@@ -89,6 +103,9 @@ private:
     engine::RefPtr<engine::Text> priceText_;
     engine::RefPtr<engine::Text> countText_;
     engine::RefPtr<engine::Text> timerText_;
+    engine::RefPtr<engine::Widget> lock_;
+    engine::RefPtr<engine::Node> unlockTip_;
+    engine::RefPtr<engine::Text> unlockTipText_;
 };
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "game/app/LayoutNames.h"
+#include "game/app/ModalDim.h"
 
 namespace game {
 
@@ -42,7 +43,7 @@ engine::Text* textChild(const engine::Node* parent) {
 void addDimLayer(engine::Node* target) {
     if (!target) return;
     const engine::Size size = target->getContentSize();
-    if (engine::LayerColor* dim = engine::LayerColor::create(engine::Color4B{0, 0, 0, kDimOpacity}, size.width, size.height)) {
+    if (ModalDim* dim = ModalDim::create(engine::Color4B{0, 0, 0, kDimOpacity}, size.width, size.height)) {
         target->addChild(dim, kDimLayerZ);
     }
 }

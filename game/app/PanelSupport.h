@@ -28,7 +28,8 @@ T* childByEntryAs(const engine::Node* parent, int entry) {
 // The child "Text" of a node, as a text widget.
 engine::Text* textChild(const engine::Node* parent);
 
-// Gives `target` a black layer of opacity 200 of its own size, below its other children.
+// Gives `target` a black layer of opacity 200 of its own size, below its other children; being
+// a ModalDim, it tells the screen underneath that a panel covers it.
 void addDimLayer(engine::Node* target);
 // Runs the timeline of `file` on `node` playing from..to; null when either is missing.
 engine::Timeline* runLayoutTimeline(engine::Node* node, const std::string& file, int from, int to, bool loop);

@@ -182,6 +182,7 @@ bool LayerTutorialGuide::tryBoosterIntroGuide(const engine::Vec2& worldPosition,
         slot->attachToLayout(layoutNode, this);
         // A picture of the slot: the tap area presses the popup's real one.
         if (slot->button()) slot->button()->setEnabled(false);
+        if (slot->lock()) slot->lock()->setTouchEnabled(false);
     }
     showLiveWidget(slot, layoutNode, worldPosition);
     return true;

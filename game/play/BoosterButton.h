@@ -38,6 +38,7 @@ public:
 
     GameItem item() const { return item_; }
     engine::Widget* button() const { return button_; }
+    engine::Node* layout() const { return layout_.get(); }
     engine::Text* priceLabel() const { return price_; }
     engine::Text* countLabel() const { return count_; }
 

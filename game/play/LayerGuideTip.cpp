@@ -30,6 +30,7 @@ bool LayerGuideTip::init() {
 
 void LayerGuideTip::show(const std::string& text, int textStyle, int boxY) {
     setVisible(true);
+    setHeld(false);
     if (label_) setLocalizedText(label_, text, textStyle);
     if (textBox_) textBox_->setPositionY(static_cast<float>(boxY));
 }
@@ -37,6 +38,11 @@ void LayerGuideTip::show(const std::string& text, int textStyle, int boxY) {
 void LayerGuideTip::setPointerPosition(const engine::Vec2& p) {
     if (!pointer_) return;
     pointer_->setPosition(p.x, isTallScreen() ? p.y - kTallScreenLift : p.y);
+}
+
+void LayerGuideTip::setHeld(bool held) {
+    held_ = held;
+    if (layout_) layout_->setVisible(!held);
 }
 
 }  // namespace game

@@ -32,6 +32,10 @@ public:
     void show(const std::string& text, int textStyle, int boxY);
     // The pointer goes to `p` (the parent's space).
     void setPointerPosition(const engine::Vec2& p);
+    // Box and pointer out of sight while a panel covers the board; the tip still counts as
+    // shown, since hiding the tip itself is what ends a sweep.
+    void setHeld(bool held);
+    bool isHeld() const { return held_; }
 
     engine::Node* layout() const { return layout_; }
     engine::Node* textBox() const { return textBox_; }
@@ -44,6 +48,7 @@ private:
     engine::Node* textBox_ = nullptr;
     engine::Text* label_ = nullptr;
     engine::Node* pointer_ = nullptr;
+    bool held_ = false;
 };
 
 }  // namespace game

@@ -151,10 +151,10 @@ void LayerPlayHud::bindWidgets() {
         monkeyRun_->setVisible(false);
         addChild(monkeyRun_);
     }
-    if (auto* settings = childByEntryAs<engine::Widget>(root_, kSettingsEntry)) {
-        settings->setTag(kSettingsTag);
-        settings->setTouchEnabled(true);
-        settings->addTouchEventListener([this](engine::Ref* s, engine::TouchEventType t) { onButtonTouch(s, t); });
+    if ((settings_ = childByEntryAs<engine::Widget>(root_, kSettingsEntry))) {
+        settings_->setTag(kSettingsTag);
+        settings_->setTouchEnabled(true);
+        settings_->addTouchEventListener([this](engine::Ref* s, engine::TouchEventType t) { onButtonTouch(s, t); });
     }
 }
 

@@ -88,6 +88,7 @@ public:
     engine::Node* root() const { return root_; }
     engine::Node* boosterBar() const { return boosterBar_; }
     engine::Widget* cancelButton() const { return cancel_; }
+    engine::Widget* settingsButton() const { return settings_; }
     engine::Text* targetLabel() const { return targetLabel_; }
     engine::Text* coinsLabel() const { return coinsLabel_; }
     engine::LoadingBar* goalBar() const { return goalBar_; }
@@ -103,6 +104,7 @@ private:
     int goal_ = 0;
     int pathCount_ = 0;
     engine::Node* root_ = nullptr;
+    engine::Widget* settings_ = nullptr;
     engine::Node* targetPanel_ = nullptr;
     engine::Node* progressPanel_ = nullptr;
     engine::Node* boosterBar_ = nullptr;

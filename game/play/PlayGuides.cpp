@@ -7,6 +7,7 @@
 #include "game/app/LayerTutorialGuide.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/Localization.h"
+#include "game/app/ModalDim.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
@@ -85,6 +86,9 @@ void PlayGuides::startSweep(LayerBoardPlay& layer, int tag, float rotation, int 
             endAimGuide(*board);
             return;
         }
+        const bool covered = ModalDim::coversSceneOf(board);
+        if (covered != board->guideTip->isHeld()) holdSweep(*board, covered);
+        if (covered) return;
         const engine::Vec2 pointer = board->convertToNodeSpace(node->convertToWorldSpace({0, kPointerDistance}));
         board->guideTip->setPointerPosition(pointer);
         board->updateAimDisplay(pointer - shooterPosition());
@@ -107,6 +111,14 @@ void PlayGuides::endAimGuide(LayerBoardPlay& layer) {
     // Removed after this step: the sweep's own callback may be what ends it.
     node->stopAllActions();
     node->runAction(engine::RemoveSelf::create());
+}
+
+void PlayGuides::holdSweep(LayerBoardPlay& layer, bool held) {
+    if (layer.guideTip) layer.guideTip->setHeld(held);
+    if (!held) return;
+    // The next step's aim shows the line and the marked bubbles again.
+    if (layer.aimContainer) layer.aimContainer->setVisible(false);
+    layer.clearAllMarksAndRefresh();
 }
 
 void PlayGuides::showSwapGuide(LayerBoardPlay& layer) {

@@ -35,6 +35,9 @@ public:
     static void showAimGuideLevel1(LayerBoardPlay& layer);
     static void showAimGuideLevel7(LayerBoardPlay& layer);
     static void endAimGuide(LayerBoardPlay& layer);
+    // While a panel covers the board the sweep stands still with its aim line and tip out of
+    // sight; let go, the next step draws them again where the sweep stopped.
+    static void holdSweep(LayerBoardPlay& layer, bool held);
     static void showSwapGuide(LayerBoardPlay& layer);
     static void showTargetsGuide(LayerBoardPlay& layer);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -33,6 +34,13 @@ protected:
     }
     void setCount(GameItem item, int n) { setStored(ItemInventory::countKey(item), n); }
     bool selected(GameItem item) { return *game::LayerLevelStart::selectFlag(item); }
+    // The words of a text, one space apart, whatever lines it was broken into.
+    static std::string wordsOf(const std::string& text) {
+        std::istringstream in(text);
+        std::string word, words;
+        while (in >> word) words += (words.empty() ? "" : " ") + word;
+        return words;
+    }
 };
 
 // What each state shows, for booster C (unlocked at 15).
@@ -73,6 +81,43 @@ TEST_F(BoosterSlotTest, SlotShowsItsState) {
         EXPECT_EQ(slot->picture()->getOpacity(), c.state == State::locked ? 128 : 255) << c.name;
         EXPECT_EQ(slot->picture()->getName(), game::layoutName(LevelStartBoosterSlot::kPictureEntry) + "3");
     }
+    expectEverythingFound();
+}
+
+// A locked slot wears a lock; a tap on it (its button takes none) says when the booster
+// unlocks, for a while, and selects, buys and opens nothing.
+TEST_F(BoosterSlotTest, ATapOnALockedSlotTellsItsUnlockLevel) {
+    setLevel(14);
+    setCount(GameItem::preLevelBoosterC, 0);
+    LevelStartBoosterSlot* slot = bindSlot(GameItem::preLevelBoosterC);
+    ASSERT_NE(slot, nullptr);
+    ASSERT_EQ(slot->state(), State::locked);
+    ASSERT_NE(slot->lock(), nullptr);
+    ASSERT_NE(slot->unlockTip(), nullptr);
+    EXPECT_TRUE(slot->lock()->isVisible());
+    EXPECT_FALSE(slot->unlockTip()->isVisible());
+    const int coins = stored("goldCount", 5000);
+    economytest::NotificationLog log({"show_coins_store"});
+
+    press(slot->button());
+    EXPECT_TRUE(slot->unlockTip()->isVisible());
+    EXPECT_EQ(wordsOf(slot->unlockTipText()->getString()), "Unlocks at level 15");
+    EXPECT_FALSE(selected(GameItem::preLevelBoosterC));
+    EXPECT_EQ(stored("goldCount", 5000), coins);
+    EXPECT_EQ(ItemInventory::itemCount(GameItem::preLevelBoosterC), 0);
+    EXPECT_EQ(log.count("show_coins_store"), 0);
+    step(2.0);
+    press(slot->button());  // a second tap keeps it up for the full time again
+    step(2.0);
+    EXPECT_TRUE(slot->unlockTip()->isVisible());
+    step(1.0);
+    EXPECT_FALSE(slot->unlockTip()->isVisible());
+
+    setLevel(15);
+    slot->refreshView();
+    EXPECT_FALSE(slot->lock()->isVisible());
+    press(slot->button());
+    EXPECT_FALSE(slot->unlockTip()->isVisible());
     expectEverythingFound();
 }
 
