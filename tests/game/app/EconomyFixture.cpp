@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/Clock.h"
 #include "engine/services/FileUtils.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayoutTypes.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/HostCallbacks.h"
@@ -114,6 +115,16 @@ void EconomyTest::tap(engine::Node* widget) {
     engine::EventDispatcher& dispatcher = director()->getEventDispatcher();
     dispatcher.dispatchTouchBegan(0, point);
     dispatcher.dispatchTouchEnded(0, point);
+}
+
+engine::Widget* EconomyTest::buttonByTag(const engine::Node* root, int tag) {
+    if (!root) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        auto* button = dynamic_cast<engine::Button*>(child);
+        if (button && button->getTag() == tag && button->isVisibleInTree() && button->isEnabled()) return button;
+        if (engine::Widget* found = buttonByTag(child, tag)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace economytest

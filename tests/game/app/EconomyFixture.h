@@ -15,6 +15,7 @@
 #include "engine/services/JavaBridge.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
+#include "engine/ui/Widget.h"
 #include "tests/support/TempDir.h"
 
 namespace economytest {
@@ -60,6 +61,9 @@ protected:
 
     // A touch on a widget's centre, pressed and released.
     void tap(engine::Node* widget);
+    // The first button under `root` with the tag that can take a touch now (visible, enabled),
+    // in tree order; null when there is none.
+    static engine::Widget* buttonByTag(const engine::Node* root, int tag);
 
     testsupport::TempDir settings_{"economy-settings"};
     testsupport::TempDir writable_{"economy-writable"};

@@ -5,7 +5,6 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioDevice.h"
-#include "engine/ui/Button.h"
 #include "game/app/CommonHelpers.h"
 #include "game/app/LayerRateUs.h"
 #include "game/app/LayerSettings.h"
@@ -38,15 +37,6 @@ void resetStatics() {
     game::setTallScreen(0);
 }
 
-engine::Widget* findButton(const engine::Node* node, int tag) {
-    for (engine::Node* child : node->getChildren()) {
-        auto* button = dynamic_cast<engine::Button*>(child);
-        if (button && button->getTag() == tag && button->isVisibleInTree() && button->isEnabled()) return button;
-        if (engine::Widget* found = findButton(child, tag)) return found;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void PopupTest::SetUp() {
@@ -59,10 +49,6 @@ void PopupTest::SetUp() {
 void PopupTest::TearDown() {
     EconomyTest::TearDown();
     resetStatics();
-}
-
-engine::Widget* PopupTest::buttonByTag(const engine::Node* root, int tag) {
-    return root ? findButton(root, tag) : nullptr;
 }
 
 void PopupTest::tapTag(const engine::Node* root, int tag) {

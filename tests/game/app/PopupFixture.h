@@ -22,9 +22,6 @@ protected:
         return panel;
     }
 
-    // The first button under `root` with the tag that can take a touch now (visible, enabled),
-    // in tree order; null when there is none.
-    static engine::Widget* buttonByTag(const engine::Node* root, int tag);
     // A tap on the button of that tag; fails the test when there is none.
     void tapTag(const engine::Node* root, int tag);
     // Two taps in the same frame, as a quick double tap arrives.
