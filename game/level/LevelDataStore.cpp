@@ -99,6 +99,27 @@ int LevelDataStore::currentLevel() {
 
 void LevelDataStore::setCurrentLevel(int level) { engine::SettingsStore::instance().setInt(kLevelKey, level); }
 
+int LevelDataStore::advanceAfterWin() {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const int level = currentLevel();
+    if (level < kMaxLevel) {
+        // Reaching the last level starts it unwon, whatever an earlier store said.
+        if (level + 1 == kMaxLevel) store.remove(kEveryLevelWonKey);
+        setCurrentLevel(level + 1);
+        return level + 1;
+    }
+    store.setBool(kEveryLevelWonKey, true);
+    setCurrentLevel(kMaxLevel);
+    return kMaxLevel;
+}
+
+bool LevelDataStore::everyLevelWon() {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const int stored = store.getInt(kLevelKey, 1);
+    if (stored > kMaxLevel) return true;
+    return stored == kMaxLevel && store.getBool(kEveryLevelWonKey, false);
+}
+
 bool LevelDataStore::isOddTenLevelBlock() { return (currentLevel() / 10) % 2 == 1; }
 
 int LevelDataStore::formatForLevel(int storedLevel) {

@@ -24,6 +24,8 @@ public:
     static constexpr int kMinLevel = 1;
     static constexpr int kMaxLevel = 3000;
     static constexpr const char* kLevelKey = "levelId";
+    // Set by the win of the last level, which stays the current level.
+    static constexpr const char* kEveryLevelWonKey = "every_level_won";
 
     // Format numbers of levelFormat() and the reader table.
     static constexpr int kFormatText = 0;
@@ -79,6 +81,12 @@ public:
     static int currentLevel();
     // Stores the level as given (callers pass the level after the current one).
     static void setCurrentLevel(int level);
+    // A won level makes the next one current; the last level stays current once won and
+    // marks every level won. Returns the level now current.
+    static int advanceAfterWin();
+    // The last level was won: the flag while "levelId" is the last level, or a "levelId"
+    // past it (older releases stored one more after the last win).
+    static bool everyLevelWon();
     // Whether currentLevel() / 10 is odd: levels 10-19, 30-39, ...
     static bool isOddTenLevelBlock();
     // Format of the stored level, unclamped: up to 850 (and 0 or below) keyword, 851-2000

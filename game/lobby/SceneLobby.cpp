@@ -7,6 +7,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Transition.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/app/ButtonFeedback.h"
@@ -168,6 +169,7 @@ bool SceneLobby::init() {
     if (engine::Node* playParent = childByEntries(bottom, {3216})) {
         playTimeline_ = runLayoutTimeline(playParent, layoutName(3218), 0, 0, false);
         playButton_ = dynamic_cast<engine::Widget*>(childByEntry(playParent, 987));
+        everyLevelWonLabel_ = engine::findChild<engine::Text>(playParent, kEveryLevelWonName);
     }
     if (playButton_) {
         playButton_->setTag(kTagPlay);
@@ -361,8 +363,16 @@ void SceneLobby::layoutRightIcons() {
 }
 
 void SceneLobby::refreshPlayButtonLabel() {
+    const bool everyLevelWon = LevelDataStore::everyLevelWon();
+    if (everyLevelWonLabel_) {
+        everyLevelWonLabel_->setVisible(everyLevelWon);
+        if (everyLevelWon) setLocalizedText(everyLevelWonLabel_.get(), kEveryLevelWonRow);
+    }
     if (!playLabel_) return;
-    const int level = flightStars_ != 0 || ScoreProgressBar::starsEarned() != 0 ? shownLevel_ - 1 : shownLevel_;
+    // Until the won stars have flown the label names the won level: the one before the shown
+    // level, except for the last level, which stays current once won.
+    const bool starsPending = flightStars_ != 0 || ScoreProgressBar::starsEarned() != 0;
+    const int level = starsPending && !everyLevelWon ? shownLevel_ - 1 : shownLevel_;
     setLocalizedText(playLabel_.get(), localizedString(kPlayLabelRow) + " " + std::to_string(level));
 }
 

@@ -59,6 +59,9 @@ public:
     static constexpr int kVideoOfferEntry = 3233;
     static constexpr int kFreeCoinsPanelEntry = 3251;
     static constexpr int kPlayLabelRow = 38;
+    // The line over the play button once every level is won.
+    static constexpr const char* kEveryLevelWonName = "every_level_won";
+    static constexpr int kEveryLevelWonRow = 618;
     static constexpr float kQuestTop = 1039.0f;
     static constexpr float kTop = 1139.0f;
     static constexpr int kLeftIcons = 15;
@@ -116,6 +119,7 @@ public:
     engine::Widget* playButton() const { return playButton_.get(); }
     engine::Widget* touchBlocker() const { return touchBlocker_.get(); }
     engine::Text* playLabel() const { return playLabel_.get(); }
+    engine::Text* everyLevelWonLabel() const { return everyLevelWonLabel_.get(); }
     LayerTutorialGuide* tutorialGuide() const { return guide_.get(); }
     engine::Node* leftIconNode(int k) const;
     engine::Node* rightIconNode(int k) const;
@@ -150,6 +154,7 @@ private:
     engine::RefPtr<engine::Widget> playButton_;
     engine::RefPtr<engine::Timeline> playTimeline_;
     engine::RefPtr<engine::Text> playLabel_;
+    engine::RefPtr<engine::Text> everyLevelWonLabel_;
     engine::RefPtr<engine::Widget> touchBlocker_;
     engine::RefPtr<LayerTutorialGuide> guide_;
     engine::RefPtr<engine::Node> questNode_;

@@ -211,8 +211,7 @@ void LayerLevelComplete::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
 }
 
 void LayerLevelComplete::continueToNextLevel() {
-    const int next = LevelDataStore::currentLevel() + 1;
-    LevelDataStore::setCurrentLevel(next);
+    const int next = LevelDataStore::advanceAfterWin();
     if (wantsInterstitial(next, winCounter)) sendHostMessage(kMessageInterstitial);
     ++winCounter;
     SceneLobby::fromType = EnterLevelFromType::levelWon;

@@ -1,4 +1,5 @@
 #include <climits>
+#include <functional>
 
 #include "tests/game/level/LevelTestFixture.h"
 
@@ -26,6 +27,51 @@ TEST_F(LevelDataStoreTest, SetCurrentLevelStoresTheValueUnclamped) {
     LevelDataStore::setCurrentLevel(3001);
     EXPECT_EQ(engine::SettingsStore::instance().getInt("levelId", 0), 3001);
     EXPECT_EQ(LevelDataStore::currentLevel(), 3000);
+}
+
+TEST_F(LevelDataStoreTest, AWinAdvancesUpToTheLastLevelWhichThenStaysAndCountsAsEveryLevelWon) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const struct {
+        int stored;
+        bool flagBefore;
+        int next;
+        bool everyWon;
+    } cases[] = {{0, false, 2, false},     {1, false, 2, false},    {2998, true, 2999, false},
+                 {2999, true, 3000, false}, {3000, false, 3000, true}, {3001, false, 3000, true},
+                 {INT_MAX, false, 3000, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setStoredLevel(c.stored);
+        if (c.flagBefore) store.setBool(LevelDataStore::kEveryLevelWonKey, true);
+        else store.remove(LevelDataStore::kEveryLevelWonKey);
+        EXPECT_EQ(LevelDataStore::advanceAfterWin(), c.next);
+        EXPECT_EQ(store.getInt("levelId", 0), c.next) << "never stored past the last level";
+        EXPECT_EQ(LevelDataStore::everyLevelWon(), c.everyWon);
+    }
+}
+
+TEST_F(LevelDataStoreTest, EveryLevelWonNeedsTheLastLevelAndFallsBackOnABadFlag) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const char* flag = LevelDataStore::kEveryLevelWonKey;
+    EXPECT_FALSE(LevelDataStore::everyLevelWon()) << "a new store";
+    const struct {
+        int level;
+        std::function<void()> writeFlag;
+        bool everyWon;
+    } cases[] = {
+        {3000, [&] { store.remove(flag); }, false},
+        {3000, [&] { store.setBool(flag, true); }, true},
+        {3000, [&] { store.setBool(flag, false); }, false},
+        {3000, [&] { store.setString(flag, "garbage"); }, false},
+        {2999, [&] { store.setBool(flag, true); }, false},
+        {3001, [&] { store.remove(flag); }, true},
+        {3500, [&] { store.setString(flag, "garbage"); }, true},
+    };
+    for (const auto& c : cases) {
+        setStoredLevel(c.level);
+        c.writeFlag();
+        EXPECT_EQ(LevelDataStore::everyLevelWon(), c.everyWon) << "level " << c.level;
+    }
 }
 
 TEST_F(LevelDataStoreTest, FormatFollowsTheStoredLevelAtTheBoundaries) {

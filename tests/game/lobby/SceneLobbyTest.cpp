@@ -13,6 +13,7 @@
 #include "game/app/ScoreProgressBar.h"
 #include "game/app/StarChestIcon.h"
 #include "game/app/VideoRewardWatcher.h"
+#include "game/level/LevelDataStore.h"
 #include "game/lobby/EventScheduler.h"
 #include "game/lobby/TimedEventEnd.h"
 #include "game/play/LayerLevelStart.h"
@@ -263,6 +264,36 @@ TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {
     step(0.4);
     EXPECT_TRUE(hasLevelStart(lobby));
     EXPECT_TRUE(lobby->isMapTouchable());
+}
+
+// The last level stays current once won, so its flight names it, not the level before; stores
+// of older releases hold one more than the last level after its win.
+TEST_F(SceneLobbyTest, OnceEveryLevelIsWonTheLabelNamesTheLastLevelWithTheWonLine) {
+    const struct {
+        int stored;
+        bool flag;
+        const char* duringFlight;
+        bool everyWon;
+    } cases[] = {{3000, false, "Level 2999", false}, {3000, true, "Level 3000", true},
+                 {3001, false, "Level 3000", true},  {9999, false, "Level 3000", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setLevel(c.stored);
+        store().setBool(game::LevelDataStore::kEveryLevelWonKey, c.flag);
+        game::ScoreProgressBar::starsCount = 2;
+        SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
+        ASSERT_NE(lobby, nullptr);
+        lobby->arrivalQueue().setCandidates({});
+        EXPECT_EQ(lobby->playLabel()->getString(), c.duringFlight);
+        ASSERT_NE(lobby->everyLevelWonLabel(), nullptr);
+        EXPECT_EQ(lobby->everyLevelWonLabel()->isVisibleInTree(), c.everyWon);
+        step(3.0);
+        EXPECT_EQ(lobby->playLabel()->getString(), "Level 3000") << "after the flight";
+        EXPECT_EQ(lobby->everyLevelWonLabel()->isVisibleInTree(), c.everyWon);
+        if (c.everyWon) {
+            EXPECT_EQ(lobby->everyLevelWonLabel()->getString(), "You have won every level!");
+        }
+    }
 }
 
 TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/app/CoinCounter.h"
+#include "game/app/GameApplication.h"
 #include "game/app/ItemInventory.h"
 #include "game/app/ScoreProgressBar.h"
 #include "game/app/LayerCoinStore.h"
@@ -20,8 +21,11 @@
 #include "game/app/LayerLives.h"
 #include "game/app/LayerLivesRefill.h"
 #include "game/app/LayoutNames.h"
+#include "game/app/LevelChestIcon.h"
 #include "game/app/PanelSupport.h"
+#include "game/app/StarChestIcon.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelFailed.h"
@@ -42,6 +46,19 @@ protected:
         if (!scene || !scene->board()) return nullptr;
         return dynamic_cast<LayerLevelComplete*>(
             scene->board()->getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
+    }
+    // The bot plays the scene's board after its level start; the panel of its win, or null.
+    LayerLevelComplete* winWithTheBot(ScenePlay* scene) {
+        if (!scene || !scene->board()) return nullptr;
+        step(2.0);
+        test_support::BoardBot bot(*scene->board());
+        if (bot.playLevel().outcome != test_support::BotOutcome::Won) return nullptr;
+        LayerLevelComplete* panel = nullptr;
+        for (double t = 0; t < 15 && !panel; t += 0.1) {
+            step(0.1);
+            panel = levelComplete(scene);
+        }
+        return panel;
     }
     // The level-complete panel of the scene's board, as a won level shows it.
     LayerLevelComplete* showLevelComplete(ScenePlay* scene) {
@@ -140,16 +157,7 @@ TEST_F(PlaySceneTest, CoinPacksArriveOneASecondInProductOrderEachWithItsPopup) {
 
 TEST_F(PlaySceneTest, WonLevelThreeGoesStraightIntoLevelFour) {
     ScenePlay* scene = openPlayScene(3);
-    ASSERT_NE(scene, nullptr);
-    ASSERT_NE(scene->board(), nullptr);
-    step(2.0);
-    test_support::BoardBot bot(*scene->board());
-    ASSERT_EQ(bot.playLevel().outcome, test_support::BotOutcome::Won);
-    LayerLevelComplete* panel = nullptr;
-    for (double t = 0; t < 15 && !panel; t += 0.1) {
-        step(0.1);
-        panel = levelComplete(scene);
-    }
+    LayerLevelComplete* panel = winWithTheBot(scene);
     ASSERT_NE(panel, nullptr) << "a won level shows the level-complete panel";
     economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
     tap(continueButton(panel));
@@ -172,6 +180,78 @@ TEST_F(PlaySceneTest, WonLevelFourGoesThroughTheLobby) {
     EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelWon);
     step(1.5);
     EXPECT_EQ(runningScene()->getName(), game::SceneLobby::kSceneName);
+}
+
+// The last level stays current once won: the lobby names it and says every level is won,
+// at once, after the stars have flown and after a relaunch, and a replay pays only its own win.
+TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItAndTheLobbySaysEveryLevelIsWon) {
+    static constexpr int kLast = game::LevelDataStore::kMaxLevel;
+    constexpr int kContinueTag = 1;
+    const auto expectLastLevelWon = [this](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(stored("levelId"), kLast);
+        auto* lobby = dynamic_cast<game::SceneLobby*>(runningScene());
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_NE(lobby->playLabel(), nullptr);
+        EXPECT_EQ(lobby->playLabel()->getString(), "Level 3000");
+        ASSERT_NE(lobby->everyLevelWonLabel(), nullptr);
+        EXPECT_TRUE(lobby->everyLevelWonLabel()->isVisibleInTree());
+        EXPECT_EQ(lobby->everyLevelWonLabel()->getString(), "You have won every level!");
+    };
+
+    // Two rows of two colours: the bot clears them in a few shots.
+    installLevel(kLast, "<level width=\"11\" height=\"2\"><property name=\"move\" value=\"30\"/>"
+                        "<property name=\"target\" value=\"bubble:all\"/><property name=\"chance\" value=\"A:50,B:50\"/>"
+                        "<property name=\"elements\">A;A;A;A;A;A;B;B;B;B;B;A;A;A;A;A;B;B;B;B;B;0</property></level>");
+    ScenePlay* scene = openPlayScene(kLast);
+    LayerLevelComplete* panel = winWithTheBot(scene);
+    ASSERT_NE(panel, nullptr);
+    step(5.0);  // the coin step and the stars
+    const int stars = panel->stars();
+    ASSERT_GT(stars, 0) << "a win with stars, so that their flight shows in the lobby";
+    const int coins = game::CoinCounter::count();
+    const int chestStars = game::StarChestIcon::starCount();
+    const int levelChest = game::LevelChestIcon::count();
+    tap(buttonByTag(panel->content(), kContinueTag));
+    step(1.0);
+    expectLastLevelWon("while the stars fly");
+    step(4.0);
+    expectLastLevelWon("after the stars");
+    EXPECT_EQ(game::StarChestIcon::starCount(), chestStars + stars);
+    EXPECT_EQ(game::LevelChestIcon::count(), levelChest);
+    EXPECT_EQ(game::CoinCounter::count(), coins);
+
+    // A new process on the same store.
+    store().close();
+    ASSERT_TRUE(store().open(settings_.path()));
+    game::ScoreProgressBar::starsCount = 0;
+    LayerLevelComplete::winCounter = 0;
+    run(game::GameApplication::createFirstScene());
+    step(1.0);
+    expectLastLevelWon("after a relaunch");
+    EXPECT_EQ(game::StarChestIcon::starCount(), chestStars + stars);
+    EXPECT_EQ(game::CoinCounter::count(), coins);
+
+    // The replay starts from the lobby's play button and its level-start popup.
+    auto* lobby = dynamic_cast<game::SceneLobby*>(runningScene());
+    ASSERT_NE(lobby, nullptr);
+    tap(lobby->playButton());
+    engine::Node* popup = lobby->getChildByName(game::layoutName(game::SceneLobby::kLevelStartEntry));
+    ASSERT_NE(popup, nullptr);
+    step(0.5);
+    tap(buttonByTag(popup, game::LayerLevelStart::kPlayTag));
+    ScenePlay* replay = waitForNewPlayScene(nullptr);
+    ASSERT_NE(replay, nullptr);
+    EXPECT_EQ(replay->board()->level, kLast);
+    game::LayerPlayHud::coinsCount = 40;
+    panel = showLevelComplete(replay);
+    ASSERT_NE(panel, nullptr);
+    step(3.0);
+    EXPECT_EQ(game::CoinCounter::count(), coins + 40 + panel->reward()) << "the replay's own coins, once";
+    tap(buttonByTag(panel->content(), kContinueTag));
+    step(1.0);
+    expectLastLevelWon("after the replay");
+    EXPECT_EQ(game::CoinCounter::count(), coins + 40 + panel->reward());
 }
 
 TEST_F(PlaySceneTest, WinCreditsTheLevelCoinsPlusTheRewardAndReportsUpToLevel499) {
