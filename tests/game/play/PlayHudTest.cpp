@@ -2,7 +2,8 @@
 // on its introduction level.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/ui/Text.h"
 #include "game/app/ItemInventory.h"
@@ -11,37 +12,25 @@
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerPlayHud.h"
 #include "tests/game/play/PlayTestFixture.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
-struct Box {
-    float left, bottom, right, top;
-    bool contains(const engine::Vec2& p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-    bool within(const Box& o) const { return left >= o.left && right <= o.right && bottom >= o.bottom && top <= o.top; }
-    engine::Vec2 centre() const { return {(left + right) / 2, (bottom + top) / 2}; }
-};
+const engine::Rect kScreen(0, 0, 720, 1280);
 
-constexpr Box kScreen{0, 0, 720, 1280};
-
-// The box a node's own content covers on screen.
-Box worldBox(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    const engine::Vec2 a = node->convertToWorldSpace({0, 0});
-    const engine::Vec2 b = node->convertToWorldSpace({size.width, size.height});
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-// Every visible node with a size under `node` (itself included) lies inside `area`.
-void expectDrawnWithin(const engine::Node* node, const Box& area, const std::string& what) {
-    if (!node->isVisible()) return;
-    const engine::Size size = node->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        const Box box = worldBox(node);
-        EXPECT_TRUE(box.within(area)) << what << " / " << node->getName() << " spans " << box.left << ".." << box.right
-                                      << " x " << box.bottom << ".." << box.top;
+// Every shown node with a size under `node` (itself included) lies inside `area`.
+void expectDrawnWithin(const engine::Node* node, const engine::Rect& area, const std::string& what) {
+    std::vector<const engine::Node*> drawn = testsupport::shownDescendants(node);
+    drawn.push_back(node);
+    for (const engine::Node* piece : drawn) {
+        const engine::Size size = piece->getContentSize();
+        if (size.width <= 0 || size.height <= 0) continue;
+        EXPECT_TRUE(testsupport::containsBox(area, testsupport::worldBox(piece)))
+            << what << " / " << testsupport::describeBox(piece);
     }
-    for (const engine::Node* child : node->getChildren()) expectDrawnWithin(child, area, what);
 }
+
+engine::Vec2 centre(const engine::Rect& box) { return {box.getMidX(), box.getMidY()}; }
 
 class PlayHudTest : public playtest::PlayTest {
 protected:
@@ -62,16 +51,16 @@ TEST_F(PlayHudTest, BoosterButtonsStandOnScreenWhereTheLayoutPutsThemWithTheirBa
         ASSERT_NE(booster, nullptr) << i;
         ASSERT_NE(booster->button(), nullptr) << i;
         ASSERT_NE(booster->layout(), nullptr) << i;
-        const Box button = worldBox(booster->button());
-        EXPECT_TRUE(button.within(kScreen)) << "button " << i;
+        const engine::Rect button = testsupport::worldBox(booster->button());
+        EXPECT_TRUE(testsupport::containsBox(kScreen, button)) << "button " << i;
         const engine::Vec2 place = booster->layout()->convertToWorldSpaceAR({0, 0});
-        EXPECT_NEAR(button.centre().x, place.x, 0.5f) << "button " << i;
-        EXPECT_NEAR(button.centre().y, place.y, 0.5f) << "button " << i;
+        EXPECT_NEAR(centre(button).x, place.x, 0.5f) << "button " << i;
+        EXPECT_NEAR(centre(button).y, place.y, 0.5f) << "button " << i;
         expectDrawnWithin(booster->layout(), kScreen, "booster " + std::to_string(i));
 
         engine::Text* shown = booster->countLabel()->getParent()->isVisible() ? booster->countLabel() : booster->priceLabel();
         ASSERT_TRUE(shown->getParent()->isVisible()) << "booster " << i << " shows a count or a price";
-        EXPECT_TRUE(button.contains(shown->getParent()->convertToWorldSpaceAR({0, 0})))
+        EXPECT_TRUE(button.containsPoint(shown->getParent()->convertToWorldSpaceAR({0, 0})))
             << "the badge of booster " << i << " sits on its button";
     }
     EXPECT_TRUE(hud->boosterButton(3)->priceLabel()->getParent()->isVisible());
@@ -87,10 +76,10 @@ TEST_F(PlayHudTest, FreeBoosterHintPointsAtTheWholeButton) {
     ASSERT_TRUE(guide->isVisible());
     const game::BoosterButton* blue = hud->boosterButton(2);
     ASSERT_EQ(blue->item(), game::GameItem::undo);
-    const Box button = worldBox(blue->button());
-    EXPECT_TRUE(button.within(kScreen));
+    const engine::Rect button = testsupport::worldBox(blue->button());
+    EXPECT_TRUE(testsupport::containsBox(kScreen, button));
     ASSERT_NE(guide->tapArea(), nullptr);
-    EXPECT_TRUE(button.contains(guide->tapArea()->convertToWorldSpaceAR({0, 0})));
+    EXPECT_TRUE(button.containsPoint(guide->tapArea()->convertToWorldSpaceAR({0, 0})));
 }
 
 }  // namespace

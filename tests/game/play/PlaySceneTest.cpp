@@ -34,6 +34,7 @@
 #include "game/play/PlayBoardHooks.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/BoardBot.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
@@ -76,20 +77,20 @@ protected:
         std::string name;
         engine::Rect box;
     };
-    static engine::Rect screenBox(const engine::Node* node, engine::Vec2 origin, engine::Size size) {
-        const engine::Vec2 a = node->convertToWorldSpace(origin);
-        const engine::Vec2 b = node->convertToWorldSpace(origin + engine::Vec2(size.width, size.height));
-        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    // A skeleton draws its placeholder box centred on its position, whatever its content size.
+    static engine::Rect skeletonBox(const engine::SkeletonNode* skeleton) {
+        const engine::Size size = skeleton->getPlaceholderSize();
+        const engine::Rect local(-size.width / 2, -size.height / 2, size.width, size.height);
+        return skeleton->getNodeToWorldTransform().applyToRect(local);
     }
     static void collectPieces(const engine::Node* node, std::vector<Piece>& out) {
         for (engine::Node* child : node->getChildren()) {
             if (!child->isVisible()) continue;
             if (auto* skeleton = dynamic_cast<engine::SkeletonNode*>(child)) {
-                const engine::Size size = skeleton->getPlaceholderSize();
-                out.push_back({child->getName(), screenBox(child, {-size.width / 2, -size.height / 2}, size)});
+                out.push_back({child->getName(), skeletonBox(skeleton)});
             } else if (dynamic_cast<engine::Text*>(child) || dynamic_cast<engine::Button*>(child) ||
                        dynamic_cast<engine::Sprite*>(child)) {
-                out.push_back({child->getName(), screenBox(child, {0, 0}, child->getContentSize())});
+                out.push_back({child->getName(), testsupport::worldBox(child)});
             }
             // A button's label and a star's lit star are parts of it.
             if (!dynamic_cast<engine::Button*>(child) && !dynamic_cast<engine::Sprite*>(child)) collectPieces(child, out);
