@@ -248,11 +248,13 @@ TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItAndTheLobbySaysEveryLevelIsWon) 
     panel = showLevelComplete(replay);
     ASSERT_NE(panel, nullptr);
     step(3.0);
-    EXPECT_EQ(game::CoinCounter::count(), coins + 40 + panel->reward()) << "the replay's own coins, once";
+    // The panel goes with the play scene once continued.
+    const int replayCoins = coins + 40 + panel->reward();
+    EXPECT_EQ(game::CoinCounter::count(), replayCoins) << "the replay's own coins, once";
     tap(buttonByTag(panel->content(), kContinueTag));
     step(1.0);
     expectLastLevelWon("after the replay");
-    EXPECT_EQ(game::CoinCounter::count(), coins + 40 + panel->reward());
+    EXPECT_EQ(game::CoinCounter::count(), replayCoins);
 }
 
 TEST_F(PlaySceneTest, WinCreditsTheLevelCoinsPlusTheRewardAndReportsUpToLevel499) {
