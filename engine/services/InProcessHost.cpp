@@ -20,18 +20,37 @@ std::optional<int> InProcessHost::callInt(const JavaCall& call) {
 }
 
 bool InProcessHost::callVoid(const JavaCall& call) {
-    std::lock_guard lock(mutex_);
-    record(call);
+    std::function<void(const std::string&)> echo;
+    std::string line;
+    {
+        std::lock_guard lock(mutex_);
+        record(call);
+        const auto& args = call.args;
+        if (args.size() == 1 && isString(args[0])) {
+            line = std::get<std::string_view>(args[0]);
+            logLines_.push_back(line);
+            echo = logEcho_;
+        } else {
+            recordOther(call);
+        }
+    }
+    if (echo) echo(line);
+    return true;
+}
+
+void InProcessHost::recordOther(const JavaCall& call) {
     const auto& args = call.args;
     if (args.size() == 1 && isInt(args[0])) {
         messages_.push_back(std::get<int>(args[0]));
-    } else if (args.size() == 1 && isString(args[0])) {
-        logLines_.emplace_back(std::get<std::string_view>(args[0]));
     } else if (args.size() == 2 && isString(args[0]) && isString(args[1])) {
         events_.push_back({std::string(std::get<std::string_view>(args[0])),
                            std::string(std::get<std::string_view>(args[1]))});
     }
-    return true;
+}
+
+void InProcessHost::setLogEcho(std::function<void(const std::string&)> echo) {
+    std::lock_guard lock(mutex_);
+    logEcho_ = std::move(echo);
 }
 
 void InProcessHost::record(const JavaCall& call) {

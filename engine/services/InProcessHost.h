@@ -7,6 +7,7 @@
 //   (I)V                                    a message with an int code
 //   (Ljava/lang/String;)V                   a log line
 //   (Ljava/lang/String;Ljava/lang/String;)V an analytics event with its parameter text
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -36,6 +37,8 @@ public:
     bool callVoid(const JavaCall& call) override;
 
     void setValue(int id, int value);
+    // Called with each log line as it arrives (the desktop runner prints them).
+    void setLogEcho(std::function<void(const std::string&)> echo);
     // Forgets the configured values and everything recorded.
     void reset();
     // Forgets what was recorded, keeps the configured values.
@@ -49,6 +52,7 @@ public:
 
 private:
     void record(const JavaCall& call);
+    void recordOther(const JavaCall& call);
 
     mutable std::mutex mutex_;
     std::map<int, int> values_;
@@ -56,6 +60,7 @@ private:
     std::vector<int> messages_;
     std::vector<Event> events_;
     std::vector<std::string> logLines_;
+    std::function<void(const std::string&)> logEcho_;
 };
 
 }  // namespace engine

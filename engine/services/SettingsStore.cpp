@@ -102,6 +102,7 @@ void SettingsStore::ensureOpenLocked() {
 void SettingsStore::openLocked(const std::string& folder) {
     closeDatabaseLocked();
     cache_.clear();
+    batchDepth_ = 0;
     open_ = true;
 
     std::string dir = folder.empty() ? FileUtils::instance().getWritablePath() : folder;
@@ -215,6 +216,8 @@ int SettingsStore::loadLocked() {
 }
 
 void SettingsStore::closeDatabaseLocked() {
+    // Closing with a transaction open rolls it back: a batch cut off by a reopen keeps nothing.
+    inTransaction_ = false;
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     upsert_ = nullptr;
@@ -227,6 +230,7 @@ void SettingsStore::close() {
     std::lock_guard<std::mutex> lock(mutex_);
     closeDatabaseLocked();
     cache_.clear();
+    batchDepth_ = 0;
     path_.clear();
     open_ = false;
 }
@@ -412,6 +416,24 @@ bool SettingsStore::remove(const std::string& key) {
     sqlite3_reset(erase_);
     sqlite3_clear_bindings(erase_);
     return durable;
+}
+
+void SettingsStore::beginBatch() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    if (batchDepth_++ > 0 || !db_) return;
+    inTransaction_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SettingsStore::commitBatch() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (batchDepth_ == 0) return false;
+    if (--batchDepth_ > 0) return db_ != nullptr;
+    if (!inTransaction_) return false;
+    inTransaction_ = false;
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
 }
 
 int SettingsStore::increment(const std::string& key, int delta, bool* durable) {

@@ -74,6 +74,36 @@ public:
     // value; `durable` tells whether it reached the database.
     int increment(const std::string& key, int delta, bool* durable = nullptr);
 
+    // Writes between beginBatch() and its commitBatch() reach the file in one transaction: a
+    // kill before the commit keeps none of them, after it all of them. Reads see each write at
+    // once, as outside a batch. Batches nest; the outermost commit writes. commitBatch() tells
+    // whether the batch reached the database (false in memory, or when the commit failed, in
+    // which case the file keeps its state from before the batch).
+    void beginBatch();
+    bool commitBatch();
+
+    // A batch over a scope, for grants that must be stored together with their marker.
+    class Batch {
+    public:
+        explicit Batch(SettingsStore& store = SettingsStore::instance()) : store_(store) { store_.beginBatch(); }
+        ~Batch() { commit(); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Commits early; later calls (and the destructor) do nothing and answer the first result.
+        bool commit() {
+            if (!done_) {
+                done_ = true;
+                result_ = store_.commitBatch();
+            }
+            return result_;
+        }
+
+    private:
+        SettingsStore& store_;
+        bool done_ = false;
+        bool result_ = false;
+    };
+
 private:
     enum class Type { Int, Bool, Double, String };
     struct Value {
@@ -102,6 +132,8 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     std::unordered_map<std::string, Value> cache_;
+    int batchDepth_ = 0;
+    bool inTransaction_ = false;
 };
 
 }  // namespace engine

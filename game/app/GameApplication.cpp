@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Director.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Scene.h"
 #include "engine/core/View.h"
 #include "engine/services/AudioEngine.h"
@@ -124,6 +125,8 @@ void GameApplication::initContextAttributes() {
 }
 
 bool GameApplication::applicationDidFinishLaunching() {
+    // Failures of assets, levels and the store reach the host's log.
+    engine::EngineLog::instance().setSink([](const std::string& line) { hostLog(line); });
     // Layouts build widgets only once their types are registered.
     engine::registerAllLayoutTypes();
 

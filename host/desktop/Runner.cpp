@@ -70,6 +70,7 @@ bool Runner::prepareServices(const RunnerOptions& options) {
 
     engine::InProcessHost& host = engine::JavaBridge::inProcessHost();
     for (const auto& [id, value] : options.hostValues) host.setValue(id, value);
+    host.setLogEcho([](const std::string& line) { std::fprintf(stderr, "game: %s\n", line.c_str()); });
     return true;
 }
 

@@ -336,3 +336,82 @@ TEST_F(SettingsStoreTest, UseWhileClosedOpensTheWritableFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Forks a child that writes "before" alone, then "a", "b" and "c" in one batch, and is killed
+// after the second write of the batch (`commitFirst`: after the batch committed).
+int killWriterInsideBatch(const std::string& folder, bool commitFirst) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        close(fds[0]);
+        SettingsStore& child = SettingsStore::instance();
+        if (!child.open(folder)) _exit(2);
+        child.setInt("before", 1);
+        {
+            SettingsStore::Batch batch(child);
+            child.setInt("a", 1);
+            child.setString("b", "two");
+            child.beginBatch();  // nested: only the outermost commit writes
+            child.setInt("c", 3);
+            if (!child.commitBatch()) _exit(3);
+            if (commitFirst && !batch.commit()) _exit(4);
+            char ready = 1;
+            if (write(fds[1], &ready, 1) != 1) _exit(5);
+            pause();
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    char ready = 0;
+    const bool gotReady = read(fds[0], &ready, 1) == 1;
+    kill(pid, SIGKILL);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return gotReady && WIFSIGNALED(status) ? 0 : 1;
+}
+
+}  // namespace
+
+TEST_F(SettingsStoreTest, BatchReachesTheFileWholeOrNotAtAll) {
+    store.close();  // a connection must not cross fork
+    for (bool committed : {false, true}) {
+        SCOPED_TRACE(committed ? "killed after the commit" : "killed inside the batch");
+        std::remove(dir.file("settings.sqlite").c_str());
+        std::remove(dir.file("settings.sqlite-wal").c_str());
+        std::remove(dir.file("settings.sqlite-shm").c_str());
+        ASSERT_EQ(killWriterInsideBatch(dir.path(), committed), 0);
+        ASSERT_TRUE(store.open(dir.path()));
+        EXPECT_EQ(store.getInt("before", -1), 1);
+        EXPECT_EQ(store.hasKey("a"), committed);
+        EXPECT_EQ(store.hasKey("b"), committed);
+        EXPECT_EQ(store.hasKey("c"), committed);
+        store.close();
+    }
+}
+
+TEST_F(SettingsStoreTest, BatchWritesAreReadAtOnceAndAStrayCommitIsRefused) {
+    EXPECT_FALSE(store.commitBatch());
+    {
+        SettingsStore::Batch batch;
+        store.setInt("coins", 7);
+        EXPECT_EQ(store.getInt("coins"), 7);
+        EXPECT_TRUE(batch.commit());
+        EXPECT_TRUE(batch.commit());
+    }
+    EXPECT_FALSE(store.commitBatch());
+    reopen();
+    EXPECT_EQ(store.getInt("coins"), 7);
+    // A batch in memory only says it was not kept.
+    store.close();
+    ASSERT_TRUE(dir.write("plainfile", "x"));
+    EXPECT_FALSE(store.open(dir.file("plainfile/sub")));
+    SettingsStore::Batch memoryOnly;
+    store.setInt("coins", 8);
+    EXPECT_FALSE(memoryOnly.commit());
+    EXPECT_EQ(store.getInt("coins"), 8);
+}
