@@ -363,6 +363,7 @@ bool SettingsStore::writeLocked(const std::string& key, Value value) {
         durable = sqlite3_step(upsert_) == SQLITE_DONE;
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
+        if (writeObserver_) writeObserver_();
     }
     cache_[key] = std::move(value);
     return durable;
@@ -415,6 +416,7 @@ bool SettingsStore::remove(const std::string& key) {
     bool durable = sqlite3_step(erase_) == SQLITE_DONE;
     sqlite3_reset(erase_);
     sqlite3_clear_bindings(erase_);
+    if (writeObserver_) writeObserver_();
     return durable;
 }
 
@@ -431,9 +433,15 @@ bool SettingsStore::commitBatch() {
     if (--batchDepth_ > 0) return db_ != nullptr;
     if (!inTransaction_) return false;
     inTransaction_ = false;
-    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    return false;
+    const bool committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!committed) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writeObserver_) writeObserver_();
+    return committed;
+}
+
+void SettingsStore::setWriteObserver(std::function<void()> observer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writeObserver_ = std::move(observer);
 }
 
 int SettingsStore::increment(const std::string& key, int delta, bool* durable) {

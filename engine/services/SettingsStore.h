@@ -32,6 +32,7 @@
 // Thread-safe: the Java host may write from its own thread; one mutex guards the copy and the
 // connection, so a write from any thread is seen by every later read.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -81,6 +82,11 @@ public:
     // which case the file keeps its state from before the batch).
     void beginBatch();
     bool commitBatch();
+
+    // Called after every statement that writes the file (a set, a removal, a batch's commit),
+    // under the store's lock: it must not call the store. The desktop runner uses it to kill
+    // the process at a chosen write, so crash tests can stop the game between any two writes.
+    void setWriteObserver(std::function<void()> observer);
 
     // A batch over a scope, for grants that must be stored together with their marker.
     class Batch {
@@ -132,6 +138,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
     std::unordered_map<std::string, Value> cache_;
+    std::function<void()> writeObserver_;
     int batchDepth_ = 0;
     bool inTransaction_ = false;
 };
