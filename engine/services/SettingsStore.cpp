@@ -251,6 +251,7 @@ std::string SettingsStore::databasePath() const {
 }
 
 const SettingsStore::Value* SettingsStore::findLocked(const std::string& key) const {
+    if (readObserver_) readObserver_(key);
     auto it = cache_.find(key);
     return it == cache_.end() ? nullptr : &it->second;
 }
@@ -437,6 +438,11 @@ bool SettingsStore::commitBatch() {
     if (!committed) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     if (writeObserver_) writeObserver_();
     return committed;
+}
+
+void SettingsStore::setReadObserver(std::function<void(const std::string& key)> observer) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    readObserver_ = std::move(observer);
 }
 
 void SettingsStore::setWriteObserver(std::function<void()> observer) {

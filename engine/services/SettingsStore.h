@@ -87,6 +87,9 @@ public:
     // under the store's lock: it must not call the store. The desktop runner uses it to kill
     // the process at a chosen write, so crash tests can stop the game between any two writes.
     void setWriteObserver(std::function<void()> observer);
+    // Called with the key of every read (get*, hasKey, increment), under the store's lock: it
+    // must not call the store. Tests use it to list the keys the game reads.
+    void setReadObserver(std::function<void(const std::string& key)> observer);
 
     // A batch over a scope, for grants that must be stored together with their marker.
     class Batch {
@@ -139,6 +142,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     std::unordered_map<std::string, Value> cache_;
     std::function<void()> writeObserver_;
+    std::function<void(const std::string&)> readObserver_;
     int batchDepth_ = 0;
     bool inTransaction_ = false;
 };
