@@ -46,11 +46,28 @@ engine::Vec2 CoinCounter::curveControlPoint(const engine::Vec2& from, const engi
             from.y + (d.y + (0.3f + r2 * 0.1f) * dist * s) / 2.0f};
 }
 
+void CoinCounter::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to) {
+    flyCoinsCrediting(parent, from, to, 0, false);
+}
+
 void CoinCounter::flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
                                  int amount) {
+    flyCoinsCrediting(parent, from, to, amount, true);
+}
+
+void CoinCounter::flyCoinsCrediting(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                                    bool credits) {
+    // A flight that only shows coins writes no balance, not even a share of none.
+    const auto credit = [credits](int coins) {
+        if (credits) addCount(coins);
+    };
+    const auto creditOf = [credits](int coins) -> NodeFlyingReward::Credit {
+        if (!credits) return {};
+        return [coins] { addCount(coins); };
+    };
     playSoundEffect("kvx_met_several");
     if (!parent) {
-        addCount(amount);
+        credit(amount);
         return;
     }
     const int share = amount / kFlyingCoins;
@@ -59,9 +76,9 @@ void CoinCounter::flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from,
     double maxDelay = 0;
     for (int i = 0; i < kFlyingCoins; ++i) {
         // The coin is carried by a node that owes its share until it lands.
-        NodeFlyingReward* carrier = NodeFlyingReward::create([share] { addCount(share); });
+        NodeFlyingReward* carrier = NodeFlyingReward::create(creditOf(share));
         if (!carrier) {
-            addCount(share);
+            credit(share);
             continue;
         }
         if (engine::Node* coin = engine::LayoutReader::createNode(coinLayout)) {
@@ -89,9 +106,9 @@ void CoinCounter::flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from,
             }),
             engine::RemoveSelf::create()));
     }
-    NodeFlyingReward* timer = NodeFlyingReward::create([rest] { addCount(rest); });
+    NodeFlyingReward* timer = NodeFlyingReward::create(creditOf(rest));
     if (!timer) {
-        addCount(rest);
+        credit(rest);
         return;
     }
     parent->addChild(timer, 0);

@@ -46,6 +46,8 @@ public:
     // --- fly-in -----------------------------------------------------------------------------
     // Nothing is credited at the call; without a parent the whole amount is credited at once.
     static void flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
+    // The same flight for coins credited already: it only shows them coming.
+    static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to);
     // A random control point: the middle of the path pushed to the left of the direction of
     // flight by 0.15 to 0.35 of its length (two rand() draws, x first).
     static engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to);
@@ -67,6 +69,9 @@ public:
     engine::Text* label() const { return label_.get(); }
 
 private:
+    static void flyCoinsCrediting(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                                  bool credits);
+
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> label_;
 };

@@ -20,6 +20,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
+#include "game/play/LevelWin.h"
 #include "game/play/ScenePlay.h"
 
 namespace game {
@@ -154,6 +155,8 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     // 6. First launch.
     if (!getStoredBool(kHasRunKey, false)) firstLaunchSetUp(hostLanguage, hostTallScreen);
+
+    LevelWin::finishPaidWin();  // a win paid before the game stopped is continued
 
     // 7. The last win, for the level-complete panel.
     LayerLevelComplete::lastWinTime = getStoredInt(kLastWinTimeKey, 0);

@@ -11,11 +11,10 @@
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
+#include "game/app/CountMath.h"
 #include "game/app/HostBridge.h"
 #include "game/app/HostMessages.h"
 #include "game/app/ItemInventory.h"
-#include "game/app/LevelChestIcon.h"
-#include "game/app/LocalClock.h"
 #include "game/app/Localization.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/NodeHelpers.h"
@@ -23,9 +22,9 @@
 #include "game/app/StoredValues.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/LayerVillaRoom.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/LevelWin.h"
 #include "game/play/ScenePlay.h"
 
 namespace game {
@@ -92,9 +91,7 @@ bool LayerLevelComplete::init() {
             content_->addChild(light, 0);
         }
     }
-    LevelChestIcon::addCount(1);
     lastWinTime = getStoredInt(kLastWinTimeKey, 0);
-    setStoredInt(kLastWinTimeKey, localClockSeconds());
     return true;
 }
 
@@ -118,9 +115,11 @@ void LayerLevelComplete::refreshView() {
     const int bonus = ItemInventory::itemCount(GameItem::coinRewardBonus);
     if (engine::Node* badge = content_ ? content_->getChildByName("coin_bonus_badge") : nullptr) badge->setVisible(bonus > 0);
     reward_ = coinReward(level, bonus);
+    levelCoins_ = LayerPlayHud::coinsCount;
+    doubled_ = ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) >= 1;
     reportWin(level);
-    setStoredInt(kPlayTimesKey, 0);
-    LayerVillaRoom::setStarCount(LayerVillaRoom::starCount() + stars_);
+    // Paid whole and at once: the coin step and the stars below only show what was paid.
+    LevelWin::pay({level, doubled_ ? saturatedSum(coinTotal(), coinTotal()) : coinTotal(), stars_});
     playSoundEffect("kvx_som_rate");
 
     std::vector<engine::FiniteTimeAction*> steps;
@@ -145,29 +144,25 @@ void LayerLevelComplete::reportWin(int level) {
     }
 }
 
+int LayerLevelComplete::coinTotal() const { return saturatedSum(levelCoins_, reward_); }
+
 void LayerLevelComplete::playCoinStep() {
-    const int coins = LayerPlayHud::coinsCount;
-    const int total = coins + reward_;
-    if (levelCoinsLabel_) levelCoinsLabel_->setString(std::to_string(coins));
+    const int total = coinTotal();
+    if (levelCoinsLabel_) levelCoinsLabel_->setString(std::to_string(levelCoins_));
     if (rewardLabel_) rewardLabel_->setString(std::to_string(reward_));
     if (totalLabel_) totalLabel_->setString(std::to_string(total));
-    CoinCounter::addCount(total);
-    if (ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) < 1) return;
-    // The timed level-coin bonus pays the level's coins a second time, with a coin flight.
+    if (!doubled_) return;
+    // The timed level-coin bonus doubles the level's coins, shown with a coin flight.
     const engine::Vec2 from(360.0f, isTallScreen() ? 720.0f : 640.0f);
-    engine::Node* parent = getParent();
     if (totalLabel_) {
         engine::Text* label = totalLabel_;
-        label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3, 1.1f), engine::CallFunc::create([label, total] {
-                                                      label->setString(std::to_string(2 * total));
+        const int doubled = saturatedSum(total, total);
+        label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3, 1.1f), engine::CallFunc::create([label, doubled] {
+                                                      label->setString(std::to_string(doubled));
                                                   }),
                                                   engine::ScaleTo::create(0.3, 1.0f)));
     }
-    if (parent) {
-        CoinCounter::flyCoinsAndAdd(parent, from, CoinCounter::endPos, total);
-    } else {
-        CoinCounter::addCount(total);
-    }
+    if (engine::Node* parent = getParent()) CoinCounter::flyCoins(parent, from, CoinCounter::endPos);
 }
 
 void LayerLevelComplete::playStarStep(int i) {
@@ -211,7 +206,7 @@ void LayerLevelComplete::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
 }
 
 void LayerLevelComplete::continueToNextLevel() {
-    const int next = LevelDataStore::advanceAfterWin();
+    const int next = LevelWin::advance();
     if (wantsInterstitial(next, winCounter)) sendHostMessage(kMessageInterstitial);
     ++winCounter;
     SceneLobby::fromType = EnterLevelFromType::levelWon;

@@ -1,7 +1,9 @@
 #pragma once
-// The panel of a won level. It credits the level's coins plus the coin reward, lights the
-// earned stars one by one, reports the win, and on "continue" advances the stored level and
-// leaves: straight into the next level while it is at most 4, else through the lobby.
+// The panel of a won level. As it opens it pays the win at once (LevelWin: the level's coins
+// plus the coin reward, doubled by the timed level-coin bonus, the stars, the level chest),
+// then shows the coins and lights the earned stars one by one, reports the win, and on
+// "continue" advances the stored level and leaves: straight into the next level while it is
+// at most 4, else through the lobby.
 //
 // Continue acts once: the first release closes the panel's buttons, so a double tap can
 // neither skip a level nor start two scenes.
@@ -62,6 +64,8 @@ public:
 
 private:
     void reportWin(int level);
+    // The level's coins plus the reward, before any doubling.
+    int coinTotal() const;
     void playCoinStep();
     void playStarStep(int i);
     void landStar(engine::Node* star);
@@ -70,6 +74,8 @@ private:
 
     int stars_ = 0;
     int reward_ = 0;
+    int levelCoins_ = 0;
+    bool doubled_ = false;
     bool refreshed_ = false;
     bool continued_ = false;
     std::array<engine::Node*, 3> stars3_{};

@@ -274,9 +274,9 @@ TEST_F(PlaySceneTest, WinCreditsTheLevelCoinsPlusTheRewardAndReportsUpToLevel499
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->stars(), 0);
         EXPECT_EQ(panel->reward(), level == 200 ? 180 : 225);  // bases 120 and 150
-        EXPECT_EQ(game::CoinCounter::count(), 1000) << "the coins come with the coin step";
+        EXPECT_EQ(game::CoinCounter::count(), 1000 + 40 + panel->reward()) << "the win is paid as the panel opens";
         step(3.0);
-        EXPECT_EQ(game::CoinCounter::count(), 1000 + 40 + panel->reward()) << "level " << level;
+        EXPECT_EQ(game::CoinCounter::count(), 1000 + 40 + panel->reward()) << "level " << level << ": the coin step only shows them";
         EXPECT_EQ(eventsStartingWith("a_win_left_bubbles"), level == 200 ? 1 : 0);
         EXPECT_EQ(eventsStartingWith("a_win_score"), level == 200 ? 1 : 0);
         EXPECT_EQ(stored("level_play_times", -1), 0);

@@ -1,0 +1,63 @@
+#include "game/play/LevelWin.h"
+
+#include <string>
+
+#include "engine/core/EngineLog.h"
+#include "engine/services/SettingsStore.h"
+#include "game/app/CoinCounter.h"
+#include "game/app/CountMath.h"
+#include "game/app/LevelChestIcon.h"
+#include "game/app/LocalClock.h"
+#include "game/app/StoredValues.h"
+#include "game/level/LevelDataStore.h"
+#include "game/lobby/LayerVillaRoom.h"
+#include "game/play/LayerLevelComplete.h"
+
+namespace game {
+
+bool LevelWin::pay(const Payment& payment) {
+    if (isPaid(payment.level)) return false;
+    engine::SettingsStore::Batch batch;
+    LevelChestIcon::addCount(1);
+    setStoredInt(LayerLevelComplete::kLastWinTimeKey, localClockSeconds());
+    setStoredInt(LayerLevelComplete::kPlayTimesKey, 0);
+    LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), payment.stars));
+    CoinCounter::addCount(payment.coins);
+    setStoredInt(kPaidKey, payment.level);
+    const std::string level = "level " + std::to_string(payment.level);
+    if (batch.commit()) {
+        engine::EngineLog::instance().write(level + " win paid");
+    } else {
+        engine::EngineLog::instance().write(level + " win paid in memory only: the store could not keep it");
+    }
+    return true;
+}
+
+bool LevelWin::isPaid(int level) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    return store.hasKey(kPaidKey) && store.getInt(kPaidKey, 0) == level;
+}
+
+int LevelWin::advance() {
+    engine::SettingsStore::Batch batch;
+    const int next = LevelDataStore::advanceAfterWin();
+    engine::SettingsStore::instance().remove(kPaidKey);
+    return next;
+}
+
+void LevelWin::finishPaidWin() {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    if (!store.hasKey(kPaidKey)) return;
+    const int level = LevelDataStore::currentLevel();
+    if (!isPaid(level)) {
+        engine::EngineLog::instance().write("level_win_paid " + std::to_string(store.getInt(kPaidKey, 0)) +
+                                            " is not the current level " + std::to_string(level) + ": dropped");
+        store.remove(kPaidKey);
+        return;
+    }
+    const int next = advance();
+    engine::EngineLog::instance().write("level " + std::to_string(level) + " win was paid before the game stopped; level " +
+                                        std::to_string(next) + " is current");
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// What a won level pays, stored so that a process killed at any moment pays it exactly once.
+//
+// The grants of a win (its coins, the villa stars, one level for the level chest, the time of
+// the win, the reset try count) go into the store in one transaction together with the marker
+// "level_win_paid" = the won level. Continue advances "levelId" and removes the marker in one
+// transaction too. A launch that finds the marker equal to the current level knows the win was
+// paid but never continued, and continues it without paying again.
+//
+// After a paying transaction reaches the file, the log gets "level <n> win paid".
+
+namespace game {
+
+class LevelWin {
+public:
+    static constexpr const char* kPaidKey = "level_win_paid";
+
+    struct Payment {
+        int level = 0;
+        int coins = 0;
+        int stars = 0;
+    };
+
+    // Stores the payment and its marker together; nothing when `payment.level` is marked paid
+    // already. True when it paid now.
+    static bool pay(const Payment& payment);
+    static bool isPaid(int level);
+    // The continue of a won level: the next level becomes current (see
+    // LevelDataStore::advanceAfterWin) and the marker goes, together. Returns the level now current.
+    static int advance();
+    // At launch: a paid win that was not continued is continued now. A marker of another level
+    // (a damaged store) is dropped, so it cannot keep that level's win from being paid.
+    static void finishPaidWin();
+};
+
+}  // namespace game
