@@ -25,7 +25,9 @@
 #include "host/desktop/LayoutScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
+#include "host/desktop/KillSwitch.h"
 #include "host/desktop/SoundLog.h"
+#include "host/desktop/StoreIntegrity.h"
 #include "host/desktop/TreeDump.h"
 
 #ifndef GAME_DEFAULT_ASSETS
@@ -42,6 +44,14 @@ long Runner::plannedFrames(const RunnerOptions& options, long lastScriptFrame) {
     return lastScriptFrame >= kHeadlessDefaultFrames ? lastScriptFrame + 1 : kHeadlessDefaultFrames;
 }
 
+namespace {
+
+std::filesystem::path dataFolder(const RunnerOptions& options) {
+    return options.dataDir.empty() ? std::filesystem::path(defaultDataDir()) : std::filesystem::path(options.dataDir);
+}
+
+}  // namespace
+
 void Runner::fail(const std::string& message) {
     std::fprintf(stderr, "game_runner: %s\n", message.c_str());
     status_ = 1;
@@ -50,7 +60,7 @@ void Runner::fail(const std::string& message) {
 bool Runner::prepareServices(const RunnerOptions& options) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path data = options.dataDir.empty() ? fs::path(defaultDataDir()) : fs::path(options.dataDir);
+    fs::path data = dataFolder(options);
     fs::create_directories(data, ec);
     if (!fs::is_directory(data, ec)) {
         fail("cannot create the data folder " + data.string());
@@ -61,6 +71,7 @@ bool Runner::prepareServices(const RunnerOptions& options) {
     engine::FileUtils::instance().setWritablePath(data.string());
     if (!engine::SettingsStore::instance().open(data.string()))
         std::fprintf(stderr, "game_runner: settings are kept in memory only (cannot use %s)\n", data.c_str());
+    if (options.killAfterWrites > 0) killAfterStoreWrites(options.killAfterWrites);
 
     const std::string assets = options.assets.empty() ? std::string(GAME_DEFAULT_ASSETS) : options.assets;
     if (!fs::is_directory(assets, ec))
@@ -86,6 +97,7 @@ void Runner::openLevel(long level) {
 
 int Runner::run(const RunnerOptions& options) {
     status_ = 0;
+    if (options.checkStore) return printStoreCheck(dataFolder(options).string());
     InputScript script;
     std::string error;
     if (!options.script.empty() && !script.load(options.script, error)) {
@@ -162,8 +174,9 @@ int Runner::run(const RunnerOptions& options) {
         script.dispatch(frame, director->getEventDispatcher());
         if (bot) bot->beforeFrame(director->getEventDispatcher());
         director->mainLoop();
-        backend.render();
+        if (!options.headless || !options.skipDrawing) backend.render();
         if (bot) bot->afterFrame();
+        if (frame == options.killAtFrame) killSelf("at frame", frame);
         if (!options.headless) {
             // Keep to the frame rate without a vsync; after a stall start afresh rather than rush.
             due += frameTicks;

@@ -79,28 +79,31 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             value = argv[++i];
             return true;
         };
+        // A whole number in [lo, hi]; `needs` names it in the error ("--frames needs ...").
+        const auto takeLong = [&](long lo, long hi, long& target, const char* needs) -> bool {
+            if (!takeValue()) return false;
+            if (parseLong(value, lo, hi, target)) return true;
+            error = flag + " needs " + needs + ", not '" + value + "'";
+            return false;
+        };
         if (flag == "--help" || flag == "-h") {
             out.help = true;
         } else if (flag == "--headless") {
             out.headless = true;
         } else if (flag == "--frames") {
-            if (!takeValue()) return false;
-            if (!parseLong(value, 0, LONG_MAX / 2, out.frames)) {
-                error = "--frames needs a whole number of frames, not '" + value + "'";
-                return false;
-            }
+            if (!takeLong(0, LONG_MAX / 2, out.frames, "a whole number of frames")) return false;
         } else if (flag == "--bot") {
-            if (!takeValue()) return false;
-            if (!parseLong(value, 1, 1000, out.botLevels)) {
-                error = "--bot needs the number of levels to win (1 to 1000), not '" + value + "'";
-                return false;
-            }
+            if (!takeLong(1, 1000, out.botLevels, "the number of levels to win (1 to 1000)")) return false;
         } else if (flag == "--level") {
-            if (!takeValue()) return false;
-            if (!parseLong(value, 1, 3000, out.level)) {
-                error = "--level needs a level number (1 to 3000), not '" + value + "'";
-                return false;
-            }
+            if (!takeLong(1, 3000, out.level, "a level number (1 to 3000)")) return false;
+        } else if (flag == "--kill-after-writes") {
+            if (!takeLong(1, LONG_MAX / 2, out.killAfterWrites, "a number of store writes (1 or more)")) return false;
+        } else if (flag == "--kill-at-frame") {
+            if (!takeLong(0, LONG_MAX / 2, out.killAtFrame, "a frame number (0 or more)")) return false;
+        } else if (flag == "--skip-drawing") {
+            out.skipDrawing = true;
+        } else if (flag == "--check-store") {
+            out.checkStore = true;
         } else if (flag == "--size") {
             if (!takeValue()) return false;
             if (!parseSize(value, out.width, out.height)) {
@@ -158,7 +161,12 @@ const char* runnerUsage() {
            "  --level N             make level N the current level and open its board\n"
            "  --bot N               an aiming bot plays the game's levels, continues N won levels, then\n"
            "                        the run ends\n"
-           "  --bot-screens DIR     the bot saves board_midlevel.png and level_complete.png there\n";
+           "  --bot-screens DIR     the bot saves board_midlevel.png and level_complete.png there\n"
+           "  --kill-after-writes N the process kills itself (SIGKILL) right after the store's Nth write\n"
+           "  --kill-at-frame N     the process kills itself (SIGKILL) once frame N has run\n"
+           "  --skip-drawing        headless: do not rasterise frames (screenshots are still drawn)\n"
+           "  --check-store         check the settings database in --data-dir and print one line:\n"
+           "                        its integrity, \"levelId\" and \"goldCount\" (exit 1 when damaged)\n";
 }
 
 }  // namespace runner

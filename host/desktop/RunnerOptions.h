@@ -23,6 +23,10 @@ struct RunnerOptions {
     long botLevels = 0;       // > 0: the aiming bot plays and continues this many won levels
     std::string botScreens;   // where the bot saves its screenshots ("" none)
     long level = 0;           // > 0: the game opens the board of this level (stored as the current level)
+    long killAfterWrites = 0;  // > 0: SIGKILL right after the store's Nth write statement
+    long killAtFrame = -1;     // >= 0: SIGKILL once this frame's work is done
+    bool skipDrawing = false;  // headless: frames are not rasterised (screenshots still are)
+    bool checkStore = false;   // check the store in the data folder instead of running
     bool help = false;
 };
 

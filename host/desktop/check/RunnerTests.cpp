@@ -37,7 +37,8 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     ASSERT_TRUE(parse({"--headless", "--frames", "30", "--script=s.txt", "--screenshot", "a.png", "--data-dir", "d",
                        "--assets", "res", "--host-values", "1=0,3=2", "--host-values=7=-1", "--host-log", "h.log",
                        "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101",
-                       "--sound-log", "s.log"},
+                       "--sound-log", "s.log", "--kill-after-writes", "12", "--kill-at-frame=0", "--skip-drawing",
+                       "--check-store"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -54,6 +55,10 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 500);
     EXPECT_EQ(o.level, 2101);
+    EXPECT_EQ(o.killAfterWrites, 12);
+    EXPECT_EQ(o.killAtFrame, 0);
+    EXPECT_TRUE(o.skipDrawing);
+    EXPECT_TRUE(o.checkStore);
 }
 
 TEST(RunnerOptionsTest, RejectsBadArguments) {
@@ -62,7 +67,8 @@ TEST(RunnerOptionsTest, RejectsBadArguments) {
         {"--host-values", "1"}, {"--host-values", "1=0,"},  {"--host-values", "=1"}, {"--host-values", "1=99999999999"},
         {"--size", "300"},      {"--size", "0x10"},          {"--size", "10x-4"},    {"--screenshot="},
         {"--fullscreen"},       {"stray"},                  {"--level", "0"},       {"--level", "3001"},
-        {"--sound-log"},
+        {"--sound-log"},        {"--kill-after-writes", "0"}, {"--kill-after-writes", "x"}, {"--kill-at-frame", "-1"},
+        {"--kill-at-frame"},
     };
     for (const auto& args : bad) {
         RunnerOptions o;
