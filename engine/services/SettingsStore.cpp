@@ -78,10 +78,10 @@ bool parseReal(const std::string& s, double* out) {
 bool primaryIs(int rc, int code) { return (rc & 0xff) == code; }
 
 // Failures of a write that come from the file's place rather than from its content: the file
-// or its folder is read-only, the disk is full, another program holds the file.
+// or its folder is read-only, the disk is full.
 bool isUnwritable(int rc) {
-    for (int code : {SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_FULL, SQLITE_BUSY, SQLITE_LOCKED,
-                     SQLITE_PERM, SQLITE_AUTH, SQLITE_NOMEM})
+    for (int code : {SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_FULL, SQLITE_PERM, SQLITE_AUTH,
+                     SQLITE_NOMEM})
         if (primaryIs(rc, code)) return true;
     return false;
 }
@@ -206,7 +206,8 @@ SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
         return OpenResult::ReadOnly;
     }
     rc = probeWriteLocked();
-    if (rc == SQLITE_DONE) return OpenResult::Ok;
+    // Another connection writing at this moment says nothing about the file.
+    if (rc == SQLITE_DONE || primaryIs(rc, SQLITE_BUSY) || primaryIs(rc, SQLITE_LOCKED)) return OpenResult::Ok;
     if (isUnwritable(rc)) {
         failure_ = sqlite3_errstr(rc);
         return OpenResult::ReadOnly;
