@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ const char* kUpsert =
     " ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
 const char* kDelete = "DELETE FROM settings WHERE key = ?1";
 const char* kSelectAll = "SELECT key, type, value FROM settings";
+// A write that is rolled back at once: whether the game's own writes fit the table.
+const char* kProbeKey = "settings.probe";
 
 int clampToInt(int64_t v) {
     if (v > INT_MAX) return INT_MAX;
@@ -74,6 +77,15 @@ bool parseReal(const std::string& s, double* out) {
 
 bool primaryIs(int rc, int code) { return (rc & 0xff) == code; }
 
+// Failures of a write that come from the file's place rather than from its content: the file
+// or its folder is read-only, the disk is full.
+bool isUnwritable(int rc) {
+    for (int code : {SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_IOERR, SQLITE_FULL, SQLITE_PERM, SQLITE_AUTH,
+                     SQLITE_NOMEM})
+        if (primaryIs(rc, code)) return true;
+    return false;
+}
+
 // The first column of the single row a pragma answers, compared without case.
 bool firstColumnIs(sqlite3_stmt* stmt, const char* expected) {
     const unsigned char* text = sqlite3_column_text(stmt, 0);
@@ -112,21 +124,50 @@ void SettingsStore::openLocked(const std::string& folder) {
     path_ = dir + kFileName;
 
     OpenResult result = openDatabaseLocked();
-    if (result == OpenResult::Damaged && quarantineLocked()) result = openDatabaseLocked();
-    if (result != OpenResult::Ok) {
+    if (result == OpenResult::Damaged) {
+        const std::string why = failure_;
+        if (quarantineLocked()) {
+            EngineLog::instance().write("store " + path_ + ": " + why + "; moved aside as " + path_ +
+                                        ".broken, a new store starts empty");
+            result = openDatabaseLocked();
+        } else {
+            failure_ = why + ", and it could not be moved aside";
+        }
+    }
+    if (result == OpenResult::ReadOnly) {
+        // What the file holds is still read; nothing written from now on can be kept.
+        closeDatabaseLocked();
+        reportUnwritableLocked(failure_);
+    } else if (result != OpenResult::Ok) {
         // Memory only: the game still runs, nothing it writes is kept.
         closeDatabaseLocked();
         cache_.clear();
+        reportUnwritableLocked(failure_);
     }
+}
+
+void SettingsStore::reportUnwritableLocked(const std::string& why) {
+    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why +
+                                                                     "); progress is kept in memory only");
 }
 
 SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
     cache_.clear();  // rows read from a file that then proved damaged are not kept
+    failure_.clear();
     int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    auto fail = [this](int code) {
+    // `reason` "" takes the connection's own message.
+    auto fail = [this](int code, const char* reason = "") {
+        failure_ = *reason ? reason : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         closeDatabaseLocked();
         return primaryIs(code, SQLITE_NOTADB) || primaryIs(code, SQLITE_CORRUPT) ? OpenResult::Damaged
                                                                                  : OpenResult::Failed;
+    };
+    // A statement of the game's own that the file refuses: the table is not the one this store
+    // keeps (a column missing, a view, no unique key), which no later launch would change.
+    auto misfit = [this](const char* what) {
+        failure_ = std::string("the settings table does not fit (") + what + ": " + sqlite3_errmsg(db_) + ")";
+        closeDatabaseLocked();
+        return OpenResult::Damaged;
     };
     if (rc != SQLITE_OK) return fail(rc);
 
@@ -149,14 +190,42 @@ SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
     bool healthy = rc == SQLITE_ROW && firstColumnIs(stmt, "ok");
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW) return fail(rc);
-    if (!healthy) return fail(SQLITE_CORRUPT);
+    if (!healthy) return fail(SQLITE_CORRUPT, "its pages are damaged");
 
     rc = sqlite3_prepare_v3(db_, kUpsert, -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr);
+    if (primaryIs(rc, SQLITE_ERROR)) return misfit("writing");
     if (rc == SQLITE_OK) rc = sqlite3_prepare_v3(db_, kDelete, -1, SQLITE_PREPARE_PERSISTENT, &erase_, nullptr);
+    if (primaryIs(rc, SQLITE_ERROR)) return misfit("removing");
     if (rc != SQLITE_OK) return fail(rc);
     rc = loadLocked();
+    if (primaryIs(rc, SQLITE_ERROR)) return misfit("reading");
     if (rc != SQLITE_DONE) return fail(rc);
-    return OpenResult::Ok;
+
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        failure_ = "the file is read-only";
+        return OpenResult::ReadOnly;
+    }
+    rc = probeWriteLocked();
+    // Another connection writing at this moment says nothing about the file.
+    if (rc == SQLITE_DONE || primaryIs(rc, SQLITE_BUSY) || primaryIs(rc, SQLITE_LOCKED)) return OpenResult::Ok;
+    if (isUnwritable(rc)) {
+        failure_ = sqlite3_errstr(rc);
+        return OpenResult::ReadOnly;
+    }
+    return misfit("a test write");
+}
+
+int SettingsStore::probeWriteLocked() {
+    int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    sqlite3_bind_text(upsert_, 1, kProbeKey, -1, SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 2, "string", -1, SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 3, "probe", -1, SQLITE_STATIC);
+    rc = sqlite3_step(upsert_);
+    sqlite3_reset(upsert_);
+    sqlite3_clear_bindings(upsert_);
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
 }
 
 bool SettingsStore::quarantineLocked() {
@@ -362,6 +431,7 @@ bool SettingsStore::writeLocked(const std::string& key, Value value) {
         }
         sqlite3_bind_text(upsert_, 2, type, -1, SQLITE_STATIC);
         durable = sqlite3_step(upsert_) == SQLITE_DONE;
+        if (!durable) reportUnwritableLocked(sqlite3_errmsg(db_));
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
         if (writeObserver_) writeObserver_();
@@ -415,6 +485,7 @@ bool SettingsStore::remove(const std::string& key) {
     if (!db_ || key.size() > INT_MAX) return false;
     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     bool durable = sqlite3_step(erase_) == SQLITE_DONE;
+    if (!durable) reportUnwritableLocked(sqlite3_errmsg(db_));
     sqlite3_reset(erase_);
     sqlite3_clear_bindings(erase_);
     if (writeObserver_) writeObserver_();
@@ -435,7 +506,10 @@ bool SettingsStore::commitBatch() {
     if (!inTransaction_) return false;
     inTransaction_ = false;
     const bool committed = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!committed) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!committed) {
+        reportUnwritableLocked(sqlite3_errmsg(db_));
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     if (writeObserver_) writeObserver_();
     return committed;
 }

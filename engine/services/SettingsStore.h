@@ -25,9 +25,14 @@
 // A bool is stored as the int 0 or 1 with type bool.
 //
 // open(folder) chooses the folder (tests use a temporary one); any call while closed opens
-// the writable folder of FileUtils. A file that is not a database or is damaged is moved
-// aside as "settings.sqlite.broken" and the store starts empty; when no database can be used
-// at all (the folder is read-only, the file is locked), the store keeps working in memory.
+// the writable folder of FileUtils. A file that is not a database, is damaged, or holds a
+// "settings" table the store's own writes do not fit (a column missing, a view, no unique key,
+// a column that needs a value the store never gives) is moved aside as
+// "settings.sqlite.broken" and the store starts empty. A file that can be read but not written
+// (read-only) keeps what it holds for reading; when no database can be used at all (the folder
+// is read-only, the file is locked), the store starts empty. Either way it keeps working in
+// memory, and writes answer false. Each of these goes to EngineLog: a file moved aside every
+// time, a store that cannot be written once per path (also when a write fails later on).
 //
 // Thread-safe: the Java host may write from its own thread; one mutex guards the copy and the
 // connection, so a write from any thread is seen by every later read.
@@ -121,13 +126,17 @@ private:
         double real = 0.0;   // Double
         std::string text;    // String
     };
-    enum class OpenResult { Ok, Damaged, Failed };
+    // Damaged: not a database, broken pages, or a table that does not fit; moved aside.
+    // ReadOnly: read, but no write can be kept. Failed: no database could be used.
+    enum class OpenResult { Ok, Damaged, ReadOnly, Failed };
 
     SettingsStore() = default;
     void ensureOpenLocked();
     void openLocked(const std::string& folder);
     OpenResult openDatabaseLocked();
     bool quarantineLocked();
+    int probeWriteLocked();  // SQLite result code, SQLITE_DONE when the game's write fits
+    void reportUnwritableLocked(const std::string& why);
     void closeDatabaseLocked();
     int loadLocked();  // SQLite result code, SQLITE_DONE when every row was read
     bool writeLocked(const std::string& key, Value value);
@@ -137,6 +146,7 @@ private:
     mutable std::mutex mutex_;
     bool open_ = false;
     std::string path_;
+    std::string failure_;  // why the last open did not give a usable database
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

@@ -10,6 +10,7 @@
 #include "engine/core/View.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/SettingsStore.h"
 #include "engine/layout/LayoutTypes.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
@@ -67,19 +68,27 @@ void setUpView(float designHeight) {
     }
 }
 
-void firstLaunchSetUp(int hostLanguage, int hostTallScreen) {
+// The keys that make an install; returns its test group. The caller stores them in one batch
+// with the launch count, so a kill leaves either no install at all or a complete one: an install
+// with "hasRun" but no "versions" would read as one from before this release and have its coins
+// converted.
+int storeFirstLaunch(int hostLanguage) {
     setStoredBool(kHasRunKey, true);
     setStoredInt(kVersionsKey, kCurrentVersion);
     setStoredInt(kStartTimeKey, localClockSeconds());
     // -1 (the host lacks the method) and unknown languages keep the stored language.
     if (hostLanguage >= 0 && hostLanguage < kLanguageCount) setLanguage(hostLanguage);
+    const int group = currentMinute() % 2 != 0 ? 2 : 1;
+    setStoredInt(kAbGroupKey, group);
+    return group;
+}
 
+// Sent once the install is stored: a kill before that makes the next start a first launch
+// again, which must not count the install twice.
+void sendInstallEvents(int hostLanguage, int hostTallScreen, int group) {
     char params[64];
     std::snprintf(params, sizeof params, "lang@%d#screen%d", hostLanguage, hostTallScreen);
     sendAnalyticsEvent("a_game_install", params);
-
-    const int group = currentMinute() % 2 != 0 ? 2 : 1;
-    setStoredInt(kAbGroupKey, group);
     sendAnalyticsEvent("a_test_bubble", group == 2 ? "2" : "1");
 }
 
@@ -104,6 +113,8 @@ void sendStartEvents(int launchesBefore, int hostLanguage) {
 // Installs from before the coins were worth a hundredth get their balance multiplied once.
 void convertOldCoinsOnce() {
     if (getStoredInt(kVersionsKey, 1) > kLastUnconvertedVersion || getStoredBool(kCoinsConvertedKey, false)) return;
+    // The marker and the new balance land together: neither twice nor never.
+    engine::SettingsStore::Batch batch;
     setStoredBool(kCoinsConvertedKey, true);
     // 99 times a large balance does not fit an int: the wallet saturates instead of wrapping.
     CoinCounter::addCount(clampToInt(static_cast<int64_t>(CoinCounter::count()) * 99));
@@ -149,12 +160,19 @@ bool GameApplication::applicationDidFinishLaunching() {
     // 4. Texts and layout names.
     loadStringTables();
 
-    // 5. Launch count.
+    // 5. Launch count and, on the first launch, the install: one transaction, so a first
+    // launch cut short leaves a store that reads as never launched.
     const int launchesBefore = getStoredInt(kStartTimesKey, 0);
-    setStoredInt(kStartTimesKey, clampToInt(static_cast<int64_t>(launchesBefore) + 1));
+    const bool firstLaunch = !getStoredBool(kHasRunKey, false);
+    int group = 0;
+    {
+        engine::SettingsStore::Batch batch;
+        setStoredInt(kStartTimesKey, clampToInt(static_cast<int64_t>(launchesBefore) + 1));
+        if (firstLaunch) group = storeFirstLaunch(hostLanguage);
+    }
 
     // 6. First launch.
-    if (!getStoredBool(kHasRunKey, false)) firstLaunchSetUp(hostLanguage, hostTallScreen);
+    if (firstLaunch) sendInstallEvents(hostLanguage, hostTallScreen, group);
 
     LevelWin::finishPaidWin();  // a win paid before the game stopped is continued
 

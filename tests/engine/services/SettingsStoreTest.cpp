@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 #include "tests/support/TempDir.h"
 
@@ -290,6 +291,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         std::remove(dir.file("settings.sqlite-shm").c_str());
         std::remove(dir.file("settings.sqlite.broken").c_str());
         ASSERT_TRUE(dir.write("settings.sqlite", row.content));
+        engine::EngineLog::instance().clear();
         EXPECT_TRUE(store.open(dir.path()));
         EXPECT_TRUE(store.isPersistent());
         const bool movedAside = dir.read("settings.sqlite.broken") == row.content;
@@ -299,6 +301,8 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         if (movedAside) {
             EXPECT_FALSE(store.hasKey("k0"));
         }
+        EXPECT_EQ(engine::EngineLog::instance().contains("moved aside as " + dir.file("settings.sqlite.broken")),
+                  movedAside);
         EXPECT_TRUE(store.setInt("after", 1));
         store.close();
         ASSERT_TRUE(store.open(dir.path()));
@@ -310,7 +314,10 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
 TEST_F(SettingsStoreTest, UnusableFolderRunsInMemoryAndReportsWritesAsNotDurable) {
     store.close();
     ASSERT_TRUE(dir.write("plainfile", "x"));
+    engine::EngineLog::instance().clear();
     EXPECT_FALSE(store.open(dir.file("plainfile/sub")));
+    EXPECT_TRUE(engine::EngineLog::instance().contains("store " + dir.file("plainfile/sub/settings.sqlite") +
+                                                       " cannot be written"));
     EXPECT_TRUE(store.isOpen());
     EXPECT_FALSE(store.isPersistent());
     EXPECT_FALSE(store.setInt("coins", 50));

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +52,37 @@ protected:
         game::setStoredBool("hasRun", true);
         game::setStoredInt("start_times", launches);
         game::setStoredInt("start_time", game::localClockSeconds() - days * 86400 - extra);
+    }
+
+    // Launches in a child that is killed right after the store's write number `killAt`, as a
+    // phone may kill the game. True when the child was killed; false when its launch made
+    // fewer writes and ended by itself.
+    bool launchKilledAtWrite(int killAt) {
+        store().close();  // a connection must not cross fork
+        const pid_t pid = fork();
+        if (pid == 0) {
+            int writes = 0;
+            if (!store().open(storeDir.path())) _exit(2);
+            store().setWriteObserver([&writes, killAt] {
+                if (++writes == killAt) raise(SIGKILL);
+            });
+            _exit(launch() ? 0 : 3);
+        }
+        int status = 0;
+        const bool ended = pid > 0 && waitpid(pid, &status, 0) == pid;
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << status;
+        store().open(storeDir.path());
+        return ended && WIFSIGNALED(status);
+    }
+    void startFromEmptyStore() {
+        store().close();
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::remove(storeDir.file(std::string(engine::SettingsStore::kFileName) + suffix).c_str());
+        }
+        store().open(storeDir.path());
+        engine::Director::getInstance()->reset();
+        host.clearRecords();
     }
 
     std::unique_ptr<game::GameApplication> app;
@@ -201,6 +237,47 @@ TEST_F(GameApplicationTest, TheCoinConversionDependsOnTheInstallVersion) {
         ASSERT_TRUE(launch());
         EXPECT_EQ(game::CoinCounter::count(), c.after);
         EXPECT_EQ(store().getBool("100x_coins"), c.versions <= 99);
+    }
+}
+
+// A kill between any two writes of a launch leaves a store the next launch reads right: a new
+// install either not made at all or complete (never one that reads as from before this release
+// and has its coins converted), an old install converted exactly once.
+TEST_F(GameApplicationTest, AKillAtAnyWriteOfTheLaunchLeavesTheInstallWholeAndTheCoinsRight) {
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int coins;
+    };
+    const Case cases[] = {
+        {"first launch", [] {}, 5000},
+        {"install from before", [this] {
+             oldInstall(4, 3);
+             game::setStoredInt("goldCount", 1234);
+         }, 123400},
+    };
+    for (const Case& c : cases) {
+        int killAt = 1;
+        for (bool killed = true; killed; ++killAt) {
+            SCOPED_TRACE(std::string(c.what) + ", killed after write " + std::to_string(killAt));
+            startFromEmptyStore();
+            c.before();
+            const bool oldInstall = store().getBool("hasRun");
+            killed = launchKilledAtWrite(killAt);
+            ASSERT_LT(killAt, 500) << "the launch never ended";
+
+            if (!oldInstall) {
+                const bool installed = store().getBool("hasRun");
+                EXPECT_EQ(store().hasKey("start_times"), installed);
+                EXPECT_EQ(store().getInt("versions"), installed ? 100 : 0);
+                EXPECT_EQ(store().hasKey("start_time"), installed);
+                EXPECT_EQ(store().hasKey("a_test_bubble"), installed);
+            }
+            ASSERT_TRUE(launch());
+            EXPECT_EQ(game::CoinCounter::count(), c.coins);
+            EXPECT_EQ(store().hasKey("100x_coins"), oldInstall);
+        }
+        EXPECT_GT(killAt, 3) << "every launch writes";
     }
 }
 

@@ -1,0 +1,100 @@
+// Bytes as the stored "*"-joined lists: the splitter, the features' configurations and the
+// event scheduler's run counts, each read by the game's own code from a store holding the
+// bytes under its key. Lines of the input go to the keys in turn, so that every key can hold
+// its own text. A list the game read and wrote back must read back the same.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/services/Clock.h"
+#include "engine/services/SettingsStore.h"
+#include "game/app/ConfigList.h"
+#include "game/app/StoredValues.h"
+#include "game/events/board/LayerBoardJourney.h"
+#include "game/lobby/EventScheduler.h"
+#include "game/lobby/TimedEventEnd.h"
+#include "game/shop/LayerFlowerSale.h"
+#include "game/shop/LayerMagicalSale.h"
+
+using namespace game;
+
+namespace {
+
+// A folder below a file cannot exist: the store runs in memory, as fast as the fuzzer needs.
+constexpr const char* kNoFolder = "/dev/null/store";
+constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
+
+const char* const kListKeys[] = {LayerBoardJourney::kConfigKey, LayerFlowerSale::kConfigKey,
+                                 LayerMagicalSale::kConfigKey, EventScheduler::kRunCountsKey};
+
+void check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+void checkSplitter(const std::string& text) {
+    // Without skipping, the pieces joined again give the text back.
+    std::string joined;
+    const std::vector<std::string> pieces = splitString(text, kListSeparator, false);
+    for (size_t i = 0; i < pieces.size(); ++i) joined += (i ? kListSeparator : "") + pieces[i];
+    check(joined == text);
+    for (const std::string& piece : splitString(text, "*#\n", true)) check(!piece.empty());
+    (void)leadingInt(text);
+}
+
+void checkConfig(std::vector<int>& configs, size_t slots, void (*load)(), void (*save)()) {
+    load();
+    check(configs.size() >= slots);
+    const std::vector<int> read = configs;
+    save();
+    load();
+    check(configs == read);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    checkSplitter(text);
+
+    engine::Clock::instance().setFixed(kNow);
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.open(kNoFolder);  // empty again
+    TimedEventEnd::forgetAll();
+    const std::vector<std::string> lines = splitString(text, "\n", false);
+    for (size_t i = 0; i < sizeof kListKeys / sizeof kListKeys[0]; ++i) {
+        store.setString(kListKeys[i], lines[i % lines.size()]);
+    }
+
+    checkConfig(LayerBoardJourney::configs, LayerBoardJourney::kConfigSlots,
+                &LayerBoardJourney::loadConfig, &LayerBoardJourney::saveConfig);
+    checkConfig(LayerFlowerSale::configs, LayerFlowerSale::kConfigSlots,
+                &LayerFlowerSale::loadConfig, &LayerFlowerSale::saveConfig);
+    checkConfig(LayerMagicalSale::configs, LayerMagicalSale::kConfigSlots,
+                &LayerMagicalSale::loadConfig, &LayerMagicalSale::saveConfig);
+    (void)LayerBoardJourney::diceCount();
+    (void)LayerBoardJourney::superDiceTimeLeft();
+    LayerBoardJourney::addDice(1);
+    check(LayerBoardJourney::diceCount() >= 0);
+    for (int bundle = -1; bundle <= LayerFlowerSale::kBundles; ++bundle) {
+        for (int slot = -1; slot <= 4; ++slot) check(LayerFlowerSale::slotItem(bundle, slot).amount >= 0);
+        LayerFlowerSale::addBundlePurchase(bundle);
+    }
+
+    for (int type = 0; type < EventScheduler::kTypeCount; ++type) {
+        const auto t = static_cast<EActivitiesType>(type);
+        check(EventScheduler::runCount(t) >= 0);
+    }
+    EventScheduler::init();
+    check(EventScheduler::minRunCount >= 0 && EventScheduler::minRunCount <= EventScheduler::maxRunCount);
+    check(EventScheduler::activeEvents.size() <= static_cast<size_t>(EventScheduler::kTypeCount));
+    // Written back, the counts are one number per type.
+    EventScheduler::addRunCount(EActivitiesType::tournament);
+    const std::vector<std::string> counts =
+        splitString(store.getString(EventScheduler::kRunCountsKey), kListSeparator, false);
+    check(counts.size() == static_cast<size_t>(EventScheduler::kTypeCount));
+    for (int type = 0; type < EventScheduler::kTypeCount; ++type) {
+        check(EventScheduler::runCount(static_cast<EActivitiesType>(type)) >= 0);
+    }
+    return 0;
+}
