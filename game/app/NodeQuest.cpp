@@ -94,7 +94,7 @@ std::string NodeQuest::targetSpritePath() {
 
 int NodeQuest::targetCount() { return getStoredInt(kTargetKey, 0); }
 void NodeQuest::setTargetCount(int n) { setStoredInt(kTargetKey, n); }
-int NodeQuest::currentCount() { return getStoredInt(kCurrentKey, 0); }
+int NodeQuest::currentCount() { return getStoredCount(kCurrentKey, 0); }
 void NodeQuest::setCurrentCount(int n) { setStoredInt(kCurrentKey, n); }
 int NodeQuest::endTime() { return getStoredInt(kEndTimeKey, 0); }
 
