@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 
 #include "engine/core/Director.h"
 #include "engine/core/EngineLog.h"
@@ -13,6 +12,7 @@
 #include "engine/layout/LayoutTypes.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
+#include "game/app/CountMath.h"
 #include "game/app/HostBridge.h"
 #include "game/app/LocalClock.h"
 #include "game/app/Localization.h"
@@ -40,12 +40,6 @@ constexpr int kLastUnconvertedVersion = 99;
 // The start event is sent during the first year after install only.
 constexpr int kLastStartEventDay = 365;
 constexpr int kMonthSeconds = 30 * kClockDaySeconds;
-
-int clampToInt(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(value);
-}
 
 // Clock values wrap in 32 bits, and so does the distance between two of them.
 int clockDifference(int later, int earlier) {
@@ -149,8 +143,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     loadStringTables();
 
     // 5. Launch count.
-    const int launchesBefore = getStoredInt(kStartTimesKey, 0);
-    setStoredInt(kStartTimesKey, clampToInt(static_cast<int64_t>(launchesBefore) + 1));
+    const int launchesBefore = getStoredCount(kStartTimesKey, 0);
+    setStoredInt(kStartTimesKey, saturatedSum(launchesBefore, 1));
 
     // 6. First launch.
     if (!getStoredBool(kHasRunKey, false)) firstLaunchSetUp(hostLanguage, hostTallScreen);

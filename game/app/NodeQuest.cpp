@@ -92,7 +92,7 @@ std::string NodeQuest::targetSpritePath() {
     return c == BubbleColors::None ? std::string() : Bubble::colourSpritePath(c);
 }
 
-int NodeQuest::targetCount() { return getStoredInt(kTargetKey, 0); }
+int NodeQuest::targetCount() { return getStoredCount(kTargetKey, 0); }
 void NodeQuest::setTargetCount(int n) { setStoredInt(kTargetKey, n); }
 int NodeQuest::currentCount() { return getStoredCount(kCurrentKey, 0); }
 void NodeQuest::setCurrentCount(int n) { setStoredInt(kCurrentKey, n); }
