@@ -1,5 +1,6 @@
 #include "game/play/LayerLevelComplete.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
+#include "game/app/CountMath.h"
 #include "game/app/HostBridge.h"
 #include "game/app/HostMessages.h"
 #include "game/app/ItemInventory.h"
@@ -54,7 +56,8 @@ std::string levelParams(int level, int value) {
 int LayerLevelComplete::coinReward(int level, int bonusCount) {
     const int base = (level / 95) * 10 + 100;
     if (bonusCount < 1) return base;
-    return static_cast<int>((static_cast<float>(bonusCount) / 100.0f + 1.0f) * static_cast<float>(base));
+    const float reward = (static_cast<float>(bonusCount) / 100.0f + 1.0f) * static_cast<float>(base);
+    return clampToInt(static_cast<int64_t>(std::min(reward, 4e9f)));  // a damaged bonus may be any size
 }
 
 bool LayerLevelComplete::wantsInterstitial(int newLevel, int wins) {
@@ -120,7 +123,7 @@ void LayerLevelComplete::refreshView() {
     reward_ = coinReward(level, bonus);
     reportWin(level);
     setStoredInt(kPlayTimesKey, 0);
-    LayerVillaRoom::setStarCount(LayerVillaRoom::starCount() + stars_);
+    LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), stars_));
     playSoundEffect("kvx_som_rate");
 
     std::vector<engine::FiniteTimeAction*> steps;
@@ -147,7 +150,7 @@ void LayerLevelComplete::reportWin(int level) {
 
 void LayerLevelComplete::playCoinStep() {
     const int coins = LayerPlayHud::coinsCount;
-    const int total = coins + reward_;
+    const int total = saturatedSum(coins, reward_);
     if (levelCoinsLabel_) levelCoinsLabel_->setString(std::to_string(coins));
     if (rewardLabel_) rewardLabel_->setString(std::to_string(reward_));
     if (totalLabel_) totalLabel_->setString(std::to_string(total));
@@ -159,7 +162,7 @@ void LayerLevelComplete::playCoinStep() {
     if (totalLabel_) {
         engine::Text* label = totalLabel_;
         label->runAction(engine::Sequence::create(engine::ScaleTo::create(0.3, 1.1f), engine::CallFunc::create([label, total] {
-                                                      label->setString(std::to_string(2 * total));
+                                                      label->setString(std::to_string(saturatedSum(total, total)));
                                                   }),
                                                   engine::ScaleTo::create(0.3, 1.0f)));
     }
