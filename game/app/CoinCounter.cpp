@@ -23,7 +23,7 @@ engine::Vec2 CoinCounter::endPos;
 
 // --- wallet ---------------------------------------------------------------------------------
 
-int CoinCounter::count() { return getStoredInt(kBalanceKey, kDefaultBalance); }
+int CoinCounter::count() { return getStoredCount(kBalanceKey, kDefaultBalance); }
 
 void CoinCounter::addCount(int delta) {
     setStoredInt(kBalanceKey, flooredSum(count(), delta));

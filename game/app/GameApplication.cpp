@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 
 #include "engine/core/Director.h"
 #include "engine/core/EngineLog.h"
@@ -14,6 +13,7 @@
 #include "engine/layout/LayoutTypes.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
+#include "game/app/CountMath.h"
 #include "game/app/HostBridge.h"
 #include "game/app/LocalClock.h"
 #include "game/app/Localization.h"
@@ -42,12 +42,6 @@ constexpr int kLastUnconvertedVersion = 99;
 // The start event is sent during the first year after install only.
 constexpr int kLastStartEventDay = 365;
 constexpr int kMonthSeconds = 30 * kClockDaySeconds;
-
-int clampToInt(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int>(value);
-}
 
 // Clock values wrap in 32 bits, and so does the distance between two of them.
 int clockDifference(int later, int earlier) {
@@ -162,12 +156,12 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     // 5. Launch count and, on the first launch, the install: one transaction, so a first
     // launch cut short leaves a store that reads as never launched.
-    const int launchesBefore = getStoredInt(kStartTimesKey, 0);
+    const int launchesBefore = getStoredCount(kStartTimesKey, 0);
     const bool firstLaunch = !getStoredBool(kHasRunKey, false);
     int group = 0;
     {
         engine::SettingsStore::Batch batch;
-        setStoredInt(kStartTimesKey, clampToInt(static_cast<int64_t>(launchesBefore) + 1));
+        setStoredInt(kStartTimesKey, saturatedSum(launchesBefore, 1));
         if (firstLaunch) group = storeFirstLaunch(hostLanguage);
     }
 

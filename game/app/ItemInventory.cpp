@@ -85,7 +85,7 @@ int ItemInventory::itemCount(GameItem item) {
         case GameItem::propertyBoardDice:
             return LayerPropertyBoard::diceCount();
         default:
-            return getStoredInt(countKey(item), isPercentBonus(itemNumber(item)) ? 0 : kDefaultCount);
+            return getStoredCount(countKey(item), isPercentBonus(itemNumber(item)) ? 0 : kDefaultCount);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr int kLastOldInstallVersion = 2;
 
 int LevelChestIcon::levelNeeded = LevelChestIcon::kDefaultNeeded;
 
-int LevelChestIcon::count() { return getStoredInt(kCountKey, 0); }
+int LevelChestIcon::count() { return getStoredCount(kCountKey, 0); }
 
 void LevelChestIcon::addCount(int n) {
     const int need = std::max(1, levelNeeded);

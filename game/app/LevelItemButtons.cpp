@@ -11,7 +11,6 @@
 #include "game/app/ItemInventory.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/PanelSupport.h"
-#include "game/app/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 
 namespace game {
@@ -98,7 +97,7 @@ void LevelItemButton::onTap() {
     }
     const int price = coinPrice();
     if (price < 1) return;  // nothing for sale without a price
-    if (getStoredInt(CoinCounter::kBalanceKey, CoinCounter::kDefaultBalance) < price) {
+    if (CoinCounter::count() < price) {
         playSoundEffect(kClickSound);
         engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
         return;

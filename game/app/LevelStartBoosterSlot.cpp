@@ -13,7 +13,6 @@
 #include "game/app/Localization.h"
 #include "game/app/HudCountdown.h"
 #include "game/app/PanelSupport.h"
-#include "game/app/StoredValues.h"
 #include "game/play/LayerLevelStart.h"
 
 namespace game {
@@ -187,7 +186,7 @@ void LevelStartBoosterSlot::onTap() {
             const int price = ItemInventory::coinPrice(item_);
             if (price < 1) {
                 // A booster without a price is not for sale.
-            } else if (getStoredInt(CoinCounter::kBalanceKey, CoinCounter::kDefaultBalance) < price) {
+            } else if (CoinCounter::count() < price) {
                 engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
             } else {
                 setSelected(true);

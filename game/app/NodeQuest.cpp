@@ -92,9 +92,9 @@ std::string NodeQuest::targetSpritePath() {
     return c == BubbleColors::None ? std::string() : Bubble::colourSpritePath(c);
 }
 
-int NodeQuest::targetCount() { return getStoredInt(kTargetKey, 0); }
+int NodeQuest::targetCount() { return getStoredCount(kTargetKey, 0); }
 void NodeQuest::setTargetCount(int n) { setStoredInt(kTargetKey, n); }
-int NodeQuest::currentCount() { return getStoredInt(kCurrentKey, 0); }
+int NodeQuest::currentCount() { return getStoredCount(kCurrentKey, 0); }
 void NodeQuest::setCurrentCount(int n) { setStoredInt(kCurrentKey, n); }
 int NodeQuest::endTime() { return getStoredInt(kEndTimeKey, 0); }
 

@@ -1,5 +1,8 @@
 #include "game/app/PendingPurchases.h"
 
+#include <mutex>
+
+#include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
 
 namespace game {
@@ -16,6 +19,26 @@ bool takeOne(const std::string& key) {
     if (store().getInt(key, 0) <= 0) return false;
     store().increment(key, -1);
     return true;
+}
+
+// Host threads may report purchases at the same time; the repair of a damaged counter and
+// the increment after it must not interleave with another report's.
+std::mutex& recordMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// One more purchase on the counter. A damaged negative counter holds no purchase: it is set to 0
+// first, or the increment would leave it at 0 or below and the paid purchase would never be
+// delivered. The engine thread never writes a counter that is 0 or below, so the repair cannot
+// undo a delivery.
+void raiseOne(const std::string& key) {
+    std::lock_guard<std::mutex> lock(recordMutex());
+    if (store().getInt(key, 0) < 0) {
+        engine::EngineLog::instance().write("purchase counter " + key + " was negative; counted from 0");
+        store().setInt(key, 0);
+    }
+    store().increment(key, 1);
 }
 
 }  // namespace
@@ -43,11 +66,11 @@ void PendingPurchases::record(int productId) {
     if (isTicketPack(productId)) {
         int shop = notedTicketPackShop();
         if (shop != kUnknownShop) {
-            store().increment(key(productId, shop), 1);
+            raiseOne(key(productId, shop));
             return;
         }
     }
-    store().increment(key(productId), 1);
+    raiseOne(key(productId));
 }
 
 int PendingPurchases::count(int productId) {

@@ -2,8 +2,10 @@
 // Bought products that are not delivered yet, kept in the settings store so that they survive
 // a restart. The host reports a purchase on a thread of its own and it is counted there with
 // one atomic increment before the report returns; the engine thread's one-second delivery
-// takes it with one atomic decrement. Neither step reads and writes separately, so a report
-// arriving while the engine delivers is never lost or counted twice.
+// takes it with one atomic decrement, so a report arriving while the engine delivers is never
+// lost or counted twice. A damaged negative counter holds no purchase: delivery leaves it
+// alone, and the next report sets it to 0 before its increment (reports are serialised among
+// themselves for that).
 //
 // Counters: "item_bought" + product id. The ticket packs (products 26..28) are sold by two
 // shops that pay different tickets, and the host reports only the product; the shop notes

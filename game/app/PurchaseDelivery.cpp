@@ -5,6 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
+#include "game/app/CountMath.h"
 #include "game/app/GameItem.h"
 #include "game/app/ItemInventory.h"
 #include "game/app/LayerCoinStore.h"
@@ -205,7 +206,7 @@ void deliverDicePacks(engine::Node* host) {
     for (const DicePack& pack : packs) {
         if (!PendingPurchases::take(pack.product)) continue;
         auto* panel = addPanel<LayerDreamDicePackBought>(host, 3);
-        LayerDreamBoard::setDiceCount(LayerDreamBoard::diceCount() + pack.dice);
+        LayerDreamBoard::setDiceCount(flooredSum(LayerDreamBoard::diceCount(), pack.dice));
         for (const Item& item : pack.items) ItemInventory::addCount(item.item, item.amount);
         if (panel) panel->show(pack.product - 20);
     }

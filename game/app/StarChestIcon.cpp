@@ -29,7 +29,7 @@ float randomSpread() { return static_cast<float>(std::rand() % 5) * 0.1f + 0.3f;
 
 int StarChestIcon::starNeeded = StarChestIcon::kDefaultNeeded;
 
-int StarChestIcon::starCount() { return getStoredInt(kCountKey, 0); }
+int StarChestIcon::starCount() { return getStoredCount(kCountKey, 0); }
 
 void StarChestIcon::addStars(int n) {
     const int need = std::max(1, starNeeded);

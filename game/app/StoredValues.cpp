@@ -13,6 +13,11 @@ int getStoredInt(const char* key, int defaultValue) {
     return store().getInt(key, defaultValue);
 }
 
+int getStoredCount(const char* key, int defaultValue) {
+    const int value = getStoredInt(key, defaultValue);
+    return value < 0 ? 0 : value;
+}
+
 void setStoredInt(const char* key, int value) {
     if (key) store().setInt(key, value);
 }

@@ -8,11 +8,15 @@ namespace game {
 
 int getStoredInt(const char* key, int defaultValue);
 void setStoredInt(const char* key, int value);
+// A stored count (coins, items, dice, stars): never below 0, as every change floors it there;
+// a damaged negative value reads as 0, so it is neither shown nor spent.
+int getStoredCount(const char* key, int defaultValue);
 bool getStoredBool(const char* key, bool defaultValue);
 void setStoredBool(const char* key, bool value);
 
 inline int getStoredInt(const std::string& key, int defaultValue) { return getStoredInt(key.c_str(), defaultValue); }
 inline void setStoredInt(const std::string& key, int value) { setStoredInt(key.c_str(), value); }
+inline int getStoredCount(const std::string& key, int defaultValue) { return getStoredCount(key.c_str(), defaultValue); }
 inline bool getStoredBool(const std::string& key, bool defaultValue) { return getStoredBool(key.c_str(), defaultValue); }
 inline void setStoredBool(const std::string& key, bool value) { setStoredBool(key.c_str(), value); }
 

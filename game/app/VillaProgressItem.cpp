@@ -54,7 +54,7 @@ int VillaProgressItem::targetOf(int room, int completions) {
     return std::clamp(completions, 0, kMaxCompletions) == 0 ? kFurniture[room] : -1;
 }
 
-int VillaProgressItem::placedCount(int room) { return getStoredInt(roomKey("furnitureIndex_%d", room), 0); }
+int VillaProgressItem::placedCount(int room) { return getStoredCount(roomKey("furnitureIndex_%d", room), 0); }
 
 int VillaProgressItem::completions(int room) {
     return std::clamp(getStoredInt(roomKey("villaCollectTimes_%d", room), 0), 0, kMaxCompletions);

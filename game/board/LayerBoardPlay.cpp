@@ -1,6 +1,7 @@
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +16,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widget.h"
 #include "game/app/CommonHelpers.h"
+#include "game/app/CountMath.h"
 #include "game/app/HostBridge.h"
 #include "game/app/HostMessages.h"
 #include "game/app/LayerTutorialGuide.h"
@@ -96,8 +98,8 @@ bool LayerBoardPlay::init() {
     levelFinished = false;
     outOfShots = false;
     comboCount = 0;
-    const int played = getStoredInt(kPlayTimesKey, 0);
-    levelPlayTimes = played < 2147483647 ? played + 1 : played;
+    // A damaged negative count is a level never played; this entry is one more play.
+    levelPlayTimes = saturatedSum(std::max(0, getStoredInt(kPlayTimesKey, 0)), 1);
     visibleSize = engine::Director::getInstance()->getVisibleSize();
 
     // The shooter sits here until the shots ring gives its own positions.

@@ -1,19 +1,31 @@
 #include "game/board/ShooterRules.h"
 
+#include <cstdint>
 #include <iterator>
 
+#include "game/app/CountMath.h"
 #include "game/board/BoardMath.h"
 
 namespace game {
 
 int ShooterRules::bestColourChance(int level, int plays) {
     // Whole tenths, so that the bands give their exact values (0.1 is not exact in binary).
-    const int replays = plays - 1;
-    if (level <= 99) return (1000 - 4 * level) / 10 + (plays >= 2 ? 10 * replays : 0);
-    if (level <= 199) return (600 - 2 * (level - 100)) / 10 + (plays >= 2 ? 8 * replays : 0);
-    if (level <= 299) return (400 - (level - 200)) / 10 + (plays >= 2 ? 6 * replays : 0);
-    const int thousands = level / 1000;
-    return plays >= 2 ? 3 * plays + 27 - 10 * thousands : 30 - 10 * thousands;
+    // Taken in 64 bits: the play count is stored, and any number of replays may be in it.
+    const int64_t l = level;
+    const int64_t p = plays;
+    const int64_t replays = p - 1;
+    int64_t chance = 0;
+    if (l <= 99) {
+        chance = (1000 - 4 * l) / 10 + (p >= 2 ? 10 * replays : 0);
+    } else if (l <= 199) {
+        chance = (600 - 2 * (l - 100)) / 10 + (p >= 2 ? 8 * replays : 0);
+    } else if (l <= 299) {
+        chance = (400 - (l - 200)) / 10 + (p >= 2 ? 6 * replays : 0);
+    } else {
+        const int64_t thousands = l / 1000;
+        chance = p >= 2 ? 3 * p + 27 - 10 * thousands : 30 - 10 * thousands;
+    }
+    return clampToInt(chance);
 }
 
 BubbleColors ShooterRules::randomBoardColour(const std::set<BubbleColors>& boardColours,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/services/SettingsStore.h"
+#include "game/app/CountMath.h"
 #include "game/app/LocalClock.h"
 #include "game/app/StoredValues.h"
 #include "game/events/board/LayerBoardJourney.h"
@@ -184,7 +185,7 @@ int EventScheduler::runCount(EActivitiesType type) {
 void EventScheduler::addRunCount(EActivitiesType type) {
     if (!inRange(type)) return;
     const std::vector<std::string> parts = storedRunCounts();
-    const int next = runCount(type) + 1;
+    const int next = saturatedSum(runCount(type), 1);
     std::string text;
     for (int t = 0; t < kTypeCount; ++t) {
         if (t > 0) text += "*";

@@ -12,7 +12,7 @@ LayerVillaRoom::~LayerVillaRoom() {
     if (instance == this) instance = nullptr;
 }
 
-int LayerVillaRoom::starCount() { return getStoredInt(kStarCountKey, 0); }
+int LayerVillaRoom::starCount() { return getStoredCount(kStarCountKey, 0); }
 
 void LayerVillaRoom::setStarCount(int n) { setStoredInt(kStarCountKey, n); }
 

@@ -10,7 +10,7 @@ int LayerMergeStoreComplete::type = 0;
 
 std::string ItemBlueChest::countKey(int kind) { return kCountKeyPrefix + std::to_string(kind); }
 
-int ItemBlueChest::count(int kind) { return getStoredInt(countKey(kind), 0); }
+int ItemBlueChest::count(int kind) { return getStoredCount(countKey(kind), 0); }
 
 void ItemBlueChest::addCount(int delta, int kind) {
     setStoredInt(countKey(kind), flooredSum(count(kind), delta));

@@ -1,5 +1,6 @@
 #include "game/play/LayerLevelComplete.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ std::string levelParams(int level, int value) {
 int LayerLevelComplete::coinReward(int level, int bonusCount) {
     const int base = (level / 95) * 10 + 100;
     if (bonusCount < 1) return base;
-    return static_cast<int>((static_cast<float>(bonusCount) / 100.0f + 1.0f) * static_cast<float>(base));
+    const float reward = (static_cast<float>(bonusCount) / 100.0f + 1.0f) * static_cast<float>(base);
+    return clampToInt(static_cast<int64_t>(std::min(reward, 4e9f)));  // a damaged bonus may be any size
 }
 
 bool LayerLevelComplete::wantsInterstitial(int newLevel, int wins) {

@@ -1,5 +1,6 @@
 #include "game/events/board/LayerBoardJourney.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/services/NotificationCenter.h"
@@ -30,7 +31,8 @@ void LayerBoardJourney::saveConfig() { saveConfigList(kConfigKey, configs); }
 
 int LayerBoardJourney::diceCount() {
     ensureLoaded();
-    return configs[kDiceSlot];
+    // A damaged list may hold a negative count; dice are never below 0.
+    return std::max(0, configs[kDiceSlot]);
 }
 
 void LayerBoardJourney::addDice(int n) {

@@ -7,7 +7,7 @@
 
 namespace game {
 
-int LayerDreamBoard::diceCount() { return getStoredInt(kDiceKey, kDefaultDice); }
+int LayerDreamBoard::diceCount() { return getStoredCount(kDiceKey, kDefaultDice); }
 
 void LayerDreamBoard::setDiceCount(int n) { setStoredInt(kDiceKey, n); }
 

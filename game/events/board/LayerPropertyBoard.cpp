@@ -5,7 +5,7 @@
 
 namespace game {
 
-int LayerPropertyBoard::diceCount() { return getStoredInt(kDiceKey, kDefaultDice); }
+int LayerPropertyBoard::diceCount() { return getStoredCount(kDiceKey, kDefaultDice); }
 
 void LayerPropertyBoard::addDice(int n) { setStoredInt(kDiceKey, flooredSum(diceCount(), n)); }
 

@@ -6,10 +6,7 @@
 
 namespace game {
 
-int LayerMagicPairEvent::ticketCount() {
-    const int stored = getStoredInt(kTicketKey, kDefaultTickets);
-    return stored < 0 ? 0 : stored;
-}
+int LayerMagicPairEvent::ticketCount() { return getStoredCount(kTicketKey, kDefaultTickets); }
 
 void LayerMagicPairEvent::changeTickets(int n) {
     setStoredInt(kTicketKey, changedTicketCount(getStoredInt(kTicketKey, kDefaultTickets), n));

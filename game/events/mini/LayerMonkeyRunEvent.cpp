@@ -7,10 +7,7 @@ namespace game {
 
 int LayerMonkeyRunPurchaseComplete::type = 0;
 
-int LayerMonkeyRunEvent::ticketCount() {
-    const int stored = getStoredInt(kTicketKey, kDefaultTickets);
-    return stored < 0 ? 0 : stored;
-}
+int LayerMonkeyRunEvent::ticketCount() { return getStoredCount(kTicketKey, kDefaultTickets); }
 
 void LayerMonkeyRunEvent::changeTickets(int n) {
     setStoredInt(kTicketKey, changedTicketCount(getStoredInt(kTicketKey, kDefaultTickets), n));

@@ -5,6 +5,7 @@
 // "Draw again until it differs" is bounded: after kMaxRedraws draws the first colour of the
 // list that differs is taken, and when the list has none there is no second colour, so a
 // one-colour level can never hang a load.
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "game/level/bubbles/Bubble.h"
 
+#include "game/app/CountMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/BossBubbles.h"
@@ -407,7 +409,7 @@ void applyTop(Bubble* bubble, const BubbleConfigData& cell, const BubbleTopData&
             }
             colour->setColour(c);
         }
-        const int chance = LevelDataStore::mode == 4 ? LayerBoardPlay::levelPlayTimes * 5 : 3;
+        const int chance = LevelDataStore::mode == 4 ? clampToInt(static_cast<int64_t>(LayerBoardPlay::levelPlayTimes) * 5) : 3;
         if (drawIndex(100) < chance) bubble->setTop(BubbleTopKind::ExtraShots, true);
         break;
     }

@@ -80,7 +80,7 @@ TEST_F(ChestIconTest, CountersStayWithinZeroAndTheThreshold) {
         int add;
         int expected;
     };
-    const Case cases[] = {{5, -9, 0}, {5, 3, 8}, {18, 7, 20}, {0, 2147483647, 20}, {-40, 1, 0}};
+    const Case cases[] = {{5, -9, 0}, {5, 3, 8}, {18, 7, 20}, {0, 2147483647, 20}, {-40, 1, 1}};  // a damaged negative count is 0
     for (const Case& c : cases) {
         setStored(LevelChestIcon::kCountKey, c.stored);
         LevelChestIcon::addCount(c.add);

@@ -32,7 +32,8 @@ TEST_F(CoinCounterTest, BalanceFloorsAtZeroAndSaturatesInsteadOfWrapping) {
         {2146000000, 1500000, INT_MAX},     // a 32-bit sum would wrap negative and floor to 0
         {INT_MAX, INT_MAX, INT_MAX},
         {0, INT_MIN, 0},
-        {-300, 100, 0},                     // a damaged negative balance is floored too
+        {-300, 100, 100},                   // a damaged negative balance counts as 0
+        {INT_MIN, -5, 0},
     };
     for (const Case& c : cases) {
         setStored("goldCount", c.balance);
@@ -40,7 +41,7 @@ TEST_F(CoinCounterTest, BalanceFloorsAtZeroAndSaturatesInsteadOfWrapping) {
         EXPECT_EQ(stored("goldCount"), c.expected) << c.balance << " + " << c.delta;
     }
     // Every change posts, the floored ones included.
-    EXPECT_EQ(log.count("gold_count_change"), 6);
+    EXPECT_EQ(log.count("gold_count_change"), 7);
 }
 
 struct FlyCase {
@@ -178,6 +179,10 @@ TEST_F(CoinWidgetTest, WidgetsFollowTheBalanceAndTheLastBoundOneReceivesTheCoins
     // A widget that is gone no longer listens.
     b->removeFromParent();
     CoinCounter::addCount(-1500000);
+    EXPECT_EQ(a->label()->getString(), "0");
+    // A damaged negative balance shows as none, not as a minus sign.
+    setStored("goldCount", INT_MIN);
+    a->refreshView();
     EXPECT_EQ(a->label()->getString(), "0");
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
 }

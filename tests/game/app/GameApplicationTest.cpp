@@ -215,6 +215,20 @@ TEST_F(GameApplicationTest, AnOldStoreIsConvertedOnceAndStartsInTheLobby) {
     EXPECT_EQ(store().getInt("start_times"), 43);
 }
 
+// A damaged launch count is counted from 0, and the top of the range stays there.
+TEST_F(GameApplicationTest, TheLaunchCountNeitherWrapsNorStaysNegative) {
+    const struct {
+        int stored, after;
+    } cases[] = {{INT_MIN, 1}, {-1, 1}, {INT_MAX, INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        oldInstall(c.stored, 3);
+        engine::Director::getInstance()->reset();
+        ASSERT_TRUE(launch());
+        EXPECT_EQ(store().getInt("start_times"), c.after);
+    }
+}
+
 TEST_F(GameApplicationTest, TheCoinConversionDependsOnTheInstallVersion) {
     struct Case {
         int versions;  // 0: not stored

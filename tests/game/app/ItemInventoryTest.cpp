@@ -104,6 +104,20 @@ TEST_F(ItemInventoryTest, CountsSaturateInsteadOfWrapping) {
     EXPECT_EQ(stored("unlimitied_booster_end_time7"), INT_MAX);
 }
 
+// A damaged store holding negative counts: every count the game shows or spends reads as 0.
+TEST_F(ItemInventoryTest, DamagedNegativeCountsReadAsNone) {
+    const GameItem items[] = {GameItem::coins, GameItem::plusFiveBubbles, GameItem::preLevelBoosterA,
+                              GameItem::livesRefill, GameItem::propertyBoardDice};
+    for (const char* key : {"goldCount", "booster_count1", "booster_count3", "booster_count15", "monopoly_dice_count",
+                            "dice_count"})
+        setStored(key, INT_MIN);
+    for (GameItem item : items) EXPECT_EQ(ItemInventory::itemCount(item), 0) << game::itemNumber(item);
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 0);
+    store().setString("asiajourney_config", "0*-7*0");
+    game::LayerBoardJourney::configs.clear();
+    EXPECT_EQ(game::LayerBoardJourney::diceCount(), 0);
+}
+
 TEST_F(ItemInventoryTest, TimedItemsExtendWhileRunningAndRestartAfterExpiry) {
     const int start = now();
     setStored("unlimitied_booster_end_time7", start + 100);

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <climits>
 #include <thread>
 
+#include "engine/core/EngineLog.h"
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/HostCallbacks.h"
@@ -362,6 +364,34 @@ TEST_F(PurchaseDeliveryTest, EventPacksGrantDiceItemsAndTheirPopups) {
     EXPECT_EQ(game::LayerBoardJourneyExtraCoinsBought::buyIndex, 91);
     EXPECT_EQ(game::LayerBoardJourneySuperDiceBought::buyIndex, 95);
     EXPECT_EQ(child(game::layoutName(3169)), nullptr);  // the extra-coins shop closes
+}
+
+// Damaged stored values: a dice count at the top of the range stays there, and a negative
+// purchase counter (a damaged store) does not swallow the next paid purchase.
+TEST_F(PurchaseDeliveryTest, DamagedStoredCountsNeitherWrapNorSwallowAPurchase) {
+    setStored(game::LayerDreamBoard::kDiceKey, INT_MAX);
+    buy(20);
+    tick();
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), INT_MAX);
+    EXPECT_EQ(panels<game::LayerDreamDicePackBought>().size(), 1u);
+
+    for (int damaged : {-3, INT_MIN}) {
+        SCOPED_TRACE(damaged);
+        const int before = coins();
+        setStored(PendingPurchases::key(17), damaged);
+        engine::EngineLog::instance().clear();
+        EXPECT_EQ(pending(17), 0);
+        tick();
+        EXPECT_EQ(coins(), before) << "a damaged counter is no purchase";
+        buy(17);
+        EXPECT_EQ(pending(17), 1);
+        EXPECT_TRUE(engine::EngineLog::instance().contains("item_bought17"));
+        tick();
+        EXPECT_EQ(coins(), before + 70000) << "the paid purchase is delivered";
+        EXPECT_EQ(stored(PendingPurchases::key(17), -1), 0);
+        tick();
+        EXPECT_EQ(coins(), before + 70000) << "and only once";
+    }
 }
 
 TEST_F(PurchaseDeliveryTest, FlowerSaleBundlesGrantTheirCoinsAndChosenItems) {

@@ -56,8 +56,9 @@ TEST_F(PurchaseServicesTest, DiceTicketsAndChestsKeepTheirFloors) {
     economytest::NotificationLog log({"add_dice_num", "aisa_dice_changed", "merge_chest_changed"});
     game::LayerDreamBoard::addDice(-5);
     EXPECT_EQ(game::LayerDreamBoard::diceCount(), 0);
-    game::LayerDreamBoard::setDiceCount(-2);  // stored as given
-    EXPECT_EQ(game::LayerDreamBoard::diceCount(), -2);
+    game::LayerDreamBoard::setDiceCount(-2);  // stored as given, read as none
+    EXPECT_EQ(stored("dice_count"), -2);
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 0);
 
     game::LayerBoardJourney::addDice(-5);
     EXPECT_EQ(game::LayerBoardJourney::diceCount(), 0);

@@ -98,6 +98,10 @@ TEST_F(QuestWidgetTest, NextTargetGrowsWhileRunningAndRestartsAfterExpiry) {
     EXPECT_EQ(stored(NodeQuest::kNextTargetKey), 110);  // drawn once, kept
     EXPECT_EQ(NodeQuest::nextTarget(true), 110);
     EXPECT_EQ(stored(NodeQuest::kNextTargetKey), 0);
+    // A damaged negative target is a quest never started: the first target, not a negative one.
+    storeQuest(0, INT_MIN);
+    EXPECT_EQ(NodeQuest::targetCount(), 0);
+    EXPECT_EQ(NodeQuest::nextTarget(true), 50);
 
     const int bigTargets[] = {100, 150, 200, 300, 400, 500, 600};
     storeQuest(0, 150);

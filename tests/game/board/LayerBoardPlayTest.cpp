@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/input/EventDispatcher.h"
@@ -424,10 +425,19 @@ TEST_F(BoardTest, LevelStartMessagesAndAnalytics) {
 
 TEST_F(BoardTest, PlayTimesCountThisEntry) {
     installLevel(kKeywordLevel, fixture("keyword_basic.txt"));
-    setStored(LayerBoardPlay::kPlayTimesKey, 3);
-    ASSERT_NE(openLevel(kKeywordLevel), nullptr);
-    EXPECT_EQ(LayerBoardPlay::levelPlayTimes, 4);
-    EXPECT_EQ(stored(LayerBoardPlay::kPlayTimesKey), 3);  // written back by the landing, not here
+    // A damaged negative count is a first play; the top of the range stays there.
+    const struct {
+        int stored, plays;
+    } cases[] = {{3, 4}, {0, 1}, {-5, 1}, {INT_MIN, 1}, {INT_MAX, INT_MAX}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setStored(LayerBoardPlay::kPlayTimesKey, c.stored);
+        LayerBoardPlay* layer = openLevel(kKeywordLevel);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(LayerBoardPlay::levelPlayTimes, c.plays);
+        EXPECT_EQ(stored(LayerBoardPlay::kPlayTimesKey), c.stored);  // written back by the landing, not here
+        layer->removeFromParent();
+    }
 }
 
 TEST_F(BoardTest, TargetCounterByMode) {

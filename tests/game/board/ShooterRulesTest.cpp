@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 namespace game {
@@ -28,6 +29,10 @@ TEST(ShooterRulesTest, BestColourChanceTable) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ShooterRules::bestColourChance(c.level, c.plays), c.chance) << c.level << " / " << c.plays;
+    // The play count comes from the store: any number of replays keeps the offer certain in
+    // every band, instead of wrapping to a small or negative chance.
+    for (int level : {50, 150, 250, 300, 2500})
+        EXPECT_GE(ShooterRules::bestColourChance(level, INT_MAX), 100) << level;
 }
 
 TEST(ShooterRulesTest, OrderColoursComeFirstAndStillConsumeADraw) {

@@ -109,6 +109,8 @@ TEST_F(EventSchedulerTest, RunCountsAreRewrittenAsFifteenEntries) {
         {"", EActivitiesType::tournament, "1*0*0*0*0*0*0*0*0*0*0*0*0*0*0"},
         {"4**x*-2*5", EActivitiesType::wonderDeals, "4*0*0*0*5*0*0*0*0*0*0*0*0*0*1"},
         {"1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*9*9", EActivitiesType::jigsaw, "1*1*1*1*1*1*1*1*1*1*1*1*2*1*1"},
+        // A count at the top of the int range stays there instead of wrapping negative.
+        {"2147483647*7", EActivitiesType::tournament, "2147483647*7*0*0*0*0*0*0*0*0*0*0*0*0*0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
