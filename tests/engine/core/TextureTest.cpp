@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/core/Texture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -51,7 +52,10 @@ TEST(ImageHeaderTest, SizesUpToTheCapAreAcceptedAndLargerOnesRefused) {
     }
 }
 
-TEST(ImageHeaderTest, TheCacheRefusesAndLogsImagesItCannotSizeOrThatAreOverTheCap) {
+// Textures are autoreleased: the engine fixture drains them.
+class ImageCacheTest : public test_support::EngineTest {};
+
+TEST_F(ImageCacheTest, RefusesAndLogsImagesItCannotSizeOrThatAreOverTheCap) {
     testsupport::TempDir dir("image-cap");
     ASSERT_TRUE(dir.write("small.png", pngHeader(3, 2)));
     ASSERT_TRUE(dir.write("huge.png", pngHeader(100000, 100000)));
