@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/EngineLog.h"
 #include "engine/core/SpriteFrame.h"
 #include "engine/core/Texture.h"
 #include "engine/services/FileUtils.h"
@@ -177,7 +178,10 @@ bool SpriteFrameCache::addSpriteFramesWithData(const std::string& bytes, const s
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& atlasFile) {
     FileUtils& files = FileUtils::instance();
     std::string full = files.fullPathForFilename(atlasFile);
-    if (full.empty()) return false;
+    if (full.empty()) {
+        logAssetFailure(kAssetPicture, atlasFile, "atlas missing");
+        return false;
+    }
     return addSpriteFramesWithData(files.getDataFromFile(full), atlasFile);
 }
 

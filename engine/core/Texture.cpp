@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -58,6 +59,17 @@ bool readImageSize(const std::string& bytes, Size& out) {
     return false;
 }
 
+std::string checkImageHeader(const std::string& bytes, Size& out) {
+    if (bytes.empty()) return "missing or empty";
+    if (!readImageSize(bytes, out)) return "not a PNG or JPEG image";
+    if (out.width > kMaxImageSide || out.height > kMaxImageSide) {
+        return std::to_string(static_cast<long long>(out.width)) + " x " +
+               std::to_string(static_cast<long long>(out.height)) + " pixels is over the cap of " +
+               std::to_string(kMaxImageSide) + " a side";
+    }
+    return {};
+}
+
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;
@@ -69,11 +81,18 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     if (it != textures_.end()) return it->second.get();
     FileUtils& files = FileUtils::instance();
     std::string full = files.fullPathForFilename(name);
-    if (full.empty()) return nullptr;
+    if (full.empty()) {
+        logAssetFailure(kAssetPicture, name, "missing");
+        return nullptr;
+    }
     auto found = textures_.find(full);
     if (found != textures_.end()) return found->second.get();
     Size size;
-    if (!readImageSize(files.getDataFromFile(full), size)) return nullptr;
+    const std::string refused = checkImageHeader(files.getDataFromFile(full), size);
+    if (!refused.empty()) {
+        logAssetFailure(kAssetPicture, full, refused);
+        return nullptr;
+    }
     Texture2D* texture = Texture2D::createForFile(full, size);
     if (!texture) return nullptr;
     textures_[name] = texture;

@@ -36,6 +36,13 @@ private:
 // Reads the pixel size of a PNG or JPEG from its header; false when the bytes are neither.
 bool readImageSize(const std::string& bytes, Size& out);
 
+// The longest side, in pixels, of an image the game decodes. A damaged or hostile header
+// claiming more would have the decoder ask for gigabytes, so it is refused unread.
+inline constexpr int kMaxImageSide = 4096;
+// Reads the size and checks it against the cap: "" when the image may be decoded, otherwise
+// why not (for the log).
+std::string checkImageHeader(const std::string& bytes, Size& out);
+
 class TextureCache {
 public:
     static TextureCache& instance();

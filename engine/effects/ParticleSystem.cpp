@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EngineLog.h"
 #include "engine/core/Texture.h"
 
 namespace engine {
@@ -61,6 +62,7 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
     PropertyList::ValueMap dict;
     if (plistFile.empty() || !PropertyList::readDictionaryFile(plistFile, dict)) {
+        if (!plistFile.empty()) logAssetFailure(kAssetParticle, plistFile, "missing or unreadable");
         if (std::find(missingList().begin(), missingList().end(), plistFile) == missingList().end())
             missingList().push_back(plistFile);
         ParticleConfig nothing;

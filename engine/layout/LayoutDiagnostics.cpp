@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineLog.h"
 #include "engine/core/Node.h"
 #include "engine/layout/LayoutNodeInfo.h"
 
@@ -17,10 +18,14 @@ void LayoutDiagnostics::addOnce(std::vector<std::string>& list, char kind, const
     if (seen_.insert(kind + entry).second) list.push_back(entry);
 }
 
-void LayoutDiagnostics::recordMissingFile(const std::string& name) { addOnce(missingFiles_, 'f', name); }
+void LayoutDiagnostics::recordMissingFile(const std::string& name) {
+    addOnce(missingFiles_, 'f', name);
+    logAssetFailure(kAssetLayout, name, "missing");
+}
 
 void LayoutDiagnostics::recordMalformedFile(const std::string& name, const std::string& reason) {
     addOnce(malformedFiles_, 'm', name + ": " + reason);
+    logAssetFailure(kAssetLayout, name, reason);
 }
 
 void LayoutDiagnostics::recordUnknownType(const std::string& layout, const std::string& type) {

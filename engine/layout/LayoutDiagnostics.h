@@ -3,7 +3,8 @@
 // unreadable, children looked up by name and not found, node types nobody registered, and
 // timeline ranges asked for by a name the timeline lacks. Scenario tests clear it, drive a
 // panel, and assert it stayed empty. Each distinct miss is kept once, so a lookup repeated
-// every frame does not grow it.
+// every frame does not grow it. Missing and unreadable files also reach the engine log, once
+// per file for the life of the process, since a player only sees them as an empty screen.
 #include <set>
 #include <string>
 #include <tuple>

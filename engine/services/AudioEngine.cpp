@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -51,6 +52,7 @@ int AudioEngine::play(const std::string& file, bool loop, float volume) {
     if (std::isnan(volume)) volume = 1.0f;
     volume = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
     std::string path = FileUtils::instance().fullPathForFilename(file);
+    if (path.empty()) logAssetFailure(kAssetSound, file, "missing");
     int id = nextId();
     if (!device_->play(id, file, path, loop, volume) || path.empty()) return -1;
     sounds_[id] = AudioState::Playing;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -71,10 +72,13 @@ bool SkeletonData::load(const std::string& skeletonFile, SkeletonData& out) {
     if (skeletonFile.empty()) return false;
     FileUtils& files = FileUtils::instance();
     // A description beside the file lets real skeleton exports and ours live side by side.
+    bool found = false;
     for (const std::string& candidate : {skeletonFile + ".json", skeletonFile}) {
         if (!files.isFileExist(candidate)) continue;
+        found = true;
         if (parse(files.getDataFromFile(candidate), out)) return true;
     }
+    logAssetFailure(kAssetSkeleton, skeletonFile, found ? "unreadable" : "missing");
     out = SkeletonData();
     return false;
 }

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -86,7 +87,8 @@ const BitmapFontDesc& BitmapFont::describe(const std::string& name) {
     if (!file.empty()) {
         FileUtils& files = FileUtils::instance();
         std::string full = files.fullPathForFilename(file);
-        if (!full.empty()) parse(files.getDataFromFile(full), desc);
+        if (full.empty()) logAssetFailure(kAssetFont, file, "missing");
+        else if (!parse(files.getDataFromFile(full), desc)) logAssetFailure(kAssetFont, full, "unreadable");
     }
     return c.emplace(name, desc).first->second;
 }

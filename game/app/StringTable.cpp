@@ -1,5 +1,6 @@
 #include "game/app/StringTable.h"
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace game {
@@ -50,7 +51,10 @@ std::vector<TableRow> parseScrambledTable(const std::string& bytes, uint8_t key,
 }
 
 std::vector<TableRow> loadScrambledTable(const std::string& file, size_t maxRows, size_t maxCells) {
-    return parseScrambledTable(engine::FileUtils::instance().getDataFromFile(file), tableKey(), maxRows, maxCells);
+    const std::string bytes = engine::FileUtils::instance().getDataFromFile(file);
+    std::vector<TableRow> rows = parseScrambledTable(bytes, tableKey(), maxRows, maxCells);
+    if (rows.empty()) engine::logAssetFailure(engine::kAssetTable, file, bytes.empty() ? "missing or empty" : "no rows");
+    return rows;
 }
 
 std::string scrambleTable(const std::vector<TableRow>& rows, uint8_t key) {

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/Clock.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widget.h"
@@ -39,7 +41,6 @@
 namespace game {
 
 namespace {
-constexpr int kSceneLayoutEntry = 1577;
 constexpr int kBlockerLayoutEntry = 113;
 constexpr int kBlockerEntry = 1;
 constexpr int kRingEntry = 1580;
@@ -47,15 +48,16 @@ constexpr int kVillainEntry = 1581;
 constexpr int kRacoonNameEntry = 3114;
 constexpr int kLastAnalyticsLevel = 499;
 
-bool loadLevelOfFormat(int format, int level) {
-    switch (format) {
-        case LevelDataStore::kFormatText: return LevelDataStore::loadTextLevel(level);
-        case LevelDataStore::kFormatKeyword: return LevelDataStore::loadKeywordLevel(level);
-        case LevelDataStore::kFormatCoverText: return LevelDataStore::loadCoverTextLevel(level);
-        case LevelDataStore::kFormatJson: return LevelDataStore::loadJsonLevel(level);
-        case LevelDataStore::kFormatXml: return LevelDataStore::loadXmlLevel(level);
-        default: return false;
-    }
+// The level's file read into the record; false (logged) when it could not be, and the record
+// then still holds the previous level, which must not be played under this number.
+bool loadCurrentLevel(int level) {
+    const int format = LevelDataStore::levelFormat();
+    if (LevelDataStore::loadLevel(format, level)) return true;
+    const std::string file = LevelDataStore::levelFileName(format, level);
+    const bool present = !file.empty() && engine::FileUtils::instance().isFileExist(file);
+    engine::logAssetFailure(engine::kAssetLevel, file.empty() ? "level " + std::to_string(level) : file,
+                            present ? "unreadable or out of range" : "missing");
+    return false;
 }
 }  // namespace
 
@@ -83,10 +85,8 @@ LayerBoardPlay::LayerBoardPlay() = default;
 
 bool LayerBoardPlay::init() {
     if (!Layer::init()) return false;
-    if (adsAllowed()) sendHostMessage(kMessageLevelStarted);
-    instance = this;
-    startTime = localClockSeconds();
     level = LevelDataStore::currentLevel();
+    if (!loadCurrentLevel(level)) return false;
 
     // The stored test group once chose the bubble art; every group now plays with set 1.
     const int group = getStoredInt(kAbTestKey, 0);
@@ -94,7 +94,6 @@ bool LayerBoardPlay::init() {
     if (group == 2) Bubble::bubbleSet = 1;
     Bubble::bubbleSet = 1;
 
-    loadLevelOfFormat(LevelDataStore::levelFormat(), level);
     levelFinished = false;
     outOfShots = false;
     comboCount = 0;
@@ -105,6 +104,11 @@ bool LayerBoardPlay::init() {
     // The shooter sits here until the shots ring gives its own positions.
     bottomBubblePoses = {kDefaultShooterPosition, kDefaultNextPosition, kDefaultNextPosition};
     createSceneLayouts();
+    // Without its layout the board has no frame, shots ring or HUD places: it is not played.
+    if (!sceneLayout) return false;
+    if (adsAllowed()) sendHostMessage(kMessageLevelStarted);
+    instance = this;
+    startTime = localClockSeconds();
     // The shot cycle holds the rules the build and the aim already use (the colour fills and
     // the random picks), so it comes first.
     ShotCycle::of(this);

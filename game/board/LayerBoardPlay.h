@@ -46,6 +46,8 @@ class NodeBubbleBottomRing;
 
 class LayerBoardPlay : public engine::Layer {
 public:
+    // Layout-name entry of the board's own layout (frame, shots ring, HUD places).
+    static constexpr int kSceneLayoutEntry = 1577;
     using BubbleRef = engine::RefPtr<Bubble>;
     using BoardRows = std::vector<std::vector<BubbleRef>>;
 
@@ -75,6 +77,8 @@ public:
     ENGINE_CREATE_FUNC(LayerBoardPlay)
     // Out of line: the members hold references to classes this header only names.
     LayerBoardPlay();
+    // False, with the failure logged, when the current level's file does not load or the
+    // board's layout is missing: no board is started then.
     bool init() override;
     ~LayerBoardPlay() override;
     const char* typeName() const override { return "LayerBoardPlay"; }

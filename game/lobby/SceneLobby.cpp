@@ -14,6 +14,7 @@
 #include "game/app/CoinBonusIcon.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/CommonHelpers.h"
+#include "game/app/LayerLoadFailure.h"
 #include "game/app/LayerSettings.h"
 #include "game/app/LayerTutorialGuide.h"
 #include "game/app/LayoutNames.h"
@@ -149,8 +150,10 @@ bool SceneLobby::init() {
 
     const std::string layoutFile = layoutName(kLayoutEntry);
     root_ = engine::LayoutReader::createNode(layoutFile);
-    if (!root_) root_ = engine::Node::create();
-    if (!root_) return false;
+    if (!root_) {
+        showLoadFailure();
+        return true;
+    }
     addChild(root_.get());
     timeline_ = runLayoutTimeline(root_.get(), layoutFile, 20, 40, false);
 
@@ -224,6 +227,14 @@ bool SceneLobby::init() {
     }
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kSecondTickKey);
     return true;
+}
+
+void SceneLobby::showLoadFailure() {
+    // Without its layout the lobby has no map, buttons or icons to bind; reading it again
+    // (a new lobby) is the one thing that can help.
+    auto retry = [] { switchToLobby(fromType); };
+    if (LayerLoadFailure* failure = LayerLoadFailure::create(LayerLoadFailure::kScreenNotLoaded, retry))
+        addChild(failure, 0, LayerLoadFailure::kNodeName);
 }
 
 void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {

@@ -3,7 +3,8 @@
 // play button of the current level, the HUD widgets and two columns of feature icons over the
 // room-building area (or the villa), runs the event scheduler, lets the stars of a won level
 // fly into the star chest, then opens the due arrival popups one after another (ArrivalQueue).
-// Features open lobby panels by their ELayers id through showPanel.
+// Features open lobby panels by their ELayers id through showPanel. A lobby whose layout is
+// missing or broken shows only a message whose button builds the lobby again.
 #include <vector>
 
 #include "engine/actions/ActionMove.h"
@@ -115,6 +116,7 @@ public:
     ArrivalQueue& arrivalQueue() { return arrivalQueue_; }
     bool arrivalQueueActive = false;
 
+    // Null when the layout could not be read.
     engine::Node* root() const { return root_.get(); }
     engine::Widget* playButton() const { return playButton_.get(); }
     engine::Widget* touchBlocker() const { return touchBlocker_.get(); }
@@ -137,6 +139,7 @@ private:
     void onCheckShowLayer();
     void onUpdateLanguage();
     void onSecondTick(float dt);
+    void showLoadFailure();
     void bindControllers(engine::Node* area, engine::Node* bottom);
     void bindRoomLayer();
     void bindBuildSlot();

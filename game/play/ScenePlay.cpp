@@ -10,6 +10,7 @@
 #include "engine/services/NotificationCenter.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/LayerCoinStore.h"
+#include "game/app/LayerLoadFailure.h"
 #include "game/app/LayerSettings.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/VideoRewardWatcher.h"
@@ -83,13 +84,24 @@ void ScenePlay::addBackground() {
 
 void ScenePlay::addBoard() {
     board_ = LayerBoardPlay::create();
-    if (!board_) return;
+    if (!board_) {
+        showLoadFailure();
+        return;
+    }
     addChild(board_);
     // The level screens own the panels the shot cycle opens. A cycle that already carries
     // hooks of another feature keeps them.
     if (ShotCycle* cycle = ShotCycle::of(board_)) {
         if (typeid(cycle->specials()) == typeid(MoverHooks)) cycle->setSpecials(std::make_unique<PlayBoardHooks>(*board_));
     }
+}
+
+void ScenePlay::showLoadFailure() {
+    // Back to the map as a player leaves a level, but without the quit warning: nothing was
+    // played, so nothing is lost.
+    auto back = [this] { onReturnToMap(); };
+    if (LayerLoadFailure* failure = LayerLoadFailure::create(LayerLoadFailure::kLevelNotLoaded, back))
+        addChild(failure, kLoadFailureZ, LayerLoadFailure::kNodeName);
 }
 
 void ScenePlay::onOpenCoinStore() { openCoinStore(); }

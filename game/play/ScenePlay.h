@@ -3,6 +3,8 @@
 // gameplay layer (which builds the board, the HUD and the shooter widgets itself) and the
 // observers through which the level's dialogs leave the level ("go_to_level" to the lobby,
 // "show_lose" to the level-failed panel) and a finished rewarded video grants its shots.
+// When no board can be started (the level's file or the board's layout could not be read)
+// the scene shows a message whose one button goes back to the map; no life is taken.
 //
 // The scene never changes level itself: the level is the stored current one when it is
 // made, and a new level means a new scene.
@@ -27,6 +29,7 @@ public:
     static constexpr float kFadeSeconds = 0.6f;
     static constexpr int kBackgroundCount = 12;
     static constexpr int kLevelsPerBackground = 7;
+    static constexpr int kLoadFailureZ = 10;
 
     // The play scene of the current level, autoreleased; null when it cannot be made.
     static engine::Scene* createScene();
@@ -53,6 +56,8 @@ public:
 private:
     void addBackground();
     void addBoard();
+    // The panel of a level that could not be started; its button goes back to the map.
+    void showLoadFailure();
 
     LayerBoardPlay* board_ = nullptr;
     bool leaving_ = false;

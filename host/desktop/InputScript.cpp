@@ -102,9 +102,16 @@ bool InputScript::load(const std::string& path, std::string& error) {
         error = "cannot read " + path;
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!parse(text.str(), error)) {
+    // Read at most one byte past the cap: a script pointed at a device or a huge file is
+    // refused without holding it in memory.
+    std::string text(kMaxScriptBytes + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(file.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        error = path + ": script larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+        return false;
+    }
+    if (!parse(text, error)) {
         error = path + ":" + error.substr(5);  // "line N: ..." -> "path:N: ..."
         return false;
     }

@@ -9,6 +9,7 @@
 //                                 without down/up: pressed and released
 // Frames count from 0; the events of frame F reach the game just before frame F runs, in the
 // order of the file.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,8 +34,12 @@ struct ScriptEvent {
 
 class InputScript {
 public:
+    // Scripts are hand-written or recorded runs; anything longer is a wrong path.
+    static constexpr size_t kMaxScriptBytes = size_t{1} << 20;
+
     // False with "line N: ..." in `error` at the first line that does not parse.
     bool parse(const std::string& text, std::string& error);
+    // False with "cannot read <path>", "<path>: script larger than ..." or "<path>:N: ...".
     bool load(const std::string& path, std::string& error);
 
     const std::vector<ScriptEvent>& events() const { return events_; }

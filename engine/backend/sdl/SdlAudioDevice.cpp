@@ -3,6 +3,9 @@
 #include <SDL2/SDL.h>
 
 #include <cmath>
+#include <string>
+
+#include "engine/core/EngineLog.h"
 
 namespace engine {
 
@@ -33,6 +36,7 @@ Mix_Chunk* SdlAudioDevice::chunkFor(const std::string& path) {
     auto it = chunks_.find(path);
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    if (!chunk) logAssetFailure(kAssetSound, path, std::string("cannot be decoded: ") + Mix_GetError());
     chunks_[path] = chunk;
     return chunk;
 }

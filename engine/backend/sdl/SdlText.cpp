@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ std::string SdlText::resolveFont(const std::string& font) const {
     if (hasFontExtension(font)) {
         std::string found = FileUtils::instance().fullPathForFilename(font);
         if (!found.empty()) path = found;
+        else logAssetFailure(kAssetFont, font, "missing, the fallback font is used");
     }
     resolved_[font] = path;
     return path;
@@ -64,6 +66,7 @@ TTF_Font* SdlText::openFont(const std::string& path, int pixelSize, int outline)
         fonts_.clear();
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!font) logAssetFailure(kAssetFont, path, std::string("cannot be opened: ") + TTF_GetError());
     if (font && outline > 0) TTF_SetFontOutline(font, outline);
     fonts_[fullKey] = font;
     return font;

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "engine/core/EngineLog.h"
+#include "engine/services/FileUtils.h"
 
 namespace engine {
 
@@ -37,8 +41,21 @@ SDL_Surface* SdlTextureCache::loadPixels(const Texture2D& texture) {
         return surface;
     }
     if (texture.path().empty()) return nullptr;
-    SDL_Surface* loaded = IMG_Load(texture.path().c_str());
-    if (!loaded) return nullptr;
+    // The header is checked again on the bytes that are decoded: the file may have changed
+    // since the texture was sized, and the decoder would trust whatever it now claims.
+    const std::string bytes = FileUtils::instance().getDataFromFile(texture.path());
+    Size size;
+    const std::string refused = checkImageHeader(bytes, size);
+    if (!refused.empty()) {
+        logAssetFailure(kAssetPicture, texture.path(), refused);
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (!loaded) {
+        logAssetFailure(kAssetPicture, texture.path(), std::string("cannot be decoded: ") + IMG_GetError());
+        return nullptr;
+    }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     return rgba;
@@ -61,7 +78,7 @@ SDL_Surface* SdlTextureCache::enlargeTiny(SDL_Surface* s) {
     const int side = std::min(s->w, s->h);
     if (side >= kSoftwareMinSide) return s;
     int k = (kSoftwareMinSide + side - 1) / side;
-    k = std::min(k, std::max(1, 4096 / std::max(s->w, s->h)));
+    k = std::min(k, std::max(1, kMaxImageSide / std::max(s->w, s->h)));
     if (k <= 1) return s;
     SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, s->w * k, s->h * k, 32, SDL_PIXELFORMAT_RGBA32);
     if (!big) return s;

@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -21,6 +22,7 @@
 #include "host/desktop/SoundLog.h"
 #include "host/desktop/TreeDump.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -146,6 +148,24 @@ TEST(InputScriptTest, RejectsBadLinesNamingTheLine) {
     runner::InputScript script;
     std::string error;
     EXPECT_FALSE(script.load("/nonexistent/script.txt", error));
+}
+
+TEST(InputScriptTest, RefusesAScriptOverTheSizeCapWithoutReadingItWhole) {
+    testsupport::TempDir dir("script-cap");
+    // Comment lines parse, so only the size can refuse it.
+    const std::string atCap(runner::InputScript::kMaxScriptBytes, '#');
+    ASSERT_TRUE(dir.write("at-cap.script", atCap));
+    ASSERT_TRUE(dir.write("over-cap.script", atCap + "#"));
+    for (const auto& [path, accepted] : {std::pair{dir.file("at-cap.script"), true},
+                                         std::pair{dir.file("over-cap.script"), false},
+                                         std::pair{std::string("/dev/zero"), false}}) {
+        runner::InputScript script;
+        std::string error;
+        EXPECT_EQ(script.load(path, error), accepted) << path;
+        if (!accepted) {
+            EXPECT_EQ(error, path + ": script larger than 1048576 bytes");
+        }
+    }
 }
 
 class InputScriptDispatchTest : public test_support::EngineTest {};

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <string>
 
+#include "engine/core/EngineLog.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
@@ -129,14 +131,28 @@ TEST_F(BoardTest, XmlLevelPlacesEveryRecord) {
     EXPECT_TRUE(layer->bubbleAt({10, 1})->isEmpty());         // the stored cell past a shifted row
 }
 
-TEST_F(BoardTest, UnreadableLevelGivesAnEmptyBoard) {
-    installLevel(kKeywordLevel, "MODE 0\nSIZE 0/0\n");
-    LayerBoardPlay* layer = openLevel(kKeywordLevel);
-    ASSERT_NE(layer, nullptr);
-    EXPECT_GT(layer->cols, 0);
-    for (int r = 0; r < layer->rows; ++r)
-        for (int c = 0; c < layer->cols; ++c) EXPECT_TRUE(layer->bubbleAt({c, r})->isEmpty());
-    EXPECT_EQ(layer->updateAimDisplay({0, 400}), 0);  // aiming at nothing stays quiet
+// A level that does not load must not start the record of the level played before it (or,
+// in a fresh process, an empty board that cannot be won); the failure names the file.
+TEST_F(BoardTest, ALevelThatDoesNotLoadStartsNoBoardAndIsLogged) {
+    const std::string file = LevelDataStore::levelFileName(LevelDataStore::kFormatKeyword, kKeywordLevel);
+    struct Case {
+        const char* name;
+        const char* content;
+    } cases[] = {
+        {"out of range", "MODE 0\nSIZE 0/0\n"},
+        {"empty", ""},
+        {"not a level", "\x01\x02 binary junk"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        installLevel(kXmlLevel, fixture("xml_basic.xml"));
+        ASSERT_NE(openLevel(kXmlLevel), nullptr) << "the level played before";
+        runningScene()->removeAllChildren();
+        installLevel(kKeywordLevel, c.content);
+        engine::EngineLog::instance().clear();
+        EXPECT_EQ(openLevel(kKeywordLevel), nullptr);
+        EXPECT_TRUE(engine::EngineLog::instance().contains("asset level " + file + ": unreadable or out of range"));
+    }
 }
 
 // Counts the bubbles that carry tickets of each event, and checks no bubble carries two kinds.

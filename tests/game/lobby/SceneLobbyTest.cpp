@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/EngineLog.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
+#include "game/app/LayerLoadFailure.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/NodeQuest.h"
 #include "game/app/ScoreProgressBar.h"
@@ -19,6 +23,7 @@
 #include "game/play/LayerLevelStart.h"
 #include "game/play/ScenePlay.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -372,6 +377,48 @@ TEST_F(SceneLobbyTest, ReplacedLobbyIsNoLongerTheInstance) {
     run(engine::Scene::create());
     step(0.1);
     EXPECT_EQ(SceneLobby::instance, nullptr);
+}
+
+// A lobby without its layout shows a message instead of a black screen, and its button reads
+// the layout again: once the file is back, the map is there.
+TEST_F(SceneLobbyTest, AMissingOrBrokenLayoutShowsAMessageWhoseButtonTriesAgain) {
+    const std::string layout = game::layoutName(SceneLobby::kLayoutEntry);
+    const std::string file = engine::LayoutReader::fileNameFor(layout);
+    for (const char* content : {"", "{ \"root\": ", "[]"}) {
+        SCOPED_TRACE(content);
+        testsupport::TempDir broken("broken-lobby");
+        const std::vector<std::string> paths = engine::FileUtils::instance().getSearchPaths();
+        // In front of the game's layouts, so the broken copy is the one found.
+        ASSERT_TRUE(broken.write(file, content));
+        engine::FileUtils::instance().addSearchPath(broken.path(), true);
+        engine::EngineLog::instance().clear();
+
+        SceneLobby* lobby = enter(EnterLevelFromType::levelLeft);
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_EQ(lobby->root(), nullptr);
+        auto* failure = lobby->getChildByName<game::LayerLoadFailure>(game::LayerLoadFailure::kNodeName);
+        ASSERT_NE(failure, nullptr);
+        EXPECT_FALSE(failure->button()->getTitleText().empty());
+        EXPECT_TRUE(engine::EngineLog::instance().contains("asset layout " + layout + ": "));
+
+        // Still broken: the new lobby says so again.
+        tapTag(failure, game::LayerLoadFailure::kButtonTag);
+        step(1.0);
+        auto* again = dynamic_cast<SceneLobby*>(runningScene());
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, lobby);
+        ASSERT_NE(again->getChildByName(game::LayerLoadFailure::kNodeName), nullptr);
+
+        engine::FileUtils::instance().setSearchPaths(paths);
+        tapTag(again->getChildByName(game::LayerLoadFailure::kNodeName), game::LayerLoadFailure::kButtonTag);
+        step(1.0);
+        auto* repaired = dynamic_cast<SceneLobby*>(runningScene());
+        ASSERT_NE(repaired, nullptr);
+        EXPECT_NE(repaired->root(), nullptr);
+        EXPECT_NE(repaired->playButton(), nullptr);
+        EXPECT_EQ(repaired->getChildByName(game::LayerLoadFailure::kNodeName), nullptr);
+        EXPECT_EQ(SceneLobby::fromType, EnterLevelFromType::levelLeft) << "the retry keeps why the lobby was entered";
+    }
 }
 
 }  // namespace

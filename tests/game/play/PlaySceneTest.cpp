@@ -7,19 +7,24 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineLog.h"
 #include "engine/core/Sprite.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/FileUtils.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/app/CoinCounter.h"
 #include "game/app/GameApplication.h"
+#include "game/app/HostMessages.h"
 #include "game/app/ItemInventory.h"
 #include "game/app/ScoreProgressBar.h"
 #include "game/app/LayerCoinStore.h"
 #include "game/app/LayerLayoutPopup.h"
 #include "game/app/LayerLives.h"
 #include "game/app/LayerLivesRefill.h"
+#include "game/app/LayerLoadFailure.h"
 #include "game/app/LayoutNames.h"
 #include "game/app/LevelChestIcon.h"
 #include "game/app/PanelSupport.h"
@@ -35,6 +40,7 @@
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/BoardBot.h"
 #include "tests/support/NodeBoxes.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -402,6 +408,49 @@ TEST_F(PlaySceneTest, LevelFailedHomeGoesToTheLobbyOnce) {
     EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
     EXPECT_EQ(messagesOf(3) - before, 1);
     EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelLeft);
+}
+
+// A level whose file does not load, or a board without its layout, is never played: the scene
+// says so and its one button goes back to the map, once, with nothing taken or paid.
+TEST_F(PlaySceneTest, ABoardThatCannotStartShowsAMessageWhoseButtonGoesBackToTheMap) {
+    constexpr int kLevel = 12;
+    const std::string boardLayout =
+        engine::LayoutReader::fileNameFor(game::layoutName(game::LayerBoardPlay::kSceneLayoutEntry));
+    for (const bool brokenLayout : {false, true}) {
+        SCOPED_TRACE(brokenLayout ? "board layout broken" : "level file broken");
+        testsupport::TempDir broken("broken-layouts");
+        const std::vector<std::string> paths = engine::FileUtils::instance().getSearchPaths();
+        engine::FileUtils::instance().addSearchPath(broken.path(), true);
+        if (brokenLayout) ASSERT_TRUE(broken.write(boardLayout, "{ not a layout"));
+        else installLevel(kLevel, "MODE 0\nSIZE 0/0\n");
+        const int coins = game::CoinCounter::count();
+        const int lives = game::LayerLives::lives();
+        const int started = messagesOf(game::kMessageLevelStarted);
+        engine::EngineLog::instance().clear();
+
+        ScenePlay* scene = openPlayScene(kLevel);
+        ASSERT_NE(scene, nullptr);
+        EXPECT_EQ(scene->board(), nullptr);
+        auto* failure = scene->getChildByName<game::LayerLoadFailure>(game::LayerLoadFailure::kNodeName);
+        ASSERT_NE(failure, nullptr);
+        const std::string levelFile =
+            game::LevelDataStore::levelFileName(game::LevelDataStore::formatForLevel(kLevel), kLevel);
+        EXPECT_TRUE(engine::EngineLog::instance().contains(
+            brokenLayout ? "asset layout " + game::layoutName(game::LayerBoardPlay::kSceneLayoutEntry)
+                         : "asset level " + levelFile));
+        expectNothingOverlaps(failure);
+
+        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+        doubleTapTag(failure, game::LayerLoadFailure::kButtonTag);
+        step(1.0);
+        EXPECT_NE(dynamic_cast<game::SceneLobby*>(runningScene()), nullptr);
+        EXPECT_EQ(game::LayerLives::lives(), lives);
+        EXPECT_EQ(game::CoinCounter::count(), coins);
+        EXPECT_EQ(messagesOf(game::kMessageLevelStarted), started);
+        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 0) << "left without the quit warning";
+        engine::FileUtils::instance().setSearchPaths(paths);
+        installLevel(kLevel, fixture("keyword_basic.txt"));
+    }
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlText.h"
+#include "engine/backend/sdl/SdlTextureCache.h"
 #include "engine/core/Director.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/Label.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -234,6 +237,24 @@ TEST_F(SdlRenderTest, ShortPixelBufferDrawsNothingInsteadOfReadingPastIt) {
     scene()->addChild(sprite);
     frame();
     EXPECT_TRUE(near(at(50, 50), kBlack)) << at(50, 50);
+}
+
+TEST_F(SdlRenderTest, ImageOverTheSizeCapIsRefusedBeforeDecoding) {
+    const std::string path = writeQuadrantPng();
+    engine::Texture2D* texture = engine::TextureCache::instance().addImage(path);
+    ASSERT_NE(texture, nullptr);
+    SDL_Surface* pixels = engine::SdlTextureCache::loadPixels(*texture);
+    ASSERT_NE(pixels, nullptr);
+    SDL_FreeSurface(pixels);
+    // The file is replaced after it was sized: its header now claims one pixel over the cap.
+    const auto be32 = [](uint32_t v) { return std::string{char(v >> 24), char(v >> 16), char(v >> 8), char(v)}; };
+    const uint32_t side = engine::kMaxImageSide + 1;
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        << std::string("\x89PNG\r\n\x1a\n", 8) << be32(13) << "IHDR" << be32(side) << be32(side)
+        << std::string("\x08\x06\x00\x00\x00", 5) << be32(0);
+    engine::EngineLog::instance().clear();
+    EXPECT_EQ(engine::SdlTextureCache::loadPixels(*texture), nullptr);
+    EXPECT_TRUE(engine::EngineLog::instance().contains("asset picture " + path + ": 4097 x 4097 pixels is over the cap"));
 }
 
 TEST_F(SdlRenderTest, MissingArtShowsATintedOutlinedBox) {

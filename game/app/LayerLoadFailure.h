@@ -1,0 +1,52 @@
+#pragma once
+// What a screen shows when what it needs could not be read (its layout, the level file): a
+// full-screen backdrop that takes every touch, a panel with a title, a message and one button.
+// Built in code from plain boxes and texts, since it stands in for the very files that are
+// missing; its texts come from the main table, with English of its own for when the table is
+// missing too.
+//
+// The button (tag kButtonTag) runs the action once; a second tap, or a tap after the action,
+// does nothing. The action may replace the scene or remove the panel.
+#include <functional>
+
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+
+namespace game {
+
+class LayerLoadFailure : public engine::Layer {
+public:
+    static constexpr const char* kNodeName = "LayerLoadFailure";
+    static constexpr int kButtonTag = 0;
+
+    // What failed, choosing the texts: a level that did not load (back to the map) or a screen
+    // whose layout is missing or broken (try again).
+    static constexpr int kLevelNotLoaded = 0;
+    static constexpr int kScreenNotLoaded = 1;
+
+    // Main-table rows of the texts.
+    static constexpr int kLevelTitleRow = 590;
+    static constexpr int kLevelMessageRow = 591;
+    static constexpr int kBackToMapRow = 592;
+    static constexpr int kScreenTitleRow = 593;
+    static constexpr int kScreenMessageRow = 594;
+    static constexpr int kTryAgainRow = 595;
+
+    // Autoreleased; null only when out of memory.
+    static LayerLoadFailure* create(int failure, std::function<void()> action);
+    const char* typeName() const override { return kNodeName; }
+
+    engine::Button* button() const { return button_; }
+
+private:
+    bool initWith(int failure, std::function<void()> action);
+    void addBackdrop();
+    void addPanel(int failure);
+    void onButtonTouch(engine::TouchEventType type);
+
+    std::function<void()> action_;
+    engine::Button* button_ = nullptr;
+    bool acted_ = false;
+};
+
+}  // namespace game
