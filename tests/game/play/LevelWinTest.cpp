@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/core/EngineLog.h"
 #include "game/app/CoinCounter.h"
@@ -21,6 +19,7 @@
 #include "game/play/LevelWin.h"
 #include "game/play/PlayBoardHooks.h"
 #include "tests/game/play/PlayTestFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
@@ -29,9 +28,7 @@ using game::LevelWin;
 
 constexpr int kLevelCoins = 40;
 constexpr int kStartCoins = 1000;
-// Exit codes of the child that plays the win.
-constexpr int kKilled = 70;
-constexpr int kPlayedOut = 71;
+using testsupport::kPlayedOut;
 
 // What a win changes in the store.
 struct Account {
@@ -81,27 +78,14 @@ protected:
     // `killAtWrite` above 0 the child dies right after that many writes to the store file.
     // Answers the child's exit code.
     int playWinInChild(double seconds, bool tapContinue, int killAtWrite) {
-        const std::string folder = settings_.path();
-        store().close();  // a connection must not cross fork
-        const pid_t pid = fork();
-        if (pid < 0) return -1;
-        if (pid == 0) {
-            if (!store().open(folder)) _exit(2);
-            int writes = 0;
-            store().setWriteObserver([&writes, killAtWrite] {
-                if (++writes == killAtWrite) _exit(kKilled);
-            });
+        return testsupport::playInChildKilledAtWrite(settings_.path(), killAtWrite, [&] {
             game::PlayBoardHooks::showLevelCompleteLayer(playScene()->board());
             step(seconds);
             if (tapContinue) {
                 tap(panelButton(LayerLevelComplete::kNextButtonEntry));
                 step(0.5);
             }
-            _exit(kPlayedOut);
-        }
-        int status = 0;
-        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-        return WEXITSTATUS(status);
+        });
     }
 
     engine::Node* panelButton(int entry) const {
@@ -171,7 +155,7 @@ TEST_F(LevelWinTest, AKillBetweenAnyTwoWritesLeavesTheWinUnpaidOrPaidWhole) {
         SCOPED_TRACE("killed after write " + std::to_string(killAt));
         prepareWin(kLevel, kStars, true);
         const int code = playWinInChild(4.0, true, killAt);
-        ASSERT_TRUE(code == kKilled || code == kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == kPlayedOut) << "child ended with " << code;
         reopenStore();
         const Account stored = account();
         const Account whole = paid(kLevel, kStars, true);
