@@ -17,6 +17,7 @@
 #include "game/app/HostBridge.h"
 #include "game/app/LocalClock.h"
 #include "game/app/Localization.h"
+#include "game/app/QuestRewards.h"
 #include "game/app/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
@@ -169,6 +170,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     if (firstLaunch) sendInstallEvents(hostLanguage, hostTallScreen, group);
 
     LevelWin::finishPaidWin();  // a win paid before the game stopped is continued
+    QuestRewards::payLeftUnpaid();  // a quest reward the game stopped before claiming is granted
 
     // 7. The last win, for the level-complete panel.
     LayerLevelComplete::lastWinTime = getStoredInt(kLastWinTimeKey, 0);

@@ -35,30 +35,46 @@ engine::Vec2 ItemInventory::curveControlPointLeft(const engine::Vec2& from, cons
     return controlPoint(from, to, 90.0f);
 }
 
-void ItemInventory::flyItemAndAdd(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
-                                  int amount, float scale) {
-    engine::Node* icon = parent ? createItemIcon(item, amount, 1, false) : nullptr;
+namespace {
+
+void flyItemCrediting(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                      float scale, bool credits) {
+    NodeFlyingReward::Credit credit;
+    if (credits) credit = [item, amount] { ItemInventory::addCount(item, amount); };
+    engine::Node* icon = parent ? ItemInventory::createItemIcon(item, amount, 1, false) : nullptr;
     // Nothing to show the reward with: it is credited now rather than lost.
     if (!icon) {
-        addCount(item, amount);
+        if (credit) credit();
         return;
     }
     // The carrier owes the reward until it lands, or until it leaves the scene before that.
-    NodeFlyingReward* carrier = NodeFlyingReward::create([item, amount] { addCount(item, amount); });
+    NodeFlyingReward* carrier = NodeFlyingReward::create(credit);
     if (!carrier) {
-        addCount(item, amount);
+        if (credit) credit();
         return;
     }
     carrier->addChild(icon);
     parent->addChild(carrier);
     carrier->setPosition(from);
     carrier->setScale(scale);
-    const engine::Vec2 c1 = curveControlPoint(from, to);
-    const engine::Vec2 c2 = curveControlPoint(from, to);
+    const engine::Vec2 c1 = ItemInventory::curveControlPoint(from, to);
+    const engine::Vec2 c2 = ItemInventory::curveControlPoint(from, to);
     carrier->runAction(engine::Sequence::create(
-        engine::Show::create(), engine::BezierTo::create(kFlightSeconds, engine::BezierConfig{c1, c2, to}),
+        engine::Show::create(), engine::BezierTo::create(ItemInventory::kFlightSeconds, engine::BezierConfig{c1, c2, to}),
         engine::CallFuncN::create([](engine::Node* node) { static_cast<NodeFlyingReward*>(node)->land(); }),
         engine::RemoveSelf::create()));
+}
+
+}  // namespace
+
+void ItemInventory::flyItemAndAdd(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                                  int amount, float scale) {
+    flyItemCrediting(item, parent, from, to, amount, scale, true);
+}
+
+void ItemInventory::flyItem(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
+                            int amount, float scale) {
+    flyItemCrediting(item, parent, from, to, amount, scale, false);
 }
 
 }  // namespace game

@@ -79,6 +79,9 @@ public:
     // parent, is credited at once.
     static void flyItemAndAdd(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
                               int amount, float scale);
+    // The same flight for an amount credited already: it only shows the item coming.
+    static void flyItem(GameItem item, engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
+                        float scale);
     static constexpr float kFlightSeconds = 1.0f;
     // A random control point: the middle of the path pushed to the right of the direction of
     // flight (to its left for the Left form) by 0.15 to 0.35 of its length; two rand() draws,

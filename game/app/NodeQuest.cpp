@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/services/SettingsStore.h"
 #include "game/app/CountMath.h"
 #include "game/app/LocalClock.h"
+#include "game/app/QuestRewards.h"
 #include "game/app/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/bubbles/Bubble.h"
@@ -147,6 +149,14 @@ void NodeQuest::storeNewQuest() {
     setStoredInt(kRewardItemKey, itemNumber(reward.item));
     setStoredInt(kRewardCountKey, reward.amount);
     setCurrentCount(0);
+}
+
+Item NodeQuest::storeCompletedQuest() {
+    const Item reward{rewardItem(), rewardCount()};
+    engine::SettingsStore::Batch batch;
+    QuestRewards::add(reward);
+    storeNewQuest();
+    return reward;
 }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 // Stored (ints): "quest_type" (kind 0..3, -1 before the first), "quest_end_time" (local
 // clock), "quest_finish_count" (target, 0 = never started), "quest_current_count",
 // "quest_next_finish_count" (the next target drawn in advance, 0 = none),
-// "quest_reward_item" and "quest_reward_item_count".
+// "quest_reward_item" and "quest_reward_item_count"; rewards of ended quests not claimed yet
+// are held by QuestRewards.
 //
 // Layout (layout-name entries): the timeline is entry 372 (0..15 opens the tip, 35..50 closes
 // it); the button is child 20 of the layout node, holding the countdown (110 / "Text"), the
@@ -99,6 +100,9 @@ public:
     // The stored part of starting a quest: a new deadline and kind when none runs, the next
     // target, its reward and a progress of 0.
     static void storeNewQuest();
+    // The stored part of a quest's end: its reward is held unpaid (see QuestRewards) and the
+    // next quest is stored, in one transaction. Answers the reward.
+    static Item storeCompletedQuest();
     // The reward table row of a target at a clock value (a negative clock counts from the end
     // of each cycle, never below 0).
     static int rewardIndex(int target, int now);
@@ -116,6 +120,8 @@ public:
     void openTip();
     void hideTip();
     void startNewQuest();
+    // Ends the quest (storeCompletedQuest) and hands its reward to the popup; `show` opens it.
+    void completeQuest(bool show);
     void countUpStep();
 
     bool isTipOpen() const { return tipOpen_; }
@@ -136,8 +142,8 @@ private:
     void onBubbleArrived(int index);
     void scheduleCountUp(float seconds);
     void finishCountUp();
-    // Hands a reward to the quest reward popup of the host; `show` opens it.
-    void passRewardToPopup(GameItem item, int amount, bool show);
+    // Hands a stored reward to the quest reward popup of the host to show; `show` opens it.
+    void passRewardToPopup(Item reward, bool show);
 
     engine::RefPtr<engine::Node> layoutNode_;
     engine::RefPtr<engine::Timeline> timeline_;

@@ -15,6 +15,7 @@
 #include "game/app/NodeHelpers.h"
 #include "game/app/NodeQuest.h"
 #include "game/app/PanelSupport.h"
+#include "game/app/QuestRewards.h"
 #include "game/play/LayerQuestReward.h"
 
 namespace game {
@@ -176,8 +177,11 @@ void NodeQuest::refreshView() {
     if (left < 0 || left > kMaxSecondsLeft) {
         // A quest that reached its target but was not paid yet (its count-up ended on the
         // step that reached it) pays before it is replaced.
-        if (target > 0 && currentCount() >= target && !countingUp_) passRewardToPopup(rewardItem(), rewardCount(), true);
-        startNewQuest();
+        if (target > 0 && currentCount() >= target && !countingUp_) {
+            completeQuest(true);
+        } else {
+            startNewQuest();
+        }
         left = static_cast<int64_t>(endTime()) - localClockSeconds();
     }
     const int kind = type();
@@ -243,14 +247,19 @@ void NodeQuest::startNewQuest() {
     if (rewardHolder_) rewardHolder_->removeChildByName(kRewardIconName);
 }
 
+void NodeQuest::completeQuest(bool show) {
+    const Item reward = storeCompletedQuest();
+    if (rewardHolder_) rewardHolder_->removeChildByName(kRewardIconName);
+    passRewardToPopup(reward, show);
+}
+
 void NodeQuest::countUpStep() {
     countingUp_ = true;
     if (tempCount < 0) {
         // The last step may have reached the target: that quest is complete now, not at the
         // next count-up (which may never come before it expires).
         if (currentCount() >= targetCount()) {
-            passRewardToPopup(rewardItem(), rewardCount(), true);
-            startNewQuest();
+            completeQuest(true);
             refreshView();
         }
         finishCountUp();
@@ -263,15 +272,10 @@ void NodeQuest::countUpStep() {
     if (reached > static_cast<int64_t>(target) + next) {
         // The pending amount covers this quest and the whole next one: this one is completed
         // at once and its reward waits in the popup until a quest completes by counting.
-        const GameItem item = rewardItem();
-        const int amount = rewardCount();
         tempCount = clampToInt(reached - target);
-        setCurrentCount(target);
-        refreshView();
-        startNewQuest();
+        completeQuest(false);
         refreshView();
         scheduleCountUp(kCarrySeconds);
-        passRewardToPopup(item, amount, false);
     } else if (current < target) {
         const int step = stepFor(current, target);
         setCurrentCount(current + step);
@@ -279,9 +283,7 @@ void NodeQuest::countUpStep() {
         showProgress();
         scheduleCountUp(kStepSeconds);
     } else {
-        passRewardToPopup(rewardItem(), rewardCount(), true);
-        refreshView();
-        startNewQuest();
+        completeQuest(true);
         refreshView();
         if (tempCount >= 1) {
             scheduleCountUp(kStepSeconds);
@@ -296,11 +298,11 @@ void NodeQuest::finishCountUp() {
     runAfterDelay(layoutNode_.get(), [this] { hideTip(); }, kEndTipDelay);
 }
 
-void NodeQuest::passRewardToPopup(GameItem item, int amount, bool show) {
+void NodeQuest::passRewardToPopup(Item reward, bool show) {
     engine::Node* host = getParent();
     if (!host) {
-        // Nowhere to show it: the reward is granted rather than dropped.
-        ItemInventory::addCount(item, amount);
+        // Nowhere to show it: the reward is granted rather than held.
+        QuestRewards::payAll();
         return;
     }
     const std::string name = layoutName(kRewardPopupEntry);
@@ -308,13 +310,13 @@ void NodeQuest::passRewardToPopup(GameItem item, int amount, bool show) {
     if (!popup) {
         popup = LayerQuestReward::create();
         if (!popup) {
-            ItemInventory::addCount(item, amount);
+            QuestRewards::payAll();
             return;
         }
         host->addChild(popup, kRewardPopupZ, name);
     }
     const engine::Vec2 at = rewardHolder_ ? rewardHolder_->convertToWorldSpace(engine::Vec2()) : getWorldPosition();
-    popup->addReward(item, amount, at);
+    popup->addReward(reward.item, reward.amount, at);
     if (show) popup->show();
 }
 

@@ -10,6 +10,7 @@
 #include "game/app/ItemInventory.h"
 #include "game/app/Localization.h"
 #include "game/app/NodeQuest.h"
+#include "game/app/QuestRewards.h"
 
 namespace game {
 
@@ -105,6 +106,8 @@ void LayerQuestReward::claim() {
     playSoundEffect(kCloseSound);
     std::vector<Item> pending;
     pending.swap(rewards_);
+    // Paid in one transaction as the button is pressed; the flights only show the rewards.
+    QuestRewards::payAll();
     engine::Node* parent = getParent();
     const engine::Vec2 target = flightTarget();
     int coins = 0;
@@ -116,10 +119,10 @@ void LayerQuestReward::claim() {
         }
         engine::Node* icon = i < icons_.size() ? icons_[i].get() : nullptr;
         const engine::Vec2 from = icon && parent ? parent->convertToNodeSpace(convertToWorldSpace(icon->getPosition())) : kCoinFlightStart;
-        ItemInventory::flyItemAndAdd(reward.item, parent, from, target, reward.amount, kFlyScale);
+        ItemInventory::flyItem(reward.item, parent, from, target, reward.amount, kFlyScale);
         playSoundEffect(kIconSound);
     }
-    if (coins >= 1) CoinCounter::flyCoinsAndAdd(parent, kCoinFlightStart, target, coins);
+    if (coins >= 1) CoinCounter::flyCoins(parent, kCoinFlightStart, target);
     runAction(engine::Sequence::create(engine::DelayTime::create(kClaimSeconds), engine::CallFunc::create([] {
                                            NodeQuest::willReward = false;
                                            engine::NotificationCenter::instance().post(kCheckShowLayerNotification);
@@ -133,10 +136,10 @@ void LayerQuestReward::onExit() {
 }
 
 void LayerQuestReward::grantAll() {
-    // Taken out first: a grant that posts notifications must not find the rewards again.
-    std::vector<Item> pending;
-    pending.swap(rewards_);
-    for (const Item& reward : pending) ItemInventory::addCount(reward.item, reward.amount);
+    // Emptied first: a grant that posts notifications must not find the rewards again.
+    if (rewards_.empty()) return;
+    rewards_.clear();
+    QuestRewards::payAll();
 }
 
 }  // namespace game

@@ -1,11 +1,12 @@
 #pragma once
 // The rewards of a completed quest. The quest widget creates the popup, adds the rewards and
-// shows it; the claim button pays them out with fly-ins towards the quest icon (coins as one
-// flight of their sum), clears the quest's pending flag and asks the lobby for its next
-// arrival popup. The claim acts once.
+// shows it; the claim button pays them out (the held rewards of QuestRewards, in one
+// transaction) and shows them flying towards the quest icon (coins as one flight of their
+// sum), clears the quest's pending flag and asks the lobby for its next arrival popup. The
+// claim acts once.
 //
 // A reward handed to it is never lost: when the popup leaves the scene unclaimed (the lobby
-// closed, the scene changed) it grants what it holds at that moment.
+// closed, the scene changed) it pays what is held at that moment.
 //
 // Layout (layout-name entries): root 3428, its entry 1 dimmed; the panel is entry 4 of entry
 // 3 with the title 17 (label "Text"), the caption "reward_caption" and the claim button
@@ -36,8 +37,8 @@ public:
     ~LayerQuestReward() override;
     const char* typeName() const override { return "LayerQuestReward"; }
 
-    // Adds the item's icon with rays at `position` (world) under the name "item" and keeps
-    // the reward.
+    // Adds the item's icon with rays at `position` (world) under the name "item" and shows
+    // the reward, which the quest has stored as held.
     void addReward(GameItem item, int count, const engine::Vec2& position);
     // Makes the popup visible and spreads the rewards to their slots.
     void show();

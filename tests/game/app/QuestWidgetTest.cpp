@@ -4,21 +4,28 @@
 #include <climits>
 #include <iterator>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
+#include "engine/core/EngineLog.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/app/CoinCounter.h"
+#include "game/app/GameApplication.h"
 #include "game/app/GameItem.h"
 #include "game/app/LocalClock.h"
 #include "game/app/Localization.h"
 #include "game/app/NodeQuest.h"
+#include "game/app/QuestRewards.h"
 #include "game/play/LayerQuestReward.h"
 #include "tests/game/app/HudFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
 using game::GameItem;
 using game::NodeQuest;
+using game::QuestRewards;
 
 class QuestWidgetTest : public hudtest::HudTest {
 protected:
@@ -217,6 +224,17 @@ TEST_F(QuestWidgetTest, PendingAmountCoveringTheNextQuestCompletesThisOneAtOnce)
     // 40 + 120 = 50 + 60 + 50 counted into the third quest, plus the step past the end.
     EXPECT_EQ(NodeQuest::currentCount(), 51);
     EXPECT_EQ(NodeQuest::tempCount, -1);
+
+    // Both rewards are held until the one claim pays them, once.
+    const std::vector<game::Item> shown = rewardPopup()->rewards();
+    EXPECT_EQ(QuestRewards::unpaid(), shown);
+    int coins = 100;
+    for (const game::Item& reward : shown) coins += reward.item == GameItem::coins ? reward.amount : 0;
+    setStored(game::CoinCounter::kBalanceKey, 100);
+    rewardPopup()->claim();
+    step(3.0);
+    EXPECT_EQ(game::CoinCounter::count(), coins);
+    EXPECT_FALSE(store().hasKey(QuestRewards::kUnpaidKey));
 }
 
 TEST_F(QuestWidgetTest, RewardHandedToThePopupIsGrantedOnceClaimedOrLeftBehind) {
@@ -236,6 +254,7 @@ TEST_F(QuestWidgetTest, RewardHandedToThePopupIsGrantedOnceClaimedOrLeftBehind) 
             step(3.0);  // the claim closes after a second; the coins fly for up to 2.2 s
             EXPECT_FALSE(NodeQuest::hasPendingReward());
             EXPECT_EQ(log.count("check_show_layer"), 1);
+            EXPECT_FALSE(store().hasKey(QuestRewards::kUnpaidKey));
         } else {
             rewardPopup()->removeFromParent();  // the lobby went away first
         }
@@ -244,6 +263,93 @@ TEST_F(QuestWidgetTest, RewardHandedToThePopupIsGrantedOnceClaimedOrLeftBehind) 
         quest->layoutNode()->removeFromParent();
         quest->removeFromParent();
     }
+}
+
+class QuestRewardKillTest : public QuestWidgetTest {
+protected:
+    // In a child process killed after write `killAtWrite` to the store file: the last bubble
+    // of a quest of 50 is counted, the reward popup opens and is claimed.
+    int endQuestAndClaimInChild(int killAtWrite) {
+        return testsupport::playInChildKilledAtWrite(settings_.path(), killAtWrite, [this] {
+            if (!bindQuest()) _exit(3);
+            step(2.0);
+            if (!rewardPopup()) _exit(4);
+            tapTag(rewardPopup(), 0);
+            if (!rewardPopup()->isClaimed()) _exit(5);
+            step(3.0);
+        });
+    }
+    void reopenStore() {
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+    }
+};
+
+// The ended quest's reward is stored with the start of the next quest, so whatever write the
+// game dies after, the next launch finds the reward paid or pays it: never lost, never twice.
+TEST_F(QuestRewardKillTest, AKillBetweenTheQuestsEndAndTheClaimPaysTheRewardOnce) {
+    bool sawHeld = false;
+    int killAt = 1;
+    for (; killAt < 60; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        storeQuest(49, 50, 999);
+        setStored(game::CoinCounter::kBalanceKey, 100);
+        store().remove(QuestRewards::kUnpaidKey);
+        NodeQuest::tempCount = 1;
+        const int code = endQuestAndClaimInChild(killAt);
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        reopenStore();
+        const bool ended = NodeQuest::targetCount() == 999;
+        const int coins = game::CoinCounter::count();
+        const std::vector<game::Item> held = QuestRewards::unpaid();
+        if (!ended) {
+            EXPECT_EQ(coins, 100) << "no quest ended, nothing is paid";
+            EXPECT_TRUE(held.empty());
+        } else if (coins == 100) {
+            EXPECT_EQ(held, (std::vector<game::Item>{{GameItem::coins, 2000}})) << "the ended quest's reward is held";
+            sawHeld = true;
+        } else {
+            EXPECT_EQ(coins, 2100) << "paid whole";
+            EXPECT_TRUE(held.empty());
+        }
+
+        engine::EngineLog::instance().clear();
+        game::GameApplication app;
+        ASSERT_TRUE(app.launch());
+        step(0.5);
+        EXPECT_EQ(game::CoinCounter::count(), ended ? 2100 : 100) << "after the next launch";
+        EXPECT_FALSE(store().hasKey(QuestRewards::kUnpaidKey));
+        EXPECT_EQ(engine::EngineLog::instance().contains("quest rewards left unclaimed"), ended && coins == 100);
+        if (code == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawHeld) << "some kill fell between the quest's end and the claim";
+    EXPECT_LT(killAt, 60) << "the claim ends within the writes tried";
+}
+
+// Held rewards damaged in the store: the readable pairs are paid once, the rest dropped.
+TEST_F(QuestWidgetTest, DamagedHeldRewardsPayWhatReadsAndClearTheRest) {
+    struct Case {
+        const char* stored;
+        int coins;  // paid on top of 100
+    };
+    const Case cases[] = {
+        {"14*2000", 2000}, {"14*2000*14*500", 2500}, {"14*-5*14*30", 30}, {"-1*70*14", 0},
+        {"garbage", 0},    {"", 0},                  {"14*2000*14", 2000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        setStored(game::CoinCounter::kBalanceKey, 100);
+        store().setString(QuestRewards::kUnpaidKey, c.stored);
+        QuestRewards::payLeftUnpaid();
+        EXPECT_EQ(game::CoinCounter::count(), 100 + c.coins);
+        EXPECT_FALSE(store().hasKey(QuestRewards::kUnpaidKey));
+        QuestRewards::payLeftUnpaid();
+        EXPECT_EQ(game::CoinCounter::count(), 100 + c.coins) << "paid once";
+    }
+    // A reward held after a damaged odd list keeps its own amount.
+    store().setString(QuestRewards::kUnpaidKey, "14*2000*9");
+    QuestRewards::add({GameItem::undo, 1});
+    EXPECT_EQ(QuestRewards::unpaid(), (std::vector<game::Item>{{GameItem::coins, 2000}, {GameItem::undo, 1}}));
 }
 
 TEST_F(QuestWidgetTest, BelowLevelTwentyTheQuestIsHiddenAndCollectsNothing) {

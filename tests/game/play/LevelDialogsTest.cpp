@@ -13,6 +13,7 @@
 #include "game/app/LayoutNames.h"
 #include "game/app/NodeQuest.h"
 #include "game/app/PanelSupport.h"
+#include "game/app/QuestRewards.h"
 #include "game/app/VideoRewardWatcher.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
@@ -365,6 +366,9 @@ TEST_F(LevelDialogsTest, QuestRewardPaysCoinsAsOneFlightAndClaimsOnce) {
     game::LayerQuestReward* popup = game::LayerQuestReward::create();
     ASSERT_NE(popup, nullptr);
     runningScene()->addChild(popup);
+    // Held by the quests that ended, as NodeQuest stores them; the popup shows and pays them.
+    game::QuestRewards::add({game::GameItem::coins, 300});
+    game::QuestRewards::add({game::GameItem::coins, 200});
     popup->addReward(game::GameItem::coins, 300, {100, 100});
     popup->addReward(game::GameItem::coins, 200, {200, 100});
     popup->show();
