@@ -28,12 +28,21 @@ float randomSpread() { return static_cast<float>(std::rand() % 5) * 0.1f + 0.3f;
 }  // namespace
 
 int StarChestIcon::starNeeded = StarChestIcon::kDefaultNeeded;
+int StarChestIcon::unshownStars = 0;
 
 int StarChestIcon::starCount() { return getStoredCount(kCountKey, 0); }
 
 void StarChestIcon::addStars(int n) {
     const int need = std::max(1, starNeeded);
     setStoredInt(kCountKey, std::min(need, flooredSum(starCount(), n)));
+}
+
+void StarChestIcon::payStars(int n) {
+    if (n <= 0) return;
+    const int before = starCount();
+    addStars(n);
+    // Only what the counter took: stars a full chest could not hold do not fly in either.
+    unshownStars = saturatedSum(unshownStars, starCount() - before);
 }
 
 int StarChestIcon::neededFor(int bonus) {
@@ -55,17 +64,27 @@ engine::Vec2 StarChestIcon::curveControlPoint(const engine::Vec2& from, const en
 bool StarChestIcon::init() {
     if (!ChestIcon::init()) return false;
     starNeeded = kDefaultNeeded;
+    heldBack_ = std::max(0, unshownStars);
+    unshownStars = 0;
     return true;
 }
 
 int StarChestIcon::needed() const { return std::max(1, starNeeded); }
+
+int StarChestIcon::progress() const { return std::max(0, starCount() - heldBack_); }
+
+void StarChestIcon::showHeldStars() {
+    if (heldBack_ == 0) return;
+    heldBack_ = 0;
+    refreshView();
+}
 
 void StarChestIcon::addStar() {
     if (engine::ParticleSystem* particles =
             spawnParticleEffect(chestButton(), kStarParticles, kParticlePosition, engine::Vec2(0.5f, 0.5f), 1.0f)) {
         particles->setLocalZOrder(kParticleZ);
     }
-    addStars(1);
+    if (heldBack_ > 0) --heldBack_;
     refreshView();
     if (engine::Node* button = chestButton()) {
         button->stopAllActions();
@@ -94,12 +113,14 @@ void StarChestIcon::showFullChest() {
     }
 }
 
-void StarChestIcon::openChest(engine::Node* host, int progress) {
+void StarChestIcon::openChest(engine::Node* host, int /*shown*/) {
     if (LayerChestOpen* panel = LayerChestOpen::create()) {
         panel->setChestKind(1);
         host->addChild(panel, 0, LayerChestOpen::kNodeName);
     }
-    setStoredInt(kCountKey, std::min(needed(), flooredSum(progress, -kFullStars)));
+    // From the stored counter, not the shown one: stars still in flight stay paid.
+    setStoredInt(kCountKey, std::min(needed(), flooredSum(starCount(), -kFullStars)));
+    heldBack_ = 0;
 }
 
 void StarChestIcon::beforeTipOpens(engine::Node* host) {

@@ -5,6 +5,11 @@
 //
 // Stored: "star_chest_star" (the counter, kept within 0..starNeeded) and "star_chest_guide"
 // (1 once opened). The threshold never drops below 1.
+//
+// A won level stores its stars in the counter with the rest of the win, so a kill cannot lose
+// them; the lobby's star flight only shows them. Until a flown star lands the icon shows the
+// counter less the stars still in flight, so the chest fills, and becomes openable, star by star
+// as before.
 #include <string>
 
 #include "engine/core/Math.h"
@@ -23,8 +28,13 @@ public:
     static constexpr const char* kStarParticles = "advanced/vlk_buy_scheme.plist";
 
     static int starNeeded;
+    // Stars a win stored that no flight has shown yet (memory only: a relaunch shows the
+    // counter as stored). The next icon created takes them to hold back for its flight.
+    static int unshownStars;
     static int starCount();
     static void addStars(int n);
+    // A won level's stars: into the counter now, shown when the lobby's flight lands them.
+    static void payStars(int n);
     static int neededFor(int bonus);
     // The random Bezier control point of a star flying from `from` to `to` (two rand() draws).
     static engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to);
@@ -33,10 +43,13 @@ public:
     bool init() override;
     const char* typeName() const override { return "StarChestIcon"; }
 
-    // A flown star arrives: particles, one more star and a little bounce of the chest.
+    // A flown star arrives: particles, one more star shown and a little bounce of the chest.
     void addStar();
+    // No flight is coming: the stars held back for one are shown at once.
+    void showHeldStars();
 
-    int progress() const override { return starCount(); }
+    // The counter as shown: without the stars still in flight.
+    int progress() const override;
     int needed() const override;
 
 protected:
@@ -47,6 +60,9 @@ protected:
     void showFullChest() override;
     void openChest(engine::Node* host, int progress) override;
     void beforeTipOpens(engine::Node* host) override;
+
+private:
+    int heldBack_ = 0;
 };
 
 }  // namespace game

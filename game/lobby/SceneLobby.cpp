@@ -147,6 +147,9 @@ bool SceneLobby::init() {
     LayerSettings::playMusicIfEnabled();
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     shownLevel_ = LevelDataStore::currentLevel();
+    // Only a won level's stars fly: its win stored them in the star chest. The stars a lost or
+    // left level reached are gone with it.
+    if (fromType != EnterLevelFromType::levelWon) ScoreProgressBar::starsCount = 0;
 
     const std::string layoutFile = layoutName(kLayoutEntry);
     root_ = engine::LayoutReader::createNode(layoutFile);
@@ -498,6 +501,11 @@ void SceneLobby::playStarFlight() {
     // The flight is owned from here on: a lobby left mid-flight must not replay the stars
     // into the chest at the next entry.
     if (flightStars_ > 0) ScoreProgressBar::starsCount = 0;
+    // The win stored the stars already; the chest holds them back until they land. Without a
+    // flight (or without a chest to land in) nothing is held back.
+    StarChestIcon::unshownStars = 0;
+    auto* starChest = dynamic_cast<StarChestIcon*>(findStarChest());
+    if (starChest && flightStars_ == 0) starChest->showHeldStars();
     const engine::Vec2 chest = starChestNode_ ? starChestNode_->getPosition() : engine::Vec2(650, 1139);
     const engine::Vec2 spots[3] = {{182, 472}, {360, 495}, {520, 474}};
     for (int i = 0; i < 3; ++i) {

@@ -120,8 +120,11 @@ void LayerLevelComplete::refreshView() {
     levelCoins_ = LayerPlayHud::coinsCount;
     doubled_ = ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) >= 1;
     reportWin(level);
+    // A win that goes on to a direct level never reaches the lobby's flight (the next board
+    // counts its stars from 0), so its stars are not the star chest's.
+    const int chestStars = level >= kLastDirectLevel ? std::clamp(stars_, 0, ScoreProgressBar::kStarCount) : 0;
     // Paid whole and at once: the coin step and the stars below only show what was paid.
-    LevelWin::pay({level, doubled_ ? saturatedSum(coinTotal(), coinTotal()) : coinTotal(), stars_});
+    LevelWin::pay({level, doubled_ ? saturatedSum(coinTotal(), coinTotal()) : coinTotal(), stars_, chestStars});
     playSoundEffect("kvx_som_rate");
 
     std::vector<engine::FiniteTimeAction*> steps;

@@ -8,6 +8,7 @@
 #include "game/app/CountMath.h"
 #include "game/app/LevelChestIcon.h"
 #include "game/app/LocalClock.h"
+#include "game/app/StarChestIcon.h"
 #include "game/app/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/LayerVillaRoom.h"
@@ -23,6 +24,7 @@ bool LevelWin::pay(const Payment& payment) {
     setStoredInt(LayerLevelComplete::kPlayTimesKey, 0);
     LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), payment.stars));
     CoinCounter::addCount(payment.coins);
+    StarChestIcon::payStars(payment.chestStars);
     setStoredInt(kPaidKey, payment.level);
     const std::string level = "level " + std::to_string(payment.level);
     if (batch.commit()) {

@@ -1,8 +1,8 @@
 #pragma once
 // What a won level pays, stored so that a process killed at any moment pays it exactly once.
 //
-// The grants of a win (its coins, the villa stars, one level for the level chest, the time of
-// the win, the reset try count) go into the store in one transaction together with the marker
+// The grants of a win (its coins, the villa stars, the star chest's stars, one level for the
+// level chest, the time of the win, the reset try count) go into the store in one transaction together with the marker
 // "level_win_paid" = the won level. Continue advances "levelId" and removes the marker in one
 // transaction too. A launch that finds the marker equal to the current level knows the win was
 // paid but never continued, and continues it without paying again.
@@ -19,6 +19,8 @@ public:
         int level = 0;
         int coins = 0;
         int stars = 0;
+        // For the lobby's star chest; the lobby's flight only shows them.
+        int chestStars = 0;
     };
 
     // Stores the payment and its marker together; nothing when `payment.level` is marked paid

@@ -153,6 +153,7 @@ TEST_F(ChestIconTest, TipClosesByItselfOnASecondTapOrOnAnyTouch) {
 TEST_F(ChestIconTest, StarChestBarAndOpening) {
     setBonus(GameItem::starChestBonus, 10);
     setStored(StarChestIcon::kCountKey, 17);
+    StarChestIcon::payStars(1);  // a won level's star, shown when it lands
     StarChestIcon* icon = bind<StarChestIcon>(ChestIcon::kLayoutEntry);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->needed(), 18);
@@ -160,7 +161,7 @@ TEST_F(ChestIconTest, StarChestBarAndOpening) {
     EXPECT_EQ(icon->progressText()->getString(), "17/18");
     EXPECT_FALSE(icon->isFull());
 
-    // A flown star arrives: the chest is full, with its hand.
+    // The flown star arrives: the chest is full, with its hand.
     icon->addStar();
     EXPECT_EQ(StarChestIcon::starCount(), 18);
     EXPECT_TRUE(icon->isFull());

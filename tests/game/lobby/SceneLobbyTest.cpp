@@ -38,6 +38,7 @@ protected:
         game::TimedEventEnd::forgetAll();
         game::NodeQuest::willReward = false;
         game::ScoreProgressBar::starsCount = 0;
+        game::StarChestIcon::unshownStars = 0;
         SceneLobby::fromType = EnterLevelFromType::appLaunch;
         setLevel(5);
     }
@@ -249,13 +250,17 @@ TEST_F(SceneLobbyTest, PlayButtonOpensTheLevelStartAndNamesTheLevel) {
 
 TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {
     setLevel(8);  // the won level 7 already raised it
+    setStored(game::StarChestIcon::kCountKey, 5);
     game::ScoreProgressBar::starsCount = 3;
+    game::StarChestIcon::payStars(3);  // as the win of level 7 did
     SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
     ASSERT_NE(lobby, nullptr);
     lobby->arrivalQueue().setCandidates({});
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 7");
     EXPECT_EQ(game::ScoreProgressBar::starsEarned(), 0) << "a lobby left mid-flight does not replay the stars";
-    const int chestStars = game::StarChestIcon::starCount();
+    auto* chest = dynamic_cast<game::StarChestIcon*>(lobby->getChildByName(game::StarChestIcon::kHostName));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_EQ(chest->progressText()->getString(), "5/20") << "the stars in flight are not shown yet";
     step(1.0);
     EXPECT_FALSE(hasLevelStart(lobby)) << "the queue waits for the stars";
     // Star 0 lands after 0.6 + 1/3 + 0.75 + 0.7 s; the label follows 0.25 s later and the
@@ -264,10 +269,51 @@ TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 7");
     step(0.5);
     EXPECT_EQ(lobby->playLabel()->getString(), "Level 8");
-    EXPECT_EQ(game::StarChestIcon::starCount(), chestStars + 3);
+    EXPECT_EQ(chest->progressText()->getString(), "8/20");
+    EXPECT_EQ(game::StarChestIcon::starCount(), 8) << "the flight shows the stored stars and adds none";
     EXPECT_FALSE(lobby->isMapTouchable());
     step(0.4);
     EXPECT_TRUE(hasLevelStart(lobby));
+    EXPECT_TRUE(lobby->isMapTouchable());
+}
+
+// The win stored the stars already: a chest one star short turns full when the first flown star
+// lands, as it did when the landing added it, and the landings past full change nothing.
+TEST_F(SceneLobbyTest, AChestFilledByTheWinTurnsFullWhenTheFirstStarLands) {
+    setLevel(8);
+    setStored(game::StarChestIcon::kCountKey, 19);
+    game::ScoreProgressBar::starsCount = 3;
+    game::StarChestIcon::payStars(3);
+    ASSERT_EQ(game::StarChestIcon::starCount(), 20);
+    SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
+    ASSERT_NE(lobby, nullptr);
+    lobby->arrivalQueue().setCandidates({});
+    auto* chest = dynamic_cast<game::StarChestIcon*>(lobby->getChildByName(game::StarChestIcon::kHostName));
+    ASSERT_NE(chest, nullptr);
+    EXPECT_FALSE(chest->isFull());
+    EXPECT_EQ(chest->chestButton()->getChildByName(game::ChestIcon::kGuideName), nullptr) << "no hand before the star lands";
+    step(1.4);
+    EXPECT_FALSE(chest->isFull());
+    step(0.2);  // the first star (of the three, the one on the right) lands after about 1.48 s
+    EXPECT_TRUE(chest->isFull());
+    EXPECT_NE(chest->chestButton()->getChildByName(game::ChestIcon::kGuideName), nullptr);
+    step(2.0);
+    EXPECT_EQ(game::StarChestIcon::starCount(), 20);
+    EXPECT_EQ(chest->progressText()->getString(), "20/20");
+}
+
+// Stars reach the chest only with a won level; those a lost or left level reached neither fly
+// nor count, and the label names the current level at once.
+TEST_F(SceneLobbyTest, StarsOfALevelNotWonNeitherFlyNorCount) {
+    setLevel(8);
+    setStored(game::StarChestIcon::kCountKey, 5);
+    game::ScoreProgressBar::starsCount = 2;
+    SceneLobby* lobby = enter(EnterLevelFromType::levelLeft);
+    ASSERT_NE(lobby, nullptr);
+    lobby->arrivalQueue().setCandidates({});
+    EXPECT_EQ(lobby->playLabel()->getString(), "Level 8");
+    step(3.0);
+    EXPECT_EQ(game::StarChestIcon::starCount(), 5);
     EXPECT_TRUE(lobby->isMapTouchable());
 }
 

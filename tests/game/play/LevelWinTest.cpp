@@ -12,6 +12,7 @@
 #include "game/app/LayoutNames.h"
 #include "game/app/LevelChestIcon.h"
 #include "game/app/ScoreProgressBar.h"
+#include "game/app/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/LayerVillaRoom.h"
 #include "game/play/LayerLevelComplete.h"
@@ -35,6 +36,7 @@ struct Account {
     int coins = 0;
     int villaStars = 0;
     int levelChest = 0;
+    int starChest = 0;
     int level = 0;
     bool marked = false;
 
@@ -42,7 +44,8 @@ struct Account {
 };
 
 std::ostream& operator<<(std::ostream& out, const Account& a) {
-    return out << "{coins " << a.coins << ", villa stars " << a.villaStars << ", level chest " << a.levelChest << ", level "
+    return out << "{coins " << a.coins << ", villa stars " << a.villaStars << ", level chest " << a.levelChest
+               << ", star chest " << a.starChest << ", level "
                << a.level << (a.marked ? ", marked paid}" : "}");
 }
 
@@ -50,7 +53,7 @@ class LevelWinTest : public playtest::PlayTest {
 protected:
     static Account account() {
         return {game::CoinCounter::count(), game::LayerVillaRoom::starCount(), game::LevelChestIcon::count(),
-                engine::SettingsStore::instance().getInt(game::LevelDataStore::kLevelKey, 0),
+                game::StarChestIcon::starCount(), engine::SettingsStore::instance().getInt(game::LevelDataStore::kLevelKey, 0),
                 engine::SettingsStore::instance().hasKey(LevelWin::kPaidKey)};
     }
 
@@ -63,27 +66,31 @@ protected:
         game::LayerPlayHud::coinsCount = kLevelCoins;
         // The panel counts the stars of the score against the level's thresholds.
         game::ScoreProgressBar::score = stars > 0 ? game::LevelDataStore::starScores.at(static_cast<size_t>(stars - 1)) : 0;
+        game::StarChestIcon::unshownStars = 0;
         before_ = account();
     }
 
-    // The store after the win of `level` was paid once and continued.
+    // The store after the win of `level` was paid once and continued. The star chest takes the
+    // stars of wins that go on to the lobby.
     Account paid(int level, int stars, bool doubledCoins) const {
         const int coins = kLevelCoins + LayerLevelComplete::coinReward(level, 0);
-        return {kStartCoins + (doubledCoins ? 2 * coins : coins), before_.villaStars + stars, before_.levelChest + 1, level + 1,
-                false};
+        const int chestStars = level >= LayerLevelComplete::kLastDirectLevel ? stars : 0;
+        return {kStartCoins + (doubledCoins ? 2 * coins : coins), before_.villaStars + stars, before_.levelChest + 1,
+                before_.starChest + chestStars, level + 1, false};
     }
 
     // Plays the win in a child process that ends without any clean-up, as a killed game does:
-    // the panel opens, runs for `seconds`, then continue is tapped if `tapContinue`. With
+    // the panel opens, runs for `seconds`, then continue is tapped if `tapContinue` and the
+    // game runs `afterContinue` seconds more (the lobby and its star flight). With
     // `killAtWrite` above 0 the child dies right after that many writes to the store file.
     // Answers the child's exit code.
-    int playWinInChild(double seconds, bool tapContinue, int killAtWrite) {
+    int playWinInChild(double seconds, bool tapContinue, int killAtWrite, double afterContinue = 0.5) {
         return testsupport::playInChildKilledAtWrite(settings_.path(), killAtWrite, [&] {
             game::PlayBoardHooks::showLevelCompleteLayer(playScene()->board());
             step(seconds);
             if (tapContinue) {
                 tap(panelButton(LayerLevelComplete::kNextButtonEntry));
-                step(0.5);
+                step(afterContinue);
             }
         });
     }
@@ -154,7 +161,7 @@ TEST_F(LevelWinTest, AKillBetweenAnyTwoWritesLeavesTheWinUnpaidOrPaidWhole) {
     for (; killAt < 60; ++killAt) {
         SCOPED_TRACE("killed after write " + std::to_string(killAt));
         prepareWin(kLevel, kStars, true);
-        const int code = playWinInChild(4.0, true, killAt);
+        const int code = playWinInChild(4.0, true, killAt, 4.0);  // on through the lobby's star flight
         ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == kPlayedOut) << "child ended with " << code;
         reopenStore();
         const Account stored = account();
@@ -163,7 +170,7 @@ TEST_F(LevelWinTest, AKillBetweenAnyTwoWritesLeavesTheWinUnpaidOrPaidWhole) {
             sawUnpaid = true;
         } else {
             // Paid: continued in the child already, or marked for the next launch.
-            const Account marked{whole.coins, whole.villaStars, whole.levelChest, kLevel, true};
+            const Account marked{whole.coins, whole.villaStars, whole.levelChest, whole.starChest, kLevel, true};
             EXPECT_TRUE(stored == whole || stored == marked) << stored;
             sawPaid = true;
         }

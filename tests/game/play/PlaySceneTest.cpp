@@ -211,13 +211,13 @@ TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItAndTheLobbySaysEveryLevelIsWon) 
                         "<property name=\"target\" value=\"bubble:all\"/><property name=\"chance\" value=\"A:50,B:50\"/>"
                         "<property name=\"elements\">A;A;A;A;A;A;B;B;B;B;B;A;A;A;A;A;B;B;B;B;B;0</property></level>");
     ScenePlay* scene = openPlayScene(kLast);
+    const int chestStars = game::StarChestIcon::starCount();
     LayerLevelComplete* panel = winWithTheBot(scene);
     ASSERT_NE(panel, nullptr);
     step(5.0);  // the coin step and the stars
     const int stars = panel->stars();
     ASSERT_GT(stars, 0) << "a win with stars, so that their flight shows in the lobby";
     const int coins = game::CoinCounter::count();
-    const int chestStars = game::StarChestIcon::starCount();
     const int levelChest = game::LevelChestIcon::count();
     tap(buttonByTag(panel->content(), kContinueTag));
     step(1.0);
