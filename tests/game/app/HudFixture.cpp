@@ -20,6 +20,7 @@ unsigned fixedTargetSeed() { return 11u; }
 void resetHudStatics() {
     game::LevelChestIcon::levelNeeded = game::LevelChestIcon::kDefaultNeeded;
     game::StarChestIcon::starNeeded = game::StarChestIcon::kDefaultNeeded;
+    game::StarChestIcon::unshownStars = 0;
     game::NodeQuest::tempCount = 0;
     game::NodeQuest::willReward = false;
     game::NodeQuest::targetSeed = fixedTargetSeed;
