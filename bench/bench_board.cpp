@@ -83,7 +83,7 @@ std::string makeFolder(const char* name) {
     return mkdtemp(buffer.data()) ? std::string(buffer.data()) + "/" : std::string();
 }
 
-// A keyword level of 12 columns by `rows` rows of colour bubbles in runs of two, with a gap
+// A keyword level of 12 columns by `rows` rows of color bubbles in runs of two, with a gap
 // every few cells so that groups stay small and the preview has work to do.
 std::string largeLevel(int rows) {
     std::string t = "MODE 0\nSIZE 12/";

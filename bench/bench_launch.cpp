@@ -18,8 +18,8 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
 #include "game/app/GameApplication.h"
-#include "game/app/Localization.h"
-#include "game/app/StringTable.h"
+#include "game/base/Localization.h"
+#include "game/base/StringTable.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Loading a large level of each format: descramble the stored bytes and parse them into the
 // level record, as the board does when a level starts. The level is 12 (or 11) columns by 240
-// rows of colour bubbles, far taller than any shipped level.
+// rows of color bubbles, far taller than any shipped level.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-// The shot cycle: one shot's resolution on a full board (landing in its cell, the colour match
+// The shot cycle: one shot's resolution on a full board (landing in its cell, the color match
 // and the neighbours' reactions, the removal pass, the hold survey and the drops), and a whole
 // generated level played by the test bot headless, game time included.
 #include <benchmark/benchmark.h>
@@ -14,12 +14,12 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/WidgetLayoutTypes.h"
-#include "game/app/Localization.h"
+#include "game/base/Localization.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "tests/support/BoardBot.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
@@ -80,10 +80,10 @@ private:
     testsupport::TempDir settings_{"bench-settings"};
 };
 
-// Colour of a full-board cell: stripes of four colours, with a red column down the middle
+// Color of a full-board cell: stripes of four colors, with a red column down the middle
 // that the shot joins, so that the match runs through the whole board and the right half
 // hangs only by it.
-BubbleColors fullBoardColour(int col, int row) {
+BubbleColors fullBoardColor(int col, int row) {
     if (col == kColumns / 2) return BubbleColors::Red;
     if (row == 0) return BubbleColors::Blue;
     static const BubbleColors kStripes[3] = {BubbleColors::Yellow, BubbleColors::Green, BubbleColors::Purple};
@@ -102,7 +102,7 @@ std::string fullBoardLevel() {
 void paintFullBoard(LayerBoardPlay& layer) {
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < layer.geometry.rowWidth(r); ++c) {
-            game::ColorBubble* b = game::ColorBubble::create(fullBoardColour(c, r));
+            game::ColorBubble* b = game::ColorBubble::create(fullBoardColor(c, r));
             layer.boardNode->addChild(b);
             layer.placeBubble({c, r}, b, true);
         }
@@ -134,7 +134,7 @@ void BM_ShotResolutionOnFullBoard(benchmark::State& state) {
         layer->placeBubble(target, shot, true);
         cycle->landing.shakeOpenNeighbours(target);
         layer->clearAllMarks();
-        const int group = cycle->matcher.markGroupByColour(target, BubbleColors::Red, 3, 0, false);
+        const int group = cycle->matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
         cycle->matcher.touchNeighbours(shot, target, true);
         cycle->removal.removeMarkedBubbles(false);
         cycle->hold.checkDrops();

@@ -9,13 +9,13 @@
 
 #include "engine/services/Clock.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/ConfigList.h"
-#include "game/app/StoredValues.h"
-#include "game/events/board/LayerBoardJourney.h"
+#include "game/base/ConfigList.h"
+#include "game/base/StoredValues.h"
+#include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/lobby/EventScheduler.h"
-#include "game/lobby/TimedEventEnd.h"
-#include "game/shop/LayerFlowerSale.h"
-#include "game/shop/LayerMagicalSale.h"
+#include "game/base/TimedEventEnd.h"
+#include "game/sales/flower_sale/LayerFlowerSale.h"
+#include "game/sales/magical_sale/LayerMagicalSale.h"
 
 using namespace game;
 

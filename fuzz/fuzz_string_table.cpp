@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/app/StringTable.h"
+#include "game/base/StringTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "game/app/LayoutNameCipher.h"
+#include "game/base/LayoutNameCipher.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ bool readList(const std::string& path, std::vector<std::string>& names) {
 std::string tableSource(const std::vector<std::string>& names) {
     std::ostringstream out;
     out << "// Written by tools/layout_name_table from assets/layout-names.txt: do not edit.\n"
-           "#include \"game/app/LayoutNameCipher.h\"\n\n"
+           "#include \"game/base/LayoutNameCipher.h\"\n\n"
            "namespace game::detail {\n\n"
            "unsigned char layoutNameTable[kLayoutNameTableEntries][kLayoutNameEntryBytes] = {\n";
     char hex[8];

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Localization.h"
-#include "game/app/StringTable.h"
+#include "game/base/Localization.h"
+#include "game/base/StringTable.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #pragma once
-// Opacity and colour over time, from the node's own value at start (children follow through
+// Opacity and color over time, from the node's own value at start (children follow through
 // the cascade). Values outside 0..255 are clamped, also while an ease overshoots.
 #include "engine/actions/Action.h"
 #include "engine/core/Math.h"
@@ -49,7 +49,7 @@ private:
     Color3B to_;
 };
 
-// Adds a (possibly negative) amount to each channel of the colour at start.
+// Adds a (possibly negative) amount to each channel of the color at start.
 class TintBy : public ActionInterval {
 public:
     static TintBy* create(double duration, int dr, int dg, int db) { return createRef<TintBy>(duration, dr, dg, db); }

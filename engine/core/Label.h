@@ -31,7 +31,7 @@ public:
     // Negative or NaN sizes count as 0 (the label then measures empty).
     void setFontSize(float size);
 
-    // The text's own colour; the node colour and opacity still cascade over it.
+    // The text's own color; the node color and opacity still cascade over it.
     const Color4B& getTextColor() const { return textColor_; }
     void setTextColor(const Color4B& color) { textColor_ = color; }
     void enableOutline(const Color4B& color, int size = 1);

@@ -126,7 +126,7 @@ public:
     bool isVisibleInTree() const;
     uint8_t getOpacity() const { return opacity_; }
     virtual void setOpacity(uint8_t o) { opacity_ = o; }
-    // Opacity and colour always cascade: a node shows its own value times its ancestors'.
+    // Opacity and color always cascade: a node shows its own value times its ancestors'.
     uint8_t getDisplayedOpacity() const;
     const Color3B& getColor() const { return color_; }
     virtual void setColor(const Color3B& c) { color_ = c; }

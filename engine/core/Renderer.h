@@ -23,7 +23,7 @@ enum class FragmentEffect { None, GreyScale };
 struct DrawCommand {
     enum class Kind { Triangles, Text, Placeholder };
     Kind kind = Kind::Triangles;
-    RefPtr<Texture2D> texture;         // null: untextured colour
+    RefPtr<Texture2D> texture;         // null: untextured color
     std::vector<Vertex> vertices;      // triangles, three vertices each
     BlendMode blend = BlendMode::Alpha;
     std::vector<FragmentEffect> effects;

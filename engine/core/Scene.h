@@ -18,7 +18,7 @@ public:
     const char* typeName() const override { return "Layer"; }
 };
 
-// A layer filled with one colour; the opacity is the colour's alpha.
+// A layer filled with one color; the opacity is the color's alpha.
 class LayerColor : public Layer {
 public:
     static LayerColor* create(const Color4B& color);

@@ -31,7 +31,7 @@ protected:
     unsigned long startFrame_ = 0;
 };
 
-// Fades the old scene to a colour, then the new one in from it.
+// Fades the old scene to a color, then the new one in from it.
 class TransitionFade : public TransitionScene {
 public:
     static TransitionFade* create(double duration, Scene* scene, const Color3B& color = Color3B::black());

@@ -23,7 +23,7 @@ public:
         }
     }
     void number(const char* key, float lo, float hi, float& out) const { number({key}, lo, hi, out); }
-    void colour(const char* prefix, Color4F& out) const {
+    void color(const char* prefix, Color4F& out) const {
         const std::string p(prefix);
         number((p + "Red").c_str(), 0, 1, out.r);
         number((p + "Green").c_str(), 0, 1, out.g);
@@ -75,10 +75,10 @@ void ParticleConfig::fromDictionary(const PropertyList::ValueMap& dict, Particle
     r.number("rotationStartVariance", -kBig, kBig, out.startSpinVariance);
     r.number("rotationEnd", -kBig, kBig, out.finishSpin);
     r.number("rotationEndVariance", -kBig, kBig, out.finishSpinVariance);
-    r.colour("startColor", out.startColor);
-    r.colour("startColorVariance", out.startColorVariance);
-    r.colour("finishColor", out.finishColor);
-    r.colour("finishColorVariance", out.finishColorVariance);
+    r.color("startColor", out.startColor);
+    r.color("startColorVariance", out.startColorVariance);
+    r.color("finishColor", out.finishColor);
+    r.color("finishColorVariance", out.finishColorVariance);
     float destination = 771;  // one minus source alpha
     r.number("blendFuncDestination", 0, 1e5f, destination);
     out.additive = destination == 1;  // the factor "one"

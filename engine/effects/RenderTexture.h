@@ -45,7 +45,7 @@ public:
     // Hands the commands to the rasterizer, if any, and tells the backend the pixels changed.
     void end();
     bool isCapturing() const { return capturing_; }
-    // Fills the picture with one colour (components 0..1).
+    // Fills the picture with one color (components 0..1).
     void clear(float r, float g, float b, float a);
 
     Texture2D* getTexture() const { return texture_.get(); }

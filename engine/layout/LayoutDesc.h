@@ -14,7 +14,7 @@
 namespace engine {
 
 // A field a type of node reads for itself (a button's pressed image, a bar's percent...):
-// a flag, a number, a string, or a list of numbers (points, sizes, colours).
+// a flag, a number, a string, or a list of numbers (points, sizes, colors).
 struct LayoutValue {
     enum class Kind { Bool, Number, String, Numbers };
     Kind kind = Kind::Number;

@@ -20,7 +20,7 @@ float applyEase(Ease ease, float t);
 
 struct Keyframe {
     int frame = 0;
-    // Position/scale use v[0], v[1]; rotation and opacity v[0]; colour v[0..2]; visibility v[0] != 0.
+    // Position/scale use v[0], v[1]; rotation and opacity v[0]; color v[0..2]; visibility v[0] != 0.
     float v[3] = {0, 0, 0};
     std::string frameName;  // sprite-frame tracks
     Ease ease = Ease::Linear;

@@ -1,5 +1,5 @@
 #pragma once
-// A panel: a rectangular container widget, optionally filled with a colour. A touch-enabled
+// A panel: a rectangular container widget, optionally filled with a color. A touch-enabled
 // panel takes every touch over its area and, swallowing by default, keeps it from everything
 // behind it: that is how a popup's full-screen background blocks the screen below. A panel
 // that is not touch-enabled (the default), disabled or hidden lets touches through. Its

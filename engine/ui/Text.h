@@ -1,5 +1,5 @@
 #pragma once
-// A text widget: a string in a TTF or system font with a colour (alpha included), an outline
+// A text widget: a string in a TTF or system font with a color (alpha included), an outline
 // and an alignment. Its size comes from TextMetrics, the measurement the drawing backend also
 // fits its glyphs into, so code that scales a text to fit a box gets the same scale headless
 // and in a window.
@@ -34,7 +34,7 @@ public:
     // Sizes that are not positive finite numbers count as 0: the text then measures empty.
     void setFontSize(float size);
 
-    // The text's own colour; the node's colour and opacity still cascade over it.
+    // The text's own color; the node's color and opacity still cascade over it.
     const Color4B& getTextColor() const { return label_->getTextColor(); }
     void setTextColor(const Color4B& color) { label_->setTextColor(color); }
     void enableOutline(const Color4B& color, int size = 1) { label_->enableOutline(color, size); }

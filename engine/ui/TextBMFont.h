@@ -1,5 +1,5 @@
 #pragma once
-// Text in a bitmap font (engine/ui/BitmapFont.h). It is a Text whose font, size, colour and
+// Text in a bitmap font (engine/ui/BitmapFont.h). It is a Text whose font, size, color and
 // outline come from the font's description, so code that handles labels generically can treat
 // both kinds alike. A missing description still shows the string at the default size.
 #include <string>

@@ -21,16 +21,16 @@ int BoardBuildRules::mergeTickets(int draw) { return nonNegativeModulo(draw, 4) 
 
 int BoardBuildRules::eventTickets(int draw) { return nonNegativeModulo(draw, 7); }
 
-int BoardBuildRules::colourTuningChance(int level, int plays, int difficulty) {
+int BoardBuildRules::colorTuningChance(int level, int plays, int difficulty) {
     const double perPlay = std::max(10.0 - static_cast<double>(level) / 100.0, 3.0);
     const int p = truncToInt(perPlay * plays + difficulty * 10.0);
     return std::min(p, kMaxTuningChance);
 }
 
-BubbleColors BoardBuildRules::mostFrequentColour(const std::vector<BubbleColors>& colours) {
-    // Colours 1..8 plus the ball colours the bubbles can report; anything else is ignored.
+BubbleColors BoardBuildRules::mostFrequentColor(const std::vector<BubbleColors>& colors) {
+    // Colors 1..8 plus the ball colors the bubbles can report; anything else is ignored.
     std::array<int, 16> counts{};
-    for (BubbleColors c : colours) {
+    for (BubbleColors c : colors) {
         const int v = toInt(c);
         if (v <= 0 || v == toInt(BubbleColors::Special) || v >= static_cast<int>(counts.size())) continue;
         ++counts[static_cast<size_t>(v)];
@@ -38,7 +38,7 @@ BubbleColors BoardBuildRules::mostFrequentColour(const std::vector<BubbleColors>
     int best = 0;
     for (int v = 1; v < static_cast<int>(counts.size()); ++v)
         if (counts[static_cast<size_t>(v)] > counts[static_cast<size_t>(best)]) best = v;
-    return counts[static_cast<size_t>(best)] > 0 ? toColour(best) : BubbleColors::None;
+    return counts[static_cast<size_t>(best)] > 0 ? toColor(best) : BubbleColors::None;
 }
 
 }  // namespace game

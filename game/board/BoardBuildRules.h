@@ -1,7 +1,7 @@
 #pragma once
 // The numbers of the board build that need no scene: how many rows show, where the board
 // starts its slide-in, how many tickets an event puts on a bubble, how likely a replay
-// retunes a random colour, and the most frequent colour around a cell.
+// retunes a random color, and the most frequent color around a cell.
 #include <vector>
 
 #include "game/level/BubbleColors.h"
@@ -21,12 +21,12 @@ public:
     // Tickets on one bubble: merge 1..4, the other events 0..6 (0 leaves the bubble plain).
     static int mergeTickets(int draw);
     static int eventTickets(int draw);
-    // Whether a replay retunes colours at all, and the percent chance per random bubble.
-    static bool tunesColours(int plays, int difficulty) { return !(plays <= 1 && difficulty < 1); }
-    static int colourTuningChance(int level, int plays, int difficulty);
-    // The colour met most often (ties to the lower value), ignoring no colour and colour 9;
+    // Whether a replay retunes colors at all, and the percent chance per random bubble.
+    static bool tunesColors(int plays, int difficulty) { return !(plays <= 1 && difficulty < 1); }
+    static int colorTuningChance(int level, int plays, int difficulty);
+    // The color met most often (ties to the lower value), ignoring no color and color 9;
     // None when nothing counted.
-    static BubbleColors mostFrequentColour(const std::vector<BubbleColors>& colours);
+    static BubbleColors mostFrequentColor(const std::vector<BubbleColors>& colors);
 };
 
 }  // namespace game

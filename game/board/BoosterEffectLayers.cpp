@@ -8,11 +8,11 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
 namespace game {

@@ -7,16 +7,16 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/ScoreProgressBar.h"
+#include "game/base/CommonHelpers.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/CountingBubbles.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBoosterCharge.h"
 #include "game/play/NodeBubbleBottomRing.h"
@@ -204,7 +204,7 @@ void HoldSurvey::dropBubble(Bubble* b) {
     const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
     ++cycle_.state.removedCount;
-    if (LevelDataStore::mode == 0 && b->isActiveColourBubble()) cycle_.specials().addTargetCount(-1);
+    if (LevelDataStore::mode == 0 && b->isActiveColorBubble()) cycle_.specials().addTargetCount(-1);
     if (LevelDataStore::mode == 7 && cell == layer_.villainCell) {
         cycle_.specials().hitVillain(0.0f, 2);
         layer_.villainCell = GridIndex::none();
@@ -250,7 +250,7 @@ void HoldSurvey::surveyBoard() {
                     cycle_.mirrorBosses.emplace_back(b);
                     for (const GridIndex& n : layer_.neighbourCells(cell))
                         if (auto* part = dynamic_cast<BubbleType47*>(layer_.bubbleAt(n)); part && part->type == kMirrorPart)
-                            part->ownColour = b->colour();
+                            part->ownColor = b->color();
                     break;
                 case kLock:
                     cycle_.lockBubbles.emplace_back(b);

@@ -3,7 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/LayerBoosterBall.h"
 
 namespace game {

@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/CountingBubbles.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/SwitchingBubbles.h"
 
 namespace game {
 
@@ -72,9 +72,9 @@ bool LandingEffects::cannonSpit(Bubble* bubble) {
     if (target.isNone()) return false;
     const engine::Vec2 place = layer_.cellPosition(target);
     if (!cannon->fire(place)) return false;
-    // The cannon keeps the colour it first spat in its node tag (0: none yet).
-    if (cannon->getTag() < 1 || cannon->getTag() > 8) cannon->setTag(toInt(layer_.randomBoardColour()));
-    ColorBubble* spat = ColorBubble::create(toColour(cannon->getTag()));
+    // The cannon keeps the color it first spat in its node tag (0: none yet).
+    if (cannon->getTag() < 1 || cannon->getTag() > 8) cannon->setTag(toInt(layer_.randomBoardColor()));
+    ColorBubble* spat = ColorBubble::create(toColor(cannon->getTag()));
     if (!spat || !layer_.boardNode) return true;
     spat->setVisible(false);
     spat->column = target.col;
@@ -124,7 +124,7 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
                 const float length = direction.length();
                 if (length > 0) direction = direction / length;
             }
-            if (b->isActiveColourBubble()) b->setLocalZOrder(5 - ring);
+            if (b->isActiveColorBubble()) b->setLocalZOrder(5 - ring);
             if (staysStill(b.get())) continue;
             const engine::Vec2 v = direction * kWobble[ring];
             b->runAction(engine::Sequence::create(
@@ -145,7 +145,7 @@ bool LandingEffects::countDownCounterBubbles() {
             if (!counter || counter->type != kCounter || counter->count <= 0) continue;
             if (counter->decrementCount()) continue;
             spawned = true;
-            ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColour());
+            ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColor());
             if (!fresh || !layer_.boardNode) continue;
             fresh->setVisible(false);
             layer_.boardNode->addChild(fresh);
@@ -189,7 +189,7 @@ void LandingEffects::throwIceAtBubbles() {
     for (int j = 0; j < count; ++j) {
         const GridIndex cell = cells[static_cast<size_t>(j)];
         Bubble* thrown = Bubble::createFromConfig(layer_.villainThrow.badBubble);
-        if (!thrown) thrown = ColorBubble::create(layer_.randomBoardColour());
+        if (!thrown) thrown = ColorBubble::create(layer_.randomBoardColor());
         if (!thrown || !layer_.boardNode) continue;
         layer_.boardNode->addChild(thrown);
         layer_.placeBubble(cell, thrown, true);

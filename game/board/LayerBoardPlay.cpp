@@ -17,20 +17,20 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widget.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/CountMath.h"
-#include "game/app/HostBridge.h"
-#include "game/app/HostMessages.h"
-#include "game/app/LayerTutorialGuide.h"
-#include "game/app/LocalClock.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/NodeHelpers.h"
-#include "game/app/PanelSupport.h"
-#include "game/app/StoredValues.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/CountMath.h"
+#include "game/base/HostBridge.h"
+#include "game/base/HostMessages.h"
+#include "game/tutorial/LayerTutorialGuide.h"
+#include "game/base/LocalClock.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/NodeHelpers.h"
+#include "game/ui/PanelSupport.h"
+#include "game/base/StoredValues.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/SwitchingBubbles.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"
@@ -109,7 +109,7 @@ bool LayerBoardPlay::init() {
     if (adsAllowed()) sendHostMessage(kMessageLevelStarted);
     instance = this;
     startTime = localClockSeconds();
-    // The shot cycle holds the rules the build and the aim already use (the colour fills and
+    // The shot cycle holds the rules the build and the aim already use (the color fills and
     // the random picks), so it comes first.
     ShotCycle::of(this);
     // A ball armed in the level before (an egg opened as it was won) never carries over.
@@ -119,7 +119,7 @@ bool LayerBoardPlay::init() {
     createAimVisuals();
     createShooter();
     createWidgets();
-    applyAimColours();
+    applyAimColors();
 
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     if (touchListener_) {
@@ -310,7 +310,7 @@ void LayerBoardPlay::useBooster(int slot) {
     if (shotsRing) shotsRing->setCountShown(LayerBoosterBall::isArmedBallFree());
     if (hud) hud->refreshView();
     syncMimicBubbles(visibleRowLimit + 2);
-    applyAimColours();
+    applyAimColors();
 }
 
 void LayerBoardPlay::cancelBooster() {

@@ -6,7 +6,7 @@
 // The methods are grouped by file: the life cycle (LayerBoardPlay.cpp), the grid
 // (LayerBoardPlayGrid.cpp), the board build (LayerBoardPlayBuild.cpp), effects
 // (LayerBoardPlayEffects.cpp), touch and aim (LayerBoardPlayAim.cpp), the shooter queue
-// (LayerBoardPlayShooter.cpp) and the colour fills and random picks the aim preview and the
+// (LayerBoardPlayShooter.cpp) and the color fills and random picks the aim preview and the
 // build share with the shot cycle (LayerBoardPlayMatching.cpp).
 //
 // Ownership: every bubble node is a child of `boardNode` (or of the layer, for the shooter)
@@ -112,7 +112,7 @@ public:
     void refreshAllBubbles();
     void repositionBubbles();
     int countOccupiedRows() const;
-    // Colours, kinds and counts of the board (the live-row count first).
+    // Colors, kinds and counts of the board (the live-row count first).
     void surveyBoard();
 
     // ---- board build -----------------------------------------------------------------------
@@ -120,8 +120,8 @@ public:
     // Lists the mirror-boss cores of the board in board order (top row first) as the targets.
     void collectTargetBubbles();
     void placeEventTickets();
-    void tuneColoursForDifficulty();
-    BubbleColors mostFrequentColour(const std::vector<GridIndex>& cells) const;
+    void tuneColorsForDifficulty();
+    BubbleColors mostFrequentColor(const std::vector<GridIndex>& cells) const;
     void flyEventTicket(Bubble* b);
     Bubble* pickRandomPlainBubble(bool onScreen);
 
@@ -132,9 +132,9 @@ public:
                                              const std::string& animation, float duration, const engine::Vec2& pos);
     static void playTrailEffect(engine::Node* parent, const engine::Vec2& pos, engine::Action* move);
     void refreshGearLinks();
-    BubbleColors currentShooterColour() const;
+    BubbleColors currentShooterColor() const;
     int currentShooterType() const;
-    void rebuildBoardColours();
+    void rebuildBoardColors();
 
     // ---- touch and aim -----------------------------------------------------------------------
     bool onTouchBegan(engine::Touch* touch);
@@ -142,34 +142,34 @@ public:
     void onTouchEnded(engine::Touch* touch);
     int updateAimDisplay(engine::Vec2 offset);
     void traceAimPath(const engine::Vec2& aim);
-    void applyAimColours();
+    void applyAimColors();
     void markReachableBubbles();
     std::vector<Bubble*> reachableEmptyCells();
-    std::vector<Bubble*> reachableEmptyCellsNextToColour(BubbleColors c);
+    std::vector<Bubble*> reachableEmptyCellsNextToColor(BubbleColors c);
     bool isReachable(GridIndex cell) const;
 
     // ---- shooter queue -----------------------------------------------------------------------
-    BubbleColors nextShooterColour();
-    BubbleColors randomBoardColour();
-    std::vector<BubbleColors> searchBestColours();
-    std::vector<Bubble*> touchableColourBubbles();
+    BubbleColors nextShooterColor();
+    BubbleColors randomBoardColor();
+    std::vector<BubbleColors> searchBestColors();
+    std::vector<Bubble*> touchableColorBubbles();
     void refillShooterQueue(float delay);
     void trySwapShooterBubbles(const engine::Vec2& offset);
     void layoutShooterQueue();
     void insertShooterBubble(Bubble* b);
-    void checkShooterColours();
+    void checkShooterColors();
     void syncMimicBubbles(int rowsToScan);
 
     // ---- level start and booster balls (the parts the board's own steps need) ---------------
     void startPlay();
-    void showShooterBubbles(bool recolour, float delay);
+    void showShooterBubbles(bool recolor, float delay);
     void useBooster(int slot);
     void cancelBooster();
     // Hides the aim and clears its marks, then hands the shot to the shot cycle.
     void fireShot();
 
-    // ---- colour fills and picks shared by the preview and the landing -------------------------
-    int markGroupByColour(GridIndex start, BubbleColors colour, int minCount, int startDelay, bool flag);
+    // ---- color fills and picks shared by the preview and the landing -------------------------
+    int markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag);
     int markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag);
     bool isShieldedByRotator(const Bubble* b) const;
     int touchNeighbours(Bubble* shot, GridIndex cell, bool real);
@@ -230,7 +230,7 @@ public:
     float rotationSpeed = 0;
 
     // Survey results.
-    std::set<BubbleColors> coloursOnBoard;
+    std::set<BubbleColors> colorsOnBoard;
     std::array<bool, kKindCount> kindsOnBoard{};
     bool hasRotators = false;
     bool hasVolcanoes = false;
@@ -278,7 +278,7 @@ private:
     AimSettings aimSettings() const;
     void hideAimPath();
     void setAimTextures(int set);
-    Bubble* newShooterBubble(BubbleColors colour, const engine::Vec2& at);
+    Bubble* newShooterBubble(BubbleColors color, const engine::Vec2& at);
 
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     std::vector<uint8_t> reachable_;

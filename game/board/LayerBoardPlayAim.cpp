@@ -1,5 +1,5 @@
 // Touch input and aiming of the gameplay layer: the three touch callbacks, the aim display
-// with its preview marks, the trace of the path over the real board, the aim colours, and the
+// with its preview marks, the trace of the path over the real board, the aim colors, and the
 // reachable cells some specials drop bubbles into.
 #include <cmath>
 #include <deque>
@@ -8,14 +8,14 @@
 #include "engine/input/Touch.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/ImageView.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerGuideTip.h"
 
@@ -59,14 +59,14 @@ constexpr AimTextures kAimTextures[] = {
     {"zoo/sad/corb_uri.png", "zoo/sad/corb_runtime.png", "zoo/sad/corb_shy.png", "zoo/sad/fina_america.png", 5},
 };
 
-// The look of the armed ball, else of the shooter colour; -1 for none.
-int aimTextureSet(int colour) {
+// The look of the armed ball, else of the shooter color; -1 for none.
+int aimTextureSet(int color) {
     if (LayerBoosterBall::isBlueBall()) return 0;
     if (LayerBoosterBall::isRainbowBall() || LayerBoosterBall::isBirdBall() || LayerBoosterBall::isMagicBall()) return 1;
     if (LayerBoosterBall::isWaterBall()) return 2;
     if (LayerBoosterBall::isFireBall()) return 3;
     if (LayerBoosterBall::isGreenBall()) return 4;
-    switch (colour) {
+    switch (color) {
         case 12: return 0;
         case 11: return 1;
         case 4: case 8: return 2;
@@ -206,7 +206,7 @@ bool LayerBoardPlay::onTouchBegan(engine::Touch* touch) {
     if (levelFinished || inputBlocked || !touch) return true;
     if (guideTip) guideTip->setVisible(false);
     markReachableBubbles();
-    applyAimColours();
+    applyAimColors();
     updateAimDisplay(touch->getLocation() - aimSettings().shooter);
     return true;
 }
@@ -284,8 +284,8 @@ int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
                 break;
             }
             const int kind = currentShooterType();
-            showAt(landingPreview, kind == BubbleTypes::kColour || kind == kHouseKind);
-            const int b = markGroupByColour(aimTargetCell, currentShooterColour(), 3, 0, true);
+            showAt(landingPreview, kind == BubbleTypes::kColor || kind == kHouseKind);
+            const int b = markGroupByColor(aimTargetCell, currentShooterColor(), 3, 0, true);
             const int c = touchNeighbours(shooter, aimTargetCell, false);
             result = b + 3 * c;
             if (c == 0 && b <= 2) clearAllMarks();
@@ -332,10 +332,10 @@ void LayerBoardPlay::traceAimPath(const engine::Vec2& aim) {
     if (result.clearMarks) clearAllMarks();
 }
 
-void LayerBoardPlay::applyAimColours() {
+void LayerBoardPlay::applyAimColors() {
     const int kind = currentShooterType();
-    const int colour = kind == kHouseKind ? 4 : toInt(currentShooterColour());
-    const int set = aimTextureSet(colour);
+    const int color = kind == kHouseKind ? 4 : toInt(currentShooterColor());
+    const int set = aimTextureSet(color);
     if (set < 0) return;
     setAimTextures(set);
 }
@@ -396,14 +396,14 @@ std::vector<uint8_t> connectedToTop(const LayerBoardPlay& layer) {
 }  // namespace
 
 std::vector<Bubble*> LayerBoardPlay::reachableEmptyCells() {
-    std::vector<Bubble*> found = reachableEmptyCellsNextToColour(BubbleColors::None);
+    std::vector<Bubble*> found = reachableEmptyCellsNextToColor(BubbleColors::None);
     if (found.empty())
         for (int c = 0; c < cols; ++c)
             if (Bubble* b = bubbleAt({c, 0})) found.push_back(b);
     return found;
 }
 
-std::vector<Bubble*> LayerBoardPlay::reachableEmptyCellsNextToColour(BubbleColors colour) {
+std::vector<Bubble*> LayerBoardPlay::reachableEmptyCellsNextToColor(BubbleColors color) {
     markReachableBubbles();
     const std::vector<uint8_t> held = connectedToTop(*this);
     std::vector<Bubble*> found;
@@ -417,7 +417,7 @@ std::vector<Bubble*> LayerBoardPlay::reachableEmptyCellsNextToColour(BubbleColor
             for (const GridIndex& n : neighbourCells(cell)) {
                 const Bubble* nb = bubbleAt(n);
                 if (!nb || nb->isEmpty() || !held[static_cast<size_t>(n.row) * cols + n.col]) continue;
-                if (colour == BubbleColors::None || nb->colour() == colour) nextToHeld = true;
+                if (color == BubbleColors::None || nb->color() == color) nextToHeld = true;
             }
             if (nextToHeld) found.push_back(b);
         }

@@ -1,29 +1,29 @@
 // The board build of the gameplay layer: grid size, board nodes, the cells of each level
-// format, the top band, the slide-in, the event tickets and the replay colour tuning.
+// format, the top band, the slide-in, the event tickets and the replay color tuning.
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/BoardBuildRules.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/events/mini/LayerMagicPairEvent.h"
-#include "game/events/mini/LayerWishWheel.h"
-#include "game/events/mini/NodeMagicPairTicket.h"
-#include "game/events/mini/NodeWishWheelTicket.h"
+#include "game/events/magic_pair/LayerMagicPairEvent.h"
+#include "game/events/wish_wheel/LayerWishWheel.h"
+#include "game/events/magic_pair/NodeMagicPairTicket.h"
+#include "game/events/wish_wheel/NodeWishWheelTicket.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/merge/LayerMerge.h"
 #include "game/merge/NodeMergeTicket.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/shop/LayerTreasureExpress.h"
-#include "game/shop/NodeTreasureExpressTicket.h"
+#include "game/sales/treasure_express/LayerTreasureExpress.h"
+#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ constexpr int kParkCloudEntry = 1615;
 // A board the level data cannot describe is built this wide, and empty.
 constexpr int kFallbackColumns = 11;
 
-Bubble* plainFallback(BubbleColors colour) { return ColorBubble::create(colour); }
+Bubble* plainFallback(BubbleColors color) { return ColorBubble::create(color); }
 }  // namespace
 
 void LayerBoardPlay::buildBoard() {
@@ -64,7 +64,7 @@ void LayerBoardPlay::buildBoard() {
     board.clear();
     rotationCentre = nullptr;
     rotationCentreCell = GridIndex::none();
-    Bubble::resetGroupColourMemory();
+    Bubble::resetGroupColorMemory();
 
     boardNode = engine::Node::create();
     addChild(boardNode);
@@ -96,7 +96,7 @@ void LayerBoardPlay::buildBoard() {
     if (LevelDataStore::mode != 4) placeEventTickets();
     pendingFlyers.clear();
     pendingFlyerTargets.clear();
-    tuneColoursForDifficulty();
+    tuneColorsForDifficulty();
 }
 
 void LayerBoardPlay::buildCells() {
@@ -134,7 +134,7 @@ void LayerBoardPlay::buildCells() {
             const GridIndex at{cell.column, cell.row};
             if (!geometry.inStorage(at)) continue;
             Bubble* b = Bubble::createFromConfig(cell);
-            if (!b) b = plainFallback(cell.colour);
+            if (!b) b = plainFallback(cell.color);
             store(at, b);
             if (b && b->type == kCentreKind) {
                 rotationAngle = 0;
@@ -225,7 +225,7 @@ void LayerBoardPlay::placeEventTickets() {
 
 void LayerBoardPlay::flyEventTicket(Bubble* b) {
     auto* bubble = dynamic_cast<ColorBubble*>(b);
-    if (!bubble || !bubble->isActiveColourBubble()) return;
+    if (!bubble || !bubble->isActiveColorBubble()) return;
     const engine::Vec2 from = bubble->getWorldPosition();
     if (bubble->mergeTickets > 0) {
         if (NodeMergeTicket* n = hud ? hud->mergeTicket() : nullptr) n->flyTicketsIn(from, bubble->mergeTickets);
@@ -247,34 +247,34 @@ void LayerBoardPlay::flyEventTicket(Bubble* b) {
     bubble->refreshView();
 }
 
-void LayerBoardPlay::tuneColoursForDifficulty() {
+void LayerBoardPlay::tuneColorsForDifficulty() {
     const int difficulty = LevelDataStore::difficulty;
-    if (!BoardBuildRules::tunesColours(levelPlayTimes, difficulty)) return;
+    if (!BoardBuildRules::tunesColors(levelPlayTimes, difficulty)) return;
     clearAllMarks();
-    const int p = BoardBuildRules::colourTuningChance(level, levelPlayTimes, difficulty);
+    const int p = BoardBuildRules::colorTuningChance(level, levelPlayTimes, difficulty);
     if (p < -98) return;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             auto* b = dynamic_cast<ColorBubble*>(bubbleAt({c, r}));
-            if (!b || !b->hasTop(BubbleTopKind::RandomColour)) continue;
+            if (!b || !b->hasTop(BubbleTopKind::RandomColor)) continue;
             if (nonNegativeModulo(nextRandom(), 100) >= p) continue;
-            const BubbleColors f = mostFrequentColour(neighbourCells({c, r}));
-            if (f == BubbleColors::None || f == b->colour2) continue;
-            b->setColour(f);
+            const BubbleColors f = mostFrequentColor(neighbourCells({c, r}));
+            if (f == BubbleColors::None || f == b->color2) continue;
+            b->setColor(f);
             b->refreshView();
         }
     clearAllMarks();
 }
 
-BubbleColors LayerBoardPlay::mostFrequentColour(const std::vector<GridIndex>& cells) const {
-    std::vector<BubbleColors> colours;
-    colours.reserve(cells.size());
+BubbleColors LayerBoardPlay::mostFrequentColor(const std::vector<GridIndex>& cells) const {
+    std::vector<BubbleColors> colors;
+    colors.reserve(cells.size());
     for (const GridIndex& cell : cells) {
         if (!isValidCell(cell)) continue;
         const Bubble* b = bubbleAt(cell);
-        if (b && !b->isEmpty()) colours.push_back(b->colour());
+        if (b && !b->isEmpty()) colors.push_back(b->color());
     }
-    return BoardBuildRules::mostFrequentColour(colours);
+    return BoardBuildRules::mostFrequentColor(colors);
 }
 
 }  // namespace game

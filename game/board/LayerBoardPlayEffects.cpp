@@ -5,7 +5,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 
 namespace game {
 
@@ -60,8 +60,8 @@ void LayerBoardPlay::playTrailEffect(engine::Node* parent, const engine::Vec2& p
     }
 }
 
-BubbleColors LayerBoardPlay::currentShooterColour() const {
-    return shooterBubbles.empty() || !shooterBubbles.front() ? BubbleColors::None : shooterBubbles.front()->colour();
+BubbleColors LayerBoardPlay::currentShooterColor() const {
+    return shooterBubbles.empty() || !shooterBubbles.front() ? BubbleColors::None : shooterBubbles.front()->color();
 }
 
 int LayerBoardPlay::currentShooterType() const {

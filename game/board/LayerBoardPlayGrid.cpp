@@ -1,15 +1,15 @@
 // The grid operations of the gameplay layer: cell access, neighbours, the distance ring,
 // placing bubbles, the empty bottom rows, whole-board refresh and repositioning, and the
-// survey of colours and kinds.
+// survey of colors and kinds.
 #include <algorithm>
 
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/GearBubble.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/GearBubble.h"
+#include "game/bubbles/SwitchingBubbles.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ constexpr int kCrackKind = 37;
 constexpr int kCentreKind = 57;
 constexpr int kPathPieceKind = 41;
 
-bool isColourIndex(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 8; }
+bool isColorIndex(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 8; }
 }  // namespace
 
 Bubble* LayerBoardPlay::bubbleAt(GridIndex cell) const {
@@ -143,22 +143,22 @@ int LayerBoardPlay::countOccupiedRows() const {
     return 0;
 }
 
-void LayerBoardPlay::rebuildBoardColours() {
-    coloursOnBoard.clear();
+void LayerBoardPlay::rebuildBoardColors() {
+    colorsOnBoard.clear();
     for (auto& row : board)
         for (auto& b : row) {
             if (!b) continue;
-            if (isColourIndex(b->colour())) coloursOnBoard.insert(b->colour());
-            if (b->type == 1 && isColourIndex(b->storedSecondColour())) coloursOnBoard.insert(b->storedSecondColour());
+            if (isColorIndex(b->color())) colorsOnBoard.insert(b->color());
+            if (b->type == 1 && isColorIndex(b->storedSecondColor())) colorsOnBoard.insert(b->storedSecondColor());
         }
 }
 
 void LayerBoardPlay::surveyBoard() {
     liveRows = countOccupiedRows();
-    coloursOnBoard.clear();
+    colorsOnBoard.clear();
     kindsOnBoard.fill(false);
     hasFlyOverlays = false;
-    int colourCount = 0;
+    int colorCount = 0;
     gemCount = 0;
     typeTenCount = 0;
     // The last live row can be the last stored row: never read past it.
@@ -166,9 +166,9 @@ void LayerBoardPlay::surveyBoard() {
         for (int c = 0; c < cols; ++c) {
             Bubble* b = bubbleAt({c, r});
             if (!b) continue;
-            if (isColourIndex(b->colour())) coloursOnBoard.insert(b->colour());
-            if (b->type == 1 && isColourIndex(b->storedSecondColour())) coloursOnBoard.insert(b->storedSecondColour());
-            if (b->isActiveColourBubble() || b->type == 25) ++colourCount;
+            if (isColorIndex(b->color())) colorsOnBoard.insert(b->color());
+            if (b->type == 1 && isColorIndex(b->storedSecondColor())) colorsOnBoard.insert(b->storedSecondColor());
+            if (b->isActiveColorBubble() || b->type == 25) ++colorCount;
             if (b->hasGem()) ++gemCount;
             if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
             if (b->type >= 0 && b->type < kKindCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
@@ -177,7 +177,7 @@ void LayerBoardPlay::surveyBoard() {
     hasRotators = kindsOnBoard[38];
     hasVolcanoes = kindsOnBoard[44];
     secondTargetCount = gemCount;
-    targetCount = colourCount;
+    targetCount = colorCount;
 }
 
 void LayerBoardPlay::refreshGearLinks() {

@@ -1,14 +1,14 @@
-// The colour fills, the rotator shield, the neighbour reactions and the plain-bubble pick of
+// The color fills, the rotator shield, the neighbour reactions and the plain-bubble pick of
 // the gameplay layer: the aim preview, the board build and the shot cycle share one set, the
-// cycle's colour matcher.
+// cycle's color matcher.
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 
 namespace game {
 
-int LayerBoardPlay::markGroupByColour(GridIndex start, BubbleColors colour, int minCount, int startDelay, bool flag) {
+int LayerBoardPlay::markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag) {
     ShotCycle* cycle = ShotCycle::of(this);
-    return cycle ? cycle->matcher.markGroupByColour(start, colour, minCount, startDelay, flag) : 0;
+    return cycle ? cycle->matcher.markGroupByColor(start, color, minCount, startDelay, flag) : 0;
 }
 
 int LayerBoardPlay::markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag) {

@@ -1,20 +1,20 @@
-// The shooter queue of the gameplay layer: the colour of each new bubble, the search for a
-// helpful colour, the refill after a shot, the swap by a tap, the layout by shots left, and
-// the bubbles that copy the shooter's colour.
+// The shooter queue of the gameplay layer: the color of each new bubble, the search for a
+// helpful color, the refill after a shot, the swap by a tap, the layout by shots left, and
+// the bubbles that copy the shooter's color.
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutReader.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShooterRules.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -40,8 +40,8 @@ engine::ActionInterval* curveTo(const engine::Vec2& from, const engine::Vec2& to
 }
 }  // namespace
 
-Bubble* LayerBoardPlay::newShooterBubble(BubbleColors colour, const engine::Vec2& at) {
-    ColorBubble* b = ColorBubble::create(colour);
+Bubble* LayerBoardPlay::newShooterBubble(BubbleColors color, const engine::Vec2& at) {
+    ColorBubble* b = ColorBubble::create(color);
     if (!b) return nullptr;
     b->setScale(0);
     b->setPosition(at);
@@ -59,7 +59,7 @@ void LayerBoardPlay::createShooter() {
     }
     shooterBubbles.clear();
     for (size_t i = 0; i < 2; ++i)
-        if (Bubble* b = newShooterBubble(randomBoardColour(), shooterPlace(i))) shooterBubbles.emplace_back(b);
+        if (Bubble* b = newShooterBubble(randomBoardColor(), shooterPlace(i))) shooterBubbles.emplace_back(b);
     currentBubbleMarker = engine::LayoutReader::createNode(layoutName(kMarkerEntry));
     if (currentBubbleMarker && !shooterBubbles.empty()) {
         shooterBubbles.front()->addChild(currentBubbleMarker.get());
@@ -67,16 +67,16 @@ void LayerBoardPlay::createShooter() {
     }
 }
 
-BubbleColors LayerBoardPlay::nextShooterColour() {
-    return ShooterRules::nextShooterColour(level, levelPlayTimes, coloursOnBoard, LevelDataStore::orderColors,
-                                           &LayerBoardPlay::nextRandom, [this] { return searchBestColours(); });
+BubbleColors LayerBoardPlay::nextShooterColor() {
+    return ShooterRules::nextShooterColor(level, levelPlayTimes, colorsOnBoard, LevelDataStore::orderColors,
+                                           &LayerBoardPlay::nextRandom, [this] { return searchBestColors(); });
 }
 
-BubbleColors LayerBoardPlay::randomBoardColour() {
-    return ShooterRules::randomBoardColour(coloursOnBoard, &LayerBoardPlay::nextRandom);
+BubbleColors LayerBoardPlay::randomBoardColor() {
+    return ShooterRules::randomBoardColor(colorsOnBoard, &LayerBoardPlay::nextRandom);
 }
 
-std::vector<Bubble*> LayerBoardPlay::touchableColourBubbles() {
+std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     clearAllMarks();
     const engine::Vec2 shooter = shooterPlace(0);
     const float width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
@@ -107,7 +107,7 @@ std::vector<Bubble*> LayerBoardPlay::touchableColourBubbles() {
                 bubble->markDistance = 0;
                 continue;
             }
-            if (bubble->countsAsBubble() && bubble->markDistance == -1.0f && bubble->colour() != BubbleColors::None &&
+            if (bubble->countsAsBubble() && bubble->markDistance == -1.0f && bubble->color() != BubbleColors::None &&
                 !isShieldedByRotator(bubble)) {
                 bubble->markDistance = 0;
                 recorded.push_back(bubble);
@@ -127,10 +127,10 @@ std::vector<Bubble*> LayerBoardPlay::touchableColourBubbles() {
     return touchable;
 }
 
-std::vector<BubbleColors> LayerBoardPlay::searchBestColours() {
+std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
     BubbleColors best = BubbleColors::None, runnerUp = BubbleColors::None;
     int bestScore = 0, runnerScore = 0;
-    for (Bubble* candidate : touchableColourBubbles()) {
+    for (Bubble* candidate : touchableColorBubbles()) {
         clearAllMarks();
         const GridIndex cell{candidate->column, candidate->row};
         // The drops a group would cause count in the play rules' hold check; without it a
@@ -139,13 +139,13 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColours() {
         bool shielded = false;
         for (Bubble* n : neighbourBubbles(cell)) shielded = shielded || n->type == kShieldKind;
         if (shielded) continue;
-        const BubbleColors colour = candidate->colour();
-        if (f > bestScore && colour != BubbleColors::Special) {
+        const BubbleColors color = candidate->color();
+        if (f > bestScore && color != BubbleColors::Special) {
             if (bestScore > 0 && bestScore > runnerScore) {
                 runnerUp = best;
                 runnerScore = bestScore;
             }
-            best = colour;
+            best = color;
             bestScore = f;
         }
         if (f <= 0) continue;
@@ -157,7 +157,7 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColours() {
                 const bool target = b->hasGem() || std::any_of(targetBubbles.begin(), targetBubbles.end(),
                                                                [b](const BubbleRef& t) { return t.get() == b; });
                 if (!target) continue;
-                best = b->colour();
+                best = b->color();
                 bestScore = 100;
                 lastRow = r;
             }
@@ -176,7 +176,7 @@ void LayerBoardPlay::refillShooterQueue(float delay) {
     if (shooterBubbles.front()) shooterBubbles.front()->removeFromParent();
     shooterBubbles.erase(shooterBubbles.begin());
     if (shooterBubbles.size() < 2)
-        if (Bubble* b = newShooterBubble(nextShooterColour(), shooterPlace(0))) shooterBubbles.emplace_back(b);
+        if (Bubble* b = newShooterBubble(nextShooterColor(), shooterPlace(0))) shooterBubbles.emplace_back(b);
     if (shooterBubbles.empty() || !shooterBubbles.front()) return;
     if (currentBubbleMarker) {
         shooterBubbles.front()->addChild(currentBubbleMarker.get());
@@ -194,7 +194,7 @@ void LayerBoardPlay::refillShooterQueue(float delay) {
         engine::CallFunc::create([this, current] {
             if (levelFinished) current->setVisible(false);
             if (currentBubbleMarker) currentBubbleMarker->setVisible(true);
-            applyAimColours();
+            applyAimColors();
         })));
     if (shooterBubbles.size() < 2 || !shooterBubbles[1]) return;
     Bubble* next = shooterBubbles[1].get();
@@ -239,7 +239,7 @@ void LayerBoardPlay::trySwapShooterBubbles(const engine::Vec2& offset) {
             // of the layout's exact places.
             keep->stopAllActions();
             layoutShooterQueue();
-            applyAimColours();
+            applyAimColors();
         })));
     other->stopAllActions();
     other->setPosition(first);
@@ -285,41 +285,41 @@ void LayerBoardPlay::insertShooterBubble(Bubble* b) {
     layoutShooterQueue();
 }
 
-void LayerBoardPlay::checkShooterColours() {
-    if (coloursOnBoard.empty()) return;
+void LayerBoardPlay::checkShooterColors() {
+    if (colorsOnBoard.empty()) return;
     for (size_t i = 0; i < shooterBubbles.size(); ++i) {
         auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get());
-        if (!b || b->type != BubbleTypes::kColour || coloursOnBoard.count(b->colourValue())) continue;
-        b->setColour(randomBoardColour());
+        if (!b || b->type != BubbleTypes::kColor || colorsOnBoard.count(b->colorValue())) continue;
+        b->setColor(randomBoardColor());
         b->refreshView();
         if (i == 0) {
             syncMimicBubbles(visibleRowLimit + 2);
-            applyAimColours();
+            applyAimColors();
         }
     }
 }
 
 void LayerBoardPlay::syncMimicBubbles(int rowsToScan) {
-    const BubbleColors colour =
-        LayerBoosterBall::isAnyBoosterArmed() ? BubbleColors::Special : currentShooterColour();
+    const BubbleColors color =
+        LayerBoosterBall::isAnyBoosterArmed() ? BubbleColors::Special : currentShooterColor();
     int scanned = 0;
     for (int r = std::min(liveRows, rows) - 1; r >= 0 && scanned < rowsToScan; --r, ++scanned)
         for (int c = 0; c < cols; ++c) {
             if (!isValidCell({c, r})) continue;
             auto* b = dynamic_cast<ColorBubble*>(bubbleAt({c, r}));
-            if (!b || b->type != BubbleTypes::kColour || !b->hasTop(BubbleTopKind::Crown)) continue;
-            if (b->colourValue() == colour) continue;
-            b->setColour(colour);
+            if (!b || b->type != BubbleTypes::kColor || !b->hasTop(BubbleTopKind::Crown)) continue;
+            if (b->colorValue() == color) continue;
+            b->setColor(color);
             b->refreshView();
             playLayoutEffect(b, kMimicEffect, engine::Vec2(), 48);
         }
 }
 
-void LayerBoardPlay::showShooterBubbles(bool recolour, float delay) {
-    if (recolour)
+void LayerBoardPlay::showShooterBubbles(bool recolor, float delay) {
+    if (recolor)
         for (size_t i = 0; i < shooterBubbles.size() && i < 2; ++i)
-            if (auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get()); b && b->type == BubbleTypes::kColour)
-                b->setColour(nextShooterColour());
+            if (auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get()); b && b->type == BubbleTypes::kColor)
+                b->setColor(nextShooterColor());
     const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
     for (size_t i = 0; i < shooterBubbles.size() && i < 2; ++i) {
         Bubble* b = shooterBubbles[i].get();
@@ -339,7 +339,7 @@ void LayerBoardPlay::showShooterBubbles(bool recolour, float delay) {
             engine::EaseBackOut::create(engine::ScaleTo::create(0.33333334, grown)),
             engine::CallFunc::create([this, first] {
                 if (!first) return;
-                applyAimColours();
+                applyAimColors();
                 syncMimicBubbles(visibleRowLimit + 2);
             })));
     }

@@ -10,13 +10,13 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/ScoreProgressBar.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -94,7 +94,7 @@ std::vector<engine::Vec2> LevelCompletion::bonusPoints(int shotsLeft) const {
 }
 
 void LevelCompletion::launchBonusBubble(int index, const std::vector<engine::Vec2>& points) {
-    ColorBubble* bubble = ColorBubble::create(toColour(draw(5) + 1));
+    ColorBubble* bubble = ColorBubble::create(toColor(draw(5) + 1));
     if (!bubble) return;
     layer_.addChild(bubble);
     bubble->setScale(layer_.bubbleScale);

@@ -5,19 +5,19 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/LocalClock.h"
-#include "game/app/NodeQuest.h"
-#include "game/app/ScoreProgressBar.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/LocalClock.h"
+#include "game/hud/NodeQuest.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 
@@ -55,12 +55,12 @@ bool MarkedRemoval::delayInSeconds(int kind) {
 }
 
 int MarkedRemoval::scoreFor(int kind, int combo, bool keywordFormat) {
-    if (keywordFormat) return kind == kMarkColourMatch ? kKeywordColourScore : kKeywordSpecialScore;
-    return 10 * combo + (kind == kMarkColourMatch ? kColourMatchScore : kSpecialScore);
+    if (keywordFormat) return kind == kMarkColorMatch ? kKeywordColorScore : kKeywordSpecialScore;
+    return 10 * combo + (kind == kMarkColorMatch ? kColorMatchScore : kSpecialScore);
 }
 
 float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
-    const BubbleColors quest = NodeQuest::colour();
+    const BubbleColors quest = NodeQuest::color();
     int questPieces = 0;
     int deepest = 0;
     for (int r = layer_.rows - 1; r >= 0; --r)
@@ -68,7 +68,7 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
             Bubble* b = layer_.bubbleAt({c, r});
             if (!isMarked(b)) continue;
             if (b->type == kFireworks) cycle_.matcher.markFireworkTargets({c, r}, b->markDistance);
-            if (quest != BubbleColors::None && b->colour() == quest) ++questPieces;
+            if (quest != BubbleColors::None && b->color() == quest) ++questPieces;
             deepest = std::max(deepest, truncToInt(b->markDistance));
         }
     const float step = stepLength(deepest, layer_.hasVolcanoes);
@@ -201,12 +201,12 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
         }
         default: break;
     }
-    const bool twoColour = b->type == BubbleTypes::kColour && b->markKind == kMarkColourMatch &&
-                           b->storedSecondColour() != BubbleColors::None &&
+    const bool twoColor = b->type == BubbleTypes::kColor && b->markKind == kMarkColorMatch &&
+                           b->storedSecondColor() != BubbleColors::None &&
                            (LevelDataStore::format == LevelDataStore::kFormatJson ||
                             LevelDataStore::format == LevelDataStore::kFormatXml);
-    if (twoColour) {
-        splitTwoColourBubble(b, delay);
+    if (twoColor) {
+        splitTwoColorBubble(b, delay);
         return;
     }
     leaveOverlayCreatures(b);
@@ -219,13 +219,13 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
         engine::RemoveSelf::create()));
 }
 
-void MarkedRemoval::splitTwoColourBubble(Bubble* b, float delay) {
+void MarkedRemoval::splitTwoColorBubble(Bubble* b, float delay) {
     auto* bubble = dynamic_cast<ColorBubble*>(b);
     if (!bubble) return;
-    const BubbleColors matched = toColour(b->getTag());
-    // The remembered second colour is what the bubble keeps showing once split.
-    if (matched != bubble->colour2) bubble->setColour(bubble->colour2);
-    bubble->colour2 = BubbleColors::None;
+    const BubbleColors matched = toColor(b->getTag());
+    // The remembered second color is what the bubble keeps showing once split.
+    if (matched != bubble->color2) bubble->setColor(bubble->color2);
+    bubble->color2 = BubbleColors::None;
     engine::RefPtr<ColorBubble> keep(bubble);
     LayerBoardPlay* layer = &layer_;
     onNodeAfter(b, delay, [keep, layer, matched] {
@@ -274,7 +274,7 @@ void MarkedRemoval::finishRemoval(Bubble* b) {
     s.reactAroundRemoved(b);
     if (b->hasExtraShots())
         for (int i = 0; i < std::max(1, b->elvesCount); ++i) s.playElvesHit(b->getPosition());
-    if (LevelDataStore::mode == 0 && b->isActiveColourBubble()) s.addTargetCount(-1);
+    if (LevelDataStore::mode == 0 && b->isActiveColorBubble()) s.addTargetCount(-1);
     s.collectGem(b);
     s.breakIronChain(b);
     if (takeShotsAway(b)) {

@@ -16,9 +16,9 @@ class MarkedRemoval {
 public:
     static constexpr float kVolcanoStep = 0.1f;
     static constexpr float kShortestStep = 0.05f;
-    static constexpr int kColourMatchScore = 10;
+    static constexpr int kColorMatchScore = 10;
     static constexpr int kSpecialScore = 50;
-    static constexpr int kKeywordColourScore = 20;
+    static constexpr int kKeywordColorScore = 20;
     static constexpr int kKeywordSpecialScore = 39;
 
     explicit MarkedRemoval(ShotCycle& cycle);
@@ -44,7 +44,7 @@ private:
     void playRemovalEffect(Bubble* b);
     bool removeOverlay(Bubble* b, float delay);
     void leaveOverlayCreatures(Bubble* b);
-    void splitTwoColourBubble(Bubble* b, float delay);
+    void splitTwoColorBubble(Bubble* b, float delay);
 
     ShotCycle& cycle_;
     LayerBoardPlay& layer_;

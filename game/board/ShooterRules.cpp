@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <iterator>
 
-#include "game/app/CountMath.h"
+#include "game/base/CountMath.h"
 #include "game/board/BoardMath.h"
 
 namespace game {
 
-int ShooterRules::bestColourChance(int level, int plays) {
+int ShooterRules::bestColorChance(int level, int plays) {
     // Whole tenths, so that the bands give their exact values (0.1 is not exact in binary).
     // Taken in 64 bits: the play count is stored, and any number of replays may be in it.
     const int64_t l = level;
@@ -28,28 +28,28 @@ int ShooterRules::bestColourChance(int level, int plays) {
     return clampToInt(chance);
 }
 
-BubbleColors ShooterRules::randomBoardColour(const std::set<BubbleColors>& boardColours,
+BubbleColors ShooterRules::randomBoardColor(const std::set<BubbleColors>& boardColors,
                                              const std::function<int()>& draw) {
-    if (boardColours.empty()) return BubbleColors::Red;
+    if (boardColors.empty()) return BubbleColors::Red;
     const int r = draw ? draw() : 0;
-    auto it = boardColours.begin();
-    std::advance(it, nonNegativeModulo(r, static_cast<int>(boardColours.size())));
+    auto it = boardColors.begin();
+    std::advance(it, nonNegativeModulo(r, static_cast<int>(boardColors.size())));
     return *it;
 }
 
-BubbleColors ShooterRules::nextShooterColour(int level, int plays, const std::set<BubbleColors>& boardColours,
-                                             std::deque<BubbleColors>& orderColours, const std::function<int()>& draw,
-                                             const std::function<std::vector<BubbleColors>()>& bestColours) {
-    const int chance = bestColourChance(level, plays);
-    const BubbleColors random = randomBoardColour(boardColours, draw);
-    if (!orderColours.empty()) {
-        const BubbleColors fixed = orderColours.front();
-        orderColours.pop_front();
+BubbleColors ShooterRules::nextShooterColor(int level, int plays, const std::set<BubbleColors>& boardColors,
+                                             std::deque<BubbleColors>& orderColors, const std::function<int()>& draw,
+                                             const std::function<std::vector<BubbleColors>()>& bestColors) {
+    const int chance = bestColorChance(level, plays);
+    const BubbleColors random = randomBoardColor(boardColors, draw);
+    if (!orderColors.empty()) {
+        const BubbleColors fixed = orderColors.front();
+        orderColors.pop_front();
         return fixed;
     }
     const int r = draw ? draw() : 0;
-    if (nonNegativeModulo(r, 100) < chance && bestColours) {
-        const std::vector<BubbleColors> best = bestColours();
+    if (nonNegativeModulo(r, 100) < chance && bestColors) {
+        const std::vector<BubbleColors> best = bestColors();
         if (!best.empty()) {
             const int s = draw ? draw() : 0;
             if (nonNegativeModulo(s, 100) > 49) {

@@ -1,7 +1,7 @@
 #pragma once
-// The rules of the shooter queue that do not need the scene: which colour the next shooter
-// bubble takes (the level's fixed order, a helpful best colour with a chance that falls with
-// the level number and rises with replays, else a random board colour), when a tap swaps the
+// The rules of the shooter queue that do not need the scene: which color the next shooter
+// bubble takes (the level's fixed order, a helpful best color with a chance that falls with
+// the level number and rises with replays, else a random board color), when a tap swaps the
 // two shooter bubbles, and how the queue shows by the number of shots left.
 #include <deque>
 #include <functional>
@@ -14,18 +14,18 @@ namespace game {
 
 class ShooterRules {
 public:
-    // Percent chance of offering a best colour on level `level` entered for the `plays`-th time.
-    static int bestColourChance(int level, int plays);
+    // Percent chance of offering a best color on level `level` entered for the `plays`-th time.
+    static int bestColorChance(int level, int plays);
 
-    // Colour number (r mod count) in ascending order; red on a board without colours.
-    static BubbleColors randomBoardColour(const std::set<BubbleColors>& boardColours, const std::function<int()>& draw);
+    // Color number (r mod count) in ascending order; red on a board without colors.
+    static BubbleColors randomBoardColor(const std::set<BubbleColors>& boardColors, const std::function<int()>& draw);
 
-    // The colour of a new shooter bubble. One random board colour is drawn whatever happens;
-    // then the level's next fixed colour is taken (and removed) when there is one; else a
-    // best colour with the chance above, picking between the two best at even odds.
-    static BubbleColors nextShooterColour(int level, int plays, const std::set<BubbleColors>& boardColours,
-                                          std::deque<BubbleColors>& orderColours, const std::function<int()>& draw,
-                                          const std::function<std::vector<BubbleColors>()>& bestColours);
+    // The color of a new shooter bubble. One random board color is drawn whatever happens;
+    // then the level's next fixed color is taken (and removed) when there is one; else a
+    // best color with the chance above, picking between the two best at even odds.
+    static BubbleColors nextShooterColor(int level, int plays, const std::set<BubbleColors>& boardColors,
+                                          std::deque<BubbleColors>& orderColors, const std::function<int()>& draw,
+                                          const std::function<std::vector<BubbleColors>()>& bestColors);
 
     // A touch released this close to the shooter swaps its two bubbles, when nothing forbids it.
     static bool isSwapTouch(float dx, float dy) { return dy > -160 && dy < 30 && dx > -100 && dx < 100; }

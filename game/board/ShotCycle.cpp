@@ -4,10 +4,10 @@
 #include <new>
 
 #include "engine/ui/Widget.h"
-#include "game/app/NodeHelpers.h"
+#include "game/ui/NodeHelpers.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/LayerPlayHud.h"
 
 namespace game {

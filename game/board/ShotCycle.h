@@ -17,7 +17,7 @@
 
 #include "engine/core/Node.h"
 #include "game/board/ShotCycleHooks.h"
-#include "game/board/ColourMatcher.h"
+#include "game/board/ColorMatcher.h"
 #include "game/board/GridIndex.h"
 #include "game/board/HoldSurvey.h"
 #include "game/board/LandingEffects.h"
@@ -94,7 +94,7 @@ public:
     void after(float seconds, std::function<void()> callback);
 
     // ---- the parts of the cycle ------------------------------------------------------------------
-    ColourMatcher matcher;
+    ColorMatcher matcher;
     HoldSurvey hold;
     MarkedRemoval removal;
     TurnEnd turn;
@@ -103,7 +103,7 @@ public:
     LandingEffects landing;
 
     TurnState state;
-    // Cells to match again after colour changes (emptied by each continuing removal pass).
+    // Cells to match again after color changes (emptied by each continuing removal pass).
     std::vector<GridIndex> rematchCells;
     // Lists the survey and the drop check keep; held by reference so that a removed bubble
     // never dangles here.
@@ -112,7 +112,7 @@ public:
     std::vector<engine::RefPtr<Bubble>> floatingBubbles;
     // Path pieces the shot collected on its way (the walking path takes them).
     std::vector<engine::RefPtr<Bubble>> collectedPathPieces;
-    // Elves and fairies freed during the turn; a fairy's tag holds its colour.
+    // Elves and fairies freed during the turn; a fairy's tag holds its color.
     std::vector<engine::RefPtr<engine::Node>> elves;
     std::vector<engine::RefPtr<engine::Node>> fairies;
 

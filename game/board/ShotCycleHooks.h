@@ -2,7 +2,7 @@
 // What the shot cycle asks of the rest of the board: the mark handlers and reactions of the
 // special bubbles, the removal rewards, the per-turn movers, and the panels and HUD pieces
 // that the level screens own. The shot cycle (ShotCycle) calls these at the points where a
-// shot needs them; this base gives every one a default that keeps plain colour levels
+// shot needs them; this base gives every one a default that keeps plain color levels
 // playable: specials do nothing, a dropped bubble simply falls, the out-of-shots offer is a
 // plain named node and the end of a won level adds nothing.
 //
@@ -39,16 +39,16 @@ public:
     virtual void markRowLine(GridIndex, float) {}
     virtual void markColumnAbove(GridIndex, float) {}
     virtual void markDirectionRay(GridIndex, float) {}
-    virtual void markBottleColour(GridIndex, float) {}
+    virtual void markBottleColor(GridIndex, float) {}
     virtual void markRocketPath(GridIndex, float) {}
     virtual void markVolcanoCone(GridIndex, float) {}
     virtual void markBeeCells(GridIndex, float) {}
     virtual void markBroomSweep(GridIndex, float) {}
     virtual void markGlassGroup(GridIndex, float) {}
-    // Booster balls: the magic ball's colour (the landing cell and the ball's colour), the
+    // Booster balls: the magic ball's color (the landing cell and the ball's color), the
     // bird's sweep, the house ball's walk and the blue ball's line along an aim angle (its
     // answer is the number marked; below 0 when no handler is installed).
-    virtual void markMagicColour(GridIndex, BubbleColors) {}
+    virtual void markMagicColor(GridIndex, BubbleColors) {}
     virtual void markBirdSweep() {}
     virtual void markRandomWalk3(GridIndex) {}
     virtual int markCannonLine(float) { return -1; }
@@ -69,7 +69,7 @@ public:
     virtual void killMirrorBoss(Bubble*, float) {}
     // The mode-7 villain is hit after `delay` from side 0 (right), 1 (left) or 2 (below).
     virtual void hitVillain(float, int) {}
-    // Clouds, ice, ropes and colour-changing bubbles around a bubble that just went.
+    // Clouds, ice, ropes and color-changing bubbles around a bubble that just went.
     virtual void reactAroundRemoved(Bubble*) {}
     virtual void playElvesHit(const engine::Vec2&) {}
     // True when the gem flight took the bubble (it then only leaves its parent).

@@ -7,20 +7,20 @@
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/StoredValues.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/StoredValues.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/ColourChangingBubbles.h"
-#include "game/level/bubbles/CountingBubbles.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorChangingBubbles.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBoosterCharge.h"
@@ -34,7 +34,7 @@ constexpr int kLeaf = 16;
 constexpr int kLeafLike = 15;
 constexpr int kPathPiece = 41;
 constexpr int kLock = 33;
-constexpr int kColourChanger = 34;
+constexpr int kColorChanger = 34;
 constexpr int kCannon = 31;
 
 float angleOf(const engine::Vec2& v) { return static_cast<float>(std::atan2(v.y, v.x) * -360.0 / 6.283185 + 90.0); }
@@ -90,7 +90,7 @@ bool ShotFlight::fireShot() {
     playSoundEffect("kvx_foo_procedure");
     const bool armed = boosterSlot_ >= 0;
     const bool freeBall = armed && LayerBoosterBall::isFree(boosterSlot_);
-    // The free ball stays armed for the next shot, so it counts down the shots as a coloured
+    // The free ball stays armed for the next shot, so it counts down the shots as a colored
     // shot would; otherwise a level could be played on it without end.
     if (freeBall && layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
     if (armed && !freeBall) {
@@ -112,7 +112,7 @@ bool ShotFlight::fireShot() {
                 LayerBoosterBall::disarm();
                 layer->syncMimicBubbles(layer->visibleRowLimit + 24);
                 // A quick turn ends while the ball is still armed and skips the refill; a ball
-                // armed during a coloured shot left that shot's empty stand-in in front.
+                // armed during a colored shot left that shot's empty stand-in in front.
                 if (!state->shotResolving) layer->refillShooterQueue(0);
             })));
     }
@@ -131,17 +131,17 @@ bool ShotFlight::fireShot() {
         if (s.firedHouseShot) {
             shot = createBubbleOfKind(kHouseKind);
         } else {
-            ColorBubble* colour = ColorBubble::create(fired->colour());
-            if (colour) {
+            ColorBubble* color = ColorBubble::create(fired->color());
+            if (color) {
                 if (const auto* source = dynamic_cast<const ColorBubble*>(fired.get())) {
-                    colour->magicPairTickets = source->magicPairTickets;
-                    colour->miniGameTickets = source->miniGameTickets;
-                    colour->mergeTickets = source->mergeTickets;
-                    colour->wishWheelTickets = source->wishWheelTickets;
-                    colour->treasureExpressTickets = source->treasureExpressTickets;
+                    color->magicPairTickets = source->magicPairTickets;
+                    color->miniGameTickets = source->miniGameTickets;
+                    color->mergeTickets = source->mergeTickets;
+                    color->wishWheelTickets = source->wishWheelTickets;
+                    color->treasureExpressTickets = source->treasureExpressTickets;
                 }
             }
-            shot = colour;
+            shot = color;
         }
         if (shot) shot->setTop(BubbleTopKind::ExtraShots, fired->hasTop(BubbleTopKind::ExtraShots));
         // An empty stand-in keeps the shooter's front place until the refill replaces it.
@@ -179,7 +179,7 @@ Bubble* ShotFlight::makeBoosterBall(int slot) const {
     if (!ball) ball = createBubbleOfKind(ballKind(slot));
     if (ball && slot == LayerBoosterBall::kMagic && !leftBottom_)
         if (const Bubble* at = layer_.bubbleAt(target_))
-            if (auto* magic = dynamic_cast<MagicBallBubble*>(ball)) magic->ownColour = at->colour();
+            if (auto* magic = dynamic_cast<MagicBallBubble*>(ball)) magic->ownColor = at->color();
     return ball;
 }
 
@@ -319,7 +319,7 @@ void ShotFlight::land(Bubble* shot) {
         shot->removeFromParent();
         cycle_.hold.checkDrops();
         cycle_.turn.endTurn();
-        layer_.checkShooterColours();
+        layer_.checkShooterColors();
         cycle_.hold.surveyBoard();
         return;
     }
@@ -330,31 +330,31 @@ void ShotFlight::land(Bubble* shot) {
     const bool locksOpened = countDownLocks();
     if (layer_.kindsOnBoard[kCannon] && cycle_.landing.spitCannons()) playSoundEffect("kvx_sna_cil");
     layer_.clearAllMarks();
-    const bool colourShot = shot->isActiveColourBubble();
-    if (colourShot) {
+    const bool colorShot = shot->isActiveColorBubble();
+    if (colorShot) {
         cycle_.landing.shakeOpenNeighbours(target_);
         // The wobble's rings are marks too; the match must start from a clean board.
         layer_.clearAllMarks();
     }
     const bool cauldrons = cycle_.specials().dropCauldrons();
-    if (colourShot) landColourShot(shot, target_, locksOpened, cauldrons);
+    if (colorShot) landColorShot(shot, target_, locksOpened, cauldrons);
     else landBoosterBall(shot, target_);
     afterLanding();
 }
 
-void ShotFlight::landColourShot(Bubble* shot, GridIndex target, bool locksOpened, bool cauldronsDropped) {
+void ShotFlight::landColorShot(Bubble* shot, GridIndex target, bool locksOpened, bool cauldronsDropped) {
     ShotCycleHooks& s = cycle_.specials();
     if (layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
     if (LevelDataStore::mode == 0) s.addTargetCount(1);
     layer_.placeBubble(target, shot, true);
-    const BubbleColors colour = shot->colour();
+    const BubbleColors color = shot->color();
     int m = s.touchBlackHoleOrAbsorbBomb(shot, target, true);
     int matched = 0;
     if (m != -3 && m != -4) {
-        matched = cycle_.matcher.markGroupByColour(target, colour, 3, 0, false);
+        matched = cycle_.matcher.markGroupByColor(target, color, 3, 0, false);
         m = cycle_.matcher.touchNeighbours(shot, target, true);
     }
-    const bool changed = touchColourChange(target, colour);
+    const bool changed = touchColorChange(target, color);
     if (matched >= 3 || m == 1 || changed || locksOpened || cauldronsDropped) {
         cycle_.removal.removeMarkedBubbles(true);
         layer_.clearAllMarks();
@@ -375,7 +375,7 @@ void ShotFlight::landColourShot(Bubble* shot, GridIndex target, bool locksOpened
             break;
         case -2:
             playSoundEffect("kvx_mos_modifier");
-            cycle_.matcher.markGroupByColour(target, colour, 1, 0, false);
+            cycle_.matcher.markGroupByColor(target, color, 1, 0, false);
             cycle_.removal.removeMarkedBubbles(true);
             break;
         case -3:
@@ -394,7 +394,7 @@ void ShotFlight::landColourShot(Bubble* shot, GridIndex target, bool locksOpened
     // A removal pass just started carries the turn on by itself; a second route to the turn
     // end here would end it twice.
     if (!removalStarted) cycle_.turn.continueAfterRemoval(true);
-    layer_.checkShooterColours();
+    layer_.checkShooterColors();
     cycle_.hold.surveyBoard();
     if (LevelDataStore::mode == 4 && std::rand() % 2 == 1) playSoundEffect("kvx_fee_unwinding");
     layer_.clearAllMarks();
@@ -414,7 +414,7 @@ void ShotFlight::landBoosterBall(Bubble* shot, GridIndex target) {
             effect(layoutName(1584), 81, 1.62f);
             break;
         case 5:
-            s.markMagicColour(target, shot->colour());
+            s.markMagicColor(target, shot->color());
             cycle_.matcher.touchNeighbours(shot, target, true);
             playSoundEffect("kvx_sen_voronoi");
             effect(layoutName(1586), 81, 1.35f);
@@ -509,23 +509,23 @@ bool ShotFlight::countDownLocks() {
     return opened;
 }
 
-bool ShotFlight::touchColourChange(GridIndex cell, BubbleColors colour) {
+bool ShotFlight::touchColorChange(GridIndex cell, BubbleColors color) {
     std::vector<GridIndex> changers;
     for (const GridIndex& n : layer_.neighbourCells(cell)) {
         auto* changer = dynamic_cast<ColorChangeBubbleKind34*>(layer_.bubbleAt(n));
-        if (!changer || changer->type != kColourChanger) continue;
+        if (!changer || changer->type != kColorChanger) continue;
         changers.push_back(n);
-        if (changer->colourValue == colour) continue;
+        if (changer->colorValue == color) continue;
         if (std::rand() % 100 > 89) {
-            changer->change(layer_.randomBoardColour());
+            changer->change(layer_.randomBoardColor());
         } else {
-            changer->change(colour);
+            changer->change(color);
             effects::playAt(layer_, "zoo/univ_tokyo.csb", 48, changer->getPosition());
         }
     }
     bool marked = false;
     for (size_t i = 0; i < changers.size(); ++i)
-        if (cycle_.matcher.markGroupByColour(layer_.aimTargetCell, colour, 3, 5, false) > 0) marked = true;
+        if (cycle_.matcher.markGroupByColor(layer_.aimTargetCell, color, 3, 5, false) > 0) marked = true;
     return marked;
 }
 

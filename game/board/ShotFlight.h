@@ -2,7 +2,7 @@
 // Lifting the finger after a valid aim fires the shot: the shooter bubble (or the armed
 // booster ball) flies along the traced path at 2000 points a second, leaves a trail, pops the
 // leaves and path pieces it passes, and lands in its cell, where the landing runs its steps in
-// a fixed order: the per-landing specials, the colour match, the neighbours' reactions, the
+// a fixed order: the per-landing specials, the color match, the neighbours' reactions, the
 // no-match outcomes, and the hand-over to removal and turn end.
 //
 // A shot is fired only with a path to a landing cell (or one that leaves the board at the
@@ -37,13 +37,13 @@ public:
     void popPassThroughBubbles(const engine::Vec2& from, const engine::Vec2& to, float duration);
     // Kind-33 locks low on the board count down; true when one opened.
     bool countDownLocks();
-    // Kind-34 neighbours take the shot's colour (one in ten a random one); true when that
+    // Kind-34 neighbours take the shot's color (one in ten a random one); true when that
     // marked a group.
-    bool touchColourChange(GridIndex cell, BubbleColors colour);
+    bool touchColorChange(GridIndex cell, BubbleColors color);
 
 private:
     void land(Bubble* shot);
-    void landColourShot(Bubble* shot, GridIndex target, bool locksOpened, bool cauldronsDropped);
+    void landColorShot(Bubble* shot, GridIndex target, bool locksOpened, bool cauldronsDropped);
     void landBoosterBall(Bubble* shot, GridIndex target);
     void fireBlueBall();
     Bubble* makeBoosterBall(int slot) const;

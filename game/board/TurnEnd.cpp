@@ -7,13 +7,13 @@
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -79,7 +79,7 @@ void TurnEnd::endTurn() {
         cycle_.specials().moveVillain(d + 0.2f);
         return;
     }
-    layer_.checkShooterColours();
+    layer_.checkShooterColors();
     const bool spat = checkSpittingWorms(d);
     cycle_.specials().advanceTurnBubbles();
     cycle_.specials().blowFans();
@@ -118,7 +118,7 @@ void TurnEnd::checkTurnOutcome(bool fromTurnEnd) {
 }
 
 float TurnEnd::scrollBoard() {
-    layer_.coloursOnBoard.clear();
+    layer_.colorsOnBoard.clear();
     const int lastRow = std::min(layer_.liveRows + 10, layer_.rows - 1);
     float duration = 0;
     for (int r = lastRow; r >= 0; --r)
@@ -150,11 +150,11 @@ float TurnEnd::scrollBoard() {
                 continue;
             }
             b->runAction(engine::EaseSineOut::create(engine::MoveTo::create(duration, target)));
-            const BubbleColors colour = b->colour();
-            if (toInt(colour) >= 1 && toInt(colour) <= 8) layer_.coloursOnBoard.insert(colour);
-            const BubbleColors second = b->storedSecondColour();
-            if (b->type == BubbleTypes::kColour && toInt(second) >= 1 && toInt(second) <= 8)
-                layer_.coloursOnBoard.insert(second);
+            const BubbleColors color = b->color();
+            if (toInt(color) >= 1 && toInt(color) <= 8) layer_.colorsOnBoard.insert(color);
+            const BubbleColors second = b->storedSecondColor();
+            if (b->type == BubbleTypes::kColor && toInt(second) >= 1 && toInt(second) <= 8)
+                layer_.colorsOnBoard.insert(second);
         }
     const int mode = LevelDataStore::mode;
     if (mode == BoardGeometry::kModeWalkingPath && layer_.walkerSkeleton && layer_.isValidCell(layer_.walkerCell))

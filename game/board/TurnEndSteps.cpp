@@ -5,18 +5,18 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/TurnEnd.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/ColourAdoptingBubbles.h"
-#include "game/level/bubbles/CreatureBubbles.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/CreatureBubbles.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -62,7 +62,7 @@ bool TurnEnd::checkSpittingWorms(float delay) {
                     moving->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::MoveTo::create(0.5, place)));
                 }
                 const GridIndex spawn{c + step, r};
-                ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColour());
+                ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColor());
                 if (fresh && layer_.boardNode) {
                     layer_.boardNode->addChild(fresh);
                     layer_.placeBubble(spawn, fresh, false);
@@ -88,15 +88,15 @@ void TurnEnd::sendFairies(float delay) {
         const engine::Vec2 p = fairy->getPosition();
         const engine::BezierConfig path{p + (p - shooter) / 7, curveControlPoint(p, shooter, 0.15f, 0.7f), shooter};
         LayerBoardPlay::playTrailEffect(layer_.overlayNode, p, engine::EaseCubicIn::create(engine::BezierTo::create(0.5, path)));
-        const BubbleColors colour = toColour(fairy->getTag());
+        const BubbleColors color = toColor(fairy->getTag());
         fairy->runAction(engine::Sequence::create(
             engine::DelayTime::create(delay), engine::EaseCubicIn::create(engine::BezierTo::create(0.5, path)),
-            engine::CallFunc::create([layer, colour, shooter] {
+            engine::CallFunc::create([layer, color, shooter] {
                 playSoundEffect("kvx_tha_build");
                 if (!layer->shooterBubbles.empty()) {
                     auto* current = dynamic_cast<ColorBubble*>(layer->shooterBubbles.front().get());
-                    if (current && current->type == BubbleTypes::kColour) {
-                        current->setColour(colour);
+                    if (current && current->type == BubbleTypes::kColor) {
+                        current->setColor(color);
                         current->refreshView();
                     }
                 }
@@ -115,9 +115,9 @@ bool TurnEnd::moveFlyingBubbles() {
             const GridIndex from{c, r};
             engine::RefPtr<Bubble> flier(layer_.bubbleAt(from));
             if (!flier || !flier->hasTop(BubbleTopKind::Fly) || flier->holdState == HoldSurvey::kHeld) continue;
-            std::vector<Bubble*> candidates = layer_.reachableEmptyCellsNextToColour(flier->colour());
-            for (auto it = layer_.coloursOnBoard.begin(); candidates.empty() && it != layer_.coloursOnBoard.end(); ++it)
-                candidates = layer_.reachableEmptyCellsNextToColour(*it);
+            std::vector<Bubble*> candidates = layer_.reachableEmptyCellsNextToColor(flier->color());
+            for (auto it = layer_.colorsOnBoard.begin(); candidates.empty() && it != layer_.colorsOnBoard.end(); ++it)
+                candidates = layer_.reachableEmptyCellsNextToColor(*it);
             if (candidates.empty()) candidates = layer_.reachableEmptyCells();
             if (candidates.empty()) candidates.push_back(flier.get());
             engine::RefPtr<Bubble> empty(candidates[static_cast<size_t>(nonNegativeModulo(std::rand(), static_cast<int>(candidates.size())))]);
@@ -306,11 +306,11 @@ Bubble* TurnEnd::createPathBubble() {
             break;
         }
     }
-    const auto& colours = LevelDataStore::randomColors;
-    const BubbleColors colour =
-        colours.empty() ? BubbleColors::Red
-                        : colours[static_cast<size_t>(nonNegativeModulo(LayerBoardPlay::nextRandom(), static_cast<int>(colours.size())))];
-    return ColorBubble::create(colour);
+    const auto& colors = LevelDataStore::randomColors;
+    const BubbleColors color =
+        colors.empty() ? BubbleColors::Red
+                        : colors[static_cast<size_t>(nonNegativeModulo(LayerBoardPlay::nextRandom(), static_cast<int>(colors.size())))];
+    return ColorBubble::create(color);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Colours of bubbles as every level format and the board count them. The underlying type is
+// Colors of bubbles as every level format and the board count them. The underlying type is
 // fixed, so a level file may store any number here; consumers check the range they draw.
 namespace game {
 
@@ -13,12 +13,12 @@ enum class BubbleColors : int {
     Pink = 6,
     Orange = 7,
     Cyan = 8,
-    Special = 9,       // a colour-changing neighbour copies a random board colour for it
-    FireBallColour = 10,  // reported by bubble type 4
-    RainbowColour = 11,   // reported by bubble type 6
+    Special = 9,       // a color-changing neighbour copies a random board color for it
+    FireBallColor = 10,  // reported by bubble type 4
+    RainbowColor = 11,   // reported by bubble type 6
 };
 
 constexpr int toInt(BubbleColors c) { return static_cast<int>(c); }
-constexpr BubbleColors toColour(int value) { return static_cast<BubbleColors>(value); }
+constexpr BubbleColors toColor(int value) { return static_cast<BubbleColors>(value); }
 
 }  // namespace game

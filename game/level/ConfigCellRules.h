@@ -15,7 +15,7 @@ public:
     // level bounds.
     static bool repeatBlock(std::vector<BubbleConfigData>& cells, int blockRows, int passes);
 
-    // Puts gems on random colour bubbles without one until `counted` reaches `goal` or no such
+    // Puts gems on random color bubbles without one until `counted` reaches `goal` or no such
     // bubble is left. Draws from the C library generator.
     static void fillGemGoal(std::vector<BubbleConfigData>& cells, int counted, int goal);
 

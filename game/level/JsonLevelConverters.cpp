@@ -37,8 +37,8 @@ std::string stringOr(const cJSON* object, const char* key) {
     return cJSON_IsString(v) && v->valuestring ? v->valuestring : "";
 }
 
-// One-character colour piece: "0" to "5".
-bool shortColourCode(std::string_view piece, int& code) {
+// One-character color piece: "0" to "5".
+bool shortColorCode(std::string_view piece, int& code) {
     static constexpr int kCodes[] = {27, 1, 2, 0, 3, 69};
     if (piece.size() != 1 || piece[0] < '0' || piece[0] > '5') return false;
     code = kCodes[piece[0] - '0'];
@@ -109,7 +109,7 @@ void applyKind(const TokenPieces& t, BubbleData& d) {
     } else if (k == "6") d.typeID = 206;
     else if (k == "7") d.typeID = 63;
     else if (k == "8") {
-        if (shortColourCode(t.x, code)) d.dataValue = code;
+        if (shortColorCode(t.x, code)) d.dataValue = code;
     } else if (k == "9") d.typeID = 207;
     else if (k == "10") d.typeID = 156;
     else if (k == "11") d.typeID = 208;
@@ -157,7 +157,7 @@ BubbleData JsonLevelConverters::cellToken(std::string_view token) {
     d.typeID = 0;
     TokenPieces t = cutToken(token);
     int code = 0;
-    if (shortColourCode(t.c, code)) d.typeID = code;
+    if (shortColorCode(t.c, code)) d.typeID = code;
     else if (t.c == "2001") d.typeID = 6;
     else if (t.c == "2002") d.typeID = 5;
     else if (t.c == "2003") d.typeID = 7;
@@ -193,10 +193,10 @@ bool JsonLevelConverters::parseRows(std::string_view json, std::string_view scor
             cell.grid_x = static_cast<int>(i);
             cell.grid_y = j;
             r.cy = std::max(r.cy, j + 1);
-            BubbleColors colour = LevelDataStore::colorFromLevelCode(cell.typeID);
-            if (colour != BubbleColors::None &&
-                std::find(r.randomColors.begin(), r.randomColors.end(), colour) == r.randomColors.end())
-                r.randomColors.push_back(colour);
+            BubbleColors color = LevelDataStore::colorFromLevelCode(cell.typeID);
+            if (color != BubbleColors::None &&
+                std::find(r.randomColors.begin(), r.randomColors.end(), color) == r.randomColors.end())
+                r.randomColors.push_back(color);
             r.bubbleDatas.push_back(std::move(cell));
         }
     }
@@ -211,17 +211,17 @@ bool JsonLevelConverters::parseRows(std::string_view json, std::string_view scor
     std::string order = stringOr(levelJson, "3");
     if (!order.empty()) {
         for (auto part : split(order, ',')) {
-            BubbleColors colour = BubbleColors::None;
+            BubbleColors color = BubbleColors::None;
             switch (levelparse::toInt(part)) {
-            case 1: colour = BubbleColors::Red; break;
-            case 2: colour = BubbleColors::Yellow; break;
-            case 4: colour = BubbleColors::Green; break;
-            case 5: colour = BubbleColors::Purple; break;
+            case 1: color = BubbleColors::Red; break;
+            case 2: color = BubbleColors::Yellow; break;
+            case 4: color = BubbleColors::Green; break;
+            case 5: color = BubbleColors::Purple; break;
             default: break;
             }
-            if (colour == BubbleColors::None) continue;
-            r.orderColors.push_back(colour);
-            r.tmpColors.push_back(colour);
+            if (color == BubbleColors::None) continue;
+            r.orderColors.push_back(color);
+            r.tmpColors.push_back(color);
         }
     }
     r.boosterFills = {level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f, 0.0f};
@@ -262,12 +262,12 @@ bool JsonLevelConverters::parseBubbleList(std::string_view json, int level, Leve
 
     static constexpr struct {
         const char* key;
-        BubbleColors colour;
-    } kStartColours[] = {{"rSC", BubbleColors::Red},   {"bSC", BubbleColors::Blue},    {"ySC", BubbleColors::Yellow},
+        BubbleColors color;
+    } kStartColors[] = {{"rSC", BubbleColors::Red},   {"bSC", BubbleColors::Blue},    {"ySC", BubbleColors::Yellow},
                          {"gSC", BubbleColors::Green}, {"puSC", BubbleColors::Purple}, {"piSC", BubbleColors::Pink}};
-    for (const auto& entry : kStartColours) {
+    for (const auto& entry : kStartColors) {
         const cJSON* v = item(root.get(), entry.key);
-        if (cJSON_IsNumber(v) && v->valuedouble > 0) r.randomColors.push_back(entry.colour);
+        if (cJSON_IsNumber(v) && v->valuedouble > 0) r.randomColors.push_back(entry.color);
     }
     r.boosterFills = {level >= 5 ? 20.0f : 0.0f, 0.0f, level >= 11 ? 7.0f : 0.0f, 0.0f};
     return true;

@@ -41,32 +41,32 @@ struct CellContext {
     bool cellsOnly = true;  // gem and boss pieces count only on board cells
     bool bossSeen = false;
     int gemsCounted = 0;
-    std::set<int>* colours = nullptr;
+    std::set<int>* colors = nullptr;
 };
 
-// Colour code of the pieces: 1 red, 2 blue, 3 yellow, 4 green, 5 purple; 0 (or any other
-// code) leaves the colour unset.
-BubbleColors pieceColour(int code) { return LevelDataStore::colorFromDigitCode(code); }
+// Color code of the pieces: 1 red, 2 blue, 3 yellow, 4 green, 5 purple; 0 (or any other
+// code) leaves the color unset.
+BubbleColors pieceColor(int code) { return LevelDataStore::colorFromDigitCode(code); }
 
 void addTop(BubbleConfigData& cell, BubbleTopKind kind) { cell.tops.push_back({kind, -1}); }
 
-void applyColourPiece(int id, const cJSON* params, BubbleConfigData& cell, CellContext& ctx) {
+void applyColorPiece(int id, const cJSON* params, BubbleConfigData& cell, CellContext& ctx) {
     const cJSON* c = item(params, "c");
-    bool hasColour = cJSON_IsNumber(c);
+    bool hasColor = cJSON_IsNumber(c);
     if (id == 31) {
         BubbleColors second = BubbleColors::None;
-        if (params && !hasColour) second = pieceColour(intOr(params, "sc", 0));
-        if (second == BubbleColors::None) addTop(cell, BubbleTopKind::RandomSecondColour);
-        else cell.colour2 = second;
+        if (params && !hasColor) second = pieceColor(intOr(params, "sc", 0));
+        if (second == BubbleColors::None) addTop(cell, BubbleTopKind::RandomSecondColor);
+        else cell.color2 = second;
     }
     cell.type = 1;
-    BubbleColors colour = hasColour ? pieceColour(c->valueint) : BubbleColors::None;
-    if (colour == BubbleColors::None) {
-        cell.colour = BubbleColors::None;
-        addTop(cell, BubbleTopKind::RandomColour);
+    BubbleColors color = hasColor ? pieceColor(c->valueint) : BubbleColors::None;
+    if (color == BubbleColors::None) {
+        cell.color = BubbleColors::None;
+        addTop(cell, BubbleTopKind::RandomColor);
     } else {
-        cell.colour = colour;
-        if (ctx.colours) ctx.colours->insert(toInt(colour));
+        cell.color = color;
+        if (ctx.colors) ctx.colors->insert(toInt(color));
     }
 }
 
@@ -82,7 +82,7 @@ void applyPiece(const cJSON* piece, BubbleConfigData& cell, CellContext& ctx) {
     }
     switch (id) {
     case 0:
-    case 31: applyColourPiece(id, params, cell, ctx); break;
+    case 31: applyColorPiece(id, params, cell, ctx); break;
     case 3: cell.type = 2; break;
     case 4: addTop(cell, BubbleTopKind::Shell); break;
     case 5: cell.type = 3; break;
@@ -238,9 +238,9 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     if (!cJSON_IsObject(root.get())) return false;
     const cJSON* json = root.get();
 
-    int shots = 0, gm = 0, blockRows = 0, colourCount = 0;
+    int shots = 0, gm = 0, blockRows = 0, colorCount = 0;
     if (!readInt(json, "q", shots) || !readInt(json, "gm", gm) || !readInt(json, "gl", blockRows) ||
-        !readInt(json, "c", colourCount))
+        !readInt(json, "c", colorCount))
         return false;
     const cJSON* cells = item(json, "g");
     const cJSON* stars = item(json, "sl");
@@ -260,15 +260,15 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
 
     for (const cJSON* v = cJSON_IsArray(item(json, "pq")) ? item(json, "pq")->child : nullptr; v; v = v->next) {
         if (!cJSON_IsNumber(v)) continue;
-        BubbleColors colour = LevelDataStore::colorFromDigitCode(v->valueint);
-        if (colour == BubbleColors::None) continue;
-        r.orderColors.push_back(colour);
-        r.tmpColors.push_back(colour);
+        BubbleColors color = LevelDataStore::colorFromDigitCode(v->valueint);
+        if (color == BubbleColors::None) continue;
+        r.orderColors.push_back(color);
+        r.tmpColors.push_back(color);
     }
 
-    std::set<int> colours;
+    std::set<int> colors;
     CellContext ctx;
-    ctx.colours = &colours;
+    ctx.colors = &colors;
     for (const cJSON* cellJson = cells->child; cellJson; cellJson = cellJson->next) {
         const cJSON* p = item(cellJson, "p");
         if (!cJSON_IsArray(p) || !cJSON_IsNumber(p->child) || !cJSON_IsNumber(p->child->next)) return false;
@@ -305,12 +305,12 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     r.starScores[0] = r.starScores[2] / 3;
     r.starScores[1] = static_cast<int>(static_cast<int64_t>(r.starScores[2]) * 2 / 3);
 
-    // Fill up to "c" colours (there are only six to offer) in the order 1, 4, 2, 3, 5, 6, 1, ...
-    int wanted = colourCount < 0 ? 0 : colourCount > 6 ? 6 : colourCount;
+    // Fill up to "c" colors (there are only six to offer) in the order 1, 4, 2, 3, 5, 6, 1, ...
+    int wanted = colorCount < 0 ? 0 : colorCount > 6 ? 6 : colorCount;
     static constexpr int kFirstCandidates[] = {1, 4, 2, 3, 5};
-    for (int k = 0; static_cast<int>(colours.size()) < wanted && k < 12; ++k)
-        colours.insert(k < 5 ? kFirstCandidates[k] : k % 6 + 1);
-    for (int colour : colours) r.randomColors.push_back(toColour(colour));
+    for (int k = 0; static_cast<int>(colors.size()) < wanted && k < 12; ++k)
+        colors.insert(k < 5 ? kFirstCandidates[k] : k % 6 + 1);
+    for (int color : colors) r.randomColors.push_back(toColor(color));
 
     if (!ConfigCellRules::hasBubble(r.bubbleCoinfigDatas)) return false;
     if (!ConfigCellRules::cellsInsideBoard(r.bubbleCoinfigDatas, r.cx, r.cy)) return false;

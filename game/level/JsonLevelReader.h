@@ -1,7 +1,7 @@
 #pragma once
-// The JSON level format: shots "q", mode "gm", block rows "gl", colour count "c", mode
+// The JSON level format: shots "q", mode "gm", block rows "gl", color count "c", mode
 // parameters "gmp" (gem goal, repetition, the boss block of boss levels), fixed shooter
-// colours "pq", cells "g" built from pieces, and star scores "sl".
+// colors "pq", cells "g" built from pieces, and star scores "sl".
 #include <string_view>
 
 #include "game/level/LevelRecord.h"

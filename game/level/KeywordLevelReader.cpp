@@ -71,9 +71,9 @@ void applyKeyword(std::string_view key, std::string_view value, LevelRecord& r, 
         }
     } else if (key == "RANDOMCOLOR") {
         auto parts = split(value, '/');
-        // Position j (from 1) switches colour j on; there are no colours past cyan.
+        // Position j (from 1) switches color j on; there are no colors past cyan.
         for (size_t j = 1; j <= parts.size() && j <= static_cast<size_t>(BubbleColors::Cyan); ++j)
-            if (toInt(parts[j - 1]) > 0) r.randomColors.push_back(toColour(static_cast<int>(j)));
+            if (toInt(parts[j - 1]) > 0) r.randomColors.push_back(toColor(static_cast<int>(j)));
     }
 }
 

@@ -208,8 +208,8 @@ bool LevelDataStore::writeTenColumnLevelText(int level) {
                                                            numbered("ZandorimNew10/level", level));
 }
 
-bool LevelDataStore::writeLevelTextFile(int level, bool wFlag, const std::vector<BubbleColors>& shooterColours) {
-    return engine::FileUtils::instance().writeStringToFile(LevelTextFormat::levelTextFile(gRecord, wFlag, shooterColours),
+bool LevelDataStore::writeLevelTextFile(int level, bool wFlag, const std::vector<BubbleColors>& shooterColors) {
+    return engine::FileUtils::instance().writeStringToFile(LevelTextFormat::levelTextFile(gRecord, wFlag, shooterColors),
                                                            numbered("levelsQuorlanUn/level", level));
 }
 
@@ -295,7 +295,7 @@ int LevelDataStore::undoPrice(int i) {
     return cancelCost.back();
 }
 
-// ---- colour codes ----------------------------------------------------------------------------
+// ---- color codes ----------------------------------------------------------------------------
 
 BubbleColors LevelDataStore::colorFromLevelCode(int code) {
     switch (code) {

@@ -125,7 +125,7 @@ public:
     // writable folder. False when the file could not be written.
     static bool writeTenColumnLevelText(int level);
     // The record to "levelsQuorlanUn/level<n>" under the writable folder.
-    static bool writeLevelTextFile(int level, bool wFlag, const std::vector<BubbleColors>& shooterColours);
+    static bool writeLevelTextFile(int level, bool wFlag, const std::vector<BubbleColors>& shooterColors);
 
     // ---- converters of other level files -------------------------------------------------
     // True when the file was read (and, for the two converters that write level text, the
@@ -150,7 +150,7 @@ public:
     // Coin price of the (i+1)-th undo.
     static int undoPrice(int i);
 
-    // ---- colour codes ---------------------------------------------------------------------
+    // ---- color codes ---------------------------------------------------------------------
     static BubbleColors colorFromLevelCode(int code);
     static BubbleColors colorFromDigitCode(int code);
     static BubbleColors colorFromLetterCode(char code);

@@ -51,8 +51,8 @@ struct BubbleConfigData {
     int row = 0;
     int param = 0;
     int type = 0;
-    BubbleColors colour = BubbleColors::None;
-    BubbleColors colour2 = BubbleColors::None;
+    BubbleColors color = BubbleColors::None;
+    BubbleColors color2 = BubbleColors::None;
     std::vector<BubbleTopData> tops;
 
     bool hasTop(BubbleTopKind kind) const {

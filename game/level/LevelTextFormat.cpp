@@ -18,8 +18,8 @@ struct ParseState {
     bool wideFlag = false;
 };
 
-void appendColours(std::string_view value, std::vector<BubbleColors>& into) {
-    for (auto part : split(value, '/')) into.push_back(toColour(toInt(part)));
+void appendColors(std::string_view value, std::vector<BubbleColors>& into) {
+    for (auto part : split(value, '/')) into.push_back(toColor(toInt(part)));
 }
 
 // "R0" .. "R12" compared whole; -1 for any other key.
@@ -57,13 +57,13 @@ bool applyLine(std::string_view key, std::string_view value, LevelRecord& r, Par
         state.hasStartLine = true;
         state.startLine = toInt(value);
     } else if (key == "RC") {
-        appendColours(value, r.randomColors);
+        appendColors(value, r.randomColors);
     } else if (key == "W") {
         if (toInt(value) == 1) state.wideFlag = true;
     } else if (key == "OC") {
         for (auto part : split(value, '/')) {
-            r.orderColors.push_back(toColour(toInt(part)));
-            r.tmpColors.push_back(toColour(toInt(part)));
+            r.orderColors.push_back(toColor(toInt(part)));
+            r.tmpColors.push_back(toColor(toInt(part)));
         }
     } else if (key == "RG") {
         auto parts = split(value, '/');
@@ -85,7 +85,7 @@ bool applyLine(std::string_view key, std::string_view value, LevelRecord& r, Par
         r.bubbleDatas.push_back(std::move(cell));
     } else {
         int group = randomGroupOfKey(key);
-        if (group >= 0) appendColours(value, r.groupRandomColors[group]);
+        if (group >= 0) appendColors(value, r.groupRandomColors[group]);
     }
     return true;
 }
@@ -96,20 +96,20 @@ void appendNumber(std::string& out, int value) {
     out += buffer;
 }
 
-void appendList(std::string& out, const char* key, const std::vector<BubbleColors>& colours) {
-    if (colours.empty()) return;
+void appendList(std::string& out, const char* key, const std::vector<BubbleColors>& colors) {
+    if (colors.empty()) return;
     out += key;
     out += ' ';
-    for (size_t i = 0; i < colours.size(); ++i) {
+    for (size_t i = 0; i < colors.size(); ++i) {
         if (i) out += '/';
-        appendNumber(out, toInt(colours[i]));
+        appendNumber(out, toInt(colors[i]));
     }
     out += '\n';
 }
 
 // Lines 1 to 4 and 6 to 8 of every writer (line 5, "SL", only in the full file).
 std::string header(const LevelRecord& r, int mode, int columns, bool withStartLine, bool wFlag,
-                   const std::vector<BubbleColors>& shooterColours) {
+                   const std::vector<BubbleColors>& shooterColors) {
     std::string out;
     out += "M ";
     appendNumber(out, mode);
@@ -128,7 +128,7 @@ std::string header(const LevelRecord& r, int mode, int columns, bool withStartLi
     if (withStartLine) out += "SL 0\n";
     appendList(out, "RC", r.randomColors);
     out += wFlag ? "W 1\n" : "W 0\n";
-    appendList(out, "OC", shooterColours);
+    appendList(out, "OC", shooterColors);
     return out;
 }
 
@@ -210,8 +210,8 @@ std::string LevelTextFormat::tenColumnText(const LevelRecord& r) {
     return out;
 }
 
-std::string LevelTextFormat::levelTextFile(const LevelRecord& r, bool wFlag, const std::vector<BubbleColors>& shooterColours) {
-    std::string out = header(r, r.mode, r.cx, true, wFlag, shooterColours);
+std::string LevelTextFormat::levelTextFile(const LevelRecord& r, bool wFlag, const std::vector<BubbleColors>& shooterColors) {
+    std::string out = header(r, r.mode, r.cx, true, wFlag, shooterColors);
     for (const BubbleData& cell : r.bubbleDatas) out += cellLine(cell);
     return out;
 }

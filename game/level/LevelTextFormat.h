@@ -21,8 +21,8 @@ public:
     static std::string levelToText(const LevelRecord& r);
     // A whole file squeezed to ten columns (columns 1 to 10 of a twelve-column board).
     static std::string tenColumnText(const LevelRecord& r);
-    // A whole file with its own mode and width, "SL 0", the given W flag and shooter colours.
-    static std::string levelTextFile(const LevelRecord& r, bool wFlag, const std::vector<BubbleColors>& shooterColours);
+    // A whole file with its own mode and width, "SL 0", the given W flag and shooter colors.
+    static std::string levelTextFile(const LevelRecord& r, bool wFlag, const std::vector<BubbleColors>& shooterColors);
     // "B x/y/type/subtype/data/overlay/group" with a line feed.
     static std::string cellLine(const BubbleData& cell);
 };

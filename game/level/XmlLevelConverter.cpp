@@ -33,7 +33,7 @@ std::vector<std::string_view> numberList(std::string_view text) {
 void readGroups(const tinyxml2::XMLElement& root, LevelRecord& r) {
     static constexpr struct {
         const char* attribute;
-        BubbleColors colour;
+        BubbleColors color;
     } kGroupChances[] = {{"randomRedChance", BubbleColors::Red},       {"randomYellowChance", BubbleColors::Yellow},
                          {"randomGreenChance", BubbleColors::Green},   {"randomBlueChance", BubbleColors::Blue},
                          {"randomPurpleChance", BubbleColors::Purple}, {"randomPinkChance", BubbleColors::Pink}};
@@ -42,7 +42,7 @@ void readGroups(const tinyxml2::XMLElement& root, LevelRecord& r) {
         if (!value) continue;
         auto chances = split(value, ',');
         for (size_t g = 0; g < chances.size() && g < static_cast<size_t>(kRandomGroupCount); ++g)
-            if (levelparse::toFloat(chances[g]) >= 0.099f) r.groupRandomColors[g].push_back(entry.colour);
+            if (levelparse::toFloat(chances[g]) >= 0.099f) r.groupRandomColors[g].push_back(entry.color);
     }
     if (const char* global = root.Attribute("randomIsGlobal")) {
         auto flags = split(global, ',');
@@ -52,11 +52,11 @@ void readGroups(const tinyxml2::XMLElement& root, LevelRecord& r) {
 }
 
 void appendForced(const tinyxml2::XMLElement& root, const char* attribute, LevelRecord& r) {
-    BubbleColors colour = BubbleColors::Blue;
-    if (root.Attribute(attribute)) colour = LevelDataStore::colorFromLevelCode(root.IntAttribute(attribute, 0));
-    if (colour == BubbleColors::None) return;
-    r.orderColors.push_back(colour);
-    r.tmpColors.push_back(colour);
+    BubbleColors color = BubbleColors::Blue;
+    if (root.Attribute(attribute)) color = LevelDataStore::colorFromLevelCode(root.IntAttribute(attribute, 0));
+    if (color == BubbleColors::None) return;
+    r.orderColors.push_back(color);
+    r.tmpColors.push_back(color);
 }
 
 }  // namespace
@@ -74,12 +74,12 @@ bool XmlLevelConverter::parse(std::string_view xml, int level, LevelRecord& r, s
 
     static constexpr struct {
         const char* attribute;
-        BubbleColors colour;
+        BubbleColors color;
     } kStartChances[] = {{"redStartChance", BubbleColors::Red},       {"blueStartChance", BubbleColors::Blue},
                          {"yellowStartChance", BubbleColors::Yellow}, {"greenStartChance", BubbleColors::Green},
                          {"purpleStartChance", BubbleColors::Purple}, {"pinkStartChance", BubbleColors::Pink}};
     for (const auto& entry : kStartChances)
-        if (root->DoubleAttribute(entry.attribute, 0.0) > 0.0) r.randomColors.push_back(entry.colour);
+        if (root->DoubleAttribute(entry.attribute, 0.0) > 0.0) r.randomColors.push_back(entry.color);
     const bool wide = root->DoubleAttribute("horzFill", 0.0) > 0.0;
     readGroups(*root, r);
     appendForced(*root, "forcedFirstBubble", r);

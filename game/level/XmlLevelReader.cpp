@@ -20,10 +20,10 @@ namespace {
 void addTop(BubbleConfigData& cell, BubbleTopKind kind) { cell.tops.push_back({kind, -1}); }
 
 // Letters of the cell texts and "chance": A red, B green, C blue, D pink, E yellow.
-BubbleColors letterColour(char c) { return LevelDataStore::colorFromLetterCode(c); }
+BubbleColors letterColor(char c) { return LevelDataStore::colorFromLetterCode(c); }
 
 // "seqs" maps D to purple, unlike every other list of the format.
-BubbleColors sequenceColour(char c) {
+BubbleColors sequenceColor(char c) {
     switch (c) {
     case 'A': return BubbleColors::Red;
     case 'B': return BubbleColors::Green;
@@ -150,7 +150,7 @@ bool applyProperty(const tinyxml2::XMLElement& property, LevelRecord& r, Walk& w
         if (!value) return true;
         for (auto token : split(value, ',')) {
             auto letter = split(token, ':')[0];
-            if (!letter.empty()) r.randomColors.push_back(letterColour(letter[0]));
+            if (!letter.empty()) r.randomColors.push_back(letterColor(letter[0]));
         }
     } else if (name == "partner") {
         if (!value) return true;
@@ -165,10 +165,10 @@ bool applyProperty(const tinyxml2::XMLElement& property, LevelRecord& r, Walk& w
         if (!text) return true;
         for (auto token : split(text, ';')) {
             if (token.size() != 1) continue;
-            BubbleColors colour = sequenceColour(token[0]);
-            if (colour == BubbleColors::None) continue;
-            r.orderColors.push_back(colour);
-            r.tmpColors.push_back(colour);
+            BubbleColors color = sequenceColor(token[0]);
+            if (color == BubbleColors::None) continue;
+            r.orderColors.push_back(color);
+            r.tmpColors.push_back(color);
         }
     } else if (isOverlayProperty(name)) {
         if (text) applyOverlayList(name, text, r.bubbleCoinfigDatas);
@@ -204,28 +204,28 @@ BubbleConfigData XmlLevelReader::parseCellCode(std::string_view text) {
         } else {
             setType(1);
             if (second == 'D') {
-                addTop(cell, BubbleTopKind::RandomSecondColour);
-                addTop(cell, BubbleTopKind::RandomColour);
+                addTop(cell, BubbleTopKind::RandomSecondColor);
+                addTop(cell, BubbleTopKind::RandomColor);
             } else if (second == '2') {
-                addTop(cell, BubbleTopKind::RandomColour);
+                addTop(cell, BubbleTopKind::RandomColor);
                 addTop(cell, BubbleTopKind::Gem);
             } else {
-                addTop(cell, BubbleTopKind::RandomColour);
+                addTop(cell, BubbleTopKind::RandomColor);
             }
         }
         break;
     case 'A': case 'B': case 'C': case 'D': case 'E':
         setType(1);
-        cell.colour = letterColour(first);
+        cell.color = letterColor(first);
         if (second == '2') addTop(cell, BubbleTopKind::Gem);
-        else if (second >= 'A' && second <= 'E') cell.colour2 = letterColour(second);
+        else if (second >= 'A' && second <= 'E') cell.color2 = letterColor(second);
         break;
     case 'G': setType(4); break;
     case 'H': setType(7); break;
     case 'J': setType(17); break;
     case 'K':
         setType(1);
-        cell.colour = BubbleColors::Special;
+        cell.color = BubbleColors::Special;
         addTop(cell, BubbleTopKind::Crown);
         break;
     case 'L': setType(11); break;

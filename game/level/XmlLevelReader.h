@@ -1,6 +1,6 @@
 #pragma once
 // The XML format of the late levels: a root with "width" and "height", then "property"
-// elements (shots, target, colours, the cell list "elements", overlay lists, boss throws and
+// elements (shots, target, colors, the cell list "elements", overlay lists, boss throws and
 // board repetition).
 #include <string_view>
 

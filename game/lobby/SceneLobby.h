@@ -12,11 +12,11 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "game/app/CoinWidgetHost.h"
-#include "game/app/LayerTutorialGuide.h"
-#include "game/app/SceneBase.h"
+#include "game/economy/CoinWidgetHost.h"
+#include "game/tutorial/LayerTutorialGuide.h"
+#include "game/scene/SceneBase.h"
 #include "game/lobby/ArrivalQueue.h"
-#include "game/lobby/building/LayerBuildArea.h"
+#include "game/building/LayerBuildArea.h"
 
 namespace game {
 

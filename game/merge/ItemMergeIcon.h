@@ -1,6 +1,6 @@
 #pragma once
 // The merge game's lobby icon. For now only its least form: hidden until the merge game lands.
-#include "game/lobby/FeatureIcon.h"
+#include "game/ui/FeatureIcon.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/merge/LayerMerge.h"
 
-#include "game/app/LocalClock.h"
-#include "game/app/StoredValues.h"
+#include "game/base/LocalClock.h"
+#include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 
 namespace game {

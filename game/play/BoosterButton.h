@@ -4,7 +4,7 @@
 // press arms the item's ball on the gameplay layer (payment happens when the ball is shot).
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
-#include "game/app/GameItem.h"
+#include "game/base/GameItem.h"
 
 namespace engine {
 class Text;

@@ -4,11 +4,11 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/economy/CoinCounter.h"
+#include "game/base/CommonHelpers.h"
+#include "game/economy/ItemInventory.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// The booster ball on the shooter: it shows which special ball replaces the next coloured
+// The booster ball on the shooter: it shows which special ball replaces the next colored
 // bubble and owns the one armed slot that the whole board reads (aim preview, firing,
 // landing, turn end).
 //
@@ -11,7 +11,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/layout/Timeline.h"
-#include "game/app/GameItem.h"
+#include "game/base/GameItem.h"
 
 namespace engine {
 class SkeletonNode;
@@ -56,7 +56,7 @@ public:
     static bool isAnyBoosterArmed() { return boosterIndex >= 0; }
     // A ball of the slot costs nothing while its booster is unlimited (timed, or on its
     // introduction level): it stays armed after the shot, and each shot of it takes the place
-    // of a coloured shot instead.
+    // of a colored shot instead.
     static bool isFree(int slot);
     static bool isArmedBallFree() { return isFree(boosterIndex); }
 

@@ -2,12 +2,12 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayerQuitLevelWarning.h"
-#include "game/app/LocalClock.h"
-#include "game/app/Localization.h"
-#include "game/app/StoredValues.h"
-#include "game/app/VideoRewardWatcher.h"
+#include "game/base/CommonHelpers.h"
+#include "game/popups/LayerQuitLevelWarning.h"
+#include "game/base/LocalClock.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+#include "game/economy/VideoRewardWatcher.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 

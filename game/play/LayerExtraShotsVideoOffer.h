@@ -8,7 +8,7 @@
 // Layout (layout-name entries): root 1508, its entry 1 dimmed; the panel is entry 4 of entry
 // 3 with the title 17 (label "Text"), the close button 5 (tag 0), "btn_watch" (tag 1), the
 // message "offer_message" and the two variants "offer_five" and "offer_three".
-#include "game/app/LayerPanel.h"
+#include "game/ui/LayerPanel.h"
 
 namespace game {
 

@@ -2,10 +2,10 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/Localization.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

@@ -14,7 +14,7 @@
 // captions; the coin-bonus badge "coin_bonus_badge".
 #include <array>
 
-#include "game/app/LayerPanel.h"
+#include "game/ui/LayerPanel.h"
 
 namespace engine {
 class Text;

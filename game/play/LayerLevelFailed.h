@@ -9,7 +9,7 @@
 // captions.
 #include <string>
 
-#include "game/app/LayerPanel.h"
+#include "game/ui/LayerPanel.h"
 
 namespace game {
 

@@ -15,8 +15,8 @@
 // "Text", icons "banner_icon_1".."banner_icon_4") and the draw picture "draw_picture".
 #include <array>
 
-#include "game/app/GameItem.h"
-#include "game/app/LayerPanel.h"
+#include "game/base/GameItem.h"
+#include "game/ui/LayerPanel.h"
 
 namespace engine {
 class Sprite;

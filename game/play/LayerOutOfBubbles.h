@@ -7,7 +7,7 @@
 // Layout (layout-name entries): root 140 with the content (entry 4 of entry 3): the close
 // button 5 (tag 0), the buy button "btn_buy" (tag 1) holding "price_box" and "item_box" (each
 // with a "Text" label), the text box 142 and the title 17.
-#include "game/app/LayerPanel.h"
+#include "game/ui/LayerPanel.h"
 
 namespace game {
 

@@ -5,12 +5,12 @@
 #include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/Localization.h"
-#include "game/app/NodeQuest.h"
-#include "game/app/QuestRewards.h"
+#include "game/economy/CoinCounter.h"
+#include "game/base/CommonHelpers.h"
+#include "game/economy/ItemInventory.h"
+#include "game/base/Localization.h"
+#include "game/hud/NodeQuest.h"
+#include "game/economy/QuestRewards.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "game/app/GameItem.h"
-#include "game/app/LayerPanel.h"
+#include "game/base/GameItem.h"
+#include "game/ui/LayerPanel.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 // Layout (layout-name entries): root 2458, its entry 1 dimmed; the panel is entry 4 of entry
 // 3 with the title 17 (label "Text"), the message "next_life_caption", the close button 5 and
 // "btn_no" (keep playing, tag 0) and "btn_yes" (quit, tag 1), each with a label "Text".
-#include "game/app/LayerPanel.h"
+#include "game/ui/LayerPanel.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/CountMath.h"
-#include "game/app/LevelChestIcon.h"
-#include "game/app/LocalClock.h"
-#include "game/app/StarChestIcon.h"
-#include "game/app/StoredValues.h"
+#include "game/economy/CoinCounter.h"
+#include "game/base/CountMath.h"
+#include "game/hud/LevelChestIcon.h"
+#include "game/base/LocalClock.h"
+#include "game/hud/StarChestIcon.h"
+#include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/LayerVillaRoom.h"
+#include "game/villa/LayerVillaRoom.h"
 #include "game/play/LayerLevelComplete.h"
 
 namespace game {

@@ -8,9 +8,9 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/LoadingBar.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerBoosterBall.h"
@@ -39,8 +39,8 @@ float particleScale() { return static_cast<float>(std::rand() % 20) * 0.1f + 0.5
 
 }  // namespace
 
-int NodeBoosterCharge::gaugeForColour(BubbleColors colour) {
-    switch (colour) {
+int NodeBoosterCharge::gaugeForColor(BubbleColors color) {
+    switch (color) {
         case BubbleColors::Red: return 0;
         case BubbleColors::Yellow: return 3;
         case BubbleColors::Green: return 2;
@@ -136,8 +136,8 @@ void NodeBoosterCharge::flyParticle(const char* plist, const engine::Vec2& from,
     }
 }
 
-bool NodeBoosterCharge::chargeGaugeByColour(BubbleColors colour, const engine::Vec2& from, int amount) {
-    const int g = gaugeForColour(colour);
+bool NodeBoosterCharge::chargeGaugeByColor(BubbleColors color, const engine::Vec2& from, int amount) {
+    const int g = gaugeForColor(color);
     if (g < 0 || refuses(g)) return false;
     Gauge& gauge = gauges_[static_cast<size_t>(g)];
     const engine::Vec2 start = local(from);
@@ -170,8 +170,8 @@ bool NodeBoosterCharge::chargeGaugeByColour(BubbleColors colour, const engine::V
     return true;
 }
 
-bool NodeBoosterCharge::fillGaugeByColour(BubbleColors colour, const engine::Vec2& from) {
-    const int g = gaugeForColour(colour);
+bool NodeBoosterCharge::fillGaugeByColor(BubbleColors color, const engine::Vec2& from) {
+    const int g = gaugeForColor(color);
     if (g < 0 || refuses(g)) return false;
     Gauge& gauge = gauges_[static_cast<size_t>(g)];
     if (gauge.bar) gauge.bar->setPercent(gauge.value);

@@ -1,5 +1,5 @@
 #pragma once
-// The four colour gauges beside the shooter. Removing bubbles of red, blue, green or yellow
+// The four color gauges beside the shooter. Removing bubbles of red, blue, green or yellow
 // charges the matching gauge; a full gauge, when pressed, arms its special ball on the
 // gameplay layer. A gauge is used only when the level gives it a fill value.
 #include <array>
@@ -29,8 +29,8 @@ public:
     static constexpr const char* kFullSound = "kvx_can_drought";
     static constexpr const char* kReleaseSound = "kvx_cai_cool";
 
-    // Gauge of a colour: red 0, blue 1, green 2, yellow 3; -1 for the others.
-    static int gaugeForColour(BubbleColors colour);
+    // Gauge of a color: red 0, blue 1, green 2, yellow 3; -1 for the others.
+    static int gaugeForColor(BubbleColors color);
     // The ball a full gauge arms (the booster-ball slot): fire, water, green, water.
     static int ballSlotForGauge(int gauge);
 
@@ -38,8 +38,8 @@ public:
     bool init() override;
     const char* typeName() const override { return "NodeBoosterCharge"; }
 
-    bool chargeGaugeByColour(BubbleColors colour, const engine::Vec2& from, int amount);
-    bool fillGaugeByColour(BubbleColors colour, const engine::Vec2& from);
+    bool chargeGaugeByColor(BubbleColors color, const engine::Vec2& from, int amount);
+    bool fillGaugeByColor(BubbleColors color, const engine::Vec2& from);
     void chargeFirstGaugeFrom(const engine::Vec2& from);
     void chargeThirdGauge();
     void clearThirdGauge();

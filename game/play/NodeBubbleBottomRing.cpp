@@ -4,8 +4,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/ui/Text.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 

@@ -1,6 +1,6 @@
 #include "game/play/PlayBoardHooks.h"
 
-#include "game/app/LayoutNames.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerOutOfBubbles.h"

@@ -14,7 +14,7 @@
 // would hand out two packs in the same second.
 #include <string>
 
-#include "game/app/SceneBase.h"
+#include "game/scene/SceneBase.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The lobby icons of the sales and paid events. For now only their least form (hidden until
 // each offer lands).
-#include "game/lobby/FeatureIcon.h"
+#include "game/ui/FeatureIcon.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A simple player for unattended runs of the game: while a level's board takes a shot it
-// fires whatever the shooter holds, a coloured bubble or an armed ball of any kind, where
+// fires whatever the shooter holds, a colored bubble or an armed ball of any kind, where
 // AimChoice finds it takes the most, and taps the level-complete panel's continue button once
 // the panel has shown its stars. It acts only through touches, as a player would, and only
 // between frames.

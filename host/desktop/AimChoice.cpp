@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/LayerBoosterBall.h"
 
 namespace runner {
@@ -19,14 +19,14 @@ using game::LayerBoardPlay;
 namespace {
 
 // How the shot on the shooter takes bubbles, which decides what a landing is worth.
-enum class ShotKind { Colour, Touch, Line, Straight };
+enum class ShotKind { Color, Touch, Line, Straight };
 
 ShotKind shotKind(const LayerBoardPlay& layer) {
     using game::LayerBoosterBall;
     if (LayerBoosterBall::isBlueBall()) return ShotKind::Line;
     if (LayerBoosterBall::isBirdBall()) return ShotKind::Straight;
     if (LayerBoosterBall::isAnyBoosterArmed()) return ShotKind::Touch;
-    return layer.currentShooterColour() == game::BubbleColors::None ? ShotKind::Touch : ShotKind::Colour;
+    return layer.currentShooterColor() == game::BubbleColors::None ? ShotKind::Touch : ShotKind::Color;
 }
 
 bool occupied(const LayerBoardPlay& layer, GridIndex cell) {
@@ -35,8 +35,8 @@ bool occupied(const LayerBoardPlay& layer, GridIndex cell) {
     return bubble && !bubble->isEmpty();
 }
 
-// Bubbles of the shot's colour that a shot landing in `target` would join, itself included.
-int groupAt(const LayerBoardPlay& layer, GridIndex target, game::BubbleColors colour) {
+// Bubbles of the shot's color that a shot landing in `target` would join, itself included.
+int groupAt(const LayerBoardPlay& layer, GridIndex target, game::BubbleColors color) {
     std::set<std::pair<int, int>> seen{{target.col, target.row}};
     std::deque<GridIndex> open{target};
     while (!open.empty()) {
@@ -44,7 +44,7 @@ int groupAt(const LayerBoardPlay& layer, GridIndex target, game::BubbleColors co
         open.pop_front();
         for (const GridIndex& next : layer.neighbourCells(cell)) {
             const game::Bubble* bubble = layer.bubbleAt(next);
-            if (!bubble || bubble->isEmpty() || !bubble->matchesColour(colour, false, true)) continue;
+            if (!bubble || bubble->isEmpty() || !bubble->matchesColor(color, false, true)) continue;
             if (seen.insert({next.col, next.row}).second) open.push_back(next);
         }
     }
@@ -91,8 +91,8 @@ std::optional<AimWorth> worthOfTrace(const LayerBoardPlay& layer, ShotKind kind,
     if (layer.aimLeftBottom) return AimWorth{0, 0, 0};
     if (!layer.isValidCell(target)) return std::nullopt;
     int taken = 0;
-    if (kind == ShotKind::Colour) {
-        const int group = groupAt(layer, target, layer.currentShooterColour());
+    if (kind == ShotKind::Color) {
+        const int group = groupAt(layer, target, layer.currentShooterColor());
         taken = group >= 3 ? 10000 + group : group;
     } else {
         taken = touchedAt(layer, target);

@@ -2,9 +2,9 @@
 // Where the runner's bot aims. Each candidate angle is traced through the board's own aim
 // trace, so bounces, leaves and the armed ball's own path are the game's; what the landing
 // is worth depends on what the shooter holds:
-//   - a coloured bubble: joining the largest group of its colour (three or more first);
+//   - a colored bubble: joining the largest group of its color (three or more first);
 //   - an armed ball that lands (rainbow, water, fire, magic, green) or a bubble without a
-//     colour (the house bubble): the cell that touches the most bubbles;
+//     color (the house bubble): the cell that touches the most bubbles;
 //   - the blue ball, which takes the bubbles along its line and lands nowhere: the line that
 //     crosses the most bubbles;
 //   - the bird ball, which flies straight up whatever the aim: straight up.

@@ -14,7 +14,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/services/JavaBridge.h"
-#include "game/app/HostBridge.h"
+#include "game/base/HostBridge.h"
 
 namespace runner {
 
@@ -63,7 +63,7 @@ void DemoScene::addLayers() {
     addChild(background, -10);
     struct Band {
         const char* name;
-        Color4B colour;
+        Color4B color;
         float y, height;
     } bands[] = {
         {"band_top", Color4B(60, 90, 160, 255), win.height * 0.78f, win.height * 0.22f},
@@ -71,7 +71,7 @@ void DemoScene::addLayers() {
         {"band_bottom", Color4B(150, 70, 60, 255), 0, win.height * 0.12f},
     };
     for (const Band& b : bands) {
-        auto* layer = engine::LayerColor::create(b.colour, win.width, b.height);
+        auto* layer = engine::LayerColor::create(b.color, win.width, b.height);
         layer->setPosition(0, b.y);
         layer->setName(b.name);
         addChild(layer, -5);
@@ -138,13 +138,13 @@ void DemoScene::addMovingNodes() {
     auto* bubbles = engine::Node::create();
     bubbles->setName("bubbles");
     addChild(bubbles);
-    const Color3B colours[] = {{230, 60, 60}, {250, 200, 40}, {70, 200, 90}, {60, 140, 240}, {190, 90, 220}};
+    const Color3B colors[] = {{230, 60, 60}, {250, 200, 40}, {70, 200, 90}, {60, 140, 240}, {190, 90, 220}};
     for (int i = 0; i < 5; ++i) {
         auto* b = engine::Sprite::createWithTexture(bubble);
         char name[16];
         std::snprintf(name, sizeof name, "bubble_%d", i + 1);
         b->setName(name);
-        b->setColor(colours[i]);
+        b->setColor(colors[i]);
         b->setScale(1.4f);
         b->setPosition(win.width * (0.14f + 0.18f * i), win.height * 0.24f);
         const double t = 0.8 + 0.15 * i;

@@ -1,5 +1,5 @@
 #pragma once
-// The scene the runner shows until the game has its own: colour layers, a spinning
+// The scene the runner shows until the game has its own: color layers, a spinning
 // placeholder for missing art, bubbles moved by actions, labels, and a marker that follows
 // the touch. It exercises every kind of draw command, so a screenshot of it shows at a glance
 // whether the backend works.
@@ -20,7 +20,7 @@ public:
     const char* typeName() const override { return "DemoScene"; }
     void update(float dt) override;
 
-    // A shaded disc, white so that node colours tint it; `size` pixels a side.
+    // A shaded disc, white so that node colors tint it; `size` pixels a side.
     static engine::Texture2D* makeBubbleTexture(int size);
 
 private:

@@ -17,7 +17,7 @@
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/GalleryScenes.h"
+#include "dev/gallery/GalleryScenes.h"
 #include "game/app/GameApplication.h"
 #include "game/play/ScenePlay.h"
 #include "host/desktop/AimBot.h"

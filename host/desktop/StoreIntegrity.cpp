@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "engine/services/SettingsStore.h"
-#include "game/app/CoinCounter.h"
+#include "game/economy/CoinCounter.h"
 #include "game/level/LevelDataStore.h"
 
 namespace runner {

@@ -10,7 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -30,7 +30,7 @@ engine::Vec2 shooter() {
 
 }  // namespace
 
-int BoardBot::removalIfLanded(GridIndex target, BubbleColors colour, int* touching) const {
+int BoardBot::removalIfLanded(GridIndex target, BubbleColors color, int* touching) const {
     const int rows = layer_.rows, cols = layer_.cols;
     if (touching) *touching = 0;
     if (rows <= 0 || cols <= 0 || !layer_.isValidCell(target)) return 0;
@@ -39,7 +39,7 @@ int BoardBot::removalIfLanded(GridIndex target, BubbleColors colour, int* touchi
         const Bubble* b = layer_.bubbleAt(c);
         return c == target || (b && !b->isEmpty());
     };
-    // The shot's group as the colour fill would find it.
+    // The shot's group as the color fill would find it.
     std::vector<uint8_t> inGroup(static_cast<size_t>(rows * cols), 0);
     std::deque<GridIndex> open{target};
     inGroup[index(target)] = 1;
@@ -49,7 +49,7 @@ int BoardBot::removalIfLanded(GridIndex target, BubbleColors colour, int* touchi
         open.pop_front();
         for (const GridIndex& n : layer_.neighbourCells(cell)) {
             const Bubble* b = layer_.bubbleAt(n);
-            if (inGroup[index(n)] || !b || b->markDistance != -1.0f || !b->matchesColour(colour, false, true)) continue;
+            if (inGroup[index(n)] || !b || b->markDistance != -1.0f || !b->matchesColor(color, false, true)) continue;
             inGroup[index(n)] = 1;
             ++group;
             open.push_back(n);
@@ -84,7 +84,7 @@ int BoardBot::removalIfLanded(GridIndex target, BubbleColors colour, int* touchi
     return group + dropped;
 }
 
-std::optional<BotMove> BoardBot::bestFor(BubbleColors colour) const {
+std::optional<BotMove> BoardBot::bestFor(BubbleColors color) const {
     std::optional<BotMove> best;
     std::set<std::pair<int, int>> seen;
     for (float angle = -kMaxAngle; angle <= kMaxAngle; angle += kAngleStep) {
@@ -95,8 +95,8 @@ std::optional<BotMove> BoardBot::bestFor(BubbleColors colour) const {
         if (layer_.aimLeftBottom || layer_.aimPath.size() < 2 || !layer_.isValidCell(target)) continue;
         if (!seen.insert({target.col, target.row}).second) continue;
         int touching = 0;
-        const int removed = removalIfLanded(target, colour, &touching);
-        // Clearing comes first; without a clear, join the most of the colour, high up.
+        const int removed = removalIfLanded(target, color, &touching);
+        // Clearing comes first; without a clear, join the most of the color, high up.
         const int score = removed > 0 ? 1000 + removed * 100 : touching * 100 - target.row;
         if (!best || score > best->score) best = BotMove{aim, target, removed, score, false};
     }
@@ -104,11 +104,11 @@ std::optional<BotMove> BoardBot::bestFor(BubbleColors colour) const {
 }
 
 std::optional<BotMove> BoardBot::chooseMove() const {
-    std::optional<BotMove> best = bestFor(layer_.currentShooterColour());
+    std::optional<BotMove> best = bestFor(layer_.currentShooterColor());
     const bool canSwap = layer_.shooterBubbles.size() == 2 && !game::LayerBoosterBall::isAnyBoosterArmed() &&
                          layer_.shotsRing && layer_.shotsRing->bubblesLeft() >= 2 && layer_.shooterBubbles[1];
     if (canSwap) {
-        std::optional<BotMove> next = bestFor(layer_.shooterBubbles[1]->colour());
+        std::optional<BotMove> next = bestFor(layer_.shooterBubbles[1]->color());
         if (next && (!best || next->score > best->score + 50)) {
             next->swapFirst = true;
             best = next;

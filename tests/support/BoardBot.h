@@ -1,11 +1,11 @@
 #pragma once
 // A headless player of one level. It looks at the board through the layer's own aim trace,
 // picks the aim whose landing removes most bubbles (the matched group plus what then drops;
-// with no group in reach, the landing that touches most of its colour), and plays it through
+// with no group in reach, the landing that touches most of its color), and plays it through
 // the layer's touch input: a touch begins and ends at that point of the screen, dispatched by
 // the engine's event dispatcher. Time moves only by Director::step.
 //
-// The bot sees what a player sees (the board and the two shooter colours) and may swap them
+// The bot sees what a player sees (the board and the two shooter colors) and may swap them
 // with a tap on the shooter, as a player may.
 #include <optional>
 
@@ -24,7 +24,7 @@ struct BotMove {
     game::GridIndex target;     // where the trace lands
     int removed = 0;            // the group plus the bubbles that would drop
     int score = 0;              // what the choice weighed
-    bool swapFirst = false;     // the next colour does better: swap before the shot
+    bool swapFirst = false;     // the next color does better: swap before the shot
 };
 
 enum class BotOutcome { Won, Lost, Stuck };
@@ -43,10 +43,10 @@ public:
 
     explicit BoardBot(game::LayerBoardPlay& layer) : layer_(layer) {}
 
-    // The best move for the shooter's colours, or none when no aim lands anywhere.
+    // The best move for the shooter's colors, or none when no aim lands anywhere.
     std::optional<BotMove> chooseMove() const;
-    // What landing `colour` in `target` would remove (0 when the group stays below three).
-    int removalIfLanded(game::GridIndex target, game::BubbleColors colour, int* touching = nullptr) const;
+    // What landing `color` in `target` would remove (0 when the group stays below three).
+    int removalIfLanded(game::GridIndex target, game::BubbleColors color, int* touching = nullptr) const;
     // Dispatches the touches of one move; true when the layer took the shot.
     bool playMove(const BotMove& move);
     // Steps until the board takes input again, the level ends or `maxSeconds` pass; true
@@ -56,7 +56,7 @@ public:
     BotResult playLevel(int maxShots = 400);
 
 private:
-    std::optional<BotMove> bestFor(game::BubbleColors colour) const;
+    std::optional<BotMove> bestFor(game::BubbleColors color) const;
     bool readyForShot() const;
     void touch(const engine::Vec2& offset);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The placeholder pictures of bubbles, kinds and overlays, and the layouts and skeleton-free
-// looks built from them. Every picture is drawn so that a board reads at a glance: colours
+// looks built from them. Every picture is drawn so that a board reads at a glance: colors
 // carry a letter, kinds a short word, overlays a shape of their own.
 #include <string>
 #include <vector>

@@ -39,7 +39,7 @@ void Image::blend(int x, int y, Rgba c, float coverage) {
     p[3] = static_cast<uint8_t>(std::lround(oa * 255));
 }
 
-void Image::fill(const std::function<bool(float, float)>& inside, Rgba colour, float x0, float y0, float x1,
+void Image::fill(const std::function<bool(float, float)>& inside, Rgba color, float x0, float y0, float x1,
                  float y1) {
     const int ix0 = std::max(0, int(std::floor(x0)));
     const int iy0 = std::max(0, int(std::floor(y0)));
@@ -51,44 +51,44 @@ void Image::fill(const std::function<bool(float, float)>& inside, Rgba colour, f
             for (int sy = 0; sy < 4; ++sy)
                 for (int sx = 0; sx < 4; ++sx)
                     if (inside(x + (sx + 0.5f) / 4, y + (sy + 0.5f) / 4)) ++hits;
-            if (hits) blend(x, y, colour, hits / 16.0f);
+            if (hits) blend(x, y, color, hits / 16.0f);
         }
 }
 
-void Image::circle(float cx, float cy, float r, Rgba colour) {
-    fill([=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, colour, cx - r,
+void Image::circle(float cx, float cy, float r, Rgba color) {
+    fill([=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; }, color, cx - r,
          cy - r, cx + r, cy + r);
 }
 
-void Image::ring(float cx, float cy, float r0, float r1, Rgba colour) {
+void Image::ring(float cx, float cy, float r0, float r1, Rgba color) {
     fill(
         [=](float x, float y) {
             const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
             return d >= r0 * r0 && d <= r1 * r1;
         },
-        colour, cx - r1, cy - r1, cx + r1, cy + r1);
+        color, cx - r1, cy - r1, cx + r1, cy + r1);
 }
 
-void Image::ellipse(float cx, float cy, float rx, float ry, Rgba colour) {
+void Image::ellipse(float cx, float cy, float rx, float ry, Rgba color) {
     fill([=](float x, float y) { return (x - cx) * (x - cx) / (rx * rx) + (y - cy) * (y - cy) / (ry * ry) <= 1; },
-         colour, cx - rx, cy - ry, cx + rx, cy + ry);
+         color, cx - rx, cy - ry, cx + rx, cy + ry);
 }
 
-void Image::rect(float x0, float y0, float x1, float y1, Rgba colour) {
-    fill([=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }, colour, x0, y0, x1, y1);
+void Image::rect(float x0, float y0, float x1, float y1, Rgba color) {
+    fill([=](float x, float y) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }, color, x0, y0, x1, y1);
 }
 
-void Image::roundRect(float x0, float y0, float x1, float y1, float radius, Rgba colour) {
+void Image::roundRect(float x0, float y0, float x1, float y1, float radius, Rgba color) {
     fill(
         [=](float x, float y) {
             const float qx = std::max({x0 + radius - x, 0.0f, x - (x1 - radius)});
             const float qy = std::max({y0 + radius - y, 0.0f, y - (y1 - radius)});
             return x >= x0 && x <= x1 && y >= y0 && y <= y1 && qx * qx + qy * qy <= radius * radius;
         },
-        colour, x0, y0, x1, y1);
+        color, x0, y0, x1, y1);
 }
 
-void Image::line(float x0, float y0, float x1, float y1, float width, Rgba colour) {
+void Image::line(float x0, float y0, float x1, float y1, float width, Rgba color) {
     const float h = width / 2;
     fill(
         [=](float x, float y) {
@@ -99,10 +99,10 @@ void Image::line(float x0, float y0, float x1, float y1, float width, Rgba colou
             const float px = x0 + t * dx - x, py = y0 + t * dy - y;
             return px * px + py * py <= h * h;
         },
-        colour, std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h);
+        color, std::min(x0, x1) - h, std::min(y0, y1) - h, std::max(x0, x1) + h, std::max(y0, y1) + h);
 }
 
-void Image::polygon(const std::vector<Point>& points, Rgba colour) {
+void Image::polygon(const std::vector<Point>& points, Rgba color) {
     if (points.size() < 3) return;
     float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (const Point& p : points) {
@@ -121,10 +121,10 @@ void Image::polygon(const std::vector<Point>& points, Rgba colour) {
             }
             return in;
         },
-        colour, x0, y0, x1, y1);
+        color, x0, y0, x1, y1);
 }
 
-void Image::arc(float cx, float cy, float r0, float r1, float fromDeg, float toDeg, Rgba colour) {
+void Image::arc(float cx, float cy, float r0, float r1, float fromDeg, float toDeg, Rgba color) {
     fill(
         [=](float x, float y) {
             const float d = (x - cx) * (x - cx) + (y - cy) * (y - cy);
@@ -134,7 +134,7 @@ void Image::arc(float cx, float cy, float r0, float r1, float fromDeg, float toD
             float from = std::fmod(fromDeg + 360.0f, 360.0f), to = std::fmod(toDeg + 360.0f, 360.0f);
             return from <= to ? (a >= from && a <= to) : (a >= from || a <= to);
         },
-        colour, cx - r1, cy - r1, cx + r1, cy + r1);
+        color, cx - r1, cy - r1, cx + r1, cy + r1);
 }
 
 namespace {
@@ -176,8 +176,8 @@ float Image::textWidth(const std::string& s, float scale) {
     return s.empty() ? 0 : (s.size() * 6 - 1) * scale;
 }
 
-void Image::text(const std::string& s, float cx, float cy, float scale, Rgba colour, float outline,
-                 Rgba outlineColour) {
+void Image::text(const std::string& s, float cx, float cy, float scale, Rgba color, float outline,
+                 Rgba outlineColor) {
     const float x0 = cx - textWidth(s, scale) / 2;
     const float y0 = cy - 3.5f * scale;
     auto draw = [&](float grow, Rgba c) {
@@ -193,8 +193,8 @@ void Image::text(const std::string& s, float cx, float cy, float scale, Rgba col
                     }
         }
     };
-    if (outline > 0) draw(outline, outlineColour);
-    draw(0, colour);
+    if (outline > 0) draw(outline, outlineColor);
+    draw(0, color);
 }
 
 bool Image::savePng(const std::string& path) const {

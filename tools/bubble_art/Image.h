@@ -29,20 +29,20 @@ public:
 
     // Fills every pixel whose area `inside` covers (4 x 4 samples a pixel), blending over.
     // Coordinates: pixels, origin top-left, y down.
-    void fill(const std::function<bool(float x, float y)>& inside, Rgba colour, float x0, float y0, float x1, float y1);
-    void circle(float cx, float cy, float r, Rgba colour);
-    void ring(float cx, float cy, float r0, float r1, Rgba colour);
-    void ellipse(float cx, float cy, float rx, float ry, Rgba colour);
-    void rect(float x0, float y0, float x1, float y1, Rgba colour);
-    void roundRect(float x0, float y0, float x1, float y1, float radius, Rgba colour);
-    void line(float x0, float y0, float x1, float y1, float width, Rgba colour);
-    void polygon(const std::vector<Point>& points, Rgba colour);
+    void fill(const std::function<bool(float x, float y)>& inside, Rgba color, float x0, float y0, float x1, float y1);
+    void circle(float cx, float cy, float r, Rgba color);
+    void ring(float cx, float cy, float r0, float r1, Rgba color);
+    void ellipse(float cx, float cy, float rx, float ry, Rgba color);
+    void rect(float x0, float y0, float x1, float y1, Rgba color);
+    void roundRect(float x0, float y0, float x1, float y1, float radius, Rgba color);
+    void line(float x0, float y0, float x1, float y1, float width, Rgba color);
+    void polygon(const std::vector<Point>& points, Rgba color);
     // Arc of a ring between two angles in degrees (0 = right, counter-clockwise, y up on screen).
-    void arc(float cx, float cy, float r0, float r1, float fromDeg, float toDeg, Rgba colour);
+    void arc(float cx, float cy, float r0, float r1, float fromDeg, float toDeg, Rgba color);
     // Text in the 5 x 7 font, `scale` pixels a font pixel, centred on (cx, cy); with an outline
     // of `outline` pixels when > 0.
-    void text(const std::string& s, float cx, float cy, float scale, Rgba colour, float outline = 0,
-              Rgba outlineColour = {0, 0, 0, 255});
+    void text(const std::string& s, float cx, float cy, float scale, Rgba color, float outline = 0,
+              Rgba outlineColor = {0, 0, 0, 255});
     static float textWidth(const std::string& s, float scale);
 
     bool savePng(const std::string& path) const;

@@ -1,4 +1,4 @@
-// The pictures: colour bubbles of the three art sets, their dim, gem and second-colour looks,
+// The pictures: color bubbles of the three art sets, their dim, gem and second-color looks,
 // the pictures of kinds and overlays. Sizes are in the bubble's own units (120 a bubble).
 #include <algorithm>
 #include <array>
@@ -21,17 +21,17 @@ const Rgba kWhite{255, 255, 255, 255};
 const Rgba kBlack{20, 20, 28, 255};
 const Rgba kGrey{150, 150, 160, 255};
 
-const Rgba kColours[9] = {{228, 45, 45, 255},  {250, 206, 30, 255}, {46, 186, 72, 255},
+const Rgba kColors[9] = {{228, 45, 45, 255},  {250, 206, 30, 255}, {46, 186, 72, 255},
                           {40, 118, 232, 255}, {150, 72, 222, 255}, {240, 112, 190, 255},
                           {250, 140, 30, 255}, {40, 206, 220, 255}, {220, 220, 220, 255}};
 const char* const kLetters[9] = {"R", "Y", "G", "B", "V", "P", "O", "C", "?"};
 
-// The language flags: three bands from these colours, a different mix for each language.
+// The language flags: three bands from these colors, a different mix for each language.
 constexpr int kFlagCount = 30;
-const Rgba kFlagColours[6] = {{210, 40, 50, 255},  {250, 250, 250, 255}, {30, 80, 170, 255},
+const Rgba kFlagColors[6] = {{210, 40, 50, 255},  {250, 250, 250, 255}, {30, 80, 170, 255},
                               {250, 200, 30, 255}, {30, 140, 70, 255},   {20, 20, 28, 255}};
 
-Rgba colourOf(int c) { return c >= 1 && c <= 9 ? kColours[c - 1] : kGrey; }
+Rgba colorOf(int c) { return c >= 1 && c <= 9 ? kColors[c - 1] : kGrey; }
 
 struct Picture {
     std::string path;
@@ -56,9 +56,9 @@ void label(Image& im, const std::string& text, float cy = kC, float width = 92, 
     im.text(text, kC, cy, fitScale(text, width, maxScale), kWhite, 1.5f, kBlack);
 }
 
-// A colour bubble of colour c in art set `set` (sets differ by their inner mark).
-void colourBubble(Image& im, int c, int set) {
-    disc(im, colourOf(c));
+// A color bubble of color c in art set `set` (sets differ by their inner mark).
+void colorBubble(Image& im, int c, int set) {
+    disc(im, colorOf(c));
     if (set == 1) im.ring(kC, kC, 38, 42, withAlpha(kWhite, 170));
     if (set == 2) im.polygon({{kC, 22}, {98, kC}, {kC, 98}, {22, kC}}, withAlpha(kWhite, 60));
     label(im, kLetters[c - 1], kC + 2, 40, 6);
@@ -69,14 +69,14 @@ void kindBadge(Image& im, Rgba base, const std::string& text) {
     label(im, text);
 }
 
-void star(Image& im, float cx, float cy, float r, Rgba colour) {
+void star(Image& im, float cx, float cy, float r, Rgba color) {
     std::vector<Point> points;
     for (int i = 0; i < 10; ++i) {
         const float a = 3.14159265f / 5 * i - 3.14159265f / 2;
         const float rr = i % 2 ? r * 0.45f : r;
         points.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
     }
-    im.polygon(points, colour);
+    im.polygon(points, color);
 }
 
 void sparkle(Image& im, float cx, float cy, float r) {
@@ -84,15 +84,15 @@ void sparkle(Image& im, float cx, float cy, float r) {
     im.polygon({{cx - r, cy}, {cx, cy - r * 0.22f}, {cx + r, cy}, {cx, cy + r * 0.22f}}, kWhite);
 }
 
-void arrowUp(Image& im, Rgba colour, float length = 44, float width = 12) {
-    im.line(kC, kC + length * 0.55f, kC, kC - length * 0.3f, width, colour);
+void arrowUp(Image& im, Rgba color, float length = 44, float width = 12) {
+    im.line(kC, kC + length * 0.55f, kC, kC - length * 0.3f, width, color);
     im.polygon({{kC, kC - length}, {kC + width * 1.6f, kC - length * 0.3f}, {kC - width * 1.6f, kC - length * 0.3f}},
-               colour);
+               color);
 }
 
-void arrowRight(Image& im, Rgba colour) {
-    im.line(kC - 30, kC, kC + 14, kC, 12, colour);
-    im.polygon({{kC + 38, kC}, {kC + 12, kC - 20}, {kC + 12, kC + 20}}, colour);
+void arrowRight(Image& im, Rgba color) {
+    im.line(kC - 30, kC, kC + 14, kC, 12, color);
+    im.polygon({{kC + 38, kC}, {kC + 12, kC - 20}, {kC + 12, kC + 20}}, color);
 }
 
 void chainLinks(Image& im, Rgba metal, float alpha) {
@@ -110,7 +110,7 @@ std::vector<Picture> pictures() {
         list.push_back({std::move(path), w, h, std::move(draw)});
     };
 
-    // ---- colour bubbles, three art sets --------------------------------------------------------
+    // ---- color bubbles, three art sets --------------------------------------------------------
     const char* const kSet0[8] = {"fina_though", "fina_empty", "fina_instantiated", "fina_expression",
                                   "fina_north", "fina_delighted", "fina_cascading", "fina_bounds"};
     const char* const kSet1[8] = {"snap_ski", "snap_plan", "snap_regard", "snap_ime",
@@ -118,32 +118,32 @@ std::vector<Picture> pictures() {
     const char* const kSet2[8] = {"snap_town", "snap_winner", "snap_data_bound", "snap_mix",
                                   "snap_alarmclock", "snap_big", "snap_alias", "snap_america"};
     for (int c = 1; c <= 8; ++c) {
-        add(std::string("zoo/enclosing/") + kSet0[c - 1] + ".png", [c](Image& im) { colourBubble(im, c, 0); });
-        add(std::string("zoo/enclosing/assign/") + kSet1[c - 1] + ".png", [c](Image& im) { colourBubble(im, c, 1); });
+        add(std::string("zoo/enclosing/") + kSet0[c - 1] + ".png", [c](Image& im) { colorBubble(im, c, 0); });
+        add(std::string("zoo/enclosing/assign/") + kSet1[c - 1] + ".png", [c](Image& im) { colorBubble(im, c, 1); });
         add(std::string("zoo/enclosing/housework/") + kSet2[c - 1] + ".png",
-            [c](Image& im) { colourBubble(im, c, 2); });
+            [c](Image& im) { colorBubble(im, c, 2); });
     }
-    // Dimmed looks: washed out, with a dot of the colour.
+    // Dimmed looks: washed out, with a dot of the color.
     const char* const kDim[6] = {"fina_class", "fina_encapsulation", "fina_topological",
                                  "fina_command", "fina_discover", "fina_dispatch"};
     for (int c = 1; c <= 6; ++c)
         add(std::string("zoo/enclosing/") + kDim[c - 1] + ".png", [c](Image& im) {
-            disc(im, mix(colourOf(c), {90, 90, 100, 255}, 0.6f));
+            disc(im, mix(colorOf(c), {90, 90, 100, 255}, 0.6f));
             label(im, kLetters[c - 1], kC + 2, 40, 6);
         });
-    // The special colour, also the gem's glint: a glassy bubble with a rainbow rim and a sparkle.
+    // The special color, also the gem's glint: a glassy bubble with a rainbow rim and a sparkle.
     add("zoo/enclosing/fina_exercise.png", [](Image& im) {
         im.circle(kC, kC, 52, withAlpha(kWhite, 45));
-        for (int k = 0; k < 6; ++k) im.arc(kC, kC, 50, 57, k * 60.0f, k * 60.0f + 60, colourOf(k + 1));
+        for (int k = 0; k < 6; ++k) im.arc(kC, kC, 50, 57, k * 60.0f, k * 60.0f + 60, colorOf(k + 1));
         sparkle(im, 88, 30, 16);
     });
-    // Gem looks: the colour with a cut stone in the middle.
+    // Gem looks: the color with a cut stone in the middle.
     const char* const kGem[8] = {"path_resolve", "path_should", "path_begin", "path_loud",
                                  "path_equivalent", "path_integrity", "path_theunitedstates", "path_europe"};
     for (int c = 1; c <= 8; ++c)
         add(std::string("zoo/enclosing/") + kGem[c - 1] + ".png", [c](Image& im) {
-            disc(im, colourOf(c));
-            im.polygon({{kC, 26}, {90, 52}, {kC, 96}, {30, 52}}, lighter(colourOf(c), 0.55f));
+            disc(im, colorOf(c));
+            im.polygon({{kC, 26}, {90, 52}, {kC, 96}, {30, 52}}, lighter(colorOf(c), 0.55f));
             im.polygon({{kC, 26}, {90, 52}, {kC, 56}, {30, 52}}, withAlpha(kWhite, 170));
             im.text(kLetters[c - 1], kC, 100, 2.2f, kWhite, 1, kBlack);
         });
@@ -151,7 +151,7 @@ std::vector<Picture> pictures() {
         disc(im, {250, 250, 240, 255});
         star(im, kC, kC, 36, {250, 196, 30, 255});
     });
-    // Second colours: half a bubble of the other colour laid over the first.
+    // Second colors: half a bubble of the other color laid over the first.
     const char* const kSecondNew[3][8] = {
         {"fina_implicit", "fina_benefit", "fina_holiday", "BubbleDown01_04", "fina_shout", "fina_gc", "fina_iceberg",
          "path_unlucky"},
@@ -171,24 +171,24 @@ std::vector<Picture> pictures() {
             // Newer level formats split the bubble top and bottom, the others left and right.
             add(std::string("zoo/enclosing/") + kSecondNew[set][c - 1] + ".png", [c](Image& im) {
                 im.fill([](float x, float y) { return y >= kC && (x - kC) * (x - kC) + (y - kC) * (y - kC) <= 52 * 52; },
-                        colourOf(c), 0, 0, kSize, kSize);
+                        colorOf(c), 0, 0, kSize, kSize);
                 im.line(10, kC, 110, kC, 3, kWhite);
                 im.text(kLetters[c - 1], kC, 86, 3, kWhite, 1, kBlack);
             });
             add(std::string("zoo/enclosing/") + kSecondOld[set][c - 1] + ".png", [c](Image& im) {
                 im.fill([](float x, float y) { return x >= kC && (x - kC) * (x - kC) + (y - kC) * (y - kC) <= 52 * 52; },
-                        colourOf(c), 0, 0, kSize, kSize);
+                        colorOf(c), 0, 0, kSize, kSize);
                 im.line(kC, 10, kC, 110, 3, kWhite);
                 im.text(kLetters[c - 1], 86, kC, 3, kWhite, 1, kBlack);
             });
         }
-    // Lantern cores by colour.
+    // Lantern cores by color.
     const char* const kLantern[6] = {"fina_e_business", "fina_comparative", "fina_melbourne",
                                      "fina_chess", "fina_fox", "fina_france"};
     for (int c = 1; c <= 6; ++c)
         add(std::string("zoo/enclosing/") + kLantern[c - 1] + ".png", [c](Image& im) {
-            im.roundRect(36, 30, 84, 92, 14, colourOf(c));
-            im.roundRect(44, 40, 76, 82, 10, withAlpha(lighter(colourOf(c), 0.5f), 220));
+            im.roundRect(36, 30, 84, 92, 14, colorOf(c));
+            im.roundRect(44, 40, 76, 82, 10, withAlpha(lighter(colorOf(c), 0.5f), 220));
             im.text(kLetters[c - 1], kC, 61, 3, kWhite, 1, kBlack);
         });
     // Iron chains by group: the links in six metals.
@@ -199,7 +199,7 @@ std::vector<Picture> pictures() {
     for (int g = 0; g < 6; ++g)
         add(std::string("zoo/enclosing/export/") + kChains[g] + ".png",
             [metal = kMetals[g]](Image& im) { chainLinks(im, metal, 255); });
-    // Sign, counter digits, colour-change kinds, pictures of type 51, house, drop, mirror mark,
+    // Sign, counter digits, color-change kinds, pictures of type 51, house, drop, mirror mark,
     // ticket.
     add("zoo/enclosing/path_comparison.png", [](Image& im) {
         disc(im, {50, 170, 80, 255});
@@ -221,20 +221,20 @@ std::vector<Picture> pictures() {
                                 "path_access", "path_satisfiability", "path_icecarving"};
     for (int c = 1; c <= 6; ++c) {
         add(std::string("zoo/enclosing/") + k34[c - 1] + ".png", [c](Image& im) {
-            disc(im, colourOf(c));
+            disc(im, colorOf(c));
             im.arc(kC, kC, 30, 38, 30, 300, withAlpha(kWhite, 230));
             im.polygon({{kC + 34, kC - 30}, {kC + 46, kC - 6}, {kC + 20, kC - 8}}, kWhite);
             im.text(kLetters[c - 1], kC, kC, 3, kWhite, 1, kBlack);
         });
         add(std::string("zoo/enclosing/") + k39[c - 1] + ".png", [c](Image& im) {
-            disc(im, colourOf(c));
+            disc(im, colorOf(c));
             im.ring(kC, 48, 11, 17, kWhite);
             im.roundRect(36, 50, 84, 88, 6, kWhite);
-            im.text(kLetters[c - 1], kC, 70, 3, colourOf(c));
+            im.text(kLetters[c - 1], kC, 70, 3, colorOf(c));
         });
         add(std::string("zoo/enclosing/") + k41[c - 1] + ".png", [c](Image& im) {
-            im.ellipse(kC, 80, 54, 22, darker(colourOf(c), 0.3f));
-            im.ellipse(kC, 78, 46, 16, colourOf(c));
+            im.ellipse(kC, 80, 54, 22, darker(colorOf(c), 0.3f));
+            im.ellipse(kC, 78, 46, 16, colorOf(c));
             im.text(kLetters[c - 1], kC, 78, 2.5f, kWhite, 1, kBlack);
         });
     }
@@ -270,7 +270,7 @@ std::vector<Picture> pictures() {
     // ---- pictures of the layouts ---------------------------------------------------------------
     struct Badge {
         const char* name;
-        Rgba colour;
+        Rgba color;
         const char* text;
     };
     const Badge kBadges[] = {
@@ -284,10 +284,10 @@ std::vector<Picture> pictures() {
         {"loop27", {180, 80, 100, 255}, "L27"},     {"plain28", {70, 130, 180, 255}, "P28"},
         {"plain29", {160, 140, 60, 255}, "P29"},    {"glass40", {150, 210, 230, 255}, "T40"},
         {"shots50", {60, 160, 70, 255}, "+3"},      {"holder51", {90, 80, 120, 255}, ""},
-        {"fireworks", {200, 60, 120, 255}, "FWRK"}, {"colourless", {180, 180, 190, 255}, "?"},
+        {"fireworks", {200, 60, 120, 255}, "FWRK"}, {"colorless", {180, 180, 190, 255}, "?"},
         {"blank22", {160, 160, 170, 255}, "?"},     {"shifter", {200, 200, 200, 255}, ""},
         {"worm_base", {150, 200, 120, 255}, ""},    {"chameleon", {90, 90, 90, 255}, ""},
-        {"colour_lock", {90, 90, 90, 255}, ""},     {"direction", {70, 70, 90, 255}, ""},
+        {"color_lock", {90, 90, 90, 255}, ""},     {"direction", {70, 70, 90, 255}, ""},
         {"sign", {70, 70, 90, 255}, ""},            {"counter", {250, 190, 40, 255}, ""},
         {"cannon", {70, 70, 80, 255}, "CANN"},      {"lock", {110, 100, 90, 255}, ""},
         {"vine", {50, 120, 40, 255}, "VINE"},       {"crack", {150, 140, 120, 255}, "CRACK"},
@@ -299,7 +299,7 @@ std::vector<Picture> pictures() {
         {"cloud", {80, 80, 100, 255}, "CLOUD"},     {"boss", {140, 40, 150, 255}, "BOSS"},
     };
     for (const Badge& b : kBadges) add(std::string("bubbles/kind_") + b.name + ".png", [b](Image& im) {
-        kindBadge(im, b.colour, b.text);
+        kindBadge(im, b.color, b.text);
     });
     add("bubbles/kind_rainbow.png", [](Image& im) {
         for (int k = 0; k < 6; ++k) {
@@ -309,7 +309,7 @@ std::vector<Picture> pictures() {
                     if (a < 0) a += 360;
                     return (x - kC) * (x - kC) + (y - kC) * (y - kC) <= 54 * 54 && a >= k * 60 && a < k * 60 + 60;
                 },
-                colourOf(k + 1), 0, 0, kSize, kSize);
+                colorOf(k + 1), 0, 0, kSize, kSize);
         }
         label(im, "RAIN");
     });
@@ -491,12 +491,12 @@ std::vector<Picture> pictures() {
         im.rect(40, 8, 80, 18, {150, 100, 40, 255});
         im.rect(40, 102, 80, 112, {150, 100, 40, 255});
     });
-    const Rgba kTicketColours[5] = {{230, 80, 150, 255}, {80, 150, 230, 255}, {100, 200, 90, 255},
+    const Rgba kTicketColors[5] = {{230, 80, 150, 255}, {80, 150, 230, 255}, {100, 200, 90, 255},
                                     {240, 170, 40, 255}, {160, 90, 220, 255}};
     const char* const kTicketNames[5] = {"magic_pair", "mini_game", "merge", "wish_wheel", "treasure"};
     for (int k = 0; k < 5; ++k)
         add(std::string("bubbles/ticket_") + kTicketNames[k] + ".png",
-            [c = kTicketColours[k]](Image& im) { im.roundRect(30, 44, 90, 76, 6, c); }, 120, 120);
+            [c = kTicketColors[k]](Image& im) { im.roundRect(30, 44, 90, 76, 6, c); }, 120, 120);
     add("bubbles/burst.png", [](Image& im) {
         for (int k = 0; k < 8; ++k) {
             const float a = k * 0.7854f;
@@ -506,10 +506,10 @@ std::vector<Picture> pictures() {
     });
     for (int c = 1; c <= 8; ++c)
         add("bubbles/burst_" + std::to_string(c) + ".png", [c](Image& im) {
-            im.ring(kC, kC, 36, 56, withAlpha(colourOf(c), 200));
+            im.ring(kC, kC, 36, 56, withAlpha(colorOf(c), 200));
             for (int k = 0; k < 8; ++k) {
                 const float a = k * 0.7854f;
-                im.circle(kC + 46 * std::cos(a), kC + 46 * std::sin(a), 8, lighter(colourOf(c), 0.4f));
+                im.circle(kC + 46 * std::cos(a), kC + 46 * std::sin(a), 8, lighter(colorOf(c), 0.4f));
             }
         });
     add("bubbles/fragments.png", [](Image& im) {
@@ -539,9 +539,9 @@ std::vector<Picture> pictures() {
         add("delegation/hide/menu_bg13_ui_" + std::to_string(n) + ".png", [n](Image& im) {
             const int step = 1 + (n / 6) % 5;
             for (int band = 0; band < 3; ++band) {
-                const Rgba colour = kFlagColours[(n + band * step) % 6];
-                if (n % 2) im.rect(band * 32.0f, 0, (band + 1) * 32.0f, 64, colour);
-                else im.rect(0, band * 64 / 3.0f, 96, (band + 1) * 64 / 3.0f, colour);
+                const Rgba color = kFlagColors[(n + band * step) % 6];
+                if (n % 2) im.rect(band * 32.0f, 0, (band + 1) * 32.0f, 64, color);
+                else im.rect(0, band * 64 / 3.0f, 96, (band + 1) * 64 / 3.0f, color);
             }
         }, 96, 64);
     return list;

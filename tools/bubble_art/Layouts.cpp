@@ -232,13 +232,13 @@ std::vector<Layout> layouts(const std::vector<std::string>& names) {
     add(burst(n(2933), pic("burst_6"), 30));
     add(burst(n(2935), pic("burst_4"), 30));
 
-    // ---- the colour bubble -----------------------------------------------------------------------
-    auto colourParts = [&](std::vector<LNode> extra = {}) {
+    // ---- the color bubble -----------------------------------------------------------------------
+    auto colorParts = [&](std::vector<LNode> extra = {}) {
         std::vector<LNode> children = {sprite(n(1253), ""), group(n(179)), group(n(182))};
         for (LNode& e : extra) children.push_back(std::move(e));
         return group("", std::move(children));
     };
-    add({n(2941), colourParts(), {}, 0});
+    add({n(2941), colorParts(), {}, 0});
     add({n(2945), group("", {sprite(n(182), "")}), {}, 0});
     add({n(2946), group("", {sprite(n(182), "")}), {}, 0});
     {
@@ -286,15 +286,15 @@ std::vector<Layout> layouts(const std::vector<std::string>& names) {
     add({n(3125), group("", {sprite("look", kind("holder51")), sprite(n(1253), "")}), {}, 0});
     plain(3134, kind("fireworks"));
 
-    // ---- colour kinds ---------------------------------------------------------------------------
+    // ---- color kinds ---------------------------------------------------------------------------
     {
-        Layout k11{n(2994), colourParts({}), {}, 151};
-        k11.root.children.insert(k11.root.children.begin(), sprite("blank", kind("colourless")));
+        Layout k11{n(2994), colorParts({}), {}, 151};
+        k11.root.children.insert(k11.root.children.begin(), sprite("blank", kind("colorless")));
         add(k11);
     }
-    add({n(3000), colourParts({sprite(n(3005), kind("blank22"))}), {}, 28});
-    add({n(3006), colourParts({sprite(n(3011), kind("shifter"), 0, 0, 0.4f)}), {}, 40});
-    add({n(3048), colourParts(), {}, 0});
+    add({n(3000), colorParts({sprite(n(3005), kind("blank22"))}), {}, 28});
+    add({n(3006), colorParts({sprite(n(3011), kind("shifter"), 0, 0, 0.4f)}), {}, 40});
+    add({n(3048), colorParts(), {}, 0});
     add({n(3071), group("", {sprite(n(1253), "")}), {}, 0});
     {
         std::vector<LNode> children = {sprite(n(1253), "")};

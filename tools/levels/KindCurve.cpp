@@ -16,7 +16,7 @@ constexpr uint8_t J = 8;  // JSON sample (every tenth level)
 using P = KindPlacement;
 
 // Levels up to 60 only get kinds that help or stay out of the way (they go with a popping
-// neighbour, blast, or take a neighbour's colour); kinds that change the shots or block come
+// neighbour, blast, or take a neighbour's color); kinds that change the shots or block come
 // later. Each format introduces
 // its own kinds within its level range, a new one every few levels.
 const std::vector<CurveKind> kCurve = {
@@ -25,7 +25,7 @@ const std::vector<CurveKind> kCurve = {
     {18, 31, K | X | J, P::Anywhere},
     {3, 36, K | T | J, P::Anywhere},    // blast
     {10, 41, K, P::Anywhere},
-    {11, 46, K | T | X | J, P::Anywhere},  // colourless
+    {11, 46, K | T | X | J, P::Anywhere},  // colorless
     {21, 61, K | X | J, P::Anywhere},      // extra-shots counter
     {19, 70, K | X | J, P::Anywhere},      // plus/minus sign
     {7, 80, K | T | X | J, P::Anywhere},   // water ball
@@ -42,11 +42,11 @@ const std::vector<CurveKind> kCurve = {
     {27, 876, T, P::Anywhere},
     {28, 881, T, P::Anywhere},
     {29, 886, T, P::Anywhere},
-    {25, 891, T | X, P::Anywhere},  // colour shifter
+    {25, 891, T | X, P::Anywhere},  // color shifter
     {32, 896, T, P::Anywhere},      // toggle
     {34, 901, T, P::Anywhere},
     {39, 906, T, P::Anywhere},
-    {41, 911, T, P::Anywhere},      // colour pad
+    {41, 911, T, P::Anywhere},      // color pad
     {37, 916, T, P::Anywhere},      // crack
     {33, 921, T, P::Anywhere},      // countdown lock
     {35, 926, T, P::Anywhere},      // vine

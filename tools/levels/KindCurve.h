@@ -27,7 +27,7 @@ struct ModeLevels {
     static bool villainLevel(int level, Palette palette);     // mode 7, kind 57
     static bool walkingPathLevel(int level, Palette palette);  // mode 1
     static bool bossLevel(int level, Palette palette);        // mode 4 (JSON only), kinds 52-54
-    static bool ironChainLevel(int level, Palette palette);   // chains of colour bubbles
+    static bool ironChainLevel(int level, Palette palette);   // chains of color bubbles
     static constexpr int kFirstMirrorBoss = 1001;
     static constexpr int kFirstIronChain = 1010;
     static constexpr int kFirstVillain = 2101;

@@ -25,15 +25,15 @@ public:
     explicit Board(LevelDesign& d) : d_(d), reserved_(d.cells.size(), 0) {
         for (int r = 0; r < d.rows; ++r)
             for (int c = 0; c < d.columns; ++c)
-                if (d.at(c, r).kind != CellKind::Colour) reserve({c, r});
+                if (d.at(c, r).kind != CellKind::Color) reserve({c, r});
     }
 
     bool inside(Cell x) const { return x.first >= 0 && x.first < d_.columns && x.second >= 0 && x.second < d_.rows; }
-    // A plain colour bubble below the top row that nothing has claimed yet.
+    // A plain color bubble below the top row that nothing has claimed yet.
     bool free(Cell x) const {
         if (!inside(x) || x.second < 1 || reserved_[index(x)]) return false;
         const DesignCell& cell = d_.at(x.first, x.second);
-        return cell.kind == CellKind::Colour && !cell.gem;
+        return cell.kind == CellKind::Color && !cell.gem;
     }
     bool ringFree(Cell centre) const {
         if (!free(centre)) return false;
@@ -87,11 +87,11 @@ bool placeMirrorBosses(LevelDesign& d, uint64_t& seed) {
     for (int i = 0; i < bosses; ++i) {
         Cell core;
         if (!board.pick(KindPlacement::Ring, seed, core)) break;
-        const BubbleColors colour = d.at(core.first, core.second).colour;
+        const BubbleColors color = d.at(core.first, core.second).color;
         board.makeSpecial(core, 46, seed);
         for (const Cell& x : ringOf(core)) {
             board.makeSpecial(x, 47, seed);
-            d.at(x.first, x.second).colour = colour;
+            d.at(x.first, x.second).color = color;
         }
         ++placed;
     }
@@ -163,7 +163,7 @@ void placePartnerGear(LevelDesign& d, Board& board, Cell gear, uint64_t& seed) {
     auto sharedOrFree = [&](Cell x) {
         return x == gear || std::find(first.begin(), first.end(), x) != first.end() || board.free(x);
     };
-    if (!board.inside(partner) || d.at(partner.first, partner.second).kind != CellKind::Colour) return;
+    if (!board.inside(partner) || d.at(partner.first, partner.second).kind != CellKind::Color) return;
     for (const Cell& x : ringOf(partner))
         if (!board.inside(x) || d.at(x.first, x.second).kind == CellKind::Empty || !sharedOrFree(x)) return;
     board.makeSpecial(partner, 36, seed);

@@ -1,7 +1,7 @@
 #pragma once
 // Puts the special kinds of the difficulty curve (KindCurve) onto a designed board: the
 // modes with data of their own first, then the special cells a level of its number carries.
-// Specials only replace plain colour bubbles below the top row, so every bubble that can
+// Specials only replace plain color bubbles below the top row, so every bubble that can
 // drop still hangs from the top and early levels stay as they were.
 #include <cstdint>
 

@@ -9,7 +9,7 @@ namespace levelgen {
 
 namespace {
 
-std::vector<BubbleColors> paletteColours(Palette palette) {
+std::vector<BubbleColors> paletteColors(Palette palette) {
     using C = BubbleColors;
     switch (palette) {
     case Palette::Keyword: return {C::Red, C::Yellow, C::Blue, C::Green, C::Purple, C::Pink};
@@ -32,9 +32,9 @@ int LevelDesign::bubbleCount() const {
     return repeatTimes > 1 ? count * repeatTimes : count;
 }
 
-int LevelDesigner::colourCount(int level, Palette palette) {
+int LevelDesigner::colorCount(int level, Palette palette) {
     int wanted = level <= 10 ? 3 : level <= 60 ? 4 : level <= 400 ? 5 : 6;
-    return std::min(wanted, static_cast<int>(paletteColours(palette).size()));
+    return std::min(wanted, static_cast<int>(paletteColors(palette).size()));
 }
 
 int LevelDesigner::rowCount(int level) {
@@ -56,11 +56,11 @@ LevelDesign LevelDesigner::design(int level, Palette palette, int columns) {
         d.repeatTimes = 2;
     }
 
-    auto all = paletteColours(palette);
-    d.colours.assign(all.begin(), all.begin() + colourCount(level, palette));
+    auto all = paletteColors(palette);
+    d.colors.assign(all.begin(), all.begin() + colorCount(level, palette));
     d.cells.assign(static_cast<size_t>(d.rows * columns), DesignCell{});
 
-    // Same-colour patches make early levels easy; the patch chance falls as levels rise.
+    // Same-color patches make early levels easy; the patch chance falls as levels rise.
     const int patchPercent = std::max(25, 65 - level / 40);
     for (int r = 0; r < d.rows; ++r) {
         const bool lastRow = r == d.rows - 1;
@@ -69,18 +69,18 @@ LevelDesign LevelDesigner::design(int level, Palette palette, int columns) {
             // The lowest row is ragged; every bubble above it hangs from a full row.
             if (lastRow && r > 0 && randomBelow(seed, 100) < 35) continue;
             DesignCell& cell = d.at(c, r);
-            cell.kind = CellKind::Colour;
+            cell.kind = CellKind::Color;
             if (randomBelow(seed, 100) < patchPercent) {
-                if (c > 0 && d.at(c - 1, r).kind == CellKind::Colour && randomBelow(seed, 2) == 0) {
-                    cell.colour = d.at(c - 1, r).colour;
+                if (c > 0 && d.at(c - 1, r).kind == CellKind::Color && randomBelow(seed, 2) == 0) {
+                    cell.color = d.at(c - 1, r).color;
                     continue;
                 }
-                if (r > 0 && d.at(c, r - 1).kind == CellKind::Colour) {
-                    cell.colour = d.at(c, r - 1).colour;
+                if (r > 0 && d.at(c, r - 1).kind == CellKind::Color) {
+                    cell.color = d.at(c, r - 1).color;
                     continue;
                 }
             }
-            cell.colour = d.colours[static_cast<size_t>(randomBelow(seed, static_cast<int>(d.colours.size())))];
+            cell.color = d.colors[static_cast<size_t>(randomBelow(seed, static_cast<int>(d.colors.size())))];
         }
     }
     placeKinds(d, palette, seed);
@@ -89,15 +89,15 @@ LevelDesign LevelDesigner::design(int level, Palette palette, int columns) {
     if (level <= 3) {
         for (int c = 0; c < columns && d.firstShots.size() < 2; ++c) {
             const DesignCell& cell = d.at(c, d.rows - 1);
-            if (cell.kind == CellKind::Colour) d.firstShots.push_back(cell.colour);
+            if (cell.kind == CellKind::Color) d.firstShots.push_back(cell.color);
         }
     }
 
     // Enough shots for the goal: clusters and drops clear more than one bubble per shot, more
-    // colours make that harder. Every tenth level is a tighter one.
+    // colors make that harder. Every tenth level is a tighter one.
     const int bubbles = d.bubbleCount();
-    const int colourCountInPlay = static_cast<int>(d.colours.size());
-    int shots = bubbles * (30 + 4 * colourCountInPlay) / 100 + 8;
+    const int colorCountInPlay = static_cast<int>(d.colors.size());
+    int shots = bubbles * (30 + 4 * colorCountInPlay) / 100 + 8;
     if (level % 10 == 0 && level > 10) {
         shots = shots * 85 / 100;
         d.difficulty = 1;
@@ -114,7 +114,7 @@ void LevelDesigner::placeKinds(LevelDesign& d, Palette palette, uint64_t& seed) 
     if (!modeLevel && d.level >= 15 && d.level % 6 == 3) {
         std::vector<DesignCell*> candidates;
         for (DesignCell& cell : d.cells)
-            if (cell.kind == CellKind::Colour) candidates.push_back(&cell);
+            if (cell.kind == CellKind::Color) candidates.push_back(&cell);
         int wanted = std::min<int>(3 + d.level / 250, static_cast<int>(candidates.size()) / 4);
         for (int i = 0; i < wanted; ++i) {
             int pick = randomBelow(seed, static_cast<int>(candidates.size()));

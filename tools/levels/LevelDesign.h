@@ -1,5 +1,5 @@
 #pragma once
-// The format-neutral shape of one generated level: a grid of cells, the colours in play, the
+// The format-neutral shape of one generated level: a grid of cells, the colors in play, the
 // goal, the shots and the star score. LevelDesigner decides it from the level number alone;
 // the encoders of LevelEncoders.h write it in each level format.
 //
@@ -19,14 +19,14 @@ using game::BubbleColors;
 
 enum class CellKind {
     Empty,
-    Colour,     // an ordinary colour bubble, optionally carrying a gem
+    Color,     // an ordinary color bubble, optionally carrying a gem
     Special,    // a bubble of kind `special` (KindCurve), in its `variant`
-    IronChain,  // a colour bubble that is a lock or a link of an iron chain (`chainCode`)
+    IronChain,  // a color bubble that is a lock or a link of an iron chain (`chainCode`)
 };
 
 struct DesignCell {
     CellKind kind = CellKind::Empty;
-    BubbleColors colour = BubbleColors::None;  // specials keep the colour they replaced
+    BubbleColors color = BubbleColors::None;  // specials keep the color they replaced
     bool gem = false;
     int special = 0;
     int variant = 0;  // a random number; each encoder picks the kind's variant from it
@@ -38,7 +38,7 @@ struct BossRoute {
     std::vector<std::pair<int, int>> cells;
 };
 
-// The colours a format can express, in the order levels take them into play.
+// The colors a format can express, in the order levels take them into play.
 enum class Palette { Keyword, Text, Xml, Json };
 
 struct LevelDesign {
@@ -46,8 +46,8 @@ struct LevelDesign {
     int columns = 12;
     int rows = 0;                   // rows as written; repetition may add more at load time
     std::vector<DesignCell> cells;  // row-major, row 0 at the top
-    std::vector<BubbleColors> colours;
-    std::vector<BubbleColors> firstShots;  // fixed first shooter colours (tutorial levels)
+    std::vector<BubbleColors> colors;
+    std::vector<BubbleColors> firstShots;  // fixed first shooter colors (tutorial levels)
     int mode = 0;                  // 0 clear, 1 walking path, 2 gems, 3 mirror bosses, 4 boss, 7 villain
     int gems = 0;
     int villainLives = 0;          // mode 7
@@ -70,7 +70,7 @@ public:
     static LevelDesign design(int level, Palette palette, int columns);
 
     // Difficulty curve, exposed for the documentation tests.
-    static int colourCount(int level, Palette palette);
+    static int colorCount(int level, Palette palette);
     static int rowCount(int level);
 
 private:

@@ -17,9 +17,9 @@ std::string number(int value) {
 
 // ---- keyword format: cell codes ----
 
-int keywordColourCode(const DesignCell& cell) {
-    const int c = game::toInt(cell.colour);
-    const bool gem = cell.gem && cell.kind == CellKind::Colour;
+int keywordColorCode(const DesignCell& cell) {
+    const int c = game::toInt(cell.color);
+    const bool gem = cell.gem && cell.kind == CellKind::Color;
     if (c >= 1 && c <= 5) return gem ? 10 + c : c;       // 1-5, gems 11-15
     if (c >= 6 && c <= 8) return gem ? 87 + c : 56 + c;  // 62-64, gems 93-95
     return 0;
@@ -52,9 +52,9 @@ int keywordCode(const DesignCell& cell) {
     case CellKind::Empty: return 0;
     case CellKind::Special:
         if (int code = keywordSpecialCode(cell)) return code;
-        return keywordColourCode(cell);
+        return keywordColorCode(cell);
     case CellKind::IronChain:
-    case CellKind::Colour: return keywordColourCode(cell);
+    case CellKind::Color: return keywordColorCode(cell);
     }
     return 0;
 }
@@ -72,7 +72,7 @@ char keywordOrderLetter(BubbleColors c) {
 
 // ---- level text: type codes ----
 
-int textColourCode(BubbleColors c) {
+int textColorCode(BubbleColors c) {
     switch (c) {
     case BubbleColors::Blue: return 0;
     case BubbleColors::Red: return 1;
@@ -89,7 +89,7 @@ bool textSpecial(const DesignCell& cell, game::BubbleData& out) {
     static const int kWalls[9] = {22, 23, 29, 30, 33, 34, 41, 42, 43};
     static const int kClouds[4] = {72, 73, 76, 77};
     const int v = cell.variant;
-    const int colourCode = textColourCode(cell.colour);
+    const int colorCode = textColorCode(cell.color);
     int type = -1, subType = 0, data = -1;
     switch (cell.special) {
     case 2: type = 10; break;
@@ -112,19 +112,19 @@ bool textSpecial(const DesignCell& cell, game::BubbleData& out) {
     case 31: type = 78 + v % 6; break;   // 78 fires every third step, the others every second
     case 32: type = 84 + v % 2; break;
     case 33: type = 124 + v % 6; break;  // counts 9 down to 4
-    case 34: type = colourCode; subType = 132; break;
+    case 34: type = colorCode; subType = 132; break;
     case 35: type = 115; break;
     case 36: type = 134 + v % 2; break;  // turning back or on
     case 37: type = 137 + v % 9; break;  // three stages at three angles
     case 38: type = 149 + v % 6; break;
-    case 39: type = colourCode; subType = 157; break;
+    case 39: type = colorCode; subType = 157; break;
     case 40: type = 75; break;
-    case 41: type = colourCode; subType = 158; break;
+    case 41: type = colorCode; subType = 158; break;
     case 42: type = 173 + v % 12; break;
     case 43: type = 185 + v % 6; break;
     case 44: type = 191; break;  // the narrow variant: the wide one would cover its neighbours
-    case 46: type = 202; data = colourCode; break;
-    case 47: type = 203; data = colourCode; break;
+    case 46: type = 202; data = colorCode; break;
+    case 47: type = 203; data = colorCode; break;
     case 48: type = 204 + v % 2; break;
     case 49: type = 206; break;
     case 50: type = 207; break;
@@ -148,14 +148,14 @@ bool textRecord(const DesignCell& cell, game::BubbleData& out) {
     out.randomBubbleId = -1;
     out.normalBubbleSubType = 0;
     if (cell.kind == CellKind::IronChain) {
-        // The chain code is the cell's type; its colour comes from the data value.
+        // The chain code is the cell's type; its color comes from the data value.
         out.typeID = cell.chainCode;
-        out.dataValue = textColourCode(cell.colour);
+        out.dataValue = textColorCode(cell.color);
         return out.dataValue >= 0;
     }
-    out.typeID = textColourCode(cell.colour);
-    if (cell.gem && cell.kind == CellKind::Colour) out.normalBubbleSubType = 51;
-    out.dataValue = -1;  // no second colour
+    out.typeID = textColorCode(cell.color);
+    if (cell.gem && cell.kind == CellKind::Color) out.normalBubbleSubType = 51;
+    out.dataValue = -1;  // no second color
     return out.typeID >= 0;
 }
 
@@ -209,7 +209,7 @@ std::string xmlSpecial(const DesignCell& cell) {
     case 64: return "Z5";
     case 66: return "Z6";
     case 67: return "Z7";
-    default: return "";  // 25 is a colour cell with a chameleon overlay
+    default: return "";  // 25 is a color cell with a chameleon overlay
     }
 }
 
@@ -220,11 +220,11 @@ std::string xmlCell(const DesignCell& cell) {
         if (std::string text = xmlSpecial(cell); !text.empty()) return text;
         [[fallthrough]];
     case CellKind::IronChain:
-    case CellKind::Colour: {
-        char letter = xmlLetter(cell.colour);
+    case CellKind::Color: {
+        char letter = xmlLetter(cell.color);
         if (!letter) return "0";
         std::string text(1, letter);
-        if (cell.gem && cell.kind == CellKind::Colour) text += '2';
+        if (cell.gem && cell.kind == CellKind::Color) text += '2';
         return text;
     }
     }
@@ -233,7 +233,7 @@ std::string xmlCell(const DesignCell& cell) {
 
 // ---- JSON: pieces ----
 
-int jsonColourCode(BubbleColors c) {
+int jsonColorCode(BubbleColors c) {
     switch (c) {
     case BubbleColors::Red: return 1;
     case BubbleColors::Blue: return 2;
@@ -275,11 +275,11 @@ std::string jsonPieces(const DesignCell& cell) {
         if (std::string pieces = jsonSpecial(cell); !pieces.empty()) return pieces;
         [[fallthrough]];
     case CellKind::IronChain:
-    case CellKind::Colour: {
-        int code = jsonColourCode(cell.colour);
+    case CellKind::Color: {
+        int code = jsonColorCode(cell.color);
         if (!code) return "";
         std::string pieces = "[{\"id\":0,\"p\":{\"c\":" + number(code) + "}}";
-        if (cell.gem && cell.kind == CellKind::Colour) pieces += ",{\"id\":19}";
+        if (cell.gem && cell.kind == CellKind::Color) pieces += ",{\"id\":19}";
         return pieces + "]";
     }
     }
@@ -302,7 +302,7 @@ std::string encodeKeyword(const LevelDesign& d) {
     out += "RANDOMCOLOR ";
     for (int j = 1; j <= 6; ++j) {
         bool used = false;
-        for (BubbleColors c : d.colours) used = used || game::toInt(c) == j;
+        for (BubbleColors c : d.colors) used = used || game::toInt(c) == j;
         out += j > 1 ? "/" : "";
         out += used ? "1" : "0";
     }
@@ -324,7 +324,7 @@ std::string encodeLevelText(const LevelDesign& d) {
     r.cy = d.rows;
     r.bottomBubbleCounts = d.shots;
     r.starScores = {d.threeStarScore / 3, d.threeStarScore * 2 / 3, d.threeStarScore};
-    r.randomColors = d.colours;
+    r.randomColors = d.colors;
     for (int row = 0; row < d.rows; ++row) {
         for (int c = 0; c < d.columns; ++c) {
             game::BubbleData cell;
@@ -358,11 +358,11 @@ std::string encodeXml(const LevelDesign& d) {
         out += "<property name=\"bossAvgJumpRows\" value=\"" + number(d.villainJumpRows) + "\"/>\n";
     }
     std::string chance;
-    for (BubbleColors c : d.colours) {
+    for (BubbleColors c : d.colors) {
         if (char letter = xmlLetter(c)) {
             if (!chance.empty()) chance += ',';
             chance += letter;
-            chance += ":" + number(100 / static_cast<int>(d.colours.size()));
+            chance += ":" + number(100 / static_cast<int>(d.colors.size()));
         }
     }
     out += "<property name=\"chance\" value=\"" + chance + "\"/>\n";
@@ -428,14 +428,14 @@ int jsonMode(int mode) {
 
 std::string encodeJson(const LevelDesign& d) {
     std::string out = "{\"q\":" + number(d.shots) + ",\"gm\":" + number(jsonMode(d.mode)) + ",\"gl\":0,\"c\":" +
-                      number(static_cast<int>(d.colours.size()));
+                      number(static_cast<int>(d.colors.size()));
     out += ",\"gmp\":{\"ct\":" + number(d.gems);
     if (d.mode == 4) out += jsonBossBlock(d);
     if (d.repeatTimes > 1) out += ",\"cd\":{\"repeat\":" + number(d.repeatTimes) + "}";
     out += "}";
     std::string shots;
     for (BubbleColors c : d.firstShots)
-        if (int code = jsonColourCode(c)) shots += (shots.empty() ? "" : ",") + number(code);
+        if (int code = jsonColorCode(c)) shots += (shots.empty() ? "" : ",") + number(code);
     if (!shots.empty()) out += ",\"pq\":[" + shots + "]";
     out += ",\"g\":[";
     bool first = true;

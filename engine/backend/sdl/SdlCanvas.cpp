@@ -24,7 +24,7 @@ bool sane(const SDL_FPoint& p) {
 
 SDL_BlendMode sdlBlend(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
-SDL_Color sdlColour(Color4B c) { return {c.r, c.g, c.b, c.a}; }
+SDL_Color sdlColor(Color4B c) { return {c.r, c.g, c.b, c.a}; }
 
 // The same luma as the texture's grey copy.
 Color4B greyed(Color4B c) {
@@ -34,7 +34,7 @@ Color4B greyed(Color4B c) {
 
 uint8_t mul(uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); }
 
-// A steady colour per placeholder name, so that different missing images look different.
+// A steady color per placeholder name, so that different missing images look different.
 Color3B placeholderTint(const std::string& label) {
     uint32_t h = 2166136261u;
     for (unsigned char c : label) h = (h ^ c) * 16777619u;
@@ -119,15 +119,15 @@ void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
     vertices_.clear();
     for (size_t i = 0; i < count; ++i) {
         const Vertex& v = cmd.vertices[i];
-        SDL_Vertex out{map_.toPixels(v.pos), sdlColour(grey ? greyed(v.color) : v.color), {v.uv.x, v.uv.y}};
+        SDL_Vertex out{map_.toPixels(v.pos), sdlColor(grey ? greyed(v.color) : v.color), {v.uv.x, v.uv.y}};
         if (!sane(out.position) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
         vertices_.push_back(out);
     }
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
 }
 
-void SdlCanvas::drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B colour) {
-    const SDL_Color c = sdlColour(colour);
+void SdlCanvas::drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B color) {
+    const SDL_Color c = sdlColor(color);
     const float x0 = r.getMinX(), x1 = r.getMaxX(), y0 = r.getMinY(), y1 = r.getMaxY();
     SDL_Vertex bl{map_.toPixels(t.apply({x0, y0})), c, {0, 1}};
     SDL_Vertex br{map_.toPixels(t.apply({x1, y0})), c, {1, 1}};
@@ -185,7 +185,7 @@ void SdlCanvas::drawText(const DrawCommand& cmd) {
             const float pad = static_cast<float>(outlinePixels) / ppu;
             rect = Rect(rect.origin.x - pad, rect.origin.y - pad, rect.size.width + 2 * pad, rect.size.height + 2 * pad);
         }
-        Color4B tint = rendered->coloured ? Color4B(255, 255, 255, cmd.color.a) : cmd.color;
+        Color4B tint = rendered->colored ? Color4B(255, 255, 255, cmd.color.a) : cmd.color;
         drawRect(rendered->texture, cmd.transform, rect, tint);
     }
 }

@@ -43,7 +43,7 @@ private:
     void drawText(const DrawCommand& cmd);
     void drawPlaceholder(const DrawCommand& cmd);
     // A rectangle of node space under `t`, textured (uv over the whole texture) or plain.
-    void drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B colour);
+    void drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B color);
     // Window pixels per node unit along y (for font sizes) and along the smaller axis.
     float pixelsPerUnitY(const AffineTransform& t) const;
     float pixelsPerUnitMin(const AffineTransform& t) const;

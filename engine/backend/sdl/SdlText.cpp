@@ -73,15 +73,15 @@ TTF_Font* SdlText::openFont(const std::string& path, int pixelSize, int outline)
 }
 
 const SdlText::Line* SdlText::renderLine(const std::string& text, const std::string& fontName, int pixelSize,
-                                         Color4B colour, Color4B outline, int outlinePixels) {
+                                         Color4B color, Color4B outline, int outlinePixels) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     const std::string path = resolveFont(fontName);
     const bool outlined = outlinePixels > 0 && outline.a > 0;
-    // Plain text is rendered white and tinted by the vertex colour, so one texture serves every
-    // colour; outlined text bakes both colours in.
+    // Plain text is rendered white and tinted by the vertex color, so one texture serves every
+    // color; outlined text bakes both colors in.
     char head[96];
     if (outlined) {
-        std::snprintf(head, sizeof head, "%d|%u,%u,%u|%u,%u,%u|%d|", pixelSize, colour.r, colour.g, colour.b,
+        std::snprintf(head, sizeof head, "%d|%u,%u,%u|%u,%u,%u|%d|", pixelSize, color.r, color.g, color.b,
                       outline.r, outline.g, outline.b, outlinePixels);
     } else {
         std::snprintf(head, sizeof head, "%d|w|", pixelSize);
@@ -97,10 +97,10 @@ const SdlText::Line* SdlText::renderLine(const std::string& text, const std::str
     if (!font && path != fallback_) font = openFont(fallback_, pixelSize, 0);
     Line line;
     line.lastUsed = frame_;
-    line.coloured = outlined;
+    line.colored = outlined;
     SDL_Surface* surface = nullptr;
     if (font) {
-        SDL_Color inner = outlined ? SDL_Color{colour.r, colour.g, colour.b, 255} : SDL_Color{255, 255, 255, 255};
+        SDL_Color inner = outlined ? SDL_Color{color.r, color.g, color.b, 255} : SDL_Color{255, 255, 255, 255};
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), inner);
         TTF_Font* outer = outlined ? openFont(path, pixelSize, outlinePixels) : nullptr;
         if (!outer && outlined && path != fallback_) outer = openFont(fallback_, pixelSize, outlinePixels);

@@ -23,17 +23,17 @@ public:
     SdlText(const SdlText&) = delete;
     SdlText& operator=(const SdlText&) = delete;
 
-    // A rendered line: the texture and whether its colour is baked in (outlined text) or comes
-    // from the vertex colour (plain text, rendered white).
+    // A rendered line: the texture and whether its color is baked in (outlined text) or comes
+    // from the vertex color (plain text, rendered white).
     struct Line {
         SDL_Texture* texture = nullptr;
-        bool coloured = false;
+        bool colored = false;
         unsigned long lastUsed = 0;
     };
     // Null for an empty line; a null texture when no font could be opened. Outlined text bakes
-    // the text and outline colours in (without their alphas: the drawn line takes the text's
+    // the text and outline colors in (without their alphas: the drawn line takes the text's
     // alpha as a whole), and its texture is larger by `outlinePixels` on every side.
-    const Line* renderLine(const std::string& text, const std::string& font, int pixelSize, Color4B colour,
+    const Line* renderLine(const std::string& text, const std::string& font, int pixelSize, Color4B color,
                            Color4B outline, int outlinePixels);
 
     // The font file used for a command's font name: the file itself when FileUtils finds a

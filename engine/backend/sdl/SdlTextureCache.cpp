@@ -19,9 +19,9 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
 SdlTextureCache::~SdlTextureCache() { clear(); }
 
 void SdlTextureCache::release(Entry& entry) {
-    if (entry.colour) SDL_DestroyTexture(entry.colour);
+    if (entry.color) SDL_DestroyTexture(entry.color);
     if (entry.grey) SDL_DestroyTexture(entry.grey);
-    entry.colour = entry.grey = nullptr;
+    entry.color = entry.grey = nullptr;
 }
 
 void SdlTextureCache::clear() {
@@ -106,7 +106,7 @@ SDL_Texture* SdlTextureCache::get(Texture2D* texture, bool grey) {
     if (entry.version != texture->version()) {
         // In-memory pixels changed: both copies are stale.
         release(entry);
-        entry.colourFailed = entry.greyFailed = false;
+        entry.colorFailed = entry.greyFailed = false;
         entry.version = texture->version();
     }
     if (grey) {
@@ -118,11 +118,11 @@ SDL_Texture* SdlTextureCache::get(Texture2D* texture, bool grey) {
         }
         return entry.grey;
     }
-    if (!entry.colour && !entry.colourFailed) {
-        entry.colour = upload(loadPixels(*texture));
-        entry.colourFailed = !entry.colour;
+    if (!entry.color && !entry.colorFailed) {
+        entry.color = upload(loadPixels(*texture));
+        entry.colorFailed = !entry.color;
     }
-    return entry.colour;
+    return entry.color;
 }
 
 void SdlTextureCache::endFrame() {

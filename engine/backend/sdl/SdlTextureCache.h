@@ -43,9 +43,9 @@ private:
     struct Entry {
         RefPtr<Texture2D> source;
         unsigned version = 0;
-        SDL_Texture* colour = nullptr;
+        SDL_Texture* color = nullptr;
         SDL_Texture* grey = nullptr;
-        bool colourFailed = false;
+        bool colorFailed = false;
         bool greyFailed = false;
     };
     SDL_Texture* upload(SDL_Surface* surface);

@@ -6,8 +6,8 @@
 #include <jni.h>
 
 #include "engine/services/JavaBridge.h"
-#include "game/app/HostBridge.h"
-#include "game/app/HostCallbacks.h"
+#include "game/base/HostBridge.h"
+#include "game/base/HostCallbacks.h"
 
 extern "C" {
 

@@ -4,15 +4,15 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/GearBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/GearBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 
 namespace game {
 
@@ -75,17 +75,17 @@ void DroppedBubbles::hitMirrorBoss(Bubble* b, float delay) {
         BubbleColors next = BubbleColors::None;
         for (int ring = 1; ring <= 2 && next == BubbleColors::None; ++ring)
             for (const Bubble* n : layer_.bubblesAtDistance(cell, ring)) {
-                const BubbleColors c = n->colour();
-                if (toInt(c) >= 1 && toInt(c) <= 8 && c != core->mirrorColour && n->type != kMirrorPart) {
+                const BubbleColors c = n->color();
+                if (toInt(c) >= 1 && toInt(c) <= 8 && c != core->mirrorColor && n->type != kMirrorPart) {
                     next = c;
                     break;
                 }
             }
         if (next != BubbleColors::None) {
-            core->mirrorColour = next;
+            core->mirrorColor = next;
             for (const GridIndex& p : partsAround(layer_, cell))
                 if (auto* part = dynamic_cast<BubbleType47*>(layer_.bubbleAt(p))) {
-                    part->ownColour = next;
+                    part->ownColor = next;
                     part->refreshView();
                 }
         }
@@ -160,7 +160,7 @@ void DroppedBubbles::advanceRacoon(float delay) {
     if (!racoon || racoon->getParent() == next) return;
     const engine::Vec2 before = racoon->getWorldPosition();
     moveRacoonTo(next);
-    // The core shows its colour while the racoon sits on it.
+    // The core shows its color while the racoon sits on it.
     next->refreshView();
     // The racoon sits at the core's origin, as it was first put on a core.
     const engine::Vec2 landing{0.0f, 0.0f};

@@ -1,6 +1,6 @@
 #pragma once
 // Bubbles that leave the board in their own way, and the mirror bosses of mode 3: a type-46
-// core takes hits, changes colour while it has lives and falls with its type-47 parts when they
+// core takes hits, changes color while it has lives and falls with its type-47 parts when they
 // are gone, while the racoon hops on to the next core still standing.
 namespace engine {
 class Node;

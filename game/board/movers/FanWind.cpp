@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/bubbles/PlainBubbles.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/SwitchingBubbles.h"
 
 namespace game {
 

@@ -5,16 +5,16 @@
 #include <set>
 
 #include "engine/actions/Actions.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/GearBubble.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/GearBubble.h"
+#include "game/bubbles/TurningBubbles.h"
 
 namespace game {
 
@@ -81,15 +81,15 @@ Bubble* GearRotation::markerTarget(GridIndex cell, int direction, int* carried) 
     const MarkerWay way = markerWay(direction);
     if (way.ahead < 0) return nullptr;
     const auto places = ring(cell);
-    auto colourAt = [this](GridIndex at) -> Bubble* {
+    auto colorAt = [this](GridIndex at) -> Bubble* {
         Bubble* b = layer_.isValidCell(at) ? layer_.bubbleAt(at) : nullptr;
-        return b && b->isActiveColourBubble() && b->shiftDirection < 0 ? b : nullptr;
+        return b && b->isActiveColorBubble() && b->shiftDirection < 0 ? b : nullptr;
     };
-    if (Bubble* t = colourAt(places[static_cast<size_t>(way.ahead)])) {
+    if (Bubble* t = colorAt(places[static_cast<size_t>(way.ahead)])) {
         if (carried) *carried = direction;
         return t;
     }
-    if (Bubble* t = colourAt(places[static_cast<size_t>(way.behind)])) {
+    if (Bubble* t = colorAt(places[static_cast<size_t>(way.behind)])) {
         if (carried) *carried = way.bounced;
         return t;
     }

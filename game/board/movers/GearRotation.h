@@ -1,7 +1,7 @@
 #pragma once
 // The once-per-shot turn of the bubbles that move their neighbours or themselves: gears and
 // ring rotators carry the six bubbles around them one place further round, rotators and arrows
-// turn, and travelling markers hop to the next colour bubble in their direction (bouncing back
+// turn, and travelling markers hop to the next color bubble in their direction (bouncing back
 // when the way ahead is closed).
 //
 // A ring turns only as a whole: when one of its six places lies off the board or holds a gear
@@ -47,7 +47,7 @@ public:
     // Turns the ring around `centre` by `step` places in the stored board and adds the bubbles
     // it moved to `carried`; false when it may not turn.
     bool turnRing(GridIndex centre, int step, int blockingType, std::vector<engine::RefPtr<Bubble>>& carried);
-    // The colour bubble the marker of `cell` hops to, and the direction it then carries.
+    // The color bubble the marker of `cell` hops to, and the direction it then carries.
     Bubble* markerTarget(GridIndex cell, int direction, int* carried) const;
 
 private:

@@ -4,18 +4,18 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "engine/layout/LayoutReader.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
-#include "game/app/ScoreProgressBar.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerPlayHud.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-// A gem carried by a removed colour bubble flies to the HUD's target icon; on arrival the
+// A gem carried by a removed color bubble flies to the HUD's target icon; on arrival the
 // target counter goes down by one and, outside the keyword level format, the score gains 510.
 // Gem or not, the bubble's event tickets fly as well. Everything here is self-removing effect
 // nodes: the grid is never touched.

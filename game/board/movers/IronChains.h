@@ -1,7 +1,7 @@
 #pragma once
-// Iron chains tie colour bubbles together; the chained bubbles hide their colour until the
+// Iron chains tie color bubbles together; the chained bubbles hide their color until the
 // chain's lock leaves the board. Then the links come free one by one, 0.2 s apart along each
-// direction the lock allows. Two codings exist: the level cell code of a colour bubble
+// direction the lock allows. Two codings exist: the level cell code of a color bubble
 // (coding A, `ironChainCode`) and the chain value (coding B, `vineChainValue`, lock 210).
 // The codes change at once, so later matching in the same turn already sees free bubbles;
 // only the pictures follow.

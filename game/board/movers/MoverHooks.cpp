@@ -1,7 +1,7 @@
 #include "game/board/movers/MoverHooks.h"
 
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ MoverHooks::MoverHooks(LayerBoardPlay& layer)
       gems(layer),
       chains(layer),
       turnBubbles(layer),
-      recolour(layer),
+      recolor(layer),
       rewards(layer) {}
 
 MoverHooks* MoverHooks::of(LayerBoardPlay& layer) {

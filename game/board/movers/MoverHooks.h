@@ -6,7 +6,7 @@
 // Each family of rules lives in its own class beside this one; the hooks only hand over.
 #include <functional>
 
-#include "game/board/movers/AreaRecolour.h"
+#include "game/board/movers/AreaRecolor.h"
 #include "game/board/movers/DroppedBubbles.h"
 #include "game/board/movers/FanWind.h"
 #include "game/board/movers/GearRotation.h"
@@ -37,8 +37,8 @@ public:
     void breakIronChain(Bubble* b) override { chains.breakChain(b); }
     void awardExtraShots(Bubble* b) override { rewards.awardExtraShots(b); }
     void feedGaugeAndReleaseFly(Bubble* b) override { rewards.feedGaugeAndReleaseFly(b); }
-    void paintBubblesAround(GridIndex cell) override { recolour.paintAround(cell); }
-    void resetBubblesAround(GridIndex cell) override { recolour.resetAround(cell); }
+    void paintBubblesAround(GridIndex cell) override { recolor.paintAround(cell); }
+    void resetBubblesAround(GridIndex cell) override { recolor.resetAround(cell); }
     void playPaintEffect(Bubble* b) override;
     void flyHouseBubbleToShooter(const engine::Vec2& at) override { rewards.flyHouseBubbleToShooter(at); }
     bool dropSpecialBubble(Bubble* b) override { return drops.drop(b); }
@@ -57,7 +57,7 @@ public:
     GemCollection gems;
     IronChains chains;
     TurnBubbles turnBubbles;
-    AreaRecolour recolour;
+    AreaRecolor recolor;
     RemovalRewards rewards;
 };
 

@@ -6,18 +6,18 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/PanelSupport.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBoosterCharge.h"
@@ -40,7 +40,7 @@ engine::BezierTo* curveTo(const engine::Vec2& from, const engine::Vec2& to, doub
     return engine::BezierTo::create(seconds, c);
 }
 
-int colourChildEntry(BubbleColors c) {
+int colorChildEntry(BubbleColors c) {
     switch (toInt(c)) {
         case 1: return 1588;
         case 2: return 1606;
@@ -55,23 +55,23 @@ int colourChildEntry(BubbleColors c) {
 bool RemovalRewards::feedGaugeAndReleaseFly(Bubble* b) {
     if (!b) return false;
     bool filled = false;
-    auto* bubble = b->type == BubbleTypes::kColour ? dynamic_cast<ColorBubble*>(b) : nullptr;
+    auto* bubble = b->type == BubbleTypes::kColor ? dynamic_cast<ColorBubble*>(b) : nullptr;
     if (bubble && layer_.boosterCharge) {
         NodeBoosterCharge* gauges = layer_.boosterCharge;
-        const BubbleColors colour = b->colour();
+        const BubbleColors color = b->color();
         const engine::Vec2 at = b->getWorldPosition();
         if (bubble->fillsBooster) {
-            if (gauges->fillGaugeByColour(colour, at)) {
+            if (gauges->fillGaugeByColor(color, at)) {
                 filled = true;
                 playSoundEffect("kvx_mul_reasonable");
                 if (engine::Node* e = effects::playAt(layer_, "zoo/univ_flag.csb", 60, b->getPosition(), 0.0f, 1.5f))
-                    if (const int entry = colourChildEntry(colour); entry > 0)
+                    if (const int entry = colorChildEntry(color); entry > 0)
                         if (engine::Node* child = childByEntry(e, entry)) child->setVisible(true);
             }
         } else if (b->shiftDirection >= 0) {
-            if (gauges->chargeGaugeByColour(colour, at, kFillCharge)) playSoundEffect("kvx_lou_equivalent");
-        } else if (b->matchesColour(BubbleColors::Blue, false, true)) {
-            gauges->chargeGaugeByColour(colour, at, kBlueCharge);
+            if (gauges->chargeGaugeByColor(color, at, kFillCharge)) playSoundEffect("kvx_lou_equivalent");
+        } else if (b->matchesColor(BubbleColors::Blue, false, true)) {
+            gauges->chargeGaugeByColor(color, at, kBlueCharge);
         }
     }
     if (b->hasTop(BubbleTopKind::Fly)) releaseFly(b);

@@ -1,5 +1,5 @@
 #pragma once
-// What removed bubbles hand to the player: colour bubbles charge the booster gauges, a fly
+// What removed bubbles hand to the player: color bubbles charge the booster gauges, a fly
 // flies away, bubbles with a shot value or the plus-two flag add shots (counted at once, the
 // pictures follow), the paint bubble arms a rainbow shot, the ice ball makes a house bubble the
 // next shot, and elves fly out to hit.

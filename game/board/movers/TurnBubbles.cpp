@@ -5,25 +5,25 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/ColourAdoptingBubbles.h"
-#include "game/level/bubbles/CountingBubbles.h"
-#include "game/level/bubbles/CreatureBubbles.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/CreatureBubbles.h"
+#include "game/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 
 namespace game {
 
 namespace {
 
 struct Sounds {
-    bool colourShift = false, cloud = false, toggle = false, dimming = false, vine = false;
+    bool colorShift = false, cloud = false, toggle = false, dimming = false, vine = false;
 };
 
 }  // namespace
@@ -51,7 +51,7 @@ bool TurnBubbles::growVine(Bubble* b, GridIndex cell, bool grow) {
     if (vine->isGrown()) {
         Bubble* covered = nullptr;
         for (Bubble* n : layer_.neighbourBubbles(cell))
-            if (n->isActiveColourBubble() && n->vineCoverState == 1) {
+            if (n->isActiveColorBubble() && n->vineCoverState == 1) {
                 covered = n;
                 break;
             }
@@ -61,7 +61,7 @@ bool TurnBubbles::growVine(Bubble* b, GridIndex cell, bool grow) {
         } else {
             for (Bubble* n : layer_.neighbourBubbles(cell)) {
                 auto* plain = dynamic_cast<ColorBubble*>(n);
-                if (n->isActiveColourBubble() && plain && plain->isPlain()) {
+                if (n->isActiveColorBubble() && plain && plain->isPlain()) {
                     n->setVineCover(1);
                     spread = true;
                     break;
@@ -94,13 +94,13 @@ void TurnBubbles::advance() {
                     if (auto* s = dynamic_cast<SignBubble*>(b)) s->flipSign();
                 } else if (b->type == 25) {
                     if (auto* shifter = dynamic_cast<ColorShiftBubble*>(b)) {
-                        BubbleColors next = shifter->colourValue();
-                        for (int i = 0; i < kColourShiftDraws; ++i) {
-                            next = layer_.randomBoardColour();
-                            if (next != shifter->colourValue()) break;
+                        BubbleColors next = shifter->colorValue();
+                        for (int i = 0; i < kColorShiftDraws; ++i) {
+                            next = layer_.randomBoardColor();
+                            if (next != shifter->colorValue()) break;
                         }
-                        shifter->switchColour(next);
-                        sounds.colourShift = true;
+                        shifter->switchColor(next);
+                        sounds.colorShift = true;
                     }
                 } else if (b->type == 32) {
                     if (auto* t = dynamic_cast<ToggleBubble*>(b)) t->change();
@@ -128,7 +128,7 @@ void TurnBubbles::advance() {
             if (b->type == 59)
                 if (auto* head = dynamic_cast<MonsterHeadBubble*>(b); head && head->tickSpitCounter()) heads.emplace_back(b);
         }
-    if (sounds.colourShift) playSoundEffect("kvx_unh_gui");
+    if (sounds.colorShift) playSoundEffect("kvx_unh_gui");
     if (sounds.cloud) playSoundEffect("kvx_mod_ide");
     if (sounds.toggle) playSoundEffect("kvx_cho_building");
     if (sounds.dimming) playSoundEffect("kvx_dec_solving");
@@ -209,7 +209,7 @@ void TurnBubbles::spitMonsterHeadBubbles(Bubble* head) {
     if (!head || !layer_.boardNode) return;
     const std::vector<GridIndex> cells = spitCells();
     for (size_t i = 0; i < cells.size() && i < static_cast<size_t>(kSpitCount); ++i) {
-        ColorBubble* b = ColorBubble::create(layer_.randomBoardColour());
+        ColorBubble* b = ColorBubble::create(layer_.randomBoardColor());
         if (!b) continue;
         layer_.boardNode->addChild(b);
         layer_.placeBubble(cells[i], b, true);

@@ -1,6 +1,6 @@
 #pragma once
 // The bubbles that change once per turn, after the board has settled: arrows and signs turn,
-// colour shifters take a new colour, toggles and dimmed bubbles switch, snow monsters and
+// color shifters take a new color, toggles and dimmed bubbles switch, snow monsters and
 // octopuses walk to a neighbouring bubble, shot values are drawn again, vines grow onto their
 // neighbours, clouds and covers open or close and monster heads spit new bubbles.
 //
@@ -18,7 +18,7 @@ class LayerBoardPlay;
 
 class TurnBubbles {
 public:
-    static constexpr int kColourShiftDraws = 11;
+    static constexpr int kColorShiftDraws = 11;
     static constexpr int kSpitCount = 3;
     static constexpr float kSpitReach = 5.1f;
 

@@ -5,14 +5,14 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
@@ -98,7 +98,7 @@ GridIndex VillainMoves::findCell() const {
     const int first = std::min(std::max(target - 3, 1), layer_.rows - 1);
     const int d = std::rand();
     for (int r = first; r >= top; --r) {
-        bool colourFound = false;
+        bool colorFound = false;
         GridIndex last = GridIndex::none();
         for (int j = 1; j <= cols - 2; ++j) {
             // (D + j) mod cols, without the sum overflowing for a large draw.
@@ -106,10 +106,10 @@ GridIndex VillainMoves::findCell() const {
             if (!layer_.isValidCell(cell)) continue;
             const Bubble* b = layer_.bubbleAt(cell);
             if (!b || b->isEmpty()) continue;
-            if (b->isActiveColourBubble()) colourFound = true;
+            if (b->isActiveColorBubble()) colorFound = true;
             last = cell;
         }
-        if (colourFound) return last;
+        if (colorFound) return last;
     }
     return GridIndex::none();
 }
@@ -119,7 +119,7 @@ void VillainMoves::fillEmptyNeighbours() {
     for (const GridIndex& n : layer_.neighbourCells(layer_.villainCell)) {
         const Bubble* b = layer_.bubbleAt(n);
         if (b && !b->isEmpty()) continue;
-        ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColour());
+        ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColor());
         if (!fresh) continue;
         layer_.boardNode->addChild(fresh);
         layer_.placeBubble(n, fresh, true);

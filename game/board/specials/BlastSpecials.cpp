@@ -7,8 +7,8 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/specials/SpecialArea.h"
-#include "game/level/bubbles/CreatureBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/CreatureBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 
 namespace game {
 
@@ -164,7 +164,7 @@ bool BlastSpecials::dropCauldrons() {
                     if (!area.markable(t)) continue;
                     Bubble* b = area.at(t);
                     if (b->type == SpecialArea::kMirrorPart) {
-                        ColourMatcher* m = area.matcher();
+                        ColorMatcher* m = area.matcher();
                         marked = (m && m->markMirrorBossFrom(b, static_cast<float>(l) * 10.0f / 60.0f, kMarkCauldron)) || marked;
                     } else {
                         marked = area.mark(t, static_cast<float>(l) * 7.0f / 60.0f) || marked;

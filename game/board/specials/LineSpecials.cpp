@@ -5,7 +5,7 @@
 
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/specials/SpecialArea.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 
 namespace game {
 

@@ -3,24 +3,24 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/specials/SpecialArea.h"
 #include "game/board/specials/TouchSpecials.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColourAdoptingBubbles.h"
-#include "game/level/bubbles/CountingBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/CountingBubbles.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kHiddenColour = 11;
-constexpr int kBorrowedColour = 22;
-constexpr int kColourShift = 25;
+constexpr int kHiddenColor = 11;
+constexpr int kBorrowedColor = 22;
+constexpr int kColorShift = 25;
 constexpr int kGift = 29;
 constexpr int kVine = 35;
 
@@ -73,27 +73,27 @@ void NeighbourReactions::checkRopeNeighbours(Bubble* b) {
 }
 
 void NeighbourReactions::checkChangeNeighbours(Bubble* popped) {
-    if (!popped || !(popped->isActiveColourBubble() || popped->type == kColourShift)) return;
-    const BubbleColors colour = popped->colour();
+    if (!popped || !(popped->isActiveColorBubble() || popped->type == kColorShift)) return;
+    const BubbleColors color = popped->color();
     ShotCycle* cycle = ShotCycle::of(&layer_);
     for (const GridIndex& n : layer_.neighbourCells({popped->column, popped->row})) {
         Bubble* b = layer_.bubbleAt(n);
         if (!b) continue;
-        if (auto* hidden = dynamic_cast<ColorBubbleKind11*>(b); hidden && b->type == kHiddenColour && b->coverState != 2) {
-            b->type = BubbleTypes::kColour;
+        if (auto* hidden = dynamic_cast<ColorBubbleKind11*>(b); hidden && b->type == kHiddenColor && b->coverState != 2) {
+            b->type = BubbleTypes::kColor;
             playSoundEffect("bubble_change");
-            const bool special = colour == BubbleColors::Special || colour == BubbleColors::None;
-            hidden->setColour(special ? layer_.randomBoardColour() : colour);
+            const bool special = color == BubbleColors::Special || color == BubbleColors::None;
+            hidden->setColor(special ? layer_.randomBoardColor() : color);
             hidden->playTurnNormalEffect();
             b->runAction(engine::DelayTime::create(0.3));
             if (cycle) cycle->rematchCells.push_back(n);
-        } else if (auto* borrowed = dynamic_cast<ColorBubbleKind22*>(b); borrowed && b->type == kBorrowedColour) {
-            const BubbleColors next = colour == BubbleColors::Special ? layer_.randomBoardColour() : colour;
+        } else if (auto* borrowed = dynamic_cast<ColorBubbleKind22*>(b); borrowed && b->type == kBorrowedColor) {
+            const BubbleColors next = color == BubbleColors::Special ? layer_.randomBoardColor() : color;
             if (next != BubbleColors::None) {
-                borrowed->setColour(next);
+                borrowed->setColor(next);
                 playSoundEffect("kvx_nea_roundtrip");
                 borrowed->playTurnNormalEffect();
-                b->type = BubbleTypes::kColour;
+                b->type = BubbleTypes::kColor;
             }
         } else if (auto* vine = dynamic_cast<VineBubble*>(b); vine && b->type == kVine) {
             vine->stepGrowth(false);

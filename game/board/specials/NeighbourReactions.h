@@ -1,7 +1,7 @@
 #pragma once
 // What a popped bubble does to the bubbles around it: covers come off, ice melts and gifts
-// open, ropes of a tied group come loose, and bubbles that hide or borrow a colour take the
-// popped bubble's colour.
+// open, ropes of a tied group come loose, and bubbles that hide or borrow a color take the
+// popped bubble's color.
 #include "game/board/GridIndex.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ bool SpecialArea::marked(const Bubble* b) { return b && b->markDistance >= 0.0f;
 SpecialArea::SpecialArea(LayerBoardPlay& layer, int kind, int bossKind)
     : layer_(layer), kind_(kind), bossKind_(bossKind) {}
 
-ColourMatcher* SpecialArea::matcher() const {
+ColorMatcher* SpecialArea::matcher() const {
     ShotCycle* cycle = ShotCycle::of(&layer_);
     return cycle ? &cycle->matcher : nullptr;
 }
@@ -42,7 +42,7 @@ bool SpecialArea::markable(GridIndex cell, bool testShield) const {
 bool SpecialArea::write(Bubble* b, float delay) {
     if (!b) return false;
     if (b->type == kMirrorPart) {
-        ColourMatcher* m = matcher();
+        ColorMatcher* m = matcher();
         return m && m->markMirrorBossFrom(b, delay, bossKind_) != nullptr;
     }
     b->markKind = kind_;
@@ -77,7 +77,7 @@ void SpecialArea::dispatch() {
 
 void SpecialArea::trigger(GridIndex cell) {
     if (chainDepth >= kMaxChainDepth) return;
-    ColourMatcher* m = matcher();
+    ColorMatcher* m = matcher();
     if (!m) return;
     ChainGuard guard;
     m->triggerMarkedSpecial(cell);

@@ -14,7 +14,7 @@
 namespace game {
 
 class Bubble;
-class ColourMatcher;
+class ColorMatcher;
 class LayerBoardPlay;
 
 // Mark kinds the specials write; the removal pass picks its effect and score by them.
@@ -65,7 +65,7 @@ public:
     void trigger(GridIndex cell);
 
     LayerBoardPlay& layer() const { return layer_; }
-    ColourMatcher* matcher() const;
+    ColorMatcher* matcher() const;
     int kind() const { return kind_; }
 
 private:

@@ -1,7 +1,7 @@
 #include "game/board/specials/SpecialHooks.h"
 
 #include "game/board/specials/BlastSpecials.h"
-#include "game/board/specials/ColourSpecials.h"
+#include "game/board/specials/ColorSpecials.h"
 #include "game/board/specials/LineSpecials.h"
 #include "game/board/specials/NeighbourReactions.h"
 #include "game/board/specials/SweepSpecials.h"
@@ -20,14 +20,14 @@ void SpecialHooks::markRowLine(GridIndex cell, float delay) { LineSpecials(layer
 void SpecialHooks::markColumnAbove(GridIndex cell, float delay) { LineSpecials(layer_).markColumnAbove(cell, delay); }
 int SpecialHooks::markCannonLine(float aimAngle) { return LineSpecials(layer_).markCannonLine(aimAngle); }
 
-void SpecialHooks::markRainbowSpread(GridIndex cell, float delay) { ColourSpecials(layer_).markRainbowSpread(cell, delay); }
-void SpecialHooks::markBottleColour(GridIndex cell, float delay) { ColourSpecials(layer_).markBottleColour(cell, delay); }
-void SpecialHooks::markGlassGroup(GridIndex cell, float delay) { ColourSpecials(layer_).markGlassGroup(cell, delay); }
-void SpecialHooks::markMagicColour(GridIndex cell, BubbleColors colour) {
-    ColourSpecials(layer_).markMagicColour(cell, colour);
+void SpecialHooks::markRainbowSpread(GridIndex cell, float delay) { ColorSpecials(layer_).markRainbowSpread(cell, delay); }
+void SpecialHooks::markBottleColor(GridIndex cell, float delay) { ColorSpecials(layer_).markBottleColor(cell, delay); }
+void SpecialHooks::markGlassGroup(GridIndex cell, float delay) { ColorSpecials(layer_).markGlassGroup(cell, delay); }
+void SpecialHooks::markMagicColor(GridIndex cell, BubbleColors color) {
+    ColorSpecials(layer_).markMagicColor(cell, color);
 }
-std::vector<Bubble*> SpecialHooks::floodColourDistances(GridIndex start, BubbleColors colour) {
-    return ColourSpecials(layer_).floodColourDistances(start, colour);
+std::vector<Bubble*> SpecialHooks::floodColorDistances(GridIndex start, BubbleColors color) {
+    return ColorSpecials(layer_).floodColorDistances(start, color);
 }
 
 void SpecialHooks::markVolcanoCone(GridIndex cell, float delay) { SweepSpecials(layer_).markVolcanoCone(cell, delay); }
@@ -41,8 +41,8 @@ int SpecialHooks::touchBlackHoleOrAbsorbBomb(Bubble* shot, GridIndex cell, bool 
     return TouchSpecials(layer_).takeShot(shot, cell, real);
 }
 void SpecialHooks::checkCloudTouch(GridIndex cell) { TouchSpecials(layer_).checkCloudTouch(cell); }
-void SpecialHooks::turnAreaToGlass(GridIndex lockCell, BubbleColors colour) {
-    TouchSpecials(layer_).turnAreaToGlass(lockCell, colour);
+void SpecialHooks::turnAreaToGlass(GridIndex lockCell, BubbleColors color) {
+    TouchSpecials(layer_).turnAreaToGlass(lockCell, color);
 }
 void SpecialHooks::moveSlimeToNext(Bubble* carrier) { TouchSpecials(layer_).moveSlimeToNext(carrier); }
 void SpecialHooks::hitBamboo(Bubble* hit) { TouchSpecials(layer_).hitBamboo(hit); }

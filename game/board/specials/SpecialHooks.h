@@ -4,7 +4,7 @@
 // the turn movers and removal rewards build on top of this (MoverHooks).
 //
 // The handlers themselves live in one class per family (BlastSpecials, LineSpecials,
-// ColourSpecials, SweepSpecials, TouchSpecials, NeighbourReactions); this class only routes.
+// ColorSpecials, SweepSpecials, TouchSpecials, NeighbourReactions); this class only routes.
 #include <vector>
 
 #include "game/board/ShotCycleHooks.h"
@@ -22,27 +22,27 @@ public:
     void markRowLine(GridIndex cell, float delay) override;
     void markColumnAbove(GridIndex cell, float delay) override;
     void markDirectionRay(GridIndex cell, float delay) override;
-    void markBottleColour(GridIndex cell, float delay) override;
+    void markBottleColor(GridIndex cell, float delay) override;
     void markRocketPath(GridIndex cell, float delay) override;
     void markVolcanoCone(GridIndex cell, float delay) override;
     void markBeeCells(GridIndex cell, float delay) override;
     void markBroomSweep(GridIndex cell, float delay) override;
     void markGlassGroup(GridIndex cell, float delay) override;
-    void markMagicColour(GridIndex cell, BubbleColors colour) override;
+    void markMagicColor(GridIndex cell, BubbleColors color) override;
     void markBirdSweep() override;
     void markRandomWalk3(GridIndex cell) override;
     int markCannonLine(float aimAngle) override;
     bool dropCauldrons() override;
     void igniteVolcanoesAround(Bubble* popped) override;
     void playVolcanoEruption(Bubble* volcano) override;
-    // The colour flood of the colour booster steps: the bubbles of `colour` joined to `start`,
+    // The color flood of the color booster steps: the bubbles of `color` joined to `start`,
     // each marked with its step count from the start, in marking order.
-    std::vector<Bubble*> floodColourDistances(GridIndex start, BubbleColors colour);
+    std::vector<Bubble*> floodColorDistances(GridIndex start, BubbleColors color);
 
     // ---- touch specials and the reactions around a removed bubble ---------------------------
     int touchBlackHoleOrAbsorbBomb(Bubble* shot, GridIndex cell, bool real) override;
     void checkCloudTouch(GridIndex cell) override;
-    void turnAreaToGlass(GridIndex lockCell, BubbleColors colour) override;
+    void turnAreaToGlass(GridIndex lockCell, BubbleColors color) override;
     void moveSlimeToNext(Bubble* carrier) override;
     void hitBamboo(Bubble* hit) override;
     void touchHelmet(GridIndex cell) override;

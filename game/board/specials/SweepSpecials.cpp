@@ -5,16 +5,16 @@
 #include <deque>
 #include <vector>
 
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/specials/SpecialArea.h"
 #include "game/level/BubbleTopKind.h"
-#include "game/level/bubbles/BubbleLooks.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
-#include "game/level/bubbles/SkeletonBubbles.h"
+#include "game/bubbles/BubbleLooks.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/SkeletonBubbles.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void SweepSpecials::markVolcanoCone(GridIndex cell, float delay) {
             Bubble* b = area.at(at);
             if (!b || b->isEmpty()) continue;
             if (b->isTriggeredSpecial()) area.collect(at);
-            if (!SpecialArea::unmarked(b) || b->isActiveColourBubble()) continue;
+            if (!SpecialArea::unmarked(b) || b->isActiveColorBubble()) continue;
             area.write(b, delay + 0.3f * static_cast<float>(i));
             clearStateByte(b);
         }

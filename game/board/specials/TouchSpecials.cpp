@@ -7,17 +7,17 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/specials/BlastSpecials.h"
 #include "game/board/specials/SpecialArea.h"
-#include "game/level/bubbles/BubbleLooks.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/CreatureBubbles.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/BubbleLooks.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/CreatureBubbles.h"
+#include "game/bubbles/PlainBubbles.h"
 
 namespace game {
 
@@ -108,7 +108,7 @@ int TouchSpecials::takeShot(Bubble* shot, GridIndex cell, bool real) {
     return result;
 }
 
-void TouchSpecials::turnAreaToGlass(GridIndex lockCell, BubbleColors colour) {
+void TouchSpecials::turnAreaToGlass(GridIndex lockCell, BubbleColors color) {
     if (!layer_.isValidCell(lockCell)) return;
     ShotCycle* cycle = ShotCycle::of(&layer_);
     const engine::Vec2 centre = layer_.cellPosition(lockCell);
@@ -152,7 +152,7 @@ void TouchSpecials::turnAreaToGlass(GridIndex lockCell, BubbleColors colour) {
     if (engine::Node* flash = effects::playAt(layer_, "zoo/back_give.csb", 60, centre))
         for (int digit = 1; digit <= 6; ++digit)
             if (engine::Node* part = looks::partByName(flash, layoutName(107) + std::to_string(digit)))
-                part->setVisible(digit == toInt(colour));
+                part->setVisible(digit == toInt(color));
 }
 
 void TouchSpecials::moveSlimeToNext(Bubble* carrier) {

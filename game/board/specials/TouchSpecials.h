@@ -1,6 +1,6 @@
 #pragma once
 // Bubbles and overlays that react to a shot landing beside them rather than to a blast: the
-// black hole and the absorb bomb that take the shot, the colour lock that turns its area to
+// black hole and the absorb bomb that take the shot, the color lock that turns its area to
 // glass, the alien slime that jumps on, the bamboo stalk that cracks along its length, the
 // helmets that open beside a landing and close elsewhere, and the cover that a touch lifts.
 #include "game/board/GridIndex.h"
@@ -25,7 +25,7 @@ public:
 
     // The black hole or absorb bomb beside a landed shot; `real` is false for the aim preview.
     int takeShot(Bubble* shot, GridIndex cell, bool real);
-    void turnAreaToGlass(GridIndex lockCell, BubbleColors colour);
+    void turnAreaToGlass(GridIndex lockCell, BubbleColors color);
     void moveSlimeToNext(Bubble* carrier);
     // True when a segment of the stalk broke.
     bool hitBamboo(Bubble* hit);

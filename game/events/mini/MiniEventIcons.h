@@ -1,7 +1,7 @@
 #pragma once
 // The lobby icons of the mini-game events. For now only their least form (hidden until each
 // event lands).
-#include "game/lobby/FeatureIcon.h"
+#include "game/ui/FeatureIcon.h"
 
 namespace game {
 

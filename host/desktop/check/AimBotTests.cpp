@@ -1,5 +1,5 @@
-// The runner's bot on small fixture boards: it fires whatever the shooter holds (a coloured
-// bubble, a bubble without a colour, an armed ball of any kind) and aims it where it takes
+// The runner's bot on small fixture boards: it fires whatever the shooter holds (a colored
+// bubble, a bubble without a color, an armed ball of any kind) and aims it where it takes
 // bubbles.
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Director.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/play/LayerBoosterBall.h"
 #include "host/desktop/AimBot.h"
 #include "host/desktop/AimChoice.h"
@@ -22,7 +22,7 @@ using game::BubbleColors;
 using game::GridIndex;
 using game::LayerBoosterBall;
 
-// A green clump low on the left of an otherwise empty board, out of the shooter's colour.
+// A green clump low on the left of an otherwise empty board, out of the shooter's color.
 const std::vector<std::string> kClumpLowLeft = {"........", ".......", "........", ".......", "GGG.....", "GG....."};
 
 class AimBotTest : public boardtest::ShotCycleTest {
@@ -32,10 +32,10 @@ protected:
         ShotCycleTest::TearDown();
     }
 
-    void setShooterColour(BubbleColors colour) {
+    void setShooterColor(BubbleColors color) {
         auto* current = dynamic_cast<game::ColorBubble*>(layer_->shooterBubbles.front().get());
         ASSERT_NE(current, nullptr);
-        current->setColour(colour);
+        current->setColor(color);
         current->refreshView();
     }
 
@@ -62,7 +62,7 @@ protected:
     }
 };
 
-TEST_F(AimBotTest, ArmedBallsAimAtTheBubblesWhateverTheShooterColour) {
+TEST_F(AimBotTest, ArmedBallsAimAtTheBubblesWhateverTheShooterColor) {
     struct Case {
         int slot;
         const char* ball;
@@ -70,7 +70,7 @@ TEST_F(AimBotTest, ArmedBallsAimAtTheBubblesWhateverTheShooterColour) {
                  {LayerBoosterBall::kFire, "fire"},       {LayerBoosterBall::kMagic, "magic"},
                  {LayerBoosterBall::kGreen, "green"}};
     ASSERT_TRUE(openBoard(kClumpLowLeft));
-    setShooterColour(BubbleColors::Red);
+    setShooterColor(BubbleColors::Red);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ball);
         layer_->useBooster(c.slot);
@@ -96,13 +96,13 @@ TEST_F(AimBotTest, ArmedBallsAimAtTheBubblesWhateverTheShooterColour) {
 
 TEST_F(AimBotTest, ShooterBubblesWithoutAGroupInReachStillGetAnAim) {
     ASSERT_TRUE(openBoard(kClumpLowLeft));
-    // A colour the board lacks joins nothing: the highest cell the trace reaches.
-    setShooterColour(BubbleColors::Red);
+    // A color the board lacks joins nothing: the highest cell the trace reaches.
+    setShooterColor(BubbleColors::Red);
     std::optional<engine::Vec2> aim = runner::AimChoice::choose(*layer_);
     ASSERT_TRUE(aim.has_value());
     layer_->traceAimPath(*aim);
     EXPECT_EQ(layer_->aimTargetCell.row, 0);
-    // The house bubble has no colour at all; it is put against the bubbles.
+    // The house bubble has no color at all; it is put against the bubbles.
     game::HouseBubble* house = game::HouseBubble::create();
     ASSERT_NE(house, nullptr);
     layer_->insertShooterBubble(house);

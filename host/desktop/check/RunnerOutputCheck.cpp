@@ -1,7 +1,7 @@
 // Checks what a headless run of the runner left behind:
 //   runner_output_check SHOT.png TREE.json HOST.log
-// The screenshot must be a real picture of the demo (size as asked, many colours, mostly not
-// the clear colour) and the tree dump must describe the demo scene as the script left it.
+// The screenshot must be a real picture of the demo (size as asked, many colors, mostly not
+// the clear color) and the tree dump must describe the demo scene as the script left it.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <cjson/cJSON.h>
@@ -40,18 +40,18 @@ void checkScreenshot(const char* path) {
     SDL_FreeSurface(loaded);
     if (!rgba) return;
     check(rgba->w == 450 && rgba->h == 800, "screenshot is 450 x 800");
-    std::set<uint32_t> colours;
+    std::set<uint32_t> colors;
     long black = 0;
     for (int y = 0; y < rgba->h; ++y) {
         const uint8_t* p = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x, p += 4) {
-            colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            colors.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
             if (p[0] < 8 && p[1] < 8 && p[2] < 8) ++black;
         }
     }
     const long total = long(rgba->w) * rgba->h;
-    check(colours.size() >= 64, "screenshot has many colours (has " + std::to_string(colours.size()) + ")");
-    check(black * 10 < total, "screenshot is mostly drawn, not the clear colour");
+    check(colors.size() >= 64, "screenshot has many colors (has " + std::to_string(colors.size()) + ")");
+    check(black * 10 < total, "screenshot is mostly drawn, not the clear color");
     SDL_FreeSurface(rgba);
 }
 

@@ -42,7 +42,7 @@ TEST_F(LabelTest, ContentSizeFollowsTextFontAndDimensions) {
     EXPECT_EQ(label->getContentSize(), engine::Size());
 }
 
-TEST_F(LabelTest, DrawsOneTextCommandWithCascadedColourAndItsBox) {
+TEST_F(LabelTest, DrawsOneTextCommandWithCascadedColorAndItsBox) {
     auto* parent = engine::Node::create();
     parent->setOpacity(128);
     parent->setColor(engine::Color3B(255, 0, 255));

@@ -98,7 +98,7 @@ TEST_F(NodeTest, WorldConversionFollowsPositionAnchorScaleAndClockwiseRotation) 
     EXPECT_NEAR(child->convertToWorldSpaceAR(Vec2()).y, 190, 1e-4);
 }
 
-TEST_F(NodeTest, OpacityAndColourCascadeToChildren) {
+TEST_F(NodeTest, OpacityAndColorCascadeToChildren) {
     Node* parent = Node::create();
     Node* child = Node::create();
     parent->addChild(child);

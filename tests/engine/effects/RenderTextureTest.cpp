@@ -87,7 +87,7 @@ TEST_F(RenderTextureTest, RasterizerDrawsInImageOrderIntoABottomFirstTexture) {
     const std::vector<uint8_t>& px = *rt->getTexture()->pixels();
     EXPECT_EQ(px[(3 * 8) * 4], 255);  // the top of the picture is the texture's last row
     EXPECT_EQ(px[0], 0);
-    EXPECT_EQ(px[3], 255);            // the clear colour's alpha
+    EXPECT_EQ(px[3], 255);            // the clear color's alpha
 }
 
 TEST_F(RenderTextureTest, CollectsOnlyBetweenBeginAndEnd) {

@@ -9,7 +9,7 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/BitmapFont.h"
-#include "game/app/StringTable.h"
+#include "game/base/StringTable.h"
 #include "tests/engine/layout/LayoutFixture.h"
 
 namespace {

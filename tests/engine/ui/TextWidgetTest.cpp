@@ -78,7 +78,7 @@ TEST_F(TextWidgetTest, TextAreaWrapsAndFixesTheSize) {
     EXPECT_EQ(t->getTextAreaSize(), Size(0, 0));
 }
 
-TEST_F(TextWidgetTest, ColourWithAlphaOutlineAndBadSizes) {
+TEST_F(TextWidgetTest, ColorWithAlphaOutlineAndBadSizes) {
     Text* t = Text::create("Go", "", 30);
     t->setTextColor(engine::Color4B(255, 0, 0, 128));
     t->enableOutline(engine::Color4B(0, 0, 0, 255), 3);

@@ -7,9 +7,9 @@
 #include "engine/services/JavaBridge.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/FeatureStrings.h"
-#include "game/app/Localization.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/FeatureStrings.h"
+#include "game/base/Localization.h"
 #include "game/lobby/SceneLobby.h"
 #include "tests/support/EngineFixture.h"
 

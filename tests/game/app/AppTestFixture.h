@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/services/InProcessHost.h"
-#include "game/app/StringTable.h"
+#include "game/base/StringTable.h"
 #include "tests/support/TempDir.h"
 
 namespace app_test {

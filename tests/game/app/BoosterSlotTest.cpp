@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/GameItem.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LevelStartBoosterSlot.h"
+#include "game/economy/CoinCounter.h"
+#include "game/base/GameItem.h"
+#include "game/economy/ItemInventory.h"
+#include "game/hud/LevelStartBoosterSlot.h"
 #include "game/play/LayerLevelStart.h"
 #include "tests/game/app/HudFixture.h"
 

@@ -5,11 +5,11 @@
 
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "game/app/GameItem.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LevelChestIcon.h"
-#include "game/app/StarChestIcon.h"
-#include "game/lobby/rewards/LayerChestOpen.h"
+#include "game/base/GameItem.h"
+#include "game/economy/ItemInventory.h"
+#include "game/hud/LevelChestIcon.h"
+#include "game/hud/StarChestIcon.h"
+#include "game/rewards/LayerChestOpen.h"
 #include "tests/game/app/HudFixture.h"
 
 namespace {

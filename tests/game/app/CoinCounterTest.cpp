@@ -7,8 +7,8 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/NodeFlyingReward.h"
+#include "game/economy/CoinCounter.h"
+#include "game/ui/NodeFlyingReward.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

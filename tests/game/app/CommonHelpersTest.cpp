@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/services/AudioEngine.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/StoredValues.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "tests/game/app/AppTestFixture.h"
 

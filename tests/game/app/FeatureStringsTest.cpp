@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "game/app/FeatureStrings.h"
-#include "game/app/Localization.h"
+#include "game/base/FeatureStrings.h"
+#include "game/base/Localization.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

@@ -16,13 +16,13 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/CommonHelpers.h"
+#include "game/economy/CoinCounter.h"
+#include "game/base/CommonHelpers.h"
 #include "game/app/GameApplication.h"
-#include "game/app/HostBridge.h"
-#include "game/app/LocalClock.h"
-#include "game/app/Localization.h"
-#include "game/app/StoredValues.h"
+#include "game/base/HostBridge.h"
+#include "game/base/LocalClock.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
@@ -403,7 +403,7 @@ TEST_F(GameApplicationTest, BackgroundAndForegroundStopAndResumeAnimationAndSoun
     EXPECT_EQ(engine::AudioEngine::instance().getState(id), engine::AudioState::Paused);
 }
 
-TEST_F(GameApplicationTest, TheContextAsksFor8BitColourDepth24AndStencil8) {
+TEST_F(GameApplicationTest, TheContextAsksFor8BitColorDepth24AndStencil8) {
     engine::Application::setContextAttributes({1, 1, 1, 1, 1, 1, 4});
     ASSERT_TRUE(launch());
     const engine::ContextAttributes& a = engine::Application::getContextAttributes();

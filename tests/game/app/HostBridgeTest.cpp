@@ -5,7 +5,7 @@
 
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
-#include "game/app/HostBridge.h"
+#include "game/base/HostBridge.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/services/SettingsStore.h"
-#include "game/app/HostCallbacks.h"
+#include "game/base/HostCallbacks.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/app/HostBridge.h"
-#include "game/app/HostMessages.h"
-#include "game/app/StoredValues.h"
+#include "game/base/HostBridge.h"
+#include "game/base/HostMessages.h"
+#include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "tests/game/app/AppTestFixture.h"
 

@@ -9,7 +9,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/LayoutNames.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace hudtest {

@@ -5,13 +5,13 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayerLives.h"
-#include "game/events/board/LayerBoardJourney.h"
-#include "game/events/board/LayerDreamBoard.h"
-#include "game/events/board/LayerPropertyBoard.h"
-#include "game/events/mini/SceneJackpot.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/LayerLives.h"
+#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/jackpot/SceneJackpot.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

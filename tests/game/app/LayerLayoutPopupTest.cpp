@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayoutTypes.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/LayerLayoutPopup.h"
-#include "game/app/Localization.h"
+#include "game/base/CommonHelpers.h"
+#include "game/ui/LayerLayoutPopup.h"
+#include "game/base/Localization.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

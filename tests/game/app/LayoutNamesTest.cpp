@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "game/app/LayoutNameCipher.h"
-#include "game/app/LayoutNames.h"
+#include "game/base/LayoutNameCipher.h"
+#include "game/base/LayoutNames.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayerLayoutPopup.h"
-#include "game/app/LayerLives.h"
-#include "game/app/LayerLivesRefill.h"
-#include "game/app/Localization.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/ui/LayerLayoutPopup.h"
+#include "game/economy/LayerLives.h"
+#include "game/popups/LayerLivesRefill.h"
+#include "game/base/Localization.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {

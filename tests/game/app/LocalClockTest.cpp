@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "game/app/LocalClock.h"
+#include "game/base/LocalClock.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/app/Localization.h"
-#include "game/app/StoredValues.h"
-#include "game/app/StringTable.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+#include "game/base/StringTable.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/app/Localization.h"
+#include "game/base/Localization.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

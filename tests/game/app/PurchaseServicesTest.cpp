@@ -3,14 +3,14 @@
 
 #include <climits>
 
-#include "game/app/ConfigList.h"
-#include "game/app/HostCallbacks.h"
-#include "game/app/PendingPurchases.h"
-#include "game/events/board/LayerBoardJourney.h"
-#include "game/events/board/LayerDreamBoard.h"
-#include "game/events/mini/LayerMagicPairEvent.h"
+#include "game/base/ConfigList.h"
+#include "game/base/HostCallbacks.h"
+#include "game/base/PendingPurchases.h"
+#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/merge/ItemBlueChest.h"
-#include "game/shop/LayerFlowerSale.h"
+#include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

@@ -10,13 +10,13 @@
 #include "engine/core/EngineLog.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
+#include "game/economy/CoinCounter.h"
 #include "game/app/GameApplication.h"
-#include "game/app/GameItem.h"
-#include "game/app/LocalClock.h"
-#include "game/app/Localization.h"
-#include "game/app/NodeQuest.h"
-#include "game/app/QuestRewards.h"
+#include "game/base/GameItem.h"
+#include "game/base/LocalClock.h"
+#include "game/base/Localization.h"
+#include "game/hud/NodeQuest.h"
+#include "game/economy/QuestRewards.h"
 #include "game/play/LayerQuestReward.h"
 #include "tests/game/app/HudFixture.h"
 #include "tests/support/KilledChild.h"
@@ -54,7 +54,7 @@ TEST_F(QuestWidgetTest, FirstQuestEverIsRedWithTargetFiftyAndADayOrMoreToGo) {
     NodeQuest* quest = bindQuest();
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(NodeQuest::type(), 1);
-    EXPECT_EQ(NodeQuest::colour(), game::BubbleColors::Red);
+    EXPECT_EQ(NodeQuest::color(), game::BubbleColors::Red);
     EXPECT_EQ(NodeQuest::targetCount(), 50);
     EXPECT_EQ(NodeQuest::currentCount(), 0);
     const int left = NodeQuest::endTime() - now();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/app/HostMessages.h"
-#include "game/app/LayerRateUs.h"
+#include "game/base/HostMessages.h"
+#include "game/popups/LayerRateUs.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {

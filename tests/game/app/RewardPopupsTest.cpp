@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/CommonHelpers.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayerRewardPopups.h"
-#include "game/app/NodeFlyingReward.h"
-#include "game/events/board/LayerDreamBoard.h"
+#include "game/economy/CoinCounter.h"
+#include "game/base/CommonHelpers.h"
+#include "game/economy/ItemInventory.h"
+#include "game/popups/LayerRewardPopups.h"
+#include "game/ui/NodeFlyingReward.h"
+#include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/lobby/SceneLobby.h"
 #include "tests/game/app/PopupFixture.h"
 

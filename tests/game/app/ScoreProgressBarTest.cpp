@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ui/LoadingBar.h"
-#include "game/app/ScoreProgressBar.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/level/LevelDataStore.h"
 #include "tests/game/app/HudFixture.h"
 

@@ -11,7 +11,7 @@
 #include "engine/core/SpriteFrame.h"
 #include "engine/core/Texture.h"
 #include "engine/services/FileUtils.h"
-#include "game/app/ShaderEffectSprite.h"
+#include "game/ui/ShaderEffectSprite.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -25,7 +25,7 @@ using game::ShaderEffectSprite;
 constexpr const char* kPlainShader = "test/plain.fsh";
 constexpr const char* kFragmentSource = "void main() { gl_FragColor = vec4(1.0); }\n";
 
-// An effect that leaves the colours alone, from a shader file of the test's own.
+// An effect that leaves the colors alone, from a shader file of the test's own.
 class PlainEffect : public ShaderEffect {
 public:
     ENGINE_CREATE_FUNC(PlainEffect)

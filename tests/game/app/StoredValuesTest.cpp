@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/services/SettingsStore.h"
-#include "game/app/StoredValues.h"
+#include "game/base/StoredValues.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/app/CommonHelpers.h"
-#include "game/app/GuideFeatureLinks.h"
-#include "game/app/StoredValues.h"
+#include "game/base/CommonHelpers.h"
+#include "game/tutorial/GuideFeatureLinks.h"
+#include "game/base/StoredValues.h"
 #include "tests/game/app/TutorialGuideFixture.h"
 
 namespace tutorialtest {

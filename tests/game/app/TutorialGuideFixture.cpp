@@ -3,7 +3,7 @@
 #include "engine/core/Director.h"
 #include "engine/effects/RenderTexture.h"
 #include "engine/input/EventDispatcher.h"
-#include "game/app/GuideFeatureLinks.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 
 namespace tutorialtest {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "game/app/LayerTutorialGuide.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace tutorialtest {

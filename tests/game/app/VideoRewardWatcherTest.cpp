@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/app/HostCallbacks.h"
-#include "game/app/SceneBase.h"
-#include "game/app/VideoRewardWatcher.h"
+#include "game/base/HostCallbacks.h"
+#include "game/scene/SceneBase.h"
+#include "game/economy/VideoRewardWatcher.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "game/app/NodeWinStreak.h"
+#include "game/hud/NodeWinStreak.h"
 #include "tests/game/app/HudFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/BoardTestFixture.h"
 #include "tests/support/BoardBot.h"
@@ -77,10 +77,10 @@ std::vector<int> specialSample() {
     return levels;
 }
 
-// The greedy bot knows colours only: it never aims at a special on purpose, cannot tell a
+// The greedy bot knows colors only: it never aims at a special on purpose, cannot tell a
 // boss or the villain from a bubble and does not lead the panda; the specials' own handlers
 // (blasts, bees, counters, drops under the villain, the panda's walk) do the rest. With them
-// it wins all 13; the bound leaves one level for the bot's luck with the shooter colours,
+// it wins all 13; the bound leaves one level for the bot's luck with the shooter colors,
 // and a special that stalls the board (a shooter left without a bubble) fails as stuck.
 constexpr int kMinimumSpecialWins = 12;
 

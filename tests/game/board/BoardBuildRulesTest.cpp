@@ -7,23 +7,23 @@ namespace {
 
 using C = BubbleColors;
 
-TEST(BoardBuildRulesTest, ColourTuningChance) {
-    EXPECT_EQ(BoardBuildRules::colourTuningChance(250, 4, 0), 30);  // 7.5 x 4
-    EXPECT_EQ(BoardBuildRules::colourTuningChance(900, 1, 2), 23);  // at least 3 per play, + 20
-    EXPECT_EQ(BoardBuildRules::colourTuningChance(1, 10, 5), 70);   // capped
-    EXPECT_EQ(BoardBuildRules::colourTuningChance(150, 3, -3), -4);  // 8.5 x 3 - 30, toward zero
-    EXPECT_FALSE(BoardBuildRules::tunesColours(1, 0));
-    EXPECT_TRUE(BoardBuildRules::tunesColours(2, 0));
-    EXPECT_TRUE(BoardBuildRules::tunesColours(1, 1));
+TEST(BoardBuildRulesTest, ColorTuningChance) {
+    EXPECT_EQ(BoardBuildRules::colorTuningChance(250, 4, 0), 30);  // 7.5 x 4
+    EXPECT_EQ(BoardBuildRules::colorTuningChance(900, 1, 2), 23);  // at least 3 per play, + 20
+    EXPECT_EQ(BoardBuildRules::colorTuningChance(1, 10, 5), 70);   // capped
+    EXPECT_EQ(BoardBuildRules::colorTuningChance(150, 3, -3), -4);  // 8.5 x 3 - 30, toward zero
+    EXPECT_FALSE(BoardBuildRules::tunesColors(1, 0));
+    EXPECT_TRUE(BoardBuildRules::tunesColors(2, 0));
+    EXPECT_TRUE(BoardBuildRules::tunesColors(1, 1));
 }
 
-TEST(BoardBuildRulesTest, MostFrequentColour) {
-    EXPECT_EQ(BoardBuildRules::mostFrequentColour({C::Red, C::Red, C::Blue}), C::Red);
-    EXPECT_EQ(BoardBuildRules::mostFrequentColour({C::Blue, C::Red}), C::Red);  // ties to the lower
-    EXPECT_EQ(BoardBuildRules::mostFrequentColour({C::Special, C::None, C::Green, C::Special}), C::Green);
-    EXPECT_EQ(BoardBuildRules::mostFrequentColour({C::Special, C::None}), C::None);
-    EXPECT_EQ(BoardBuildRules::mostFrequentColour({toColour(-4), toColour(99)}), C::None);
-    EXPECT_EQ(BoardBuildRules::mostFrequentColour({}), C::None);
+TEST(BoardBuildRulesTest, MostFrequentColor) {
+    EXPECT_EQ(BoardBuildRules::mostFrequentColor({C::Red, C::Red, C::Blue}), C::Red);
+    EXPECT_EQ(BoardBuildRules::mostFrequentColor({C::Blue, C::Red}), C::Red);  // ties to the lower
+    EXPECT_EQ(BoardBuildRules::mostFrequentColor({C::Special, C::None, C::Green, C::Special}), C::Green);
+    EXPECT_EQ(BoardBuildRules::mostFrequentColor({C::Special, C::None}), C::None);
+    EXPECT_EQ(BoardBuildRules::mostFrequentColor({toColor(-4), toColor(99)}), C::None);
+    EXPECT_EQ(BoardBuildRules::mostFrequentColor({}), C::None);
 }
 
 TEST(BoardBuildRulesTest, VisibleRowsAndSlideIn) {

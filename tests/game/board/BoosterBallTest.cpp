@@ -10,14 +10,14 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayoutNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/base/LayoutNames.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/BoosterEffectLayers.h"
 #include "game/board/InLevelBoosters.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/NodeBoosterCharge.h"
@@ -106,7 +106,7 @@ TEST_F(BoosterBallTest, BoughtBallIsPaidOnceWhenShotAndThenGone) {
     EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
     EXPECT_FALSE(layer_->boosterBall->isVisible());
     EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots) << "a bought ball costs no shot";
-    // The next shot is a coloured one again, and nothing more is paid.
+    // The next shot is a colored one again, and nothing more is paid.
     ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
     ASSERT_TRUE(waitForTurn());
     step(1.5);
@@ -137,12 +137,12 @@ TEST_F(BoosterBallTest, ShotBallCannotBeShotAgainBeforeItLeavesTheShooter) {
     EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
     ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
     ASSERT_TRUE(waitForTurn());
-    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1) << "the next shot is a coloured one";
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1) << "the next shot is a colored one";
     EXPECT_EQ(ItemInventory::itemCount(blue), 1);
 }
 
 TEST_F(BoosterBallTest, BallArmedDuringAShotLeavesAShooterBubbleOnceItIsGone) {
-    // A ball the board arms during a coloured shot keeps that shot's empty stand-in in front
+    // A ball the board arms during a colored shot keeps that shot's empty stand-in in front
     // (no refill while armed); shot on a quick turn, it is disarmed after the turn has ended.
     ASSERT_TRUE(openBoard({"RRY.....", "Y......"}));
     ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Green));
@@ -268,7 +268,7 @@ TEST_F(BoosterBallTest, EarnedBallsCostNothing) {
     game::LevelDataStore::boosterFills = {1, 0, 0, 0};
     game::NodeBoosterCharge* gauges = game::NodeBoosterCharge::create();
     runningScene()->addChild(gauges);
-    ASSERT_TRUE(gauges->fillGaugeByColour(BubbleColors::Red, {360, 600}));
+    ASSERT_TRUE(gauges->fillGaugeByColor(BubbleColors::Red, {360, 600}));
     ASSERT_NE(gauges->button(0), nullptr);
     gauges->onButtonTouch(gauges->button(0), engine::TouchEventType::Ended);
     step(0.5);
@@ -330,12 +330,12 @@ TEST_F(BoosterBallTest, GaugeChargedPastFullShowsItsFullEffectOnce) {
     game::LevelDataStore::boosterFills = {1, 0, 0, 0};
     game::NodeBoosterCharge* g = game::NodeBoosterCharge::create();
     runningScene()->addChild(g);
-    ASSERT_TRUE(g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 95));
+    ASSERT_TRUE(g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 95));
     step(2);
     const int before = soundsPlayed(game::NodeBoosterCharge::kFullSound);
-    ASSERT_TRUE(g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 30));
+    ASSERT_TRUE(g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 30));
     EXPECT_FLOAT_EQ(g->value(0), 125);
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 30));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 30));
     step(3);
     EXPECT_EQ(soundsPlayed(game::NodeBoosterCharge::kFullSound), before + 1);
     engine::Node* full = g->gaugeNode(0)->getChildByName(game::layoutName(game::NodeBoosterCharge::kFullEffectEntry));

@@ -5,11 +5,11 @@
 #include <array>
 
 #include "engine/ui/Widget.h"
-#include "game/app/GameItem.h"
-#include "game/app/ItemInventory.h"
+#include "game/base/GameItem.h"
+#include "game/economy/ItemInventory.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/BoosterEffectLayers.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
@@ -36,7 +36,7 @@ protected:
         LayerLevelStart::clearSelection();
         ShotCycleTest::TearDown();
     }
-    // A full board of plain colours, so every booster finds its bubbles.
+    // A full board of plain colors, so every booster finds its bubbles.
     bool openFullBoard(int shots = 30) {
         if (!openBoard({"RRYYGGBB", "BBGGYYR", "RYGBRYGB", "YGBRYGB"}, kKeywordLevel, shots)) return false;
         step(2.0);  // the layer's own level start is over

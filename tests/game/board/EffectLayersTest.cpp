@@ -7,7 +7,7 @@
 
 #include "engine/services/AudioEngine.h"
 #include "engine/ui/Text.h"
-#include "game/app/CommonHelpers.h"
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/BoosterEffectLayers.h"
 #include "game/play/LayerGuideTip.h"

@@ -11,12 +11,12 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
-#include "game/app/LayoutNames.h"
-#include "game/events/mini/LayerMagicPairEvent.h"
-#include "game/events/mini/LayerWishWheel.h"
+#include "game/base/LayoutNames.h"
+#include "game/events/magic_pair/LayerMagicPairEvent.h"
+#include "game/events/wish_wheel/LayerWishWheel.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/merge/LayerMerge.h"
 #include "game/merge/NodeMergeTicket.h"
 #include "game/play/LayerBoosterBall.h"
@@ -24,7 +24,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBoosterCharge.h"
 #include "game/play/NodeBubbleBottomRing.h"
-#include "game/shop/LayerTreasureExpress.h"
+#include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "tests/game/board/BoardTestFixture.h"
 
 namespace boardtest {
@@ -63,7 +63,7 @@ void expectTwoEmptyBottomRows(const LayerBoardPlay& layer) {
         for (int c = 0; c < layer.cols; ++c) EXPECT_TRUE(layer.bubbleAt({c, r})->isEmpty()) << c << "," << r;
 }
 
-BubbleColors colourAt(const LayerBoardPlay& layer, int c, int r) { return layer.bubbleAt({c, r})->colour(); }
+BubbleColors colorAt(const LayerBoardPlay& layer, int c, int r) { return layer.bubbleAt({c, r})->color(); }
 
 TEST_F(BoardTest, KeywordLevelPutsEachCodeInItsCell) {
     installLevel(kKeywordLevel, fixture("keyword_basic.txt"));
@@ -75,14 +75,14 @@ TEST_F(BoardTest, KeywordLevelPutsEachCodeInItsCell) {
     expectTwoEmptyBottomRows(*layer);
 
     const int firstRow[12] = {1, 1, 2, 2, 4, 4, 1, 1, 2, 2, 4, 4};
-    for (int c = 0; c < 12; ++c) EXPECT_EQ(game::toInt(colourAt(*layer, c, 0)), firstRow[c]) << c;
+    for (int c = 0; c < 12; ++c) EXPECT_EQ(game::toInt(colorAt(*layer, c, 0)), firstRow[c]) << c;
     const Bubble* gem = layer->bubbleAt({1, 1});  // "11/6": a red gem bubble under ice
-    EXPECT_EQ(gem->colour(), BubbleColors::Red);
+    EXPECT_EQ(gem->color(), BubbleColors::Red);
     EXPECT_TRUE(gem->hasGem());
     EXPECT_TRUE(gem->hasTop(game::BubbleTopKind::Ice));
     EXPECT_TRUE(layer->bubbleAt({11, 1})->isEmpty());
     const Bubble* netted = layer->bubbleAt({3, 3});  // "1/5": red with a net
-    EXPECT_EQ(netted->colour(), BubbleColors::Red);
+    EXPECT_EQ(netted->color(), BubbleColors::Red);
     EXPECT_TRUE(netted->hasTop(game::BubbleTopKind::Net));
     EXPECT_TRUE(layer->bubbleAt({1, 3})->isEmpty());
     // 48 cells, 5 of them empty codes.
@@ -102,8 +102,8 @@ TEST_F(BoardTest, TextLevelCountsRowsFromTheBottom) {
     const BubbleColors expected[7] = {BubbleColors::Red,    BubbleColors::Yellow, BubbleColors::Blue, BubbleColors::Green,
                                       BubbleColors::Purple, BubbleColors::Pink,   BubbleColors::Red};
     for (int c = 0; c < 7; ++c) {
-        EXPECT_EQ(colourAt(*layer, c, 4), expected[c]) << "grid_y 0 is the last level row, column " << c;
-        EXPECT_EQ(colourAt(*layer, c, 2), expected[c]) << "grid_y 2, column " << c;
+        EXPECT_EQ(colorAt(*layer, c, 4), expected[c]) << "grid_y 0 is the last level row, column " << c;
+        EXPECT_EQ(colorAt(*layer, c, 2), expected[c]) << "grid_y 2, column " << c;
         EXPECT_TRUE(layer->bubbleAt({c, 3})->isEmpty());
         EXPECT_TRUE(layer->bubbleAt({c, 0})->isEmpty());
     }
@@ -121,13 +121,13 @@ TEST_F(BoardTest, XmlLevelPlacesEveryRecord) {
     for (const game::BubbleConfigData& cell : LevelDataStore::bubbleCoinfigDatas) {
         const Bubble* b = layer->bubbleAt({cell.column, cell.row});
         ASSERT_NE(b, nullptr);
-        if (cell.colour == BubbleColors::None) continue;
-        EXPECT_EQ(b->colour(), cell.colour) << cell.column << "," << cell.row;
+        if (cell.color == BubbleColors::None) continue;
+        EXPECT_EQ(b->color(), cell.color) << cell.column << "," << cell.row;
         ++checked;
     }
     EXPECT_GE(checked, 40);
-    EXPECT_EQ(colourAt(*layer, 1, 0), BubbleColors::Green);  // "B"
-    EXPECT_EQ(colourAt(*layer, 3, 0), BubbleColors::Yellow);  // "E"
+    EXPECT_EQ(colorAt(*layer, 1, 0), BubbleColors::Green);  // "B"
+    EXPECT_EQ(colorAt(*layer, 3, 0), BubbleColors::Yellow);  // "E"
     EXPECT_TRUE(layer->bubbleAt({10, 1})->isEmpty());         // the stored cell past a shifted row
 }
 
@@ -242,26 +242,26 @@ TEST_F(BoardTest, PoppedTicketBubbleHandsItsTicketsToTheHud) {
     EXPECT_EQ(game::NodeMergeTicket::count, carried);
 }
 
-TEST_F(BoardTest, ReplaysTurnRandomColoursTowardsTheirNeighbours) {
+TEST_F(BoardTest, ReplaysTurnRandomColorsTowardsTheirNeighbours) {
     installLevel(kKeywordLevel, "MODE 0\nSIZE 12/2\nLIMIT 0/25\nSTARS 0/0/3000\n"
                                 "1 1 1 4 4 4 2 2 2 2 2 2\n1 7 4 4 4 4 2 2 2 2 2 0\n");
     LayerBoardPlay* layer = openLevel(kKeywordLevel);
     ASSERT_NE(layer, nullptr);
     auto* random = dynamic_cast<ColorBubble*>(layer->bubbleAt({1, 1}));
     ASSERT_NE(random, nullptr);
-    ASSERT_TRUE(random->hasTop(game::BubbleTopKind::RandomColour));
+    ASSERT_TRUE(random->hasTop(game::BubbleTopKind::RandomColor));
     // Neighbours of (1, 1): red (0, 1), blue (2, 1), red (1, 0), red (2, 0) and empty below.
-    random->setColour(BubbleColors::Green);
+    random->setColor(BubbleColors::Green);
     LayerBoardPlay::levelPlayTimes = 5;
     LayerBoardPlay::rands = {0};  // the chance roll: 0 is below any chance
-    layer->tuneColoursForDifficulty();
-    EXPECT_EQ(random->colour(), BubbleColors::Red);
-    // A first entry of an easy level leaves the colours alone and draws nothing.
-    random->setColour(BubbleColors::Green);
+    layer->tuneColorsForDifficulty();
+    EXPECT_EQ(random->color(), BubbleColors::Red);
+    // A first entry of an easy level leaves the colors alone and draws nothing.
+    random->setColor(BubbleColors::Green);
     LayerBoardPlay::levelPlayTimes = 1;
     LayerBoardPlay::rands = {0};
-    layer->tuneColoursForDifficulty();
-    EXPECT_EQ(random->colour(), BubbleColors::Green);
+    layer->tuneColorsForDifficulty();
+    EXPECT_EQ(random->color(), BubbleColors::Green);
     EXPECT_EQ(LayerBoardPlay::rands.size(), 1u);
 }
 
@@ -280,7 +280,7 @@ TEST_F(BoardTest, InvalidAimHidesTheAimAndClearsEveryMark) {
 
     for (int c = 0; c < 4; ++c) {
         layer->bubbleAt({c, 0})->markDistance = 2;
-        layer->bubbleAt({c, 0})->markKind = game::kMarkColourMatch;
+        layer->bubbleAt({c, 0})->markKind = game::kMarkColorMatch;
     }
     for (const engine::Vec2 offset : {engine::Vec2(0, -10), engine::Vec2(300, 100), engine::Vec2(-400, 50)}) {
         EXPECT_EQ(layer->updateAimDisplay(offset), 0);
@@ -326,7 +326,7 @@ TEST_F(BoardTest, ShotsRingGivesShooterPlacesAndShotCount) {
     EXPECT_EQ(layer->shotsRing->bubblesLeft(), LevelDataStore::bottomBubbleCounts);
 }
 
-TEST_F(BoardTest, ShooterTakesTheOrderColoursAndAppears) {
+TEST_F(BoardTest, ShooterTakesTheOrderColorsAndAppears) {
     const std::string level = fixture("keyword_basic.txt");
     ASSERT_TRUE(LevelDataStore::parseKeywordLevel(kKeywordLevel, level));
     const std::deque<BubbleColors> order = LevelDataStore::orderColors;
@@ -335,8 +335,8 @@ TEST_F(BoardTest, ShooterTakesTheOrderColoursAndAppears) {
     LayerBoardPlay* layer = openLevel(kKeywordLevel);
     ASSERT_NE(layer, nullptr);
     ASSERT_EQ(layer->shooterBubbles.size(), 2u);
-    EXPECT_EQ(layer->shooterBubbles[0]->colour(), order[0]);
-    EXPECT_EQ(layer->shooterBubbles[1]->colour(), order[1]);
+    EXPECT_EQ(layer->shooterBubbles[0]->color(), order[0]);
+    EXPECT_EQ(layer->shooterBubbles[1]->color(), order[1]);
     EXPECT_TRUE(LevelDataStore::orderColors.empty());
     EXPECT_EQ(layer->shooterBubbles[0]->getScale(), 0.0f);
     ASSERT_NE(layer->touchBlocker, nullptr);
@@ -376,15 +376,15 @@ TEST_F(BoardTest, TapOnTheShooterSwapsItsBubbles) {
     EXPECT_EQ(second->getScale(), 0.0f);
 }
 
-TEST_F(BoardTest, QueuedBubblesFollowTheBoardColours) {
+TEST_F(BoardTest, QueuedBubblesFollowTheBoardColors) {
     installLevel(kKeywordLevel, "MODE 0\nSIZE 12/1\nLIMIT 0/25\nSTARS 0/0/3000\n2 2 2 2 2 2 2 2 2 2 2 2\n");
     LayerBoardPlay* layer = openLevel(kKeywordLevel);
     ASSERT_NE(layer, nullptr);
     auto* current = dynamic_cast<ColorBubble*>(layer->shooterBubbles[0].get());
     ASSERT_NE(current, nullptr);
-    current->setColour(BubbleColors::Purple);
-    layer->checkShooterColours();
-    EXPECT_EQ(current->colour(), BubbleColors::Yellow);
+    current->setColor(BubbleColors::Purple);
+    layer->checkShooterColors();
+    EXPECT_EQ(current->color(), BubbleColors::Yellow);
 }
 
 TEST_F(BoardTest, OnlyTheLayerBeingDestroyedGivesUpTheInstance) {
@@ -462,7 +462,7 @@ TEST_F(BoardTest, TargetCounterByMode) {
     ASSERT_NE(layer, nullptr);
     ASSERT_NE(layer->hud, nullptr);
     EXPECT_EQ(layer->hud->targetCount(), layer->targetCount);
-    EXPECT_GT(layer->targetCount, 30);  // the colour bubbles of the board
+    EXPECT_GT(layer->targetCount, 30);  // the color bubbles of the board
     layer->secondTargetCount = 4;
     LevelDataStore::bossSettings.lives = 6;
     layer->villainThrow.bossTarget = 8;

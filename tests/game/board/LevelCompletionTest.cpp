@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/FileUtils.h"
-#include "game/app/ScoreProgressBar.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
@@ -45,7 +45,7 @@ TEST_F(LevelCompletionTest, WinWritesTheResultLineBeforeTheBonus) {
     ASSERT_TRUE(shootAt({2, 0}, BubbleColors::Red));
     for (int i = 0; i < 600 && !cycle_->completion.isCompleted(); ++i) step(1.0 / 60.0);
     ASSERT_TRUE(cycle_->completion.isCompleted());
-    // Three bubbles of a colour match on a keyword level, and not yet any bonus.
+    // Three bubbles of a color match on a keyword level, and not yet any bonus.
     const int scoreAtWin = 1234 + 3 * 20;
     EXPECT_EQ(resultFile(kKeywordLevel), "STARS 100/200/" + std::to_string(scoreAtWin));
     EXPECT_EQ(game::LayerBoardPlay::bottomLeftBubble, 4);

@@ -1,12 +1,12 @@
 // The removal pass on fixture boards: the two score tables, the pace of a pass by the depth
-// of its group, overlays that go before their bubble, two-colour bubbles, the surprise
+// of its group, overlays that go before their bubble, two-color bubbles, the surprise
 // bubble, and the combo coins, which only shots that take something off the board earn.
 #include <gtest/gtest.h>
 
-#include "game/app/ScoreProgressBar.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerBoosterBall.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
@@ -33,10 +33,10 @@ TEST_F(ShotCycleTest, RemovedBubblesScoreByFormatKindAndCombo) {
         int points;
     };
     const Case cases[] = {
-        {"keyword, colour match", kKeywordLevel, 3, game::kMarkColourMatch, 20},
+        {"keyword, color match", kKeywordLevel, 3, game::kMarkColorMatch, 20},
         {"keyword, other mark", kKeywordLevel, 3, 2, 39},
-        {"text, colour match, no combo", kTextLevel, 0, game::kMarkColourMatch, 10},
-        {"text, colour match, combo 3", kTextLevel, 3, game::kMarkColourMatch, 40},
+        {"text, color match, no combo", kTextLevel, 0, game::kMarkColorMatch, 10},
+        {"text, color match, combo 3", kTextLevel, 3, game::kMarkColorMatch, 40},
         {"text, other mark, combo 3", kTextLevel, 3, 2, 80},
     };
     for (const Case& c : cases) {
@@ -70,8 +70,8 @@ TEST_F(ShotCycleTest, PassPaceFollowsTheDeepestDelay) {
         ASSERT_NE(openBoard({"RRYYYYYY"}), nullptr);
         layer_->hasVolcanoes = c.volcanoes;
         engine::RefPtr<Bubble> deepest(at(0, 0));
-        mark(at(1, 0), 0, game::kMarkColourMatch);
-        mark(deepest.get(), c.deepest, game::kMarkColourMatch);
+        mark(at(1, 0), 0, game::kMarkColorMatch);
+        mark(deepest.get(), c.deepest, game::kMarkColorMatch);
         cycle_->removal.removeMarkedBubbles(false);
         step(c.goneAt - 0.04);
         EXPECT_TRUE(deepest->isVisible());
@@ -85,34 +85,34 @@ TEST_F(ShotCycleTest, GuardedBubbleLosesItsGuardFirst) {
     ASSERT_NE(openBoard({"RYYYYYYY"}), nullptr);
     Bubble* guarded = at(0, 0);
     guarded->setTop(game::BubbleTopKind::Shell, true);
-    mark(guarded, 0, game::kMarkColourMatch);
+    mark(guarded, 0, game::kMarkColorMatch);
     cycle_->removal.removeMarkedBubbles(false);
     step(0.5);
     EXPECT_EQ(at(0, 0), guarded);
     EXPECT_FALSE(guarded->hasTop(game::BubbleTopKind::Shell));
     EXPECT_EQ(guarded->markDistance, -1.0f);
-    mark(guarded, 0, game::kMarkColourMatch);
+    mark(guarded, 0, game::kMarkColorMatch);
     cycle_->removal.removeMarkedBubbles(false);
     step(0.5);
     EXPECT_TRUE(at(0, 0)->isEmpty());
 }
 
-TEST_F(ShotCycleTest, TwoColourBubbleSplitsOnlyInTheNewerFormats) {
+TEST_F(ShotCycleTest, TwoColorBubbleSplitsOnlyInTheNewerFormats) {
     for (int format : {game::LevelDataStore::kFormatXml, game::LevelDataStore::kFormatKeyword}) {
         SCOPED_TRACE(format);
         ASSERT_NE(openBoard({"XYYYYYYY"}), nullptr);
         game::LevelDataStore::format = format;
-        game::ColorBubble* twoColour = game::ColorBubble::create(BubbleColors::Red);
-        twoColour->colour2 = BubbleColors::Blue;
-        put({0, 0}, twoColour);
-        mark(twoColour, 0, game::kMarkColourMatch);
-        twoColour->setTag(game::toInt(BubbleColors::Red));
+        game::ColorBubble* twoColor = game::ColorBubble::create(BubbleColors::Red);
+        twoColor->color2 = BubbleColors::Blue;
+        put({0, 0}, twoColor);
+        mark(twoColor, 0, game::kMarkColorMatch);
+        twoColor->setTag(game::toInt(BubbleColors::Red));
         cycle_->removal.removeMarkedBubbles(false);
         step(0.6);
         if (format == game::LevelDataStore::kFormatXml) {
-            ASSERT_EQ(at(0, 0), twoColour);
-            EXPECT_EQ(twoColour->colour(), BubbleColors::Blue);
-            EXPECT_EQ(twoColour->colour2, BubbleColors::None);
+            ASSERT_EQ(at(0, 0), twoColor);
+            EXPECT_EQ(twoColor->color(), BubbleColors::Blue);
+            EXPECT_EQ(twoColor->color2, BubbleColors::None);
         } else {
             EXPECT_TRUE(at(0, 0)->isEmpty());
         }
@@ -129,7 +129,7 @@ TEST_F(ShotCycleTest, SurpriseBubbleTurnsIntoATriggeredSpecial) {
         SCOPED_TRACE(c.draw);
         ASSERT_NE(openBoard({"XYYYYYYY"}), nullptr);
         put({0, 0}, game::createBubbleOfKind(29));
-        mark(at(0, 0), 0, game::kMarkColourMatch);
+        mark(at(0, 0), 0, game::kMarkColorMatch);
         LayerBoardPlay::rands = {c.draw};
         cycle_->removal.removeMarkedBubbles(false);
         EXPECT_EQ(at(0, 0)->type, c.kind);
@@ -142,11 +142,11 @@ TEST_F(ShotCycleTest, ComboCoinsComeOncePerShot) {
     layer_->comboCount = 2;
     cycle_->state.shotRemovalPasses = 0;
     const int coins = cycle_->state.levelCoins;
-    mark(at(0, 0), 0, game::kMarkColourMatch);
+    mark(at(0, 0), 0, game::kMarkColorMatch);
     cycle_->removal.removeMarkedBubbles(true);
     EXPECT_EQ(layer_->comboCount, 3);
     EXPECT_EQ(cycle_->state.levelCoins - coins, 3);
-    mark(at(1, 0), 0, game::kMarkColourMatch);
+    mark(at(1, 0), 0, game::kMarkColorMatch);
     cycle_->removal.removeMarkedBubbles(true);
     EXPECT_EQ(layer_->comboCount, 4);
     EXPECT_EQ(cycle_->state.levelCoins - coins, 3);
@@ -158,7 +158,7 @@ TEST_F(ShotCycleTest, ShotsThatTakeNothingPayNoCoinsAndBreakTheCombo) {
     const GridIndex gap{6, 4};
     struct Case {
         const char* name;
-        int slot;  // -1: a colour shot
+        int slot;  // -1: a color shot
         bool outOfTheBottom;
     };
     const Case cases[] = {
@@ -169,7 +169,7 @@ TEST_F(ShotCycleTest, ShotsThatTakeNothingPayNoCoinsAndBreakTheCombo) {
         {"magic ball", LayerBoosterBall::kMagic, false},
         {"blue ball", LayerBoosterBall::kBlue, false},
         {"fire ball out of the bottom", LayerBoosterBall::kFire, true},
-        {"colour shot out of the bottom", -1, true},
+        {"color shot out of the bottom", -1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,9 +190,9 @@ TEST_F(ShotCycleTest, ComboGrowsWithEachShotThatTakesSomething) {
     ASSERT_NE(openBoard({"YYPPPPPP", "RR.BBBB", "PPPPPPPP", "GGGGGGG"}), nullptr);
     struct Shot {
         const char* name;
-        int slot;  // -1: a colour shot
+        int slot;  // -1: a color shot
         GridIndex target;
-        BubbleColors colour;
+        BubbleColors color;
         int combo;
         int coins;  // earned by this shot
     };
@@ -207,7 +207,7 @@ TEST_F(ShotCycleTest, ComboGrowsWithEachShotThatTakesSomething) {
         SCOPED_TRACE(s.name);
         const int coins = cycle_->state.levelCoins;
         if (s.slot >= 0) layer_->useBooster(s.slot);
-        ASSERT_TRUE(shootAt(s.target, s.colour));
+        ASSERT_TRUE(shootAt(s.target, s.color));
         ASSERT_TRUE(waitForTurn());
         step(1.5);  // the paid ball's view goes when the turn is over
         EXPECT_EQ(layer_->comboCount, s.combo);

@@ -6,10 +6,10 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/RemovalEffects.h"
 #include "game/level/BubbleTopKind.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/SkeletonBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/SkeletonBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -17,7 +17,7 @@ struct Draws {
     }
 };
 
-TEST(ShooterRulesTest, BestColourChanceTable) {
+TEST(ShooterRulesTest, BestColorChanceTable) {
     struct Case {
         int level, plays, chance;
     };
@@ -28,14 +28,14 @@ TEST(ShooterRulesTest, BestColourChanceTable) {
         {300, 1, 30},  {300, 2, 33},   {999, 5, 42},   {1000, 1, 20}, {2500, 3, 16}, {3000, 1, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ShooterRules::bestColourChance(c.level, c.plays), c.chance) << c.level << " / " << c.plays;
+        EXPECT_EQ(ShooterRules::bestColorChance(c.level, c.plays), c.chance) << c.level << " / " << c.plays;
     // The play count comes from the store: any number of replays keeps the offer certain in
     // every band, instead of wrapping to a small or negative chance.
     for (int level : {50, 150, 250, 300, 2500})
-        EXPECT_GE(ShooterRules::bestColourChance(level, INT_MAX), 100) << level;
+        EXPECT_GE(ShooterRules::bestColorChance(level, INT_MAX), 100) << level;
 }
 
-TEST(ShooterRulesTest, OrderColoursComeFirstAndStillConsumeADraw) {
+TEST(ShooterRulesTest, OrderColorsComeFirstAndStillConsumeADraw) {
     const std::set<BubbleColors> board{BubbleColors::Red, BubbleColors::Yellow};
     std::deque<BubbleColors> order{BubbleColors::Blue, BubbleColors::Purple};
     Draws draws{{5, 6, 7, 8, 9, 10}};
@@ -44,29 +44,29 @@ TEST(ShooterRulesTest, OrderColoursComeFirstAndStillConsumeADraw) {
         searched = true;
         return std::vector<BubbleColors>{};
     };
-    EXPECT_EQ(ShooterRules::nextShooterColour(5, 1, board, order, draws.fn(), best), BubbleColors::Blue);
+    EXPECT_EQ(ShooterRules::nextShooterColor(5, 1, board, order, draws.fn(), best), BubbleColors::Blue);
     EXPECT_EQ(draws.taken, 1u);
-    EXPECT_EQ(ShooterRules::nextShooterColour(5, 1, board, order, draws.fn(), best), BubbleColors::Purple);
+    EXPECT_EQ(ShooterRules::nextShooterColor(5, 1, board, order, draws.fn(), best), BubbleColors::Purple);
     EXPECT_EQ(draws.taken, 2u);
     EXPECT_TRUE(order.empty());
     EXPECT_FALSE(searched);
 }
 
-TEST(ShooterRulesTest, RandomBoardColourAscendingAndRedWhenEmpty) {
+TEST(ShooterRulesTest, RandomBoardColorAscendingAndRedWhenEmpty) {
     const std::set<BubbleColors> board{BubbleColors::Cyan, BubbleColors::Red, BubbleColors::Green};
     Draws draws{{0, 1, 2, 4, -1}};
     auto fn = draws.fn();
-    EXPECT_EQ(ShooterRules::randomBoardColour(board, fn), BubbleColors::Red);
-    EXPECT_EQ(ShooterRules::randomBoardColour(board, fn), BubbleColors::Green);
-    EXPECT_EQ(ShooterRules::randomBoardColour(board, fn), BubbleColors::Cyan);
-    EXPECT_EQ(ShooterRules::randomBoardColour(board, fn), BubbleColors::Green);
-    EXPECT_EQ(ShooterRules::randomBoardColour(board, fn), BubbleColors::Cyan);  // a negative draw wraps
+    EXPECT_EQ(ShooterRules::randomBoardColor(board, fn), BubbleColors::Red);
+    EXPECT_EQ(ShooterRules::randomBoardColor(board, fn), BubbleColors::Green);
+    EXPECT_EQ(ShooterRules::randomBoardColor(board, fn), BubbleColors::Cyan);
+    EXPECT_EQ(ShooterRules::randomBoardColor(board, fn), BubbleColors::Green);
+    EXPECT_EQ(ShooterRules::randomBoardColor(board, fn), BubbleColors::Cyan);  // a negative draw wraps
     Draws none{{}};
-    EXPECT_EQ(ShooterRules::randomBoardColour({}, none.fn()), BubbleColors::Red);
+    EXPECT_EQ(ShooterRules::randomBoardColor({}, none.fn()), BubbleColors::Red);
     EXPECT_EQ(none.taken, 0u);
 }
 
-TEST(ShooterRulesTest, BestColourPicksBetweenTheTwoBest) {
+TEST(ShooterRulesTest, BestColorPicksBetweenTheTwoBest) {
     const std::set<BubbleColors> board{BubbleColors::Red, BubbleColors::Blue};
     std::deque<BubbleColors> order;
     auto best = [] { return std::vector<BubbleColors>{BubbleColors::Green, BubbleColors::Yellow}; };
@@ -74,20 +74,20 @@ TEST(ShooterRulesTest, BestColourPicksBetweenTheTwoBest) {
         std::vector<int> draws;
         BubbleColors expected;
     };
-    // Draws: the random colour, the chance roll, the even-odds roll, the pick.
+    // Draws: the random color, the chance roll, the even-odds roll, the pick.
     const Case cases[] = {
         {{1, 0, 10}, BubbleColors::Green},        // at most 49: the best
         {{1, 0, 60, 1}, BubbleColors::Yellow},    // above 49: either, by a further draw
         {{1, 0, 60, 2}, BubbleColors::Green},
-        {{1, 95, 60, 1}, BubbleColors::Blue},     // the roll misses a 60 % chance: the random colour
+        {{1, 95, 60, 1}, BubbleColors::Blue},     // the roll misses a 60 % chance: the random color
     };
     for (const Case& c : cases) {
         Draws d{c.draws};
-        EXPECT_EQ(ShooterRules::nextShooterColour(99, 1, board, order, d.fn(), best), c.expected);
+        EXPECT_EQ(ShooterRules::nextShooterColor(99, 1, board, order, d.fn(), best), c.expected);
     }
     Draws d{{0, 0}};
     auto noBest = [] { return std::vector<BubbleColors>{}; };
-    EXPECT_EQ(ShooterRules::nextShooterColour(1, 1, board, order, d.fn(), noBest), BubbleColors::Red);
+    EXPECT_EQ(ShooterRules::nextShooterColor(1, 1, board, order, d.fn(), noBest), BubbleColors::Red);
 }
 
 TEST(ShooterRulesTest, SwapNeedsATapOnTheShooterAndTwoShots) {

@@ -3,9 +3,9 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
-#include "game/app/CoinCounter.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayoutNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/base/LayoutNames.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerBoosterBall.h"
@@ -83,11 +83,11 @@ TEST_F(ShooterWidgetsTest, RingSetsTheShooterPlaces) {
               engine::Vec2(112, -40));
 }
 
-TEST_F(ShooterWidgetsTest, GaugeOfEachColour) {
+TEST_F(ShooterWidgetsTest, GaugeOfEachColor) {
     const std::pair<BubbleColors, int> cases[] = {
         {BubbleColors::Red, 0},     {BubbleColors::Blue, 1},  {BubbleColors::Green, 2}, {BubbleColors::Yellow, 3},
         {BubbleColors::Purple, -1}, {BubbleColors::Pink, -1}, {BubbleColors::None, -1}, {BubbleColors::Special, -1}};
-    for (const auto& [colour, gauge] : cases) EXPECT_EQ(NodeBoosterCharge::gaugeForColour(colour), gauge);
+    for (const auto& [color, gauge] : cases) EXPECT_EQ(NodeBoosterCharge::gaugeForColor(color), gauge);
     EXPECT_EQ(NodeBoosterCharge::ballSlotForGauge(0), 4);
     EXPECT_EQ(NodeBoosterCharge::ballSlotForGauge(1), 2);
     EXPECT_EQ(NodeBoosterCharge::ballSlotForGauge(2), 6);
@@ -104,21 +104,21 @@ TEST_F(ShooterWidgetsTest, GaugesShowOnlyForTheLevelsFills) {
     EXPECT_EQ(g->gaugeNode(0)->getPositionY(), 170);
     EXPECT_EQ(g->gaugeNode(2)->getPositionY(), 290);  // above a shown red gauge
     EXPECT_EQ(g->gaugeNode(1)->getPositionY(), 170);  // down in place of the hidden yellow one
-    EXPECT_FALSE(g->chargeGaugeByColour(BubbleColors::Green, {360, 600}, 30)) << "disabled gauge";
-    EXPECT_FALSE(g->chargeGaugeByColour(BubbleColors::Purple, {360, 600}, 30)) << "colour without a gauge";
+    EXPECT_FALSE(g->chargeGaugeByColor(BubbleColors::Green, {360, 600}, 30)) << "disabled gauge";
+    EXPECT_FALSE(g->chargeGaugeByColor(BubbleColors::Purple, {360, 600}, 30)) << "color without a gauge";
 }
 
 TEST_F(ShooterWidgetsTest, ChargeCrossingFullShowsTheEffectAndRefusesMore) {
     NodeBoosterCharge* g = gauges({1, 0, 0, 0});
-    ASSERT_TRUE(g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 95));
+    ASSERT_TRUE(g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 95));
     step(2);
     engine::Node* full = g->gaugeNode(0)->getChildByName(game::layoutName(NodeBoosterCharge::kFullEffectEntry));
     ASSERT_NE(full, nullptr);
     EXPECT_FALSE(full->isVisible());
-    ASSERT_TRUE(g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 30));
+    ASSERT_TRUE(g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 30));
     EXPECT_FLOAT_EQ(g->value(0), 125);
-    EXPECT_FALSE(g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 5));
-    EXPECT_FALSE(g->fillGaugeByColour(BubbleColors::Red, {360, 600}));
+    EXPECT_FALSE(g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 5));
+    EXPECT_FALSE(g->fillGaugeByColor(BubbleColors::Red, {360, 600}));
     step(2);
     EXPECT_TRUE(full->isVisible());
 }
@@ -128,7 +128,7 @@ TEST_F(ShooterWidgetsTest, FullGaugeArmsItsBallOnce) {
     game::LayerBoardPlay* layer = openLevel(5);
     ASSERT_NE(layer, nullptr);
     NodeBoosterCharge* g = gauges({1, 0, 0, 0});
-    ASSERT_TRUE(g->fillGaugeByColour(BubbleColors::Red, {360, 600}));
+    ASSERT_TRUE(g->fillGaugeByColor(BubbleColors::Red, {360, 600}));
     engine::Widget* press = g->button(0);
     ASSERT_NE(press, nullptr);
 
@@ -150,8 +150,8 @@ TEST_F(ShooterWidgetsTest, FullGaugeArmsItsBallOnce) {
 
 TEST_F(ShooterWidgetsTest, EmptyingResetsEveryGauge) {
     NodeBoosterCharge* g = gauges({1, 1, 1, 1});
-    g->chargeGaugeByColour(BubbleColors::Red, {360, 600}, 40);
-    g->chargeGaugeByColour(BubbleColors::Yellow, {360, 600}, 20);
+    g->chargeGaugeByColor(BubbleColors::Red, {360, 600}, 40);
+    g->chargeGaugeByColor(BubbleColors::Yellow, {360, 600}, 20);
     g->chargeThirdGauge();
     EXPECT_FLOAT_EQ(g->value(2), 15);
     g->emptyAllGauges();

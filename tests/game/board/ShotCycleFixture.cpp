@@ -1,9 +1,9 @@
 #include "tests/game/board/ShotCycleFixture.h"
 
-#include "game/app/ScoreProgressBar.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/NodeBubbleBottomRing.h"
 
 namespace boardtest {
@@ -14,7 +14,7 @@ using game::GridIndex;
 
 namespace {
 
-BubbleColors colourOf(char c) {
+BubbleColors colorOf(char c) {
     switch (c) {
         case 'R': return BubbleColors::Red;
         case 'Y': return BubbleColors::Yellow;
@@ -63,8 +63,8 @@ game::LayerBoardPlay* ShotCycleTest::openBoard(const std::vector<std::string>& r
                                 : '.';
             if (ch == '.') {
                 layer_->placeEmptyBubble({c, r}, true);
-            } else if (const BubbleColors colour = colourOf(ch); colour != BubbleColors::None) {
-                put({c, r}, game::ColorBubble::create(colour));
+            } else if (const BubbleColors color = colorOf(ch); color != BubbleColors::None) {
+                put({c, r}, game::ColorBubble::create(color));
             }
         }
     layer_->refreshAllBubbles();
@@ -83,7 +83,7 @@ Bubble* ShotCycleTest::at(int col, int row) const { return layer_ ? layer_->bubb
 char ShotCycleTest::letter(int col, int row) const {
     const Bubble* b = at(col, row);
     if (!b || b->isEmpty()) return '.';
-    switch (b->colour()) {
+    switch (b->color()) {
         case BubbleColors::Red: return 'R';
         case BubbleColors::Yellow: return 'Y';
         case BubbleColors::Green: return 'G';
@@ -108,10 +108,10 @@ engine::Vec2 ShotCycleTest::shooterPosition() {
                                                             : game::LayerBoardPlay::bottomBubblePoses[0];
 }
 
-bool ShotCycleTest::shootAt(GridIndex target, BubbleColors colour) {
+bool ShotCycleTest::shootAt(GridIndex target, BubbleColors color) {
     if (!layer_ || layer_->shooterBubbles.empty()) return false;
     if (auto* current = dynamic_cast<game::ColorBubble*>(layer_->shooterBubbles.front().get())) {
-        current->setColour(colour);
+        current->setColor(color);
         current->refreshView();
     }
     layer_->aimPath = {shooterPosition(), layer_->cellPosition(target)};

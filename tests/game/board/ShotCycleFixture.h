@@ -1,7 +1,7 @@
 #pragma once
 // Small fixture boards for the shot cycle: a level of the wanted format is opened, then its
 // cells are painted from a picture, one string per row, one character per cell:
-//   . empty   R Y G B P colour bubbles (red, yellow, green, blue, purple)
+//   . empty   R Y G B P color bubbles (red, yellow, green, blue, purple)
 //   anything else is left to the test, which places its special with `put`.
 // Odd rows are half a cell to the right and one cell shorter; their strings are one shorter.
 #include <string>
@@ -27,14 +27,14 @@ protected:
     // Puts `b` into the cell (the old bubble leaves).
     void put(game::GridIndex cell, game::Bubble* b);
     game::Bubble* at(int col, int row) const;
-    // The colour letter of a cell ('.' empty, '?' anything else).
+    // The color letter of a cell ('.' empty, '?' anything else).
     char letter(int col, int row) const;
     std::vector<std::string> picture(int rows) const;
 
     static engine::Vec2 shooterPosition();
-    // Aims straight at `target` with the current shooter bubble made `colour`, and fires
+    // Aims straight at `target` with the current shooter bubble made `color`, and fires
     // through the cycle. True when the shot went.
-    bool shootAt(game::GridIndex target, game::BubbleColors colour);
+    bool shootAt(game::GridIndex target, game::BubbleColors color);
     // Fires along a path that bounces off the right wall and leaves the board at the bottom.
     bool shootOutOfTheBottom();
     // Steps in frames until the cycle gives input back (at most `seconds`).

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/EventDispatcher.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 

@@ -2,8 +2,8 @@
 // one turn end per shot however many routes lead there.
 #include <gtest/gtest.h>
 
-#include "game/app/LayoutNames.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/base/LayoutNames.h"
+#include "game/bubbles/BubbleCatalogue.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 

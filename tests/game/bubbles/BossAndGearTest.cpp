@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "game/app/LayoutNames.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/GearBubble.h"
+#include "game/base/LayoutNames.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/GearBubble.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -88,7 +88,7 @@ TEST_F(BossAndGearTest, BossFloorGoesOnTheBottomLayerOrUnderTheBoss) {
 
 TEST_F(BossAndGearTest, MirrorSkinsAndHits) {
     auto* unlit = placed(game::BossMirrorBubble::create(BubbleColors::Blue));
-    EXPECT_EQ(unlit->colour(), BubbleColors::Blue);
+    EXPECT_EQ(unlit->color(), BubbleColors::Blue);
     EXPECT_EQ(unlit->elementSkeleton->getSkin(), "UnActive") << "no halo yet";
     EXPECT_EQ(unlit->mirrorSkeleton->getCurrentAnimationName(), "Wait1");
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/effects/ParticleSystem.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/BubbleGallery.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/GearBubble.h"
-#include "game/level/bubbles/NodeFacingMotion.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "dev/gallery/BubbleGallery.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/GearBubble.h"
+#include "game/bubbles/NodeFacingMotion.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -56,7 +56,7 @@ TEST_F(BubbleCatalogueTest, EveryOverlayFindsItsArt) {
     for (BubbleColors c : {BubbleColors::Red, BubbleColors::Cyan}) {
         auto* b = placed(game::ColorBubble::create(c));
         dressUp(b);
-        b->colour2 = BubbleColors::Green;
+        b->color2 = BubbleColors::Green;
         b->fillsBooster = true;
         b->magicPairTickets = b->miniGameTickets = b->mergeTickets = b->wishWheelTickets = b->treasureExpressTickets = 1;
         b->refreshView();

@@ -4,16 +4,16 @@
 
 #include "engine/core/Label.h"
 #include "engine/ui/TextAtlas.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/ColourChangingBubbles.h"
-#include "game/level/bubbles/CountingBubbles.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/GearBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
-#include "game/level/bubbles/ColourAdoptingBubbles.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorChangingBubbles.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/GearBubble.h"
+#include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -30,7 +30,7 @@ constexpr BubbleColors R = BubbleColors::Red, Y = BubbleColors::Yellow, G = Bubb
 
 class BubbleFactoriesTest : public BubbleTest {};
 
-BubbleColors second(Bubble* b) { return b ? b->storedSecondColour() : N; }
+BubbleColors second(Bubble* b) { return b ? b->storedSecondColor() : N; }
 
 // The text of the code marker a factory puts on a cell it gives no meaning.
 std::string markerText(Bubble* b) {
@@ -44,7 +44,7 @@ TEST_F(BubbleFactoriesTest, CellCodesMakeTheirKinds) {
     struct Case {
         int code;
         int type;
-        BubbleColors colour, colour2;
+        BubbleColors color, color2;
         int top;  // -1: no flag to check
     };
     const int ES = static_cast<int>(BubbleTopKind::ExtraShots), GEM = static_cast<int>(BubbleTopKind::Gem);
@@ -64,8 +64,8 @@ TEST_F(BubbleFactoriesTest, CellCodesMakeTheirKinds) {
         Bubble* b = Bubble::createFromCellCode(c.code, 0, 4, 7);
         ASSERT_NE(b, nullptr) << c.code;
         EXPECT_EQ(b->type, c.type) << c.code;
-        EXPECT_EQ(b->storedColour(), c.colour) << c.code;
-        EXPECT_EQ(second(b), c.colour2) << c.code;
+        EXPECT_EQ(b->storedColor(), c.color) << c.code;
+        EXPECT_EQ(second(b), c.color2) << c.code;
         if (c.top >= 0) {
             EXPECT_EQ(b->topFlags[size_t(c.top)], 1) << c.code;
         }
@@ -118,21 +118,21 @@ TEST_F(BubbleFactoriesTest, ExtraCodes) {
         Bubble* b = Bubble::createFromCellCode(1, c.extra, 0, 0);
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(c.check(*b)) << "extra " << c.extra;
-        EXPECT_EQ(b->storedColour(), R);
+        EXPECT_EQ(b->storedColor(), R);
     }
     // A closed cover from an extra code survives the first refresh (it brings its cover).
     Bubble* covered = placed(Bubble::createFromCellCode(2, 3, 0, 0));
     EXPECT_EQ(covered->coverState, 2);
-    EXPECT_EQ(covered->colour(), N);
+    EXPECT_EQ(covered->color(), N);
 }
 
-TEST_F(BubbleFactoriesTest, RandomColourCellWithEmptyList) {
+TEST_F(BubbleFactoriesTest, RandomColorCellWithEmptyList) {
     game::LevelDataStore::randomColors.clear();
     for (int r : {0, 3, 4, 7, 123456}) {
         queueDraws({r, 50});
         Bubble* b = Bubble::createFromCellCode(7, 0, 0, 0);
-        EXPECT_EQ(b->storedColour(), game::toColour(r % 5 + 1));
-        EXPECT_TRUE(b->hasTop(BubbleTopKind::RandomColour));
+        EXPECT_EQ(b->storedColor(), game::toColor(r % 5 + 1));
+        EXPECT_TRUE(b->hasTop(BubbleTopKind::RandomColor));
         EXPECT_FALSE(b->hasExtraShots());
     }
     queueDraws({0, 2});
@@ -142,38 +142,38 @@ TEST_F(BubbleFactoriesTest, RandomColourCellWithEmptyList) {
     EXPECT_TRUE(game::LayerBoardPlay::rands.empty());
 }
 
-TEST_F(BubbleFactoriesTest, TwoColourCellNeverRepeatsAColourAndNeverHangs) {
+TEST_F(BubbleFactoriesTest, TwoColorCellNeverRepeatsAColorAndNeverHangs) {
     game::LevelDataStore::randomColors = {R, G, B};
     for (int seed = 0; seed < 200; ++seed) {
         std::srand(unsigned(seed));
         for (int i = 0; i < 20; ++i) game::LayerBoardPlay::rands.push_back(std::rand() % 3);
         Bubble* b = Bubble::createFromCellCode(29, 0, 0, 0);
-        EXPECT_NE(b->storedColour(), second(b)) << seed;
+        EXPECT_NE(b->storedColor(), second(b)) << seed;
         EXPECT_NE(second(b), N) << seed;
         game::LayerBoardPlay::rands.clear();
     }
     // Equal draws: drawn again.
     queueDraws({1, 1, 1, 2});
     Bubble* redrawn = Bubble::createFromCellCode(29, 0, 0, 0);
-    EXPECT_EQ(redrawn->storedColour(), G);
+    EXPECT_EQ(redrawn->storedColor(), G);
     EXPECT_EQ(second(redrawn), B);
-    // A one-colour level: no second colour, and the load goes on.
+    // A one-color level: no second color, and the load goes on.
     game::LevelDataStore::randomColors = {G};
     Bubble* single = Bubble::createFromCellCode(29, 0, 0, 0);
-    EXPECT_EQ(single->storedColour(), G);
+    EXPECT_EQ(single->storedColor(), G);
     EXPECT_EQ(second(single), N);
-    // Always the same draw: after the bounded redraws the list's first other colour.
+    // Always the same draw: after the bounded redraws the list's first other color.
     game::LevelDataStore::randomColors = {Y, C};
     game::LayerBoardPlay::rands.assign(500, 0);
     Bubble* stuck = Bubble::createFromCellCode(29, 0, 0, 0);
-    EXPECT_EQ(stuck->storedColour(), Y);
+    EXPECT_EQ(stuck->storedColor(), Y);
     EXPECT_EQ(second(stuck), C);
     EXPECT_GE(game::LayerBoardPlay::rands.size(), 500u - 102u) << "at most 100 redraws";
 }
 
 TEST_F(BubbleFactoriesTest, IcedRedFromCodeAndExtra) {
     Bubble* b = placed(Bubble::createFromCellCode(1, 6, 2, 3));
-    EXPECT_EQ(b->colour(), R);
+    EXPECT_EQ(b->color(), R);
     EXPECT_TRUE(b->hasTop(BubbleTopKind::Ice));
     EXPECT_TRUE(b->isTouchBlocked());
     EXPECT_NE(b->viewRoot->getChildByName("TopIce"), nullptr);
@@ -187,7 +187,7 @@ TEST_F(BubbleFactoriesTest, LevelRecordsMakeTheirKinds) {
     struct Case {
         int typeID, subType, dataValue;
         int type;
-        BubbleColors colour, colour2;
+        BubbleColors color, color2;
     };
     const Case cases[] = {
         {1, 0, -1, 1, R, N},   {0, 0, 3, 1, B, G},    {70, 0, 3, 1, P, G},   {69, 158, -1, 41, N, N},
@@ -206,12 +206,12 @@ TEST_F(BubbleFactoriesTest, LevelRecordsMakeTheirKinds) {
         Bubble* b = record(c.typeID, c.subType, c.dataValue);
         ASSERT_NE(b, nullptr) << c.typeID;
         EXPECT_EQ(b->type, c.type) << c.typeID;
-        EXPECT_EQ(b->storedColour(), c.colour) << c.typeID;
-        EXPECT_EQ(second(b), c.colour2) << c.typeID;
+        EXPECT_EQ(b->storedColor(), c.color) << c.typeID;
+        EXPECT_EQ(second(b), c.color2) << c.typeID;
         EXPECT_EQ(markerText(b), "") << c.typeID;
     }
-    EXPECT_EQ(static_cast<game::ColourPadBubble*>(record(69, 158))->padColour, 5);
-    EXPECT_EQ(static_cast<game::ColorChangeBubbleKind39*>(record(70, 157))->ownColour, P);
+    EXPECT_EQ(static_cast<game::ColorPadBubble*>(record(69, 158))->padColor, 5);
+    EXPECT_EQ(static_cast<game::ColorChangeBubbleKind39*>(record(70, 157))->ownColor, P);
     EXPECT_TRUE(static_cast<game::BubbleType26*>(record(13))->flag26);
     EXPECT_EQ(record(16, 0, 3)->ironChainCode, 16);
     EXPECT_EQ(static_cast<game::CannonBubble*>(record(78))->shotsToFire, 3);
@@ -244,7 +244,7 @@ TEST_F(BubbleFactoriesTest, UnknownRecordsShowTheirNumber) {
         Bubble* b = record(typeID);
         ASSERT_NE(b, nullptr) << typeID;
         EXPECT_EQ(b->type, 1) << typeID;
-        EXPECT_EQ(b->storedColour(), C) << typeID;
+        EXPECT_EQ(b->storedColor(), C) << typeID;
         EXPECT_EQ(markerText(b), std::to_string(typeID));
     }
 }
@@ -291,7 +291,7 @@ TEST_F(BubbleFactoriesTest, SubTypesAndOverlays) {
         {"vine chain", 0, 213, [](Bubble& b) { return b.vineChainValue == 213; }, false},
         {"fly", 0, 223, [](Bubble& b) { return b.hasTop(BubbleTopKind::Fly); }, false},
         {"chain", 0, 224, [](Bubble& b) { return b.chained; }, false},
-        {"iron chain", 0, 38, [](Bubble& b) { return b.ironChainCode == 38 && b.colour() == N; }, false},
+        {"iron chain", 0, 38, [](Bubble& b) { return b.ironChainCode == 38 && b.color() == N; }, false},
         {"unknown overlay", 0, 300, [](Bubble&) { return true; }, true},
     };
     for (const Case& c : cases) {
@@ -308,46 +308,46 @@ TEST_F(BubbleFactoriesTest, SubTypesAndOverlays) {
     EXPECT_EQ(markerText(record(5, 132)), "132") << "on another kind it means nothing";
 }
 
-TEST_F(BubbleFactoriesTest, SecondColourFromGroupIsDrawnUntilItDiffers) {
+TEST_F(BubbleFactoriesTest, SecondColorFromGroupIsDrawnUntilItDiffers) {
     game::LevelDataStore::randomColors = {Y, B};
     // Yellow first; the group draws Yellow twice before Blue. The memory of code 9 must not
     // hand the same Yellow back on every redraw.
     queueDraws({0, 0, 1, 0});
     Bubble* b = record(2, 0, 9);
-    EXPECT_EQ(b->storedColour(), Y);
+    EXPECT_EQ(b->storedColor(), Y);
     EXPECT_EQ(second(b), B);
 
     game::LevelDataStore::randomColors = {Y};
     Bubble* single = record(2, 0, 9);
-    EXPECT_EQ(single->storedColour(), Y);
-    EXPECT_EQ(second(single), N) << "no other colour: no second colour";
+    EXPECT_EQ(single->storedColor(), Y);
+    EXPECT_EQ(second(single), N) << "no other color: no second color";
 }
 
-TEST_F(BubbleFactoriesTest, GlobalGroupSharesItsColourUntilAnotherCodeComesBetween) {
+TEST_F(BubbleFactoriesTest, GlobalGroupSharesItsColorUntilAnotherCodeComesBetween) {
     auto& groups = game::LevelDataStore::groupRandomColors;
     groups[1] = {R, G, B};  // group of code 28
     game::LevelDataStore::groupRandomIsGlobal[1] = true;
-    // Each code-28 record draws its colour, the extra-shots chance and one more group colour.
+    // Each code-28 record draws its color, the extra-shots chance and one more group color.
     queueDraws({0, 50, 2});
     Bubble* first = record(28);
     queueDraws({1, 50, 2});
     Bubble* second = record(28);
-    EXPECT_EQ(first->storedColour(), R);
-    EXPECT_EQ(second->storedColour(), R) << "the same global code shares the colour";
-    EXPECT_TRUE(second->hasTop(BubbleTopKind::RandomColour));
+    EXPECT_EQ(first->storedColor(), R);
+    EXPECT_EQ(second->storedColor(), R) << "the same global code shares the color";
+    EXPECT_TRUE(second->hasTop(BubbleTopKind::RandomColor));
     queueDraws({3});
     record(1);  // another code in between
     queueDraws({1, 50, 2});
     Bubble* third = record(28);
-    EXPECT_EQ(third->storedColour(), G);
+    EXPECT_EQ(third->storedColor(), G);
     EXPECT_TRUE(game::LayerBoardPlay::rands.empty());
 
     // Not global: every cell draws its own.
-    game::Bubble::resetGroupColourMemory();
+    game::Bubble::resetGroupColorMemory();
     game::LevelDataStore::groupRandomIsGlobal[1] = false;
     queueDraws({0, 50, 2, 1, 50, 2});
-    EXPECT_EQ(record(28)->storedColour(), R);
-    EXPECT_EQ(record(28)->storedColour(), G);
+    EXPECT_EQ(record(28)->storedColor(), R);
+    EXPECT_EQ(record(28)->storedColor(), G);
 }
 
 game::BubbleConfigData config(int type, int param = 0, BubbleColors c = N, BubbleColors c2 = N,
@@ -357,8 +357,8 @@ game::BubbleConfigData config(int type, int param = 0, BubbleColors c = N, Bubbl
     cell.row = 9;
     cell.type = type;
     cell.param = param;
-    cell.colour = c;
-    cell.colour2 = c2;
+    cell.color = c;
+    cell.color2 = c2;
     cell.tops = std::move(tops);
     return cell;
 }
@@ -375,9 +375,9 @@ TEST_F(BubbleFactoriesTest, ConfigCellsMakeTheirKinds) {
     }
     for (int type : {5, 8, 9, 10, 13, 22, 24, 30, 36, 41, 45, 46, 47, 48, 51, 68, -1, 1000})
         EXPECT_EQ(Bubble::createFromConfig(config(type)), nullptr) << type;
-    Bubble* twoColours = Bubble::createFromConfig(config(1, 0, P, O));
-    EXPECT_EQ(twoColours->storedColour(), P);
-    EXPECT_EQ(second(twoColours), O);
+    Bubble* twoColors = Bubble::createFromConfig(config(1, 0, P, O));
+    EXPECT_EQ(twoColors->storedColor(), P);
+    EXPECT_EQ(second(twoColors), O);
     const std::pair<int, int> arrows[] = {{0, -90}, {1, -30}, {2, 30}, {3, 90}};
     for (auto [param, angle] : arrows)
         EXPECT_EQ(static_cast<game::DirectionBubble*>(Bubble::createFromConfig(config(12, param)))->angle, angle);
@@ -396,7 +396,7 @@ TEST_F(BubbleFactoriesTest, ConfigTops) {
     auto top = [](K kind) { return game::BubbleTopData{kind, -1}; };
     Bubble* closed = placed(Bubble::createFromConfig(config(1, 0, R, N, {top(K::Cover)})));
     EXPECT_EQ(closed->coverState, 2);
-    EXPECT_EQ(closed->colour(), N) << "param 0 gives a closed cover";
+    EXPECT_EQ(closed->color(), N) << "param 0 gives a closed cover";
     EXPECT_EQ(Bubble::createFromConfig(config(1, 1, R, N, {top(K::Cover)}))->coverState, 1);
     const int randomState = Bubble::createFromConfig(config(1, 4, R, N, {top(K::Cover)}))->coverState;
     EXPECT_TRUE(randomState == 1 || randomState == 2);
@@ -411,38 +411,38 @@ TEST_F(BubbleFactoriesTest, ConfigTops) {
     EXPECT_EQ(odd->topFlags, decltype(odd->topFlags){});
 }
 
-TEST_F(BubbleFactoriesTest, ConfigRandomColoursAreBounded) {
+TEST_F(BubbleFactoriesTest, ConfigRandomColorsAreBounded) {
     using K = BubbleTopKind;
     auto top = [](K kind) { return game::BubbleTopData{kind, -1}; };
     game::LevelDataStore::randomColors = {R, B};
-    queueDraws({0, 0, 1, 50});  // Red equals the second colour twice, then Blue; no extra shots
-    Bubble* b = Bubble::createFromConfig(config(1, 0, G, R, {top(K::RandomColour)}));
-    EXPECT_EQ(b->storedColour(), B);
+    queueDraws({0, 0, 1, 50});  // Red equals the second color twice, then Blue; no extra shots
+    Bubble* b = Bubble::createFromConfig(config(1, 0, G, R, {top(K::RandomColor)}));
+    EXPECT_EQ(b->storedColor(), B);
     EXPECT_EQ(second(b), R);
     EXPECT_FALSE(b->hasExtraShots());
     queueDraws({1, 2});
-    EXPECT_TRUE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColour)}))->hasExtraShots());
+    EXPECT_TRUE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColor)}))->hasExtraShots());
     game::LevelDataStore::mode = 4;
     queueDraws({1, 2});
-    EXPECT_FALSE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColour)}))->hasExtraShots())
+    EXPECT_FALSE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColor)}))->hasExtraShots())
         << "boss levels: the chance grows with the plays of the level (none yet)";
     game::LayerBoardPlay::levelPlayTimes = 2;
     queueDraws({1, 9});
-    EXPECT_TRUE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColour)}))->hasExtraShots());
+    EXPECT_TRUE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColor)}))->hasExtraShots());
     game::LevelDataStore::mode = 0;
 
-    // One colour, the same as the second: the bubble keeps one colour rather than two equal ones.
+    // One color, the same as the second: the bubble keeps one color rather than two equal ones.
     game::LevelDataStore::randomColors = {R};
-    Bubble* single = Bubble::createFromConfig(config(1, 0, G, R, {top(K::RandomColour)}));
-    EXPECT_EQ(single->storedColour(), R);
+    Bubble* single = Bubble::createFromConfig(config(1, 0, G, R, {top(K::RandomColor)}));
+    EXPECT_EQ(single->storedColor(), R);
     EXPECT_EQ(second(single), N);
-    Bubble* noSecond = Bubble::createFromConfig(config(1, 0, R, N, {top(K::RandomSecondColour)}));
-    EXPECT_EQ(noSecond->storedColour(), R);
+    Bubble* noSecond = Bubble::createFromConfig(config(1, 0, R, N, {top(K::RandomSecondColor)}));
+    EXPECT_EQ(noSecond->storedColor(), R);
     EXPECT_EQ(second(noSecond), N);
-    EXPECT_TRUE(noSecond->hasTop(K::RandomSecondColour));
+    EXPECT_TRUE(noSecond->hasTop(K::RandomSecondColor));
     game::LevelDataStore::randomColors = {R, V};
     queueDraws({0, 1});
-    EXPECT_EQ(second(Bubble::createFromConfig(config(1, 0, R, N, {top(K::RandomSecondColour)}))), V);
+    EXPECT_EQ(second(Bubble::createFromConfig(config(1, 0, R, N, {top(K::RandomSecondColor)}))), V);
 }
 
 TEST_F(BubbleFactoriesTest, RandomPropsAndKindFactory) {

@@ -13,7 +13,7 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/WidgetLayoutTypes.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerBoosterBall.h"
@@ -42,7 +42,7 @@ protected:
         game::LayerBoardPlay::rands.clear();
         game::LayerBoardPlay::levelPlayTimes = 0;
         game::LayerBoosterBall::boosterIndex = -1;
-        game::Bubble::resetGroupColourMemory();
+        game::Bubble::resetGroupColorMemory();
         game::Bubble::bubbleSet = 0;
         game::Bubble::nodeTopRoot = nullptr;
         game::Bubble::nodeBottomRoot = nullptr;

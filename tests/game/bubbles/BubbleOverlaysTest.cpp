@@ -5,11 +5,11 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
-#include "game/app/LayoutNames.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/BubbleLooks.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/base/LayoutNames.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/BubbleLooks.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -42,7 +42,7 @@ TEST_F(BubbleOverlaysTest, OverlaysFollowTheirState) {
         {"TopPlusMinusChange", [](ColorBubble& b, bool on) { b.plusMinusValue = on ? 2 : 0; }},
         {"TopCrown", [](ColorBubble& b, bool on) { b.setTop(BubbleTopKind::Crown, on); }},
         {"TopIronChain", [](ColorBubble& b, bool on) { b.ironChainCode = on ? 44 : -1; }},
-        {"TopMerge", [](ColorBubble& b, bool on) { b.colour2 = on ? BubbleColors::Red : BubbleColors::None; }},
+        {"TopMerge", [](ColorBubble& b, bool on) { b.color2 = on ? BubbleColors::Red : BubbleColors::None; }},
         {"TopVine", [](ColorBubble& b, bool on) { b.vineCoverState = on ? 1 : -1; }},
         {"NodeCardMergeTicket", [](ColorBubble& b, bool on) { b.mergeTickets = on ? 1 : 0; }},
     };
@@ -71,7 +71,7 @@ TEST_F(BubbleOverlaysTest, IceRemovalSoundPlaysOncePerRemoval) {
     b->refreshView();
     EXPECT_EQ(timesPlayed("kvx_nea_roundtrip"), 1);
     // The break effect plays and goes by itself.
-    EXPECT_EQ(b->viewRoot->getChildrenCount(), 4u);  // three colour parts and the effect
+    EXPECT_EQ(b->viewRoot->getChildrenCount(), 4u);  // three color parts and the effect
     step(1.1);
     EXPECT_EQ(b->viewRoot->getChildrenCount(), 3u);
 }
@@ -115,7 +115,7 @@ TEST_F(BubbleOverlaysTest, CoverStateWithoutCoverIsDropped) {
     b->coverState = 2;
     b->refreshView();
     EXPECT_EQ(b->coverState, -1);
-    EXPECT_EQ(b->colour(), BubbleColors::Blue);
+    EXPECT_EQ(b->color(), BubbleColors::Blue);
 
     b->setTop(BubbleTopKind::Cover, true);
     b->coverState = 2;
@@ -123,7 +123,7 @@ TEST_F(BubbleOverlaysTest, CoverStateWithoutCoverIsDropped) {
     auto* cover = dynamic_cast<engine::SkeletonNode*>(game::looks::childByEntry(b->viewRoot, 2886));
     ASSERT_NE(cover, nullptr);
     EXPECT_EQ(cover->getCurrentAnimationName(), "idle01");
-    EXPECT_EQ(b->colour(), BubbleColors::None);
+    EXPECT_EQ(b->color(), BubbleColors::None);
     b->toggleOpenCover();
     EXPECT_EQ(b->coverState, 1);
     EXPECT_EQ(cover->getCurrentAnimationName(), "01");
@@ -322,11 +322,11 @@ TEST_F(BubbleOverlaysTest, DimToggleAndVineCoverPlayTheirMotions) {
     b->toggleDimmed();
     EXPECT_EQ(b->dimState, 1);
     step(0.4);
-    EXPECT_EQ(b->colourSprite->getOpacity(), 255);
+    EXPECT_EQ(b->colorSprite->getOpacity(), 255);
     b->toggleDimmed();
     step(0.4);
     EXPECT_EQ(b->dimState, 2);
-    EXPECT_EQ(b->colourSprite->getOpacity(), 100);
+    EXPECT_EQ(b->colorSprite->getOpacity(), 100);
 
     b->setVineCover(1);
     ASSERT_TRUE(b->vineCoverTimeline);
@@ -335,10 +335,10 @@ TEST_F(BubbleOverlaysTest, DimToggleAndVineCoverPlayTheirMotions) {
     b->setVineCover(2);
     EXPECT_EQ(b->vineCoverTimeline->getStartFrame(), 20);
     EXPECT_EQ(b->vineCoverTimeline->getEndFrame(), 40);
-    EXPECT_EQ(b->colour(), BubbleColors::None);
+    EXPECT_EQ(b->color(), BubbleColors::None);
 }
 
-TEST_F(BubbleOverlaysTest, PopEffectsByColourAndKind) {
+TEST_F(BubbleOverlaysTest, PopEffectsByColorAndKind) {
     EXPECT_EQ(game::Bubble::popEffectLayoutPath(BubbleColors::Cyan), "zoo/back_regular.csb");
     EXPECT_EQ(game::Bubble::popEffectLayoutPath(BubbleColors::Special), "zoo/back_mechanical.csb");
     ColorBubble* b = bubble();
@@ -346,7 +346,7 @@ TEST_F(BubbleOverlaysTest, PopEffectsByColourAndKind) {
     ASSERT_NE(effect, nullptr);
     EXPECT_EQ(engine::getLayoutFile(effect), "zoo/back_draw.csb");
     EXPECT_NE(b->createPopEffectTimeline(), nullptr);
-    // A closed cover hides the colour, but the pop still shows the bubble's own.
+    // A closed cover hides the color, but the pop still shows the bubble's own.
     b->setTop(BubbleTopKind::Cover, true);
     b->coverState = 2;
     EXPECT_EQ(engine::getLayoutFile(b->createPopEffectNode()), "zoo/back_draw.csb");

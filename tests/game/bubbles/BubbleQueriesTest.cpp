@@ -1,13 +1,13 @@
-// The rules the board asks a bubble: its effective colour, colour matches, counting, landing
+// The rules the board asks a bubble: its effective color, color matches, counting, landing
 // and the z-order its state gives it.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -22,11 +22,11 @@ class BubbleQueriesTest : public BubbleTest {};
 
 ColorBubble* red(BubbleColors second = BubbleColors::None) {
     ColorBubble* b = ColorBubble::create(BubbleColors::Red);
-    b->colour2 = second;
+    b->color2 = second;
     return b;
 }
 
-TEST_F(BubbleQueriesTest, EffectiveColourFollowsKindAndCovers) {
+TEST_F(BubbleQueriesTest, EffectiveColorFollowsKindAndCovers) {
     struct Case {
         const char* what;
         std::function<Bubble*()> make;
@@ -34,13 +34,13 @@ TEST_F(BubbleQueriesTest, EffectiveColourFollowsKindAndCovers) {
     };
     const Case cases[] = {
         {"plain red", [] { return red(); }, BubbleColors::Red},
-        {"fire ball", [] { return game::createBubbleOfKind(4); }, BubbleColors::FireBallColour},
-        {"rainbow ball", [] { return game::createBubbleOfKind(6); }, BubbleColors::RainbowColour},
-        {"magic ball's own colour", [] { return game::createBubbleOfKind(5); }, BubbleColors::Red},
-        {"carrier's own colour", [] { return game::createBubbleOfKind(47); }, BubbleColors::Red},
-        {"chameleon's colour", [] { return game::createBubbleOfKind(34); }, BubbleColors::Red},
-        {"mirror's colour", [] { return game::createBubbleOfKind(46); }, BubbleColors::Blue},
-        {"colour lock reports none", [] { return game::createBubbleOfKind(39); }, BubbleColors::None},
+        {"fire ball", [] { return game::createBubbleOfKind(4); }, BubbleColors::FireBallColor},
+        {"rainbow ball", [] { return game::createBubbleOfKind(6); }, BubbleColors::RainbowColor},
+        {"magic ball's own color", [] { return game::createBubbleOfKind(5); }, BubbleColors::Red},
+        {"carrier's own color", [] { return game::createBubbleOfKind(47); }, BubbleColors::Red},
+        {"chameleon's color", [] { return game::createBubbleOfKind(34); }, BubbleColors::Red},
+        {"mirror's color", [] { return game::createBubbleOfKind(46); }, BubbleColors::Blue},
+        {"color lock reports none", [] { return game::createBubbleOfKind(39); }, BubbleColors::None},
         {"pad reports none", [] { return game::createBubbleOfKind(41); }, BubbleColors::None},
         {"stone has none", [] { return game::createBubbleOfKind(2); }, BubbleColors::None},
         {"tied rope hides", [] { auto* b = red(); b->ropeStage = 2; return b; }, BubbleColors::None},
@@ -72,22 +72,22 @@ TEST_F(BubbleQueriesTest, EffectiveColourFollowsKindAndCovers) {
     for (const Case& c : cases) {
         Bubble* b = c.make();
         ASSERT_NE(b, nullptr) << c.what;
-        EXPECT_EQ(b->colour(), c.expected) << c.what;
+        EXPECT_EQ(b->color(), c.expected) << c.what;
     }
 }
 
-TEST_F(BubbleQueriesTest, DimmedColourBubbleMatchesNoColourAtAll) {
+TEST_F(BubbleQueriesTest, DimmedColorBubbleMatchesNoColorAtAll) {
     ColorBubble* b = red(BubbleColors::Blue);
     b->dimState = 2;
     for (int c = 0; c <= 11; ++c)
         for (bool strict : {false, true})
-            EXPECT_FALSE(b->matchesColour(game::toColour(c), strict, strict)) << "colour " << c;
+            EXPECT_FALSE(b->matchesColor(game::toColor(c), strict, strict)) << "color " << c;
     b->dimState = 1;
-    EXPECT_TRUE(b->matchesColour(BubbleColors::Red, true, true));
-    EXPECT_TRUE(b->matchesColour(BubbleColors::Blue, true, true));
+    EXPECT_TRUE(b->matchesColor(BubbleColors::Red, true, true));
+    EXPECT_TRUE(b->matchesColor(BubbleColors::Blue, true, true));
 }
 
-TEST_F(BubbleQueriesTest, MatchColourStrictness) {
+TEST_F(BubbleQueriesTest, MatchColorStrictness) {
     struct Case {
         const char* what;
         std::function<void(ColorBubble&)> set;
@@ -100,22 +100,22 @@ TEST_F(BubbleQueriesTest, MatchColourStrictness) {
         {"dirt", [](ColorBubble& b) { b.hasDirt = true; }, true, true, false},
         {"bee cell", [](ColorBubble& b) { b.setTop(BubbleTopKind::BeeCells, true); }, true, true, false},
         {"alien", [](ColorBubble& b) { b.setTop(BubbleTopKind::AlienMonster, true); }, true, true, false},
-        {"tied rope hides the colour", [](ColorBubble& b) { b.ropeStage = 2; }, false, false, false},
+        {"tied rope hides the color", [](ColorBubble& b) { b.ropeStage = 2; }, false, false, false},
     };
     for (const Case& c : cases) {
         ColorBubble* b = red();
         c.set(*b);
-        EXPECT_EQ(b->matchesColour(BubbleColors::Red, false, false), c.loose) << c.what;
-        EXPECT_EQ(b->matchesColour(BubbleColors::Red, true, false), c.strictShell) << c.what;
-        EXPECT_EQ(b->matchesColour(BubbleColors::Red, false, true), c.strictBlocked) << c.what;
-        EXPECT_FALSE(b->matchesColour(BubbleColors::Green, false, false)) << c.what;
+        EXPECT_EQ(b->matchesColor(BubbleColors::Red, false, false), c.loose) << c.what;
+        EXPECT_EQ(b->matchesColor(BubbleColors::Red, true, false), c.strictShell) << c.what;
+        EXPECT_EQ(b->matchesColor(BubbleColors::Red, false, true), c.strictBlocked) << c.what;
+        EXPECT_FALSE(b->matchesColor(BubbleColors::Green, false, false)) << c.what;
     }
-    EXPECT_TRUE(red(BubbleColors::Green)->matchesColour(BubbleColors::Green, true, true));
-    EXPECT_FALSE(game::createBubbleOfKind(0)->matchesColour(BubbleColors::None, false, false));
+    EXPECT_TRUE(red(BubbleColors::Green)->matchesColor(BubbleColors::Green, true, true));
+    EXPECT_FALSE(game::createBubbleOfKind(0)->matchesColor(BubbleColors::None, false, false));
 }
 
-TEST_F(BubbleQueriesTest, HelmetKeepsOwnSecondColourOutOfBubbleMatches) {
-    // This bubble: red under a closed helmet, yellow second colour.
+TEST_F(BubbleQueriesTest, HelmetKeepsOwnSecondColorOutOfBubbleMatches) {
+    // This bubble: red under a closed helmet, yellow second color.
     ColorBubble* helmeted = red(BubbleColors::Yellow);
     helmeted->setTop(BubbleTopKind::Helmet, true);
     helmeted->refreshView();
@@ -123,10 +123,10 @@ TEST_F(BubbleQueriesTest, HelmetKeepsOwnSecondColourOutOfBubbleMatches) {
     ColorBubble* yellow = ColorBubble::create(BubbleColors::Yellow);
     EXPECT_FALSE(helmeted->matchesBubble(yellow, false));
 
-    // A neighbour's second colour counts by the neighbour's own helmet.
+    // A neighbour's second color counts by the neighbour's own helmet.
     ColorBubble* blue = ColorBubble::create(BubbleColors::Blue);
     ColorBubble* greenWithBlue = ColorBubble::create(BubbleColors::Green);
-    greenWithBlue->colour2 = BubbleColors::Blue;
+    greenWithBlue->color2 = BubbleColors::Blue;
     EXPECT_TRUE(blue->matchesBubble(greenWithBlue, false));
     greenWithBlue->setTop(BubbleTopKind::Helmet, true);
     greenWithBlue->refreshView();
@@ -135,8 +135,8 @@ TEST_F(BubbleQueriesTest, HelmetKeepsOwnSecondColourOutOfBubbleMatches) {
     EXPECT_TRUE(blue->matchesBubble(greenWithBlue, false));
 }
 
-TEST_F(BubbleQueriesTest, BubbleMatchNeedsAColourInCommon) {
-    // Two bubbles that show no colour have nothing to match on.
+TEST_F(BubbleQueriesTest, BubbleMatchNeedsAColorInCommon) {
+    // Two bubbles that show no color have nothing to match on.
     EXPECT_FALSE(game::createBubbleOfKind(2)->matchesBubble(game::createBubbleOfKind(2), false));
     EXPECT_FALSE(game::createBubbleOfKind(0)->matchesBubble(red(), false));
     ColorBubble* iced = red();
@@ -146,10 +146,10 @@ TEST_F(BubbleQueriesTest, BubbleMatchNeedsAColourInCommon) {
     shelled->setTop(BubbleTopKind::Shell, true);
     EXPECT_TRUE(shelled->matchesBubble(red(), false));
     EXPECT_FALSE(shelled->matchesBubble(red(), true));
-    // Second colours on both sides.
+    // Second colors on both sides.
     EXPECT_TRUE(red(BubbleColors::Cyan)->matchesBubble(ColorBubble::create(BubbleColors::Cyan), false));
     ColorBubble* other = ColorBubble::create(BubbleColors::Green);
-    other->colour2 = BubbleColors::Cyan;
+    other->color2 = BubbleColors::Cyan;
     EXPECT_TRUE(red(BubbleColors::Cyan)->matchesBubble(other, false));
 }
 

@@ -1,13 +1,13 @@
-// The colour bubble's own parts: sprites by colour, dim and gem looks, the second colour, the
+// The color bubble's own parts: sprites by color, dim and gem looks, the second color, the
 // lantern, elves, iron chains and tickets.
 #include <gtest/gtest.h>
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
-#include "game/app/LayoutNames.h"
-#include "game/level/bubbles/BubbleLooks.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/NodeRandomColorBubble.h"
+#include "game/base/LayoutNames.h"
+#include "game/bubbles/BubbleLooks.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/NodeRandomColorBubble.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {
@@ -27,10 +27,10 @@ protected:
     ColorBubble* make(BubbleColors c) { return placed(ColorBubble::create(c)); }
 };
 
-TEST_F(ColorBubbleTest, SpriteByColourAndArtSet) {
+TEST_F(ColorBubbleTest, SpriteByColorAndArtSet) {
     struct Case {
         int set;
-        BubbleColors colour;
+        BubbleColors color;
         const char* frame;
     };
     const Case cases[] = {
@@ -43,37 +43,37 @@ TEST_F(ColorBubbleTest, SpriteByColourAndArtSet) {
     };
     for (const Case& c : cases) {
         game::Bubble::bubbleSet = c.set;
-        ColorBubble* b = make(c.colour);
-        EXPECT_EQ(frameOf(b->colourSprite), c.frame) << "set " << c.set << " colour " << toInt(c.colour);
+        ColorBubble* b = make(c.color);
+        EXPECT_EQ(frameOf(b->colorSprite), c.frame) << "set " << c.set << " color " << toInt(c.color);
         EXPECT_TRUE(engine::FileUtils::instance().isFileExist(c.frame)) << c.frame << " is drawn by the art tool";
     }
-    EXPECT_EQ(game::Bubble::colourSpritePath(BubbleColors::None), "zoo/enclosing/fina_though.png");
+    EXPECT_EQ(game::Bubble::colorSpritePath(BubbleColors::None), "zoo/enclosing/fina_though.png");
 }
 
 TEST_F(ColorBubbleTest, DimLooks) {
     ColorBubble* orange = make(BubbleColors::Orange);
     orange->dimState = 2;
     orange->refreshView();
-    EXPECT_EQ(frameOf(orange->colourSprite), "zoo/enclosing/fina_cascading.png") << "colours 7 and 8 keep their look";
+    EXPECT_EQ(frameOf(orange->colorSprite), "zoo/enclosing/fina_cascading.png") << "colors 7 and 8 keep their look";
 
     ColorBubble* green = make(BubbleColors::Green);
     green->dimState = 2;
     green->refreshView();
-    EXPECT_EQ(frameOf(green->colourSprite), "zoo/enclosing/fina_topological.png");
-    EXPECT_EQ(green->colourSprite->getOpacity(), 128);
+    EXPECT_EQ(frameOf(green->colorSprite), "zoo/enclosing/fina_topological.png");
+    EXPECT_EQ(green->colorSprite->getOpacity(), 128);
     ColorBubble* bright = make(BubbleColors::Green);
     bright->dimState = 1;
     bright->refreshView();
-    EXPECT_EQ(frameOf(bright->colourSprite), "zoo/enclosing/fina_topological.png");
-    EXPECT_EQ(bright->colourSprite->getOpacity(), 255);
+    EXPECT_EQ(frameOf(bright->colorSprite), "zoo/enclosing/fina_topological.png");
+    EXPECT_EQ(bright->colorSprite->getOpacity(), 255);
 }
 
-TEST_F(ColorBubbleTest, GemShowsColourCyclingNodeInOddTenLevelBlocks) {
+TEST_F(ColorBubbleTest, GemShowsColorCyclingNodeInOddTenLevelBlocks) {
     engine::SettingsStore::instance().setInt("levelId", 15);
     ColorBubble* rescue = make(BubbleColors::Blue);
     rescue->setTop(BubbleTopKind::Gem, true);
     rescue->refreshView();
-    EXPECT_EQ(frameOf(rescue->colourSprite), "zoo/enclosing/path_eai.png");
+    EXPECT_EQ(frameOf(rescue->colorSprite), "zoo/enclosing/path_eai.png");
     bool hasRandomNode = false;
     for (engine::Node* child : rescue->viewRoot->getChildren())
         hasRandomNode |= dynamic_cast<game::NodeRandomColorBubble*>(child) != nullptr;
@@ -84,7 +84,7 @@ TEST_F(ColorBubbleTest, GemShowsColourCyclingNodeInOddTenLevelBlocks) {
     ColorBubble* gem = make(BubbleColors::Blue);
     gem->setTop(BubbleTopKind::Gem, true);
     gem->refreshView();
-    EXPECT_EQ(frameOf(gem->colourSprite), "zoo/enclosing/path_loud.png");
+    EXPECT_EQ(frameOf(gem->colorSprite), "zoo/enclosing/path_loud.png");
     EXPECT_NE(game::looks::childByEntry(gem->viewRoot, 2952), nullptr);
     auto* light = dynamic_cast<engine::SkeletonNode*>(game::looks::childByEntry(gem->viewRoot, 2953));
     ASSERT_NE(light, nullptr);
@@ -105,12 +105,12 @@ TEST_F(ColorBubbleTest, GemShowsColourCyclingNodeInOddTenLevelBlocks) {
     EXPECT_EQ(game::looks::childByEntry(gem->viewRoot, 2953), nullptr);
 }
 
-TEST_F(ColorBubbleTest, LanternShowsUnderDirtAndHidesTheColour) {
+TEST_F(ColorBubbleTest, LanternShowsUnderDirtAndHidesTheColor) {
     ColorBubble* b = make(BubbleColors::Purple);
     b->hasDirt = true;
     b->hasLantern = true;
     b->refreshView();
-    EXPECT_FALSE(b->colourSprite->isVisible());
+    EXPECT_FALSE(b->colorSprite->isVisible());
     engine::Node* lantern = b->viewRoot->getChildByName("TopLantern");
     ASSERT_NE(lantern, nullptr);
     EXPECT_EQ(frameOf(game::looks::childByEntry(game::looks::childByEntry(lantern, 177), 1613)),
@@ -119,20 +119,20 @@ TEST_F(ColorBubbleTest, LanternShowsUnderDirtAndHidesTheColour) {
     b->hasDirt = false;
     b->hasLantern = false;
     b->refreshView();
-    EXPECT_TRUE(b->colourSprite->isVisible());
+    EXPECT_TRUE(b->colorSprite->isVisible());
     EXPECT_NE(b->viewRoot->getChildByName("TopLantern"), nullptr) << "a lantern, once lit, stays";
 }
 
-TEST_F(ColorBubbleTest, SecondColourSpriteByFormatAndSet) {
-    EXPECT_EQ(ColorBubble::secondColourSpritePath(BubbleColors::Blue, 4, 0), "zoo/enclosing/BubbleDown01_04.png");
-    EXPECT_EQ(ColorBubble::secondColourSpritePath(BubbleColors::Blue, 3, 2), "zoo/enclosing/housework/cil_maintain.png");
-    EXPECT_EQ(ColorBubble::secondColourSpritePath(BubbleColors::Cyan, 0, 0), "zoo/enclosing/BubbleDown64.png");
-    EXPECT_EQ(ColorBubble::secondColourSpritePath(BubbleColors::Red, 1, 1), "zoo/enclosing/assign/snap_driver.png");
-    EXPECT_EQ(ColorBubble::secondColourSpritePath(BubbleColors::Special, 4, 2), "zoo/enclosing/fina_header.png");
+TEST_F(ColorBubbleTest, SecondColorSpriteByFormatAndSet) {
+    EXPECT_EQ(ColorBubble::secondColorSpritePath(BubbleColors::Blue, 4, 0), "zoo/enclosing/BubbleDown01_04.png");
+    EXPECT_EQ(ColorBubble::secondColorSpritePath(BubbleColors::Blue, 3, 2), "zoo/enclosing/housework/cil_maintain.png");
+    EXPECT_EQ(ColorBubble::secondColorSpritePath(BubbleColors::Cyan, 0, 0), "zoo/enclosing/BubbleDown64.png");
+    EXPECT_EQ(ColorBubble::secondColorSpritePath(BubbleColors::Red, 1, 1), "zoo/enclosing/assign/snap_driver.png");
+    EXPECT_EQ(ColorBubble::secondColorSpritePath(BubbleColors::Special, 4, 2), "zoo/enclosing/fina_header.png");
 
     game::LevelDataStore::format = 4;
     ColorBubble* b = make(BubbleColors::Red);
-    b->colour2 = BubbleColors::Green;
+    b->color2 = BubbleColors::Green;
     b->refreshView();
     engine::Node* merge = b->viewRoot->getChildByName("TopMerge");
     ASSERT_NE(merge, nullptr);

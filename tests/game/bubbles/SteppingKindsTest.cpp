@@ -5,12 +5,12 @@
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/ui/Text.h"
-#include "game/app/LayoutNames.h"
-#include "game/level/bubbles/BubbleLooks.h"
-#include "game/level/bubbles/CountingBubbles.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/base/LayoutNames.h"
+#include "game/bubbles/BubbleLooks.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
+#include "game/bubbles/Bubble.h"
 #include "tests/game/board/BoardTestFixture.h"
 #include "tools/levels/KindCurve.h"
 
@@ -22,7 +22,7 @@ using levelgen::KindCurve;
 class GeneratedKindCurveTest : public BoardTest {
 protected:
     // The kind the factory makes of a cell, remembered per code (the kind of a code never
-    // depends on the random draws, only its colour does).
+    // depends on the random draws, only its color does).
     int keywordKind(int code, int extra) {
         return cached(keywordKinds_, {code, extra, 0}, [&] { return Bubble::createFromCellCode(code, extra, 0, 0); });
     }
@@ -97,7 +97,7 @@ TEST_F(GeneratedKindCurveTest, EveryPlaceableKindFirstAppearsOnItsCurveLevel) {
         const bool playOnly = std::count(KindCurve::playOnlyKinds().begin(), KindCurve::playOnlyKinds().end(), kind) > 0;
         EXPECT_TRUE(onCurve != playOnly) << "kind " << kind;
     }
-    // The first levels stay plain: colour bubbles (1), empty cells (0) and nothing else.
+    // The first levels stay plain: color bubbles (1), empty cells (0) and nothing else.
     for (const auto& [kind, level] : firstSeen_) {
         if (kind > 1) {
             EXPECT_GT(level, KindCurve::kLastPlainLevel) << "kind " << kind;
@@ -136,7 +136,7 @@ TEST_F(GeneratedKindCurveTest, IronChainsLockTheirLinks) {
             engine::RefPtr<Bubble> bubble(Bubble::createFromLevelRecord(cell.typeID, cell.normalBubbleSubType, cell.dataValue,
                                                                         cell.overlays, cell.randomBubbleId, 0, 0));
             ASSERT_TRUE(bubble);
-            EXPECT_EQ(bubble->type, game::BubbleTypes::kColour) << "a chain lock is a colour bubble";
+            EXPECT_EQ(bubble->type, game::BubbleTypes::kColor) << "a chain lock is a color bubble";
         }
     }
     EXPECT_GE(locks, 1);

@@ -1,5 +1,5 @@
 // The levels the build generates: every one of 1 to 3000 loads through the reader its number
-// selects, and follows the difficulty curve (few colours first, more later, shots enough).
+// selects, and follows the difficulty curve (few colors first, more later, shots enough).
 #include <algorithm>
 
 #include "tests/game/level/LevelTestFixture.h"
@@ -61,10 +61,10 @@ protected:
             EXPECT_GT(l.gems, 0);
         }
         EXPECT_GE(LevelDataStore::randomColors.size(), 3u);
-        colours_.push_back(static_cast<int>(LevelDataStore::randomColors.size()));
+        colors_.push_back(static_cast<int>(LevelDataStore::randomColors.size()));
     }
 
-    std::vector<int> colours_;
+    std::vector<int> colors_;
 };
 
 TEST_F(GeneratedLevelsTest, EveryLevelLoadsThroughTheReaderItsNumberSelects) {
@@ -73,9 +73,9 @@ TEST_F(GeneratedLevelsTest, EveryLevelLoadsThroughTheReaderItsNumberSelects) {
         checkLevel(level, LevelDataStore::levelFormat());
         if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(colours_.front(), 3) << "few colours first";
-    EXPECT_GE(colours_.back(), 5) << "more later";
-    EXPECT_TRUE(std::is_sorted(colours_.begin(), colours_.begin() + 850)) << "never fewer colours as the keyword levels go on";
+    EXPECT_EQ(colors_.front(), 3) << "few colors first";
+    EXPECT_GE(colors_.back(), 5) << "more later";
+    EXPECT_TRUE(std::is_sorted(colors_.begin(), colors_.begin() + 850)) << "never fewer colors as the keyword levels go on";
 }
 
 TEST_F(GeneratedLevelsTest, JsonSampleLoads) {

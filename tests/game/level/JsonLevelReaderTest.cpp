@@ -8,18 +8,18 @@ using game::BubbleTopKind;
 using game::LevelDataStore;
 
 // A JSON level with the given root members added to the required ones.
-std::string jsonLevel(const std::string& cells, const std::string& extra = "", int gm = 0, int colours = 0) {
-    return "{\"q\":20,\"gm\":" + std::to_string(gm) + ",\"gl\":0,\"c\":" + std::to_string(colours) + ",\"g\":[" + cells +
+std::string jsonLevel(const std::string& cells, const std::string& extra = "", int gm = 0, int colors = 0) {
+    return "{\"q\":20,\"gm\":" + std::to_string(gm) + ",\"gl\":0,\"c\":" + std::to_string(colors) + ",\"g\":[" + cells +
            "],\"sl\":[1,2,900]" + extra + "}";
 }
-std::string colourCell(int column, int row, int code) {
+std::string colorCell(int column, int row, int code) {
     return "{\"p\":[" + std::to_string(column) + "," + std::to_string(row) + "],\"b\":[{\"id\":0,\"p\":{\"c\":" +
            std::to_string(code) + "}}]}";
 }
 // Rows 0..rows-1 of one red cell each in column 0.
 std::string column0(int rows) {
     std::string cells;
-    for (int r = 0; r < rows; ++r) cells += (r ? "," : "") + colourCell(0, r, 1);
+    for (int r = 0; r < rows; ++r) cells += (r ? "," : "") + colorCell(0, r, 1);
     return cells;
 }
 
@@ -30,24 +30,24 @@ TEST_F(JsonLevelTest, GameModes) {
         int gm, mode;
     } cases[] = {{0, 0}, {1, 1}, {2, 2}, {7, 2}, {-1, 2}};
     for (const auto& c : cases) {
-        ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colourCell(0, 0, 1), "", c.gm))) << c.gm;
+        ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colorCell(0, 0, 1), "", c.gm))) << c.gm;
         EXPECT_EQ(LevelDataStore::mode, c.mode) << c.gm;
     }
 }
 
 TEST_F(JsonLevelTest, RootSettings) {
-    ASSERT_TRUE(LevelDataStore::parseJsonLevel(11, jsonLevel(colourCell(3, 2, 2), ",\"pq\":[1,2,0,5,9,3]")));
+    ASSERT_TRUE(LevelDataStore::parseJsonLevel(11, jsonLevel(colorCell(3, 2, 2), ",\"pq\":[1,2,0,5,9,3]")));
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 20);
     EXPECT_EQ(LevelDataStore::cx, 11);
     EXPECT_EQ(LevelDataStore::cy, 12) << "boards below twelve rows get twelve";
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{300, 600, 900}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 4, 5, 2}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::tmpColors), (std::vector<int>{1, 4, 5, 2}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 4, 5, 2}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::tmpColors), (std::vector<int>{1, 4, 5, 2}));
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 0, 7, 0}));
     ASSERT_EQ(LevelDataStore::bubbleCoinfigDatas.size(), 1u);
     EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].column, 3);
     EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].row, 2);
-    EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].colour, BubbleColors::Blue);
+    EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].color, BubbleColors::Blue);
     ASSERT_TRUE(LevelDataStore::parseJsonLevel(10, jsonLevel(column0(13))));
     EXPECT_EQ(LevelDataStore::cy, 13);
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 0, 0, 0}));
@@ -56,7 +56,7 @@ TEST_F(JsonLevelTest, RootSettings) {
 TEST_F(JsonLevelTest, Pieces) {
     const struct {
         const char* pieces;
-        int type, param, colour, colour2;
+        int type, param, color, color2;
         std::vector<int> tops;
     } cases[] = {
         {"{\"id\":0,\"p\":{\"c\":3}}", 1, 0, 2, 0, {}},
@@ -82,13 +82,13 @@ TEST_F(JsonLevelTest, Pieces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pieces);
-        std::string cell = std::string("{\"p\":[0,0],\"b\":[") + c.pieces + "]}," + colourCell(1, 0, 1);
+        std::string cell = std::string("{\"p\":[0,0],\"b\":[") + c.pieces + "]}," + colorCell(1, 0, 1);
         ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(cell)));
         const auto& got = LevelDataStore::bubbleCoinfigDatas[0];
         EXPECT_EQ(got.type, c.type);
         EXPECT_EQ(got.param, c.param);
-        EXPECT_EQ(game::toInt(got.colour), c.colour);
-        EXPECT_EQ(game::toInt(got.colour2), c.colour2);
+        EXPECT_EQ(game::toInt(got.color), c.color);
+        EXPECT_EQ(game::toInt(got.color2), c.color2);
         std::vector<int> tops;
         for (const auto& top : got.tops) tops.push_back(static_cast<int>(top.kind));
         EXPECT_EQ(tops, c.tops);
@@ -96,12 +96,12 @@ TEST_F(JsonLevelTest, Pieces) {
 }
 
 TEST_F(JsonLevelTest, FirstBossPieceIsTheBoss) {
-    std::string cells = "{\"p\":[2,1],\"b\":[{\"id\":21}]},{\"p\":[4,1],\"b\":[{\"id\":21}]}," + colourCell(0, 0, 1);
+    std::string cells = "{\"p\":[2,1],\"b\":[{\"id\":21}]},{\"p\":[4,1],\"b\":[{\"id\":21}]}," + colorCell(0, 0, 1);
     ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(cells)));
     EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].type, 52);
     EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[1].type, 53);
     EXPECT_EQ(LevelDataStore::bossSettings.bossCell, engine::Vec2(2, 1));
-    ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colourCell(0, 0, 1))));
+    ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colorCell(0, 0, 1))));
     EXPECT_EQ(LevelDataStore::bossSettings.bossCell, engine::Vec2(-1, -1)) << "a level without a boss has no boss cell";
 }
 
@@ -137,11 +137,11 @@ TEST_F(JsonLevelTest, RepeatDefaultsToThreeWithABlockAndNoneWithout) {
     EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas.size(), 4u);
 }
 
-TEST_F(JsonLevelTest, ColourFillOffersColoursInItsOrder) {
+TEST_F(JsonLevelTest, ColorFillOffersColorsInItsOrder) {
     const struct {
-        std::vector<int> codes;  // cell colour codes (1 red, 2 blue, 3 yellow, 4 green, 5 purple)
+        std::vector<int> codes;  // cell color codes (1 red, 2 blue, 3 yellow, 4 green, 5 purple)
         int c;
-        std::vector<int> colours;
+        std::vector<int> colors;
     } cases[] = {
         {{3, 5}, 3, {1, 2, 5}},        // yellow and purple present, red added
         {{3, 5}, 1, {2, 5}},           // more than asked stays
@@ -152,9 +152,9 @@ TEST_F(JsonLevelTest, ColourFillOffersColoursInItsOrder) {
     };
     for (const auto& c : cases) {
         std::string cells = "{\"p\":[10,0],\"b\":[{\"id\":3}]}";
-        for (size_t i = 0; i < c.codes.size(); ++i) cells += "," + colourCell(static_cast<int>(i), 0, c.codes[i]);
+        for (size_t i = 0; i < c.codes.size(); ++i) cells += "," + colorCell(static_cast<int>(i), 0, c.codes[i]);
         ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(cells, "", 0, c.c))) << c.c;
-        EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), c.colours) << c.c;
+        EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), c.colors) << c.c;
     }
 }
 
@@ -177,14 +177,14 @@ TEST_F(JsonLevelTest, BossBlock) {
         "{\"id\":3,\"b\":[{\"id\":7}]},{\"id\":0,\"b\":[{\"id\":19},{\"id\":21},{\"id\":3}]}],"
         "\"rca\":[{\"ri\":[{\"id\":1,\"p\":0.3},{\"id\":2,\"p\":0.25},{\"id\":3,\"p\":0.005}]}]},"
         "\"rp\":[[[4,2],[4,3],[5,3]],[[1,1],[-1,2,2]],[[4,2],[-1,-1]],[],[[1,0],[3]]]}";
-    ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colourCell(0, 5, 1), gmp, 3)));
+    ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colorCell(0, 5, 1), gmp, 3)));
     EXPECT_EQ(LevelDataStore::mode, 4);
     const auto& boss = LevelDataStore::bossSettings;
     EXPECT_EQ(boss.lives, 7);
     EXPECT_EQ(boss.glowwormRate, 13);
     EXPECT_EQ(boss.throwRates, (std::vector<int>{30, 25, 45})) << "0.5 percent is skipped, the remainder goes to id 0";
     ASSERT_EQ(boss.throwBubbles.size(), 3u);
-    EXPECT_EQ(boss.throwBubbles[0].colour, BubbleColors::Blue);
+    EXPECT_EQ(boss.throwBubbles[0].color, BubbleColors::Blue);
     EXPECT_EQ(boss.throwBubbles[1].type, 3);
     EXPECT_EQ(boss.throwBubbles[2].type, 2) << "no gem and no boss in throws";
     EXPECT_TRUE(boss.throwBubbles[2].tops.empty());
@@ -208,7 +208,7 @@ TEST_F(JsonLevelTest, BossBlock) {
 TEST_F(JsonLevelTest, EmptyRateListGivesEverythingToIdZero) {
     const std::string gmp = ",\"gmp\":{\"bl\":2,\"glowwormRate\":4,\"rct\":{\"rip\":[{\"id\":0,\"b\":[{\"id\":7}]},"
                             "{\"id\":5,\"b\":[{\"id\":3}]}]},\"rp\":[]}";
-    ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colourCell(0, 0, 1), gmp, 3)));
+    ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, jsonLevel(colorCell(0, 0, 1), gmp, 3)));
     EXPECT_EQ(LevelDataStore::bossSettings.glowwormRate, 4);
     EXPECT_EQ(LevelDataStore::bossSettings.throwRates, (std::vector<int>{100}));
 }
@@ -221,7 +221,7 @@ TEST_F(JsonLevelTest, LoadsTheFileOfTheLevelNumber) {
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 30);
     EXPECT_EQ(LevelDataStore::cy, 12);
     EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas.size(), 16u);
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 3, 4}));
     ASSERT_TRUE(LevelDataStore::loadJsonLevel(41));
     EXPECT_EQ(LevelDataStore::mode, 4);
     EXPECT_EQ(LevelDataStore::bossSettings.lives, 5);

@@ -28,10 +28,10 @@ TEST_F(KeywordLevelTest, KeywordLines) {
         {"LIMIT 30", [] { EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 0); }},
         {"LIMIT 0/30", [] { EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 30); }},
         {"LIMIT 0/30\r", [] { EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 30); }},
-        {"RANDOMCOLOR 1/0/1/1/0/0", [] { EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 3, 4})); }},
-        {"RANDOMCOLOR 0/0/0/0/1/2", [] { EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{5, 6})); }},
-        {"OrderColor rrbyx", [] { EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 1, 4, 2})); }},
-        {"OrderColor gb\nOrderColor r", [] { EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{3, 4, 1})); }},
+        {"RANDOMCOLOR 1/0/1/1/0/0", [] { EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 3, 4})); }},
+        {"RANDOMCOLOR 0/0/0/0/1/2", [] { EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{5, 6})); }},
+        {"OrderColor rrbyx", [] { EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 1, 4, 2})); }},
+        {"OrderColor gb\nOrderColor r", [] { EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{3, 4, 1})); }},
         {"MODE 3", [] { EXPECT_EQ(LevelDataStore::mode, 3); }},
         {"mode 3", [] { EXPECT_EQ(LevelDataStore::mode, 0); }},
         {"MODE 3\nMODE 5", [] { EXPECT_EQ(LevelDataStore::mode, 5); }},
@@ -125,8 +125,8 @@ TEST_F(KeywordLevelTest, LoadsTheFileOfTheLevelNumber) {
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 25);
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{1000, 2000, 3000}));
     EXPECT_EQ(LevelDataStore::difficulty, 1);
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 4}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 4}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 4}));
     ASSERT_EQ(LevelDataStore::bubbles.size(), 4u);
     EXPECT_EQ(LevelDataStore::bubbles[1][1], 11) << "a gem bubble";
     EXPECT_EQ(LevelDataStore::bubbleExtras[1][1], 6) << "iced";

@@ -54,11 +54,11 @@ TEST_F(LevelConvertersTest, RowJsonRows) {
     EXPECT_EQ(LevelDataStore::bubbleDatas[0].grid_y, 1) << "rows are turned over";
     EXPECT_EQ(LevelDataStore::bubbleDatas[1].grid_x, 2) << "the empty token is no cell";
     EXPECT_EQ(LevelDataStore::bubbleDatas.back().grid_y, 0);
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 5, 4}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 5, 4}));
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{100, 500, 3300}));
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 27);
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{3, 1, 5, 2}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::tmpColors), (std::vector<int>{3, 1, 5, 2}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{3, 1, 5, 2}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::tmpColors), (std::vector<int>{3, 1, 5, 2}));
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 0, 7, 0}));
 
     ASSERT_TRUE(LevelDataStore::parseRowJsonLevel(4, R"({"3":3,"1":{"1":{"0":"1,1,1,1,1,1,1,1,1,1,1"}}})", "7"));
@@ -98,7 +98,7 @@ TEST_F(LevelConvertersTest, BubbleListJson) {
     EXPECT_EQ(LevelDataStore::cy, 5);
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{10, 20, 30}));
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 19);
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 5, 6}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 5, 6}));
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 0, 7, 0}));
     EXPECT_FALSE(LevelDataStore::parseBubbleListJsonLevel(1, R"({"bubbles":[{"x":12,"y":0}]})"));
     EXPECT_FALSE(LevelDataStore::parseBubbleListJsonLevel(1, R"({"bubbles":[{"y":0}]})"));
@@ -114,20 +114,20 @@ TEST_F(LevelConvertersTest, XmlConverterSettings) {
     EXPECT_EQ(LevelDataStore::mode, 2);
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 26);
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{300, 600, 901}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 6}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 6}));
     EXPECT_TRUE(LevelDataStore::groupRandomColors[0].empty()) << "0.05 is below the threshold";
-    EXPECT_EQ(colourNumbers(LevelDataStore::groupRandomColors[1]), (std::vector<int>{1}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::groupRandomColors[2]), (std::vector<int>{1})) << "0.099 is enough";
-    EXPECT_EQ(colourNumbers(LevelDataStore::groupRandomColors[3]), (std::vector<int>{4}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::groupRandomColors[1]), (std::vector<int>{1}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::groupRandomColors[2]), (std::vector<int>{1})) << "0.099 is enough";
+    EXPECT_EQ(colorNumbers(LevelDataStore::groupRandomColors[3]), (std::vector<int>{4}));
     EXPECT_FALSE(LevelDataStore::groupRandomIsGlobal[0]);
     EXPECT_TRUE(LevelDataStore::groupRandomIsGlobal[1]);
     EXPECT_TRUE(LevelDataStore::groupRandomIsGlobal[12]);
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{4, 5})) << "absent first is blue";
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{4, 5})) << "absent first is blue";
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 10, 7, 0}));
     EXPECT_EQ(LevelDataStore::startLine, 0);
 
     ASSERT_TRUE(LevelDataStore::parseXmlConverterLevel(1, R"(<l forcedFirstBubble="4"><Bubble grid_x="1" grid_y="0"/></l>)"));
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{4})) << "4 maps to no colour: nothing";
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{4})) << "4 maps to no color: nothing";
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{0, 0, 0}));
 }
 

@@ -127,25 +127,25 @@ TEST_F(LevelDataStoreTest, UndoPriceIsFixedUntilACardLevelGivesAList) {
     EXPECT_EQ(LevelDataStore::undoPrice(-1), 200);
 }
 
-TEST_F(LevelDataStoreTest, ColourCodeMaps) {
+TEST_F(LevelDataStoreTest, ColorCodeMaps) {
     const struct {
         int code;
-        BubbleColors colour;
+        BubbleColors color;
     } level[] = {{0, BubbleColors::Blue},    {1, BubbleColors::Red},   {2, BubbleColors::Yellow},
                  {3, BubbleColors::Green},   {4, BubbleColors::None},  {69, BubbleColors::Purple},
                  {70, BubbleColors::Pink},   {-1, BubbleColors::None}, {71, BubbleColors::None}},
       digit[] = {{0, BubbleColors::None},   {1, BubbleColors::Red},   {2, BubbleColors::Blue},
                  {3, BubbleColors::Yellow}, {4, BubbleColors::Green}, {5, BubbleColors::Purple},
                  {6, BubbleColors::None}};
-    for (const auto& c : level) EXPECT_EQ(LevelDataStore::colorFromLevelCode(c.code), c.colour) << c.code;
-    for (const auto& c : digit) EXPECT_EQ(LevelDataStore::colorFromDigitCode(c.code), c.colour) << c.code;
+    for (const auto& c : level) EXPECT_EQ(LevelDataStore::colorFromLevelCode(c.code), c.color) << c.code;
+    for (const auto& c : digit) EXPECT_EQ(LevelDataStore::colorFromDigitCode(c.code), c.color) << c.code;
     const struct {
         char letter;
-        BubbleColors colour;
+        BubbleColors color;
     } letters[] = {{'A', BubbleColors::Red},  {'B', BubbleColors::Green},  {'C', BubbleColors::Blue},
                    {'D', BubbleColors::Pink}, {'E', BubbleColors::Yellow}, {'F', BubbleColors::None},
                    {'a', BubbleColors::None}};
-    for (const auto& c : letters) EXPECT_EQ(LevelDataStore::colorFromLetterCode(c.letter), c.colour) << c.letter;
+    for (const auto& c : letters) EXPECT_EQ(LevelDataStore::colorFromLetterCode(c.letter), c.color) << c.letter;
 }
 
 TEST_F(LevelDataStoreTest, ReadLevelTextDescramblesAndStopsAtTheFirstZeroByte) {

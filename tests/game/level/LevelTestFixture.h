@@ -68,11 +68,11 @@ private:
     std::string savedWritable_;
 };
 
-// Colour lists as plain numbers, for readable expectations.
+// Color lists as plain numbers, for readable expectations.
 template <typename Container>
-std::vector<int> colourNumbers(const Container& colours) {
+std::vector<int> colorNumbers(const Container& colors) {
     std::vector<int> numbers;
-    for (auto c : colours) numbers.push_back(game::toInt(c));
+    for (auto c : colors) numbers.push_back(game::toInt(c));
     return numbers;
 }
 

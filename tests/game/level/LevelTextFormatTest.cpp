@@ -67,11 +67,11 @@ TEST_F(LevelTextTest, SettingLines) {
     EXPECT_EQ(LevelDataStore::cy, 7);
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 33);
     EXPECT_EQ(LevelDataStore::starScores, (std::vector<int>{100, 200, 301}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 4}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{4, 4, 1}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::tmpColors), (std::vector<int>{4, 4, 1}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::groupRandomColors[0]), (std::vector<int>{1, 2}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::groupRandomColors[12]), (std::vector<int>{5}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 2, 4}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{4, 4, 1}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::tmpColors), (std::vector<int>{4, 4, 1}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::groupRandomColors[0]), (std::vector<int>{1, 2}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::groupRandomColors[12]), (std::vector<int>{5}));
     EXPECT_EQ(LevelDataStore::groupRandomIsGlobal, (std::array<bool, 13>{true, false, true}));
     EXPECT_EQ(LevelDataStore::boosterFills[1], 0) << "only W 1 switches slot 1";
 }
@@ -174,7 +174,7 @@ TEST_F(LevelTextTest, TextLevelFilesOfBothFamilies) {
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 22);
     EXPECT_EQ(LevelDataStore::bubbleDatas.size(), 14u);
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 10, 7, 0}));
-    EXPECT_EQ(colourNumbers(LevelDataStore::groupRandomColors[1]), (std::vector<int>{2, 3}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::groupRandomColors[1]), (std::vector<int>{2, 3}));
     ASSERT_TRUE(LevelDataStore::loadCoverTextLevel(12));
     EXPECT_EQ(LevelDataStore::startLine, 1);
     EXPECT_EQ(LevelDataStore::cy, 6);

@@ -35,7 +35,7 @@ class XmlLevelTest : public LevelTest {};
 TEST_F(XmlLevelTest, CellCodes) {
     const struct {
         const char* text;
-        int type, param, colour, colour2;
+        int type, param, color, color2;
         std::vector<int> tops;
     } cases[] = {
         {"0", 0, 0, 0, 0, {}},     {"", 0, 0, 0, 0, {}},        {"?", 0, 0, 0, 0, {}},
@@ -61,8 +61,8 @@ TEST_F(XmlLevelTest, CellCodes) {
         BubbleConfigData cell = LevelDataStore::parseCellCode(c.text);
         EXPECT_EQ(cell.type, c.type);
         EXPECT_EQ(cell.param, c.param);
-        EXPECT_EQ(game::toInt(cell.colour), c.colour);
-        EXPECT_EQ(game::toInt(cell.colour2), c.colour2);
+        EXPECT_EQ(game::toInt(cell.color), c.color);
+        EXPECT_EQ(game::toInt(cell.color2), c.color2);
         EXPECT_EQ(topKinds(cell), c.tops);
         EXPECT_EQ(cell.column, 0);
         EXPECT_EQ(cell.row, 0);
@@ -88,7 +88,7 @@ TEST_F(XmlLevelTest, Targets) {
 }
 
 TEST_F(XmlLevelTest, GemGoalOfBabyLevels) {
-    // "baby:all" adds no gem; "baby:3" tops the counted gems up to three on plain colour cells.
+    // "baby:all" adds no gem; "baby:3" tops the counted gems up to three on plain color cells.
     ASSERT_TRUE(LevelDataStore::parseXmlLevel(1, xmlLevel(prop("target", "baby:all") + textProp("elements", "A;B;C;D;E;A"))));
     for (const auto& cell : LevelDataStore::bubbleCoinfigDatas) EXPECT_FALSE(cell.hasTop(BubbleTopKind::Gem));
     std::srand(1);
@@ -104,13 +104,13 @@ TEST_F(XmlLevelTest, GemGoalOfBabyLevels) {
     EXPECT_EQ(gems, 2);
 }
 
-TEST_F(XmlLevelTest, ColourListsAndChargeBars) {
+TEST_F(XmlLevelTest, ColorListsAndChargeBars) {
     ASSERT_TRUE(LevelDataStore::parseXmlLevel(
         5, xmlLevel(prop("chance", "A:30,D:20,X:5,E:1,") + prop("partner", "C:1,CD:1") + textProp("seqs", "A;D;E;DD;F;B") +
                     textProp("elements", "A;B;C"))));
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 6, 0, 2})) << "D is pink in chance";
-    EXPECT_EQ(colourNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 5, 2, 3})) << "and purple in seqs";
-    EXPECT_EQ(colourNumbers(LevelDataStore::tmpColors), (std::vector<int>{1, 5, 2, 3}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 6, 0, 2})) << "D is pink in chance";
+    EXPECT_EQ(colorNumbers(LevelDataStore::orderColors), (std::vector<int>{1, 5, 2, 3})) << "and purple in seqs";
+    EXPECT_EQ(colorNumbers(LevelDataStore::tmpColors), (std::vector<int>{1, 5, 2, 3}));
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 10, 0, 0}));
     ASSERT_TRUE(LevelDataStore::parseXmlLevel(4, xmlLevel(prop("partner", "D:2") + textProp("elements", "A"))));
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{0, 0, 7, 0}));
@@ -176,7 +176,7 @@ TEST_F(XmlLevelTest, LoopRepeatsTheFirstRows) {
     const auto& cells = LevelDataStore::bubbleCoinfigDatas;
     ASSERT_EQ(cells.size(), 24u);
     EXPECT_EQ(cells[6].row, 2);
-    EXPECT_EQ(cells[6].colour, cells[0].colour);
+    EXPECT_EQ(cells[6].color, cells[0].color);
     EXPECT_EQ(cells[12].row, 4);
     EXPECT_EQ(cells[23].row, 7);
 }
@@ -190,7 +190,7 @@ TEST_F(XmlLevelTest, BossThrowSettings) {
     EXPECT_EQ(boss.bossAvgJumpRows, 3);
     EXPECT_EQ(boss.badBubbleCount, 2);
     EXPECT_EQ(boss.badBubble.type, 1);
-    EXPECT_EQ(boss.badBubble.colour, BubbleColors::Blue);
+    EXPECT_EQ(boss.badBubble.color, BubbleColors::Blue);
     EXPECT_EQ(topKinds(boss.badBubble), (std::vector<int>{1}));
     EXPECT_EQ(LevelDataStore::bottomBubbleCounts, 31);
     // The next level has no boss block: nothing of this one remains.
@@ -219,7 +219,7 @@ TEST_F(XmlLevelTest, LoadsTheFileOfTheLevelNumber) {
     int gems = 0;
     for (const auto& cell : LevelDataStore::bubbleCoinfigDatas) gems += cell.hasTop(BubbleTopKind::Gem);
     EXPECT_EQ(gems, 4);
-    EXPECT_EQ(colourNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 3, 4, 2}));
+    EXPECT_EQ(colorNumbers(LevelDataStore::randomColors), (std::vector<int>{1, 3, 4, 2}));
     EXPECT_EQ(LevelDataStore::boosterFills, (std::array<float, 4>{20, 10, 7, 0}));
     EXPECT_FALSE(LevelDataStore::loadXmlLevel(2002));
 }

@@ -5,15 +5,15 @@
 #include <string>
 
 #include "engine/services/SettingsStore.h"
-#include "game/app/LocalClock.h"
-#include "game/app/StoredValues.h"
-#include "game/events/mini/LayerMonkeyRunEvent.h"
-#include "game/events/mini/LayerTournament.h"
+#include "game/base/LocalClock.h"
+#include "game/base/StoredValues.h"
+#include "game/events/monkey_run/LayerMonkeyRunEvent.h"
+#include "game/events/tournament/LayerTournament.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/TimedEventEnd.h"
-#include "game/shop/LayerMagicalSale.h"
-#include "game/shop/LayerTreasureExpress.h"
-#include "game/shop/LayerTreasureWheel.h"
+#include "game/base/TimedEventEnd.h"
+#include "game/sales/magical_sale/LayerMagicalSale.h"
+#include "game/sales/treasure_express/LayerTreasureExpress.h"
+#include "game/sales/treasure_wheel/LayerTreasureWheel.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

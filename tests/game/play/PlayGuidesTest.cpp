@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/input/EventDispatcher.h"
-#include "game/app/LayerSettings.h"
+#include "game/popups/LayerSettings.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/play/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"

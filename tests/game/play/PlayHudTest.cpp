@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/LayerTutorialGuide.h"
+#include "game/economy/ItemInventory.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerPlayHud.h"

@@ -15,20 +15,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/app/CoinCounter.h"
+#include "game/economy/CoinCounter.h"
 #include "game/app/GameApplication.h"
-#include "game/app/HostMessages.h"
-#include "game/app/ItemInventory.h"
-#include "game/app/ScoreProgressBar.h"
-#include "game/app/LayerCoinStore.h"
-#include "game/app/LayerLayoutPopup.h"
-#include "game/app/LayerLives.h"
-#include "game/app/LayerLivesRefill.h"
-#include "game/app/LayerLoadFailure.h"
-#include "game/app/LayoutNames.h"
-#include "game/app/LevelChestIcon.h"
-#include "game/app/PanelSupport.h"
-#include "game/app/StarChestIcon.h"
+#include "game/base/HostMessages.h"
+#include "game/economy/ItemInventory.h"
+#include "game/hud/ScoreProgressBar.h"
+#include "game/popups/LayerCoinStore.h"
+#include "game/ui/LayerLayoutPopup.h"
+#include "game/economy/LayerLives.h"
+#include "game/popups/LayerLivesRefill.h"
+#include "game/popups/LayerLoadFailure.h"
+#include "game/base/LayoutNames.h"
+#include "game/hud/LevelChestIcon.h"
+#include "game/ui/PanelSupport.h"
+#include "game/hud/StarChestIcon.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
@@ -206,7 +206,7 @@ TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItAndTheLobbySaysEveryLevelIsWon) 
         EXPECT_EQ(lobby->everyLevelWonLabel()->getString(), "You have won every level!");
     };
 
-    // Two rows of two colours: the bot clears them in a few shots.
+    // Two rows of two colors: the bot clears them in a few shots.
     installLevel(kLast, "<level width=\"11\" height=\"2\"><property name=\"move\" value=\"30\"/>"
                         "<property name=\"target\" value=\"bubble:all\"/><property name=\"chance\" value=\"A:50,B:50\"/>"
                         "<property name=\"elements\">A;A;A;A;A;A;B;B;B;B;B;A;A;A;A;A;B;B;B;B;B;0</property></level>");

@@ -99,7 +99,7 @@ protected:
 
 const Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
 
-TEST_F(SdlRenderTest, ColourLayerCoversItsRectangleStretchedToTheTarget) {
+TEST_F(SdlRenderTest, ColorLayerCoversItsRectangleStretchedToTheTarget) {
     // A target twice as wide as tall: exact fit stretches x only.
     open(200, 100);
     auto* layer = engine::LayerColor::create(Color4B(255, 0, 0, 255), 40, 40);
@@ -194,7 +194,7 @@ TEST_F(SdlRenderTest, AdditiveBlendAndGreyScaleEffect) {
     grey->setEffects({engine::FragmentEffect::GreyScale});
     scene()->addChild(grey);
 
-    // The tint is part of what turns grey, as a disabled button's colour would be.
+    // The tint is part of what turns grey, as a disabled button's color would be.
     auto* tinted = engine::Sprite::createWithTexture(white);
     tinted->setScale(10);
     tinted->setPosition(75, 90);

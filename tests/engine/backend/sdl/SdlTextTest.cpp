@@ -71,17 +71,17 @@ TEST_F(SdlTextTest, FontNamesResolveToFoundFilesElseTheFallback) {
     fs::remove_all(dir, ec);
 }
 
-TEST_F(SdlTextTest, RenderedLinesAreSharedAcrossColoursAndFreedWhenUnused) {
+TEST_F(SdlTextTest, RenderedLinesAreSharedAcrossColorsAndFreedWhenUnused) {
     engine::SdlText text(renderer);
     const auto* red = text.renderLine("Score", "", 24, {255, 0, 0, 255}, {}, 0);
     const auto* blue = text.renderLine("Score", "", 24, {0, 0, 255, 255}, {}, 0);
     ASSERT_NE(red, nullptr);
-    EXPECT_EQ(red, blue) << "plain text is tinted by the vertex colour, so one texture serves both";
-    EXPECT_FALSE(red->coloured);
+    EXPECT_EQ(red, blue) << "plain text is tinted by the vertex color, so one texture serves both";
+    EXPECT_FALSE(red->colored);
     const auto* outlined = text.renderLine("Score", "", 24, {255, 0, 0, 255}, {0, 0, 0, 255}, 2);
     ASSERT_NE(outlined, nullptr);
     EXPECT_NE(outlined, red);
-    EXPECT_TRUE(outlined->coloured);
+    EXPECT_TRUE(outlined->colored);
     int w = 0, h = 0, ow = 0, oh = 0;
     SDL_QueryTexture(red->texture, nullptr, nullptr, &w, &h);
     SDL_QueryTexture(outlined->texture, nullptr, nullptr, &ow, &oh);

@@ -7,11 +7,11 @@
 
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/GearBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
-#include "game/level/bubbles/SwitchingBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/GearBubble.h"
+#include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/SwitchingBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -2,7 +2,7 @@
 // chain ends, and the two codings together.
 #include <gtest/gtest.h>
 
-#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/BubbleCatalogue.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -13,7 +13,7 @@ using game::GridIndex;
 class IronChainsTest : public ShotCycleTest {
 protected:
     void chain(GridIndex cell, int code) { at(cell.col, cell.row)->ironChainCode = code; }
-    // Which cells of row 2 still hide their colour ('?') after the lock at (3, 2) went.
+    // Which cells of row 2 still hide their color ('?') after the lock at (3, 2) went.
     std::string rowTwo() const {
         std::string out;
         for (int c = 0; c < kColumns; ++c) out += letter(c, 2);
@@ -85,7 +85,7 @@ TEST_F(IronChainsTest, ChainValueLocksFreeAllSixDirectionsAndBothCodingsRunToget
     EXPECT_EQ(at(3, 1)->vineChainValue, 221);
     EXPECT_EQ(letter(2, 2), 'R');
     EXPECT_EQ(lock->vineChainValue, -1);
-    // Only colour bubbles carry coding-A chains.
+    // Only color bubbles carry coding-A chains.
     game::Bubble* other = game::createBubbleOfKind(10);
     put({0, 3}, other);
     other->ironChainCode = 19;

@@ -2,10 +2,10 @@
 // made the next shot, and the gem's flight to the target counter.
 #include <gtest/gtest.h>
 
-#include "game/app/ScoreProgressBar.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBoosterCharge.h"
 #include "game/play/NodeBubbleBottomRing.h"
@@ -51,12 +51,12 @@ TEST_F(RemovalRewardsTest, ShotsAreCountedAtOnceAndThePicturesFollow) {
     EXPECT_EQ(layer_->shotsRing->bubblesLeft(), before + 5);
 }
 
-TEST_F(RemovalRewardsTest, APoppedBlueChargesItsGaugeOtherPlainColoursDoNot) {
+TEST_F(RemovalRewardsTest, APoppedBlueChargesItsGaugeOtherPlainColorsDoNot) {
     ASSERT_NE(openBoard({"RBRRRRRR"}), nullptr);
     game::NodeBoosterCharge* gauges = layer_->boosterCharge;
     ASSERT_NE(gauges, nullptr);
-    const int blue = game::NodeBoosterCharge::gaugeForColour(BubbleColors::Blue);
-    const int red = game::NodeBoosterCharge::gaugeForColour(BubbleColors::Red);
+    const int blue = game::NodeBoosterCharge::gaugeForColor(BubbleColors::Blue);
+    const int red = game::NodeBoosterCharge::gaugeForColor(BubbleColors::Red);
     // Both gauges take charges in this level.
     game::LevelDataStore::boosterFills[static_cast<size_t>(blue)] = 50;
     game::LevelDataStore::boosterFills[static_cast<size_t>(red)] = 50;

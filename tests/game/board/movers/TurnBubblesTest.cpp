@@ -1,10 +1,10 @@
-// The per-turn changes on fixture boards: colour shifters, walking snow monsters and
+// The per-turn changes on fixture boards: color shifters, walking snow monsters and
 // octopuses, redrawn shot values and monster heads that spit bubbles.
 #include <gtest/gtest.h>
 
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColourAdoptingBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -26,20 +26,20 @@ protected:
     }
 };
 
-TEST_F(TurnBubblesTest, AColourShifterTakesANewColourUnlessTheBoardHasOnlyItsOwn) {
+TEST_F(TurnBubblesTest, AColorShifterTakesANewColorUnlessTheBoardHasOnlyItsOwn) {
     for (const char* row : {"RRRRRRRR", "RYGBPRYG"}) {
         SCOPED_TRACE(row);
         ASSERT_NE(openBoard({row, "RRRRRRR"}), nullptr);
         auto* shifter = dynamic_cast<game::ColorShiftBubble*>(game::createBubbleOfKind(25));
         ASSERT_NE(shifter, nullptr);
-        shifter->setColour(BubbleColors::Red);
+        shifter->setColor(BubbleColors::Red);
         put({2, 1}, shifter);
         layer_->surveyBoard();
         cycle_->specials().advanceTurnBubbles();
         if (std::string(row) == "RRRRRRRR") {
-            EXPECT_EQ(shifter->colourValue(), BubbleColors::Red);
+            EXPECT_EQ(shifter->colorValue(), BubbleColors::Red);
         } else {
-            EXPECT_NE(shifter->colourValue(), BubbleColors::Red);
+            EXPECT_NE(shifter->colorValue(), BubbleColors::Red);
         }
     }
 }

@@ -1,6 +1,6 @@
 // The mode-7 villain and the mirror bosses of mode 3 on fixture boards: lives lost to drops
 // and to removals beside it, its moves up the board, the win when its lives are gone, and the
-// hits, colour changes and fall of a mirror-boss core.
+// hits, color changes and fall of a mirror-boss core.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +8,10 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/BossBubbles.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/PlainBubbles.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
@@ -75,8 +75,8 @@ TEST_F(VillainTest, HitsFromTheSidesCostALifeEachAndTheLastOneWins) {
     EXPECT_EQ(lives(), 0);
 }
 
-TEST_F(VillainTest, MovesOntoARowWithColourBubblesAndFillsItsEmptyNeighbours) {
-    // Only row 1 holds colour bubbles; the villain lands there whatever the draws.
+TEST_F(VillainTest, MovesOntoARowWithColorBubblesAndFillsItsEmptyNeighbours) {
+    // Only row 1 holds color bubbles; the villain lands there whatever the draws.
     openVillainBoard({"........", ".YY.Y.."}, 3);
     for (int attempt = 0; attempt < 5; ++attempt) {
         layer_->villainCell = GridIndex::none();
@@ -85,7 +85,7 @@ TEST_F(VillainTest, MovesOntoARowWithColourBubblesAndFillsItsEmptyNeighbours) {
         EXPECT_EQ(cell.row, 1);
         EXPECT_NE(letter(cell.col, cell.row), '.');
     }
-    // The first placement fills every empty cell around the villain with a colour bubble.
+    // The first placement fills every empty cell around the villain with a color bubble.
     hooks().moveVillain(0.0f);
     ASSERT_FALSE(layer_->villainCell.isNone());
     for (const GridIndex& n : layer_->neighbourCells(layer_->villainCell)) EXPECT_NE(letter(n.col, n.row), '.');
@@ -99,7 +99,7 @@ TEST_F(VillainTest, ADrawnRowBelowTheBoardIsClampedAndNoRowWins) {
     const GridIndex cell = hooks().villain.findCell();
     ASSERT_FALSE(cell.isNone());
     EXPECT_TRUE(layer_->isValidCell(cell));
-    // Colour bubbles only in row 0, where the villain never sits: no row takes it and the
+    // Color bubbles only in row 0, where the villain never sits: no row takes it and the
     // level is won.
     openVillainBoard({"RRRRRRRR"}, 3);
     hooks().moveVillain(0.0f);
@@ -148,19 +148,19 @@ protected:
     }
 };
 
-TEST_F(MirrorBossTest, HitsChangeTheColourUntilTheLastOneTakesCoreAndParts) {
+TEST_F(MirrorBossTest, HitsChangeTheColorUntilTheLastOneTakesCoreAndParts) {
     ASSERT_NE(openBoard({"RRRRRRRR", "YYYYYYY", "GGGGGGGG", "RRRRRRR"}), nullptr);
     game::LevelDataStore::mode = 3;
     const GridIndex cell{3, 1};
     game::BossMirrorBubble* core = putCore(cell);
     ASSERT_NE(core, nullptr);
     core->hitsLeft = 2;
-    core->mirrorColour = BubbleColors::Red;
+    core->mirrorColor = BubbleColors::Red;
     cycle_->specials().killMirrorBoss(core, 0.0f);
     EXPECT_EQ(core->hitsLeft, 1);
-    EXPECT_NE(core->mirrorColour, BubbleColors::Red);
+    EXPECT_NE(core->mirrorColor, BubbleColors::Red);
     for (const GridIndex& n : layer_->neighbourCells(cell))
-        EXPECT_EQ(at(n.col, n.row)->colour(), core->mirrorColour) << n.col << "," << n.row;
+        EXPECT_EQ(at(n.col, n.row)->color(), core->mirrorColor) << n.col << "," << n.row;
     EXPECT_EQ(at(cell.col, cell.row), core);
     EXPECT_EQ(partsAround(cell), 6);
 
@@ -197,7 +197,7 @@ TEST_F(MirrorBossTest, TheRacoonHopsToTheNextCoreAndLeavesAfterTheLast) {
     EXPECT_TRUE(layer_->levelFinished);
 }
 
-// A mode-3 level of the level text: colour rows with mirror bosses of red parts around their
+// A mode-3 level of the level text: color rows with mirror bosses of red parts around their
 // cores, in the cells given (board rows, top first).
 std::string mirrorBossLevel(const std::vector<GridIndex>& cores) {
     constexpr int kCols = 8;
@@ -256,9 +256,9 @@ TEST_F(MirrorBossLevelTest, TheBuildListsTheCoresInBoardOrderAndTheRacoonSitsOnT
     EXPECT_EQ(layer_->hud->targetCount(), 2);
     EXPECT_FALSE(layer_->levelFinished);
 
-    // The shooter's best colour looks for the targets among the reachable bubbles: the core
+    // The shooter's best color looks for the targets among the reachable bubbles: the core
     // is one of them.
-    EXPECT_FALSE(layer_->searchBestColours().empty());
+    EXPECT_FALSE(layer_->searchBestColors().empty());
 }
 
 TEST_F(MirrorBossLevelTest, TheRacoonFollowsTheCoresThatStandAndTheLastFallWins) {

@@ -6,8 +6,8 @@
 
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/ColorBubble.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/bubbles/CreatureBubbles.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/CreatureBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
 #include "tests/game/board/specials/SpecialsFixture.h"
 
 namespace boardtest {

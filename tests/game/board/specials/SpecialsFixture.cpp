@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "game/level/BubbleTopKind.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/ColourChangingBubbles.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/TurningBubbles.h"
+#include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorChangingBubbles.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/TurningBubbles.h"
 
 namespace boardtest {
 
@@ -16,7 +16,7 @@ using game::BubbleColors;
 
 namespace {
 
-Bubble* colourWithTop(game::BubbleTopKind kind) {
+Bubble* colorWithTop(game::BubbleTopKind kind) {
     Bubble* b = game::ColorBubble::create(BubbleColors::Red);
     if (b) b->setTop(kind, true);
     return b;
@@ -47,8 +47,8 @@ Bubble* specialFor(char ch) {
         case '-': return game::CrackBubble::create(0, 0);
         case 'l': return game::createBubbleOfKind(16);
         case 'p': return game::createBubbleOfKind(10);
-        case 'h': return colourWithTop(game::BubbleTopKind::BeeCells);
-        case 'c': return colourWithTop(game::BubbleTopKind::BeeCell);
+        case 'h': return colorWithTop(game::BubbleTopKind::BeeCells);
+        case 'c': return colorWithTop(game::BubbleTopKind::BeeCell);
         case 'T': return game::RotatorBubble::create(0, 1);
         default: return nullptr;
     }

@@ -5,7 +5,7 @@
 //
 // Special letters: b bomb, f big bomb, r rainbow, w row line, g column, > < / \ direction
 // bubbles (90, -90, 30, -30), k rocket (angle 0), o bottle, v volcano, V tall volcano, e bee,
-// m broom, x glass, u cauldron, O black hole, @ absorb bomb, K colour lock (red), - bamboo
+// m broom, x glass, u cauldron, O black hole, @ absorb bomb, K color lock (red), - bamboo
 // (angle 0), l leaf, p a plain prop (kind 10), h a red bubble under the hive, c a red
 // bubble under the comb, T a rotator turned along its row.
 #include <functional>
@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/board/ShotCycleHooks.h"
-#include "game/level/bubbles/Bubble.h"
-#include "game/level/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleCatalogue.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

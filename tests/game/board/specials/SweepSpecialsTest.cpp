@@ -2,7 +2,7 @@
 // and the bird ball.
 #include <gtest/gtest.h>
 
-#include "game/level/bubbles/SkeletonBubbles.h"
+#include "game/bubbles/SkeletonBubbles.h"
 #include "tests/game/board/specials/SpecialsFixture.h"
 
 namespace boardtest {
@@ -12,7 +12,7 @@ constexpr float kHive = 0.77778f + 0.5f + 0.3f;
 
 TEST_F(SpecialsTest, SweepSpecialsMarkTheirRegions) {
     const std::vector<MarkCase> cases = {
-        {"volcano: obstacles in the cone go, colour bubbles stay",
+        {"volcano: obstacles in the cone go, color bubbles stay",
          {"RRRRRRRR", "ppRRRRR", "RRRRpRRR", "RRpRRRR", "RRRvRRRR"}, [this] { hooks().markVolcanoCone({3, 4}, 0.0f); },
          {"........", ".2.....", "....2...", "..2....", "...2...."},
          {{2, 3, 0.3f}, {4, 2, 0.6f}, {1, 1, 0.9f}, {0, 1, -1.0f}}},

@@ -8,10 +8,10 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/specials/TouchSpecials.h"
 #include "game/level/BubbleTopKind.h"
-#include "game/level/bubbles/ColorBubble.h"
-#include "game/level/bubbles/ColourAdoptingBubbles.h"
-#include "game/level/bubbles/CrackBubble.h"
-#include "game/level/bubbles/CreatureBubbles.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/CreatureBubbles.h"
 #include "tests/game/board/specials/SpecialsFixture.h"
 
 namespace boardtest {
@@ -77,7 +77,7 @@ TEST_F(SpecialsTest, TouchSpecialsReactToALandedShot) {
              EXPECT_EQ(dynamic_cast<game::ManEaterBubble*>(at(4, 2))->eaten, 0);
          },
          {}, {}},
-        {"colour lock turns two rings to glass, ring by ring", {"RRRRRRRR", "RRRRRRR", "RRRKRRRR", "RRRRRRR", "RRRRRRRR"},
+        {"color lock turns two rings to glass, ring by ring", {"RRRRRRRR", "RRRRRRR", "RRRKRRRR", "RRRRRRR", "RRRRRRRR"},
          [&] {
              at(4, 2)->markDistance = 0.0f;  // already on its way: stays as it is
              hooks().turnAreaToGlass({3, 2}, BubbleColors::Red);
@@ -177,26 +177,26 @@ TEST_F(SpecialsTest, APoppedBubbleChangesItsNeighbours) {
              EXPECT_EQ(at(7, 2)->ropeStage, 1);
          },
          {}, {}},
-        {"hidden and borrowed colours take the popped colour", {"YYYYYYYY", "", "...R...."},
+        {"hidden and borrowed colors take the popped color", {"YYYYYYYY", "", "...R...."},
          [&] {
              put({2, 2}, game::ColorBubbleKind11::create());
              put({4, 2}, game::ColorBubbleKind22::create());
              pop();
              EXPECT_EQ(at(2, 2)->type, 1);
-             EXPECT_EQ(at(2, 2)->colour(), BubbleColors::Red);
+             EXPECT_EQ(at(2, 2)->color(), BubbleColors::Red);
              EXPECT_EQ(at(4, 2)->type, 1);
-             EXPECT_EQ(at(4, 2)->colour(), BubbleColors::Red);
+             EXPECT_EQ(at(4, 2)->color(), BubbleColors::Red);
              const auto& again = cycle_->rematchCells;
              EXPECT_NE(std::find(again.begin(), again.end(), game::GridIndex{2, 2}), again.end());
          },
          {}, {}},
-        {"the special colour hands on a colour of the board", {"YYYYYYYY", "", "...R...."},
+        {"the special color hands on a color of the board", {"YYYYYYYY", "", "...R...."},
          [&] {
              put({3, 2}, game::ColorBubble::create(BubbleColors::Special));
              put({2, 2}, game::ColorBubbleKind11::create());
-             layer_->rebuildBoardColours();
+             layer_->rebuildBoardColors();
              pop();
-             EXPECT_EQ(at(2, 2)->colour(), BubbleColors::Yellow);
+             EXPECT_EQ(at(2, 2)->color(), BubbleColors::Yellow);
          },
          {}, {}},
         {"helmets break and tied ropes loosen beside a pop", {"", "", "..RRR..."},
@@ -209,7 +209,7 @@ TEST_F(SpecialsTest, APoppedBubbleChangesItsNeighbours) {
              EXPECT_EQ(at(4, 2)->ropeStage, 1);
          },
          {}, {}},
-        {"a popped prop changes no colours", {"", "", "..RpR..."},
+        {"a popped prop changes no colors", {"", "", "..RpR..."},
          [&] {
              put({2, 2}, game::ColorBubbleKind11::create());
              pop();

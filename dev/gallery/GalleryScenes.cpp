@@ -1,0 +1,46 @@
+#include "dev/gallery/GalleryScenes.h"
+
+#include <map>
+
+#include "engine/core/Scene.h"
+#include "dev/gallery/BubbleGallery.h"
+#include "dev/gallery/HudGallery.h"
+#include "dev/gallery/PopupGallery.h"
+#include "dev/gallery/TutorialGuideGallery.h"
+#include "dev/gallery/LobbyGallery.h"
+
+namespace game {
+
+namespace {
+std::map<std::string, GallerySceneFactory>& registry() {
+    static std::map<std::string, GallerySceneFactory> scenes;
+    return scenes;
+}
+}  // namespace
+
+void registerGalleryScene(const std::string& name, GallerySceneFactory factory) {
+    if (!name.empty() && factory) registry()[name] = std::move(factory);
+}
+
+// Each subsystem adds its scenes here, one line each.
+void registerGalleryScenes() {
+    registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
+    registerGalleryScene("guide", createTutorialGuideGalleryScene);
+    registerGalleryScene("hud", createHudGalleryScene);
+    registerGalleryScene("lobby", createLobbyGalleryScene);
+    registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
+    registerGalleryScene("settings", createSettingsGalleryScene);
+}
+
+engine::Scene* createGalleryScene(const std::string& name) {
+    auto it = registry().find(name);
+    return it == registry().end() ? nullptr : it->second();
+}
+
+std::vector<std::string> galleryScenes() {
+    std::vector<std::string> names;
+    for (const auto& entry : registry()) names.push_back(entry.first);
+    return names;
+}
+
+}  // namespace game

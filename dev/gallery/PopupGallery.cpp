@@ -1,0 +1,37 @@
+#include "dev/gallery/PopupGallery.h"
+
+#include "engine/core/Scene.h"
+#include "game/economy/LayerLives.h"
+#include "game/popups/LayerLivesRefill.h"
+#include "game/popups/LayerSettings.h"
+#include "game/base/LocalClock.h"
+#include "game/base/StoredValues.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kGalleryLifeSeconds = 600;
+
+engine::Scene* sceneWith(engine::Node* popup, const char* name) {
+    engine::Scene* scene = engine::Scene::create();
+    if (!scene || !popup) return nullptr;
+    scene->addChild(popup, 0, name);
+    return scene;
+}
+
+}  // namespace
+
+engine::Scene* createLivesRefillGalleryScene() {
+    LayerLives::setLives(0);
+    // Ten minutes into the interval, so the countdown shows.
+    setStoredInt(LayerLives::kTimerStartKey, localClockSeconds() - kGalleryLifeSeconds);
+    return sceneWith(LayerLivesRefill::create(), LayerLivesRefill::kNodeName);
+}
+
+engine::Scene* createSettingsGalleryScene() {
+    LayerSettings::type = 0;
+    return sceneWith(LayerSettings::create(), LayerSettings::kNodeName);
+}
+
+}  // namespace game

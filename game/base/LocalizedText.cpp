@@ -1,0 +1,106 @@
+// Setting localised text into text widgets: the string, the language's font and the fit into
+// the box the layout reserved for it.
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+#include "engine/layout/LayoutNodeInfo.h"
+#include "engine/ui/Text.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMaxFitScale = 1.05f;
+constexpr float kTallScriptFitScale = 1.3f;
+
+float fitCap() { return currentLanguage() == kTallScriptLanguage ? kTallScriptFitScale : kMaxFitScale; }
+
+bool parseDimension(const std::string& text, long& value) {
+    errno = 0;
+    char* end = nullptr;
+    value = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && end != text.c_str() && *end == '\0' && value > 0;
+}
+
+// The box "W*H" of the widget's custom property; false when it has none (or a broken one:
+// fewer than two parts, or parts that are not positive numbers).
+bool customBox(const engine::Text* text, float& width, float& height) {
+    const std::string& property = engine::getCustomProperty(text);
+    if (property.size() < 3) return false;
+    const std::vector<std::string> parts = splitString(property, "*", false);
+    long w = 0;
+    long h = 0;
+    if (parts.size() < 2 || !parseDimension(parts[0], w) || !parseDimension(parts[1], h)) return false;
+    width = static_cast<float>(w);
+    height = static_cast<float>(h);
+    return true;
+}
+
+void fitToCustomBox(engine::Text* text) {
+    float boxWidth = 0;
+    float boxHeight = 0;
+    if (!customBox(text, boxWidth, boxHeight)) return;
+    const engine::Size size = text->getVirtualRendererSize();
+    // An empty text has no size to scale from: it keeps its scale.
+    if (!(size.width > 0) || !(size.height > 0)) return;
+    const float sx = boxWidth / size.width;
+    float sy = boxHeight / size.height;
+    if (currentLanguage() == kTallScriptLanguage) sy *= kTallScriptFitScale;
+    text->setScale(std::min(std::min(sx, sy), fitCap()));
+}
+
+void setWithFontAndFit(engine::Text* text, const std::string& value) {
+    text->setString(value);
+    applyLanguageFont(text);
+    fitToCustomBox(text);
+}
+
+}  // namespace
+
+void applyLanguageFont(engine::Text* text) {
+    if (text) text->setFontName(languageFontFor(text->getString()));
+}
+
+void setLocalizedText(engine::Text* text, int row) {
+    if (text) setWithFontAndFit(text, localizedString(row));
+}
+
+void setLocalizedText(engine::Text* text, const std::string& value) {
+    if (text) setWithFontAndFit(text, value);
+}
+
+void setLocalizedText(engine::Text* text, int row, int lines) {
+    if (text) setWithFontAndFit(text, splitTextIntoLines(localizedString(row), lines));
+}
+
+void setLocalizedText(engine::Text* text, const std::string& value, int lines) {
+    if (text) setWithFontAndFit(text, splitTextIntoLines(value, lines));
+}
+
+void setLocalizedText(engine::Text* text, int row, const engine::Vec2& box) {
+    if (!text) return;
+    setLocalizedText(text, row);
+    fitTextToBox(text, box);
+}
+
+void setLocalizedText(engine::Text* text, const std::string& value, const engine::Vec2& box) {
+    if (!text) return;
+    setLocalizedText(text, value);
+    fitTextToBox(text, box);
+}
+
+void fitTextToBox(engine::Text* text, const engine::Vec2& box) {
+    if (!text) return;
+    applyLanguageFont(text);
+    const engine::Size size = text->getVirtualRendererSize();
+    if (!(size.width > 0) || !(size.height > 0)) return;
+    const float scale = std::min(box.x / size.width, box.y / size.height);
+    // A NaN box would poison the scale; such a box leaves the text as it is.
+    if (scale != scale) return;
+    text->setScale(std::min(scale, fitCap()));
+}
+
+}  // namespace game

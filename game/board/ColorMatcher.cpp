@@ -1,0 +1,393 @@
+#include "game/board/ColorMatcher.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/board/BoardMath.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/board/ShotCycle.h"
+#include "game/base/CommonHelpers.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/ColorChangingBubbles.h"
+#include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/TurningBubbles.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kMirrorCore = 46;
+constexpr int kMirrorPart = 47;
+constexpr int kRotator = 38;
+constexpr int kVolcano = 44;
+constexpr int kVolcanoFoot = 45;
+
+bool isUnmarked(const Bubble* b) { return b && b->markDistance == -1.0f; }
+
+// Neighbour slots of BoardGeometry::neighbourCandidates: left, right, up-left, up-right,
+// down-left, down-right. The arrow of a neighbour lets it react only to a shot beside it along
+// the arrow's axis.
+bool arrowAllows(int angle, size_t slot) {
+    switch (angle) {
+        case 0: case 180: return slot == 0 || slot == 1;
+        case 60: case 240: return slot == 2 || slot == 5;
+        case 120: case 300: return slot == 3 || slot == 4;
+        default: return true;
+    }
+}
+
+}  // namespace
+
+ColorMatcher::ColorMatcher(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
+
+// The shared sweep of both fills: `joins(b, cell)` tests a candidate, `mark(b, n)` marks it
+// from neighbour n and answers the bubble that joined the group (or null to try the next
+// neighbour).
+template <class Joins, class Mark>
+int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule, Joins joins,
+                             Mark mark) {
+    std::vector<Bubble*> group;
+    Bubble* first = layer_.geometry.inStorage(start) ? layer_.bubbleAt(start) : nullptr;
+    if (isUnmarked(first)) {
+        first->markKind = kMarkColorMatch;
+        first->markDistance = static_cast<float>(startDelay);
+        group.push_back(first);
+    }
+    int level = startDelay;
+    if (level < kMaxLevel) {
+        while (layer_.rows > 0) {
+            bool added = false;
+            for (int r = layer_.rows - 1; r >= 0; --r)
+                for (int c = 0; c < layer_.cols; ++c) {
+                    const GridIndex cell{c, r};
+                    Bubble* b = layer_.bubbleAt(cell);
+                    if (!isUnmarked(b) || !joins(b, cell)) continue;
+                    std::array<GridIndex, 6> around;
+                    const int count = layer_.geometry.neighbourCells(cell, around);
+                    for (int k = 0; k < count; ++k) {
+                        Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
+                        if (!nb || nb->markDistance != static_cast<float>(level)) continue;
+                        if (Bubble* joined = mark(b, nb, cell, level)) {
+                            group.push_back(joined);
+                            added = true;
+                            break;
+                        }
+                    }
+                }
+            ++level;
+            if (!added || level >= kMaxLevel) break;
+        }
+    }
+    if (dimmedStartRule && first && first->dimState == 2) {
+        first->markDistance = -1.0f;
+        first->markKind = kMarkNone;
+    }
+    const int count = static_cast<int>(group.size());
+    if (count < minCount) {
+        for (Bubble* b : group) b->markDistance = -1.0f;
+        if (first) first->markKind = kMarkNone;
+        return 0;
+    }
+    if (layer_.hasVolcanoes)
+        for (Bubble* b : group) cycle_.specials().igniteVolcanoesAround(b);
+    return count;
+}
+
+int ColorMatcher::markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag) {
+    auto joins = [&](Bubble* b, GridIndex) { return !isShieldedByRotator(b) && b->matchesColor(color, flag, true); };
+    auto mark = [&](Bubble* b, Bubble* n, GridIndex, int level) -> Bubble* {
+        if (level != 0 && !n->matchesColor(color, flag, true)) return nullptr;
+        const float delay = n->markDistance + 1.0f;
+        if (b->type == kMirrorPart) return markMirrorBossFrom(b, delay, kMarkColorMatch);
+        b->markDistance = delay;
+        b->markKind = kMarkColorMatch;
+        b->setTag(toInt(color));
+        return b;
+    };
+    return floodFill(start, minCount, startDelay, true, joins, mark);
+}
+
+int ColorMatcher::markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag) {
+    auto joins = [&](Bubble* b, GridIndex) {
+        return b->countsAsBubble() && !isShieldedByRotator(b) && b->matchesBubble(reference, flag);
+    };
+    auto mark = [](Bubble* b, Bubble* n, GridIndex cell, int) -> Bubble* {
+        b->markDistance = n->markDistance + 1.0f;
+        b->markKind = kMarkColorMatch;
+        b->column = cell.col;
+        b->row = cell.row;
+        return b;
+    };
+    return floodFill(start, minCount, startDelay, false, joins, mark);
+}
+
+bool ColorMatcher::isShieldedByRotator(const Bubble* b) const {
+    if (!b || !layer_.hasRotators) return false;
+    const int col = b->column, row = b->row;
+    const int p = row % 2 == 0 ? 0 : 1;
+    struct Axis {
+        std::array<GridIndex, 4> cells;
+        int angleA, angleB;
+    };
+    const Axis axes[3] = {
+        {{GridIndex{col - 1, row}, {col - 2, row}, {col + 1, row}, {col + 2, row}}, 0, 180},
+        {{GridIndex{col + p - 1, row - 1}, {col - 1, row - 2}, {col + p, row + 1}, {col + 1, row + 2}}, 60, 240},
+        {{GridIndex{col + p, row - 1}, {col + 1, row - 2}, {col + p - 1, row + 1}, {col - 1, row + 2}}, 120, 300},
+    };
+    for (const Axis& axis : axes)
+        for (const GridIndex& cell : axis.cells) {
+            if (!layer_.isValidCell(cell)) continue;
+            const auto* rotator = dynamic_cast<const RotatorBubble*>(layer_.bubbleAt(cell));
+            if (rotator && rotator->type == kRotator && (rotator->angle == axis.angleA || rotator->angle == axis.angleB))
+                return true;
+        }
+    return false;
+}
+
+Bubble* ColorMatcher::markMirrorBossFrom(Bubble* part, float delay, int kind) {
+    if (!part) return nullptr;
+    const GridIndex partCell{part->column, part->row};
+    for (const GridIndex& n : layer_.neighbourCells(partCell)) {
+        Bubble* core = layer_.bubbleAt(n);
+        if (!core || core->type != kMirrorCore || !isUnmarked(core)) continue;
+        core->markDistance = delay;
+        core->markKind = kind;
+        // The facing: right when the part lies right of the core.
+        core->setTag(part->getPositionX() > core->getPositionX() ? 1 : -1);
+        for (const GridIndex& m : layer_.neighbourCells(n)) {
+            Bubble* other = layer_.bubbleAt(m);
+            if (other && other->type == kMirrorPart && isUnmarked(other)) {
+                other->markDistance = delay;
+                other->markKind = kind;
+            }
+        }
+        return core;
+    }
+    return nullptr;
+}
+
+void ColorMatcher::runHandler(int type, GridIndex cell, float delay) {
+    ShotCycleHooks& s = cycle_.specials();
+    switch (type) {
+        case 3: s.markBombRing(cell, delay); break;
+        case 4: s.markBigBombArea(cell, delay); break;
+        case 6: s.markRainbowSpread(cell, delay); break;
+        case 7: s.markRowLine(cell, delay); break;
+        case 8: s.markColumnAbove(cell, delay); break;
+        case 12: s.markDirectionRay(cell, delay); break;
+        case 14: s.markBottleColor(cell, delay); break;
+        case 43: s.markRocketPath(cell, delay); break;
+        case kVolcano: s.markVolcanoCone(cell, delay); break;
+        case 66: s.markBeeCells(cell, delay); break;
+        case 67: s.markBroomSweep(cell, delay); break;
+        default: break;
+    }
+}
+
+void ColorMatcher::triggerMarkedSpecial(GridIndex cell) {
+    if (!layer_.isValidCell(cell)) return;
+    Bubble* b = layer_.bubbleAt(cell);
+    if (!b) return;
+    if (b->type != kVolcanoFoot) {
+        runHandler(b->type, cell, b->markDistance);
+        return;
+    }
+    // The foot of a wide volcano sets off the volcano standing on it.
+    const int p = cell.row % 2 == 0 ? 0 : 1;
+    for (const GridIndex& above : {GridIndex{cell.col + p - 1, cell.row - 1}, GridIndex{cell.col + p, cell.row - 1}}) {
+        Bubble* v = layer_.isValidCell(above) ? layer_.bubbleAt(above) : nullptr;
+        if (v && v->type == kVolcano) cycle_.specials().markVolcanoCone(above, b->markDistance);
+    }
+}
+
+int ColorMatcher::touchNeighbours(Bubble* shot, GridIndex cell, bool real) {
+    int result = 0;
+    std::vector<Bubble*> cracked;
+    const BubbleColors shotColor = shot ? shot->color() : BubbleColors::None;
+    const auto around = BoardGeometry::neighbourCandidates(cell);
+    ShotCycleHooks& s = cycle_.specials();
+    for (size_t slot = 0; slot < around.size(); ++slot) {
+        const GridIndex n = around[slot];
+        if (!layer_.isValidCell(n)) continue;
+        Bubble* b = layer_.bubbleAt(n);
+        if (!b) continue;
+        if (b->arrowAngle >= 0 && !arrowAllows(b->arrowAngle, slot)) continue;
+        if (isShieldedByRotator(b) || b->coverState == 2 || b->isTouchBlocked()) continue;
+        switch (b->type) {
+            case 3: case 4: case 6: case 7: case 8: case 12: case 43:
+                runHandler(b->type, n, 0.0f);
+                result = 1;
+                break;
+            case 14:
+                if (auto* bottle = dynamic_cast<BubbleType14*>(b)) bottle->touchColor = shotColor;
+                s.markBottleColor(n, 0.0f);
+                result = 1;
+                break;
+            case 40:
+                s.markGlassGroup(n, 0.0f);
+                result = 1;
+                break;
+            case 10: case 17: case 18: case 19: case 20: case 21: case 27: case 28: case 30: case 35: case 38:
+            case 49: case 50: case 55: case 56: case 60: case 61: case 62: case 64:
+                b->markDistance = 0.0f;
+                result = 1;
+                break;
+            case 26:
+                b->markDistance = 0.0f;
+                result = -2;
+                break;
+            case 32:
+                if (const auto* toggle = dynamic_cast<const ToggleBubble*>(b); toggle && toggle->state) result = -1;
+                break;
+            case 23: case 42: result = -1; break;
+            case 51:
+                b->markDistance = 0.0f;
+                result = -1;
+                break;
+            case 37:
+                if (!real) break;
+                if (auto* crack = dynamic_cast<CrackBubble*>(b); crack && crack->takeHit()) {
+                    b->markDistance = 0.0f;
+                    result = 1;
+                } else {
+                    playSoundEffect("kvx_dat_immutable");
+                }
+                cracked.push_back(b);
+                break;
+            case 39: {
+                auto* lock = dynamic_cast<ColorChangeBubbleKind39*>(b);
+                const BubbleColors lockColor = lock ? lock->ownColor : b->color();
+                if (shot && (lockColor == shotColor || shot->type == 6)) {
+                    b->markDistance = 0.0f;
+                    if (real) {
+                        shot->markDistance = 0.0f;
+                        s.turnAreaToGlass(n, lockColor);
+                    }
+                    result = 1;
+                } else if (real && lock) {
+                    BubbleColors next = layer_.randomBoardColor();
+                    for (int i = 0; i < 100 && next == lockColor; ++i) next = layer_.randomBoardColor();
+                    lock->change(next);
+                }
+                break;
+            }
+            case 66:
+                if (!real) break;
+                b->markDistance = 0.0f;
+                b->markKind = 2;
+                s.markBeeCells(n, 0.0f);
+                result = 1;
+                break;
+            case 67:
+                b->markKind = 2;
+                b->markDistance = 0.0f;
+                if (real) s.markBroomSweep(n, 0.0f);
+                result = 1;
+                break;
+            default:
+                if (!real) break;
+                if (b->hasDirt) {
+                    b->hasDirt = false;
+                    b->refreshView();
+                } else if (b->hasTop(BubbleTopKind::AlienMonster)) {
+                    s.moveSlimeToNext(b);
+                }
+                break;
+        }
+    }
+    for (Bubble* crack : cracked) s.hitBamboo(crack);
+    s.touchHelmet(cell);
+    return result;
+}
+
+bool ColorMatcher::rematchPendingCells() {
+    bool removed = false;
+    // The removal below may change the list; work on what is pending now.
+    const std::vector<GridIndex> cells = std::move(cycle_.rematchCells);
+    cycle_.rematchCells.clear();
+    for (const GridIndex& cell : cells) {
+        Bubble* b = layer_.bubbleAt(cell);
+        if (!b || b->color() == BubbleColors::None) continue;
+        if (markGroupLikeBubble(cell, b, 3, 0, false) > 2) {
+            cycle_.removal.removeMarkedBubbles(true);
+            removed = true;
+        }
+    }
+    return removed;
+}
+
+template <class Accept>
+Bubble* ColorMatcher::pickRandom(bool onScreen, Accept accept) {
+    const int rows = layer_.rows, cols = layer_.cols;
+    if (rows <= 0 || cols <= 0) return nullptr;
+    layer_.liveRows = layer_.countOccupiedRows();
+    const int liveRows = layer_.liveRows;
+    for (int tries = 0; tries < kPickTries; ++tries) {
+        // Reduced first: a draw near the top of the int range plus the window offset would overflow.
+        const int c0 = nonNegativeModulo(LayerBoardPlay::nextRandom(), cols);
+        const int r0 = nonNegativeModulo(LayerBoardPlay::nextRandom(), rows);
+        Bubble* candidate = nullptr;
+        for (int i = 0; i < 5; ++i) {
+            const int c = nonNegativeModulo(c0 + i, cols);
+            for (int j = 0; j < 5; ++j) {
+                const int r = nonNegativeModulo(r0 + j, rows);
+                const GridIndex cell{c, r};
+                // Rows above the top line and the missing last cell of short rows are off the board.
+                if (!layer_.isValidCell(cell)) continue;
+                Bubble* b = layer_.bubbleAt(cell);
+                if (!b || !b->countsAsBubble() || b->isEmpty() || !accept(b)) continue;
+                if (!onScreen) return b;
+                if (r > liveRows - layer_.visibleRowLimit) return b;
+                if (tries > 1000) candidate = b;
+            }
+            if (candidate) return candidate;
+        }
+    }
+    for (int r = std::min(liveRows, rows) - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c)
+            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->type == BubbleTypes::kColor) return b;
+    return nullptr;
+}
+
+Bubble* ColorMatcher::pickRandomUnmarkedBubble(bool onScreen) {
+    return pickRandom(onScreen, [](const Bubble* b) { return isUnmarked(b); });
+}
+
+Bubble* ColorMatcher::pickRandomPlainBubble(bool onScreen) {
+    Bubble* picked = pickRandom(onScreen, [](const Bubble* b) {
+        const auto* color = dynamic_cast<const ColorBubble*>(b);
+        return isUnmarked(b) && b->isActiveColorBubble() && color && color->isPlain() &&
+               !b->hasTop(BubbleTopKind::Ice);
+    });
+    // The fallback may hand back a bubble that is already marked or reserved: leave it so.
+    if (picked && isUnmarked(picked)) {
+        const auto* color = dynamic_cast<const ColorBubble*>(picked);
+        if (picked->isActiveColorBubble() && color && color->isPlain()) picked->markDistance = -2.0f;
+    }
+    return picked;
+}
+
+void ColorMatcher::markFireworkTargets(GridIndex cell, float delay) {
+    auto* fireworks = dynamic_cast<BubbleType55*>(layer_.bubbleAt(cell));
+    if (!fireworks) return;
+    fireworks->targets.clear();
+    // Bounded: a board of triggered specials only, or a lone fallback bubble, must not keep
+    // the pick drawing for ever or list one bubble three times.
+    for (int draws = 0; draws < kFireworkDraws && static_cast<int>(fireworks->targets.size()) < kFireworkTargets;
+         ++draws) {
+        Bubble* b = pickRandomUnmarkedBubble(true);
+        if (!b) break;
+        if (b->isTriggeredSpecial()) continue;
+        const bool listed = std::any_of(fireworks->targets.begin(), fireworks->targets.end(),
+                                        [b](const engine::RefPtr<Bubble>& t) { return t.get() == b; });
+        if (listed) continue;
+        b->markDistance = delay + 1.2f;
+        b->markKind = 2;
+        fireworks->targets.emplace_back(b);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#pragma once
+// The mark model of the board: a bubble that is to go carries a mark kind and a removal
+// delay (-1 unmarked, -2 reserved by a random pick, >= 0 to be removed). This class sets the
+// marks of the two color flood fills, keeps bubbles behind a rotator's shield out of them,
+// marks mirror bosses through their parts, hands marked specials to their handlers, lets the
+// neighbours of a landed shot react, re-matches cells whose color changed and makes the
+// random picks several specials use.
+//
+// The fills go level by level over the whole board, so a member's delay is the start delay
+// plus its distance in neighbour steps from the start cell.
+#include <vector>
+
+#include "game/board/GridIndex.h"
+#include "game/level/BubbleColors.h"
+
+namespace game {
+
+class Bubble;
+class LayerBoardPlay;
+class ShotCycle;
+
+class ColorMatcher {
+public:
+    static constexpr int kMaxLevel = 1000;
+    static constexpr int kPickTries = 2000;
+    static constexpr int kFireworkTargets = 3;
+    // Draws of the firework pick before it settles for fewer targets.
+    static constexpr int kFireworkDraws = 60;
+
+    explicit ColorMatcher(ShotCycle& cycle);
+
+    // Size of the group marked from `start` (kind 1, delays startDelay + distance), or 0 when
+    // it was smaller than minCount (then nothing stays marked). `flag` is the strict-shell
+    // switch of the color test: the aim preview passes true.
+    int markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag);
+    // The same, joining bubbles that match `reference` (both colors of two-color bubbles).
+    int markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag);
+    // A rotator one or two cells away along a grid axis, turned along that axis.
+    bool isShieldedByRotator(const Bubble* b) const;
+    // Marks the first unmarked mirror-boss core next to `part` and the parts around it.
+    Bubble* markMirrorBossFrom(Bubble* part, float delay, int kind);
+    // Hands the special in `cell` to its mark handler with its own removal delay.
+    void triggerMarkedSpecial(GridIndex cell);
+    // The reactions of the bubbles next to a landed shot (real) or an aimed one (preview):
+    // 1 a neighbour special took over, 0 nothing, -1 a neighbour pops the shot, -2 a
+    // neighbour lets the shot's color group go from one bubble.
+    int touchNeighbours(Bubble* shot, GridIndex cell, bool real);
+    // Matches the cells of the re-match list again; true when a group was removed.
+    bool rematchPendingCells();
+    Bubble* pickRandomUnmarkedBubble(bool onScreen);
+    // A plain color bubble, reserved (delay -2) so that repeated picks never repeat.
+    Bubble* pickRandomPlainBubble(bool onScreen);
+    // Marks up to three random unmarked bubbles (no triggered specials, none twice) at
+    // delay + 1.2 s as the firework's targets.
+    void markFireworkTargets(GridIndex cell, float delay);
+
+private:
+    template <class Joins, class Mark>
+    int floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule, Joins joins, Mark mark);
+    template <class Accept>
+    Bubble* pickRandom(bool onScreen, Accept accept);
+    void runHandler(int type, GridIndex cell, float delay);
+
+    ShotCycle& cycle_;
+    LayerBoardPlay& layer_;
+};
+
+}  // namespace game

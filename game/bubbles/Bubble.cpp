@@ -1,0 +1,281 @@
+#include "game/bubbles/Bubble.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutReader.h"
+#include "game/base/LayoutNames.h"
+#include "game/bubbles/BubbleLooks.h"
+
+namespace game {
+
+int Bubble::bubbleSet = 0;
+engine::Node* Bubble::nodeTopRoot = nullptr;
+engine::Node* Bubble::nodeBottomRoot = nullptr;
+engine::Node*& Bubble::topLayerNode = Bubble::nodeTopRoot;
+engine::Node*& Bubble::bottomLayerNode = Bubble::nodeBottomRoot;
+
+namespace {
+
+bool isOneOf(int value, std::initializer_list<int> values) {
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+}  // namespace
+
+Bubble::~Bubble() {
+    // The top-root skeletons live on a board layer; take them along. Held by reference, so a
+    // layer torn down first leaves them parentless rather than dangling.
+    for (auto* skeleton : {flySkeleton.get(), snowMonsterSkeleton.get(), octopusSkeleton.get()})
+        if (skeleton && skeleton->getParent() && skeleton->getParent() != this) skeleton->removeFromParent();
+}
+
+bool Bubble::init() {
+    if (!engine::Node::init()) return false;
+    arrowAngle = -1;
+    connectionMark = 1;
+    vineCoverState = -1;
+    vineChainValue = -1;
+    helmetState = -1;
+    shiftDirection = -1;
+    dimState = -1;
+    coverState = -1;
+    ironChainCode = -1;
+    ropeStage = -1;
+    markDistance = -1.0f;
+    markKind = kMarkNone;
+    topFlags.fill(0);
+    scheduleUpdate();
+    return true;
+}
+
+void Bubble::setViewRoot(engine::Node* node) {
+    if (viewRoot && viewRoot != node) viewRoot->removeFromParent();
+    viewRoot = node;
+    if (viewRoot && viewRoot->getParent() != this) addChild(viewRoot);
+}
+
+void Bubble::buildLook(int entry, int from, int to, bool loop) {
+    setViewRoot(entry >= 0 ? looks::loadLayoutOrEmpty(entry) : engine::Node::create());
+    if (from >= 0) viewTimeline = looks::runTimeline(viewRoot, entry, from, to, loop);
+}
+
+void Bubble::placeTopRootSkeleton(engine::SkeletonNode* skeleton) const {
+    if (!skeleton) return;
+    const engine::Vec2 lookOffset = viewRoot ? viewRoot->getPosition() : engine::Vec2();
+    if (skeleton->getParent() == this) {
+        skeleton->setPosition(lookOffset);
+        return;
+    }
+    skeleton->setPosition(getPosition() + engine::Vec2(lookOffset.x * getScaleX(), lookOffset.y * getScaleY()));
+}
+
+void Bubble::update(float) {
+    for (auto* skeleton : {flySkeleton.get(), snowMonsterSkeleton.get(), octopusSkeleton.get()})
+        placeTopRootSkeleton(skeleton);
+}
+
+// ---- queries -----------------------------------------------------------------------------------
+
+bool Bubble::colorHiddenByChain() const {
+    const bool ironHides = (ironChainCode >= 16 && ironChainCode <= 18) || (ironChainCode >= 35 && ironChainCode <= 40);
+    const bool vineHides = vineChainValue != -1 && vineChainValue != 210;
+    return ironHides || vineHides;
+}
+
+BubbleColors Bubble::color() const {
+    BubbleColors result = BubbleColors::None;
+    switch (type) {
+    case 1:
+        if (!colorHiddenByChain() && !helmetClosed()) result = storedColor();
+        break;
+    case 4: result = BubbleColors::FireBallColor; break;
+    case 6: result = BubbleColors::RainbowColor; break;
+    case 5: case 11: case 20: case 22: case 25: case 34: case 46: case 47: case 58: result = storedColor(); break;
+    default: break;
+    }
+    if (ropeStage == 2 || coverState == 2 || vineCoverState == 2) return BubbleColors::None;
+    return result;
+}
+
+bool Bubble::isTriggeredSpecial() const {
+    return isOneOf(type, {3, 4, 6, 7, 8, 12, 14, 43, 44, 45, 55, 66, 67});
+}
+
+bool Bubble::isTouchBlocked() const {
+    return ropeStage == 2 || hasTop(BubbleTopKind::Ice) || hasTop(BubbleTopKind::BeeCell) ||
+           hasTop(BubbleTopKind::BeeCells);
+}
+
+bool Bubble::isFullyBlocked() const {
+    return ropeStage == 2 || hasTop(BubbleTopKind::Ice) || hasDirt || hasTop(BubbleTopKind::BeeCell) ||
+           hasTop(BubbleTopKind::BeeCells) || hasTop(BubbleTopKind::AlienMonster);
+}
+
+bool Bubble::isLandingCell() const {
+    return ropeStage != 2 && (type == 0 || type == 16 || type == 41 || dimState == 2);
+}
+
+bool Bubble::isPathCell() const { return ropeStage != 2 && (type == 0 || type == 41 || dimState == 2); }
+
+bool Bubble::countsAsBubble() const {
+    if (isOneOf(type, {23, 24, 36, 39, 41, 48, 52, 53, 54, 57})) return false;
+    const bool beeCell = hasTop(BubbleTopKind::BeeCell) || hasTop(BubbleTopKind::BeeCells);
+    if (type == 1) return dimState != 2 && !colorHiddenByChain() && !beeCell;
+    return !beeCell;
+}
+
+bool Bubble::matchesColor(BubbleColors c, bool strictShell, bool strictBlocked) const {
+    if (type == 0) return false;
+    BubbleColors main = color();
+    BubbleColors second = BubbleColors::None;
+    if (type == 1) {
+        if (dimState == 2) main = BubbleColors::None;
+        else if (ropeStage != 2 && coverState != 2 && vineCoverState != 2) second = storedSecondColor();
+    }
+    // "No color" is never a color that matches.
+    if (c == BubbleColors::None) return false;
+    if (c != main && (second == BubbleColors::None || c != second)) return false;
+    if (hasTop(BubbleTopKind::Shell)) return !strictShell;
+    if (isFullyBlocked()) return !strictBlocked;
+    return true;
+}
+
+bool Bubble::matchesBubble(const Bubble* other, bool strictShell) const {
+    if (type == 0 || !other) return false;
+    BubbleColors main = color();
+    if (type == 1 && dimState == 2) main = BubbleColors::None;
+    BubbleColors second = BubbleColors::None;
+    if (type == 1 && !helmetClosed() && dimState != 2 && ropeStage != 2 && coverState != 2 && vineCoverState != 2)
+        second = storedSecondColor();
+
+    const BubbleColors otherMain = other->color();
+    BubbleColors otherSecond = BubbleColors::None;
+    if (other->type == 1 && !other->helmetClosed() && other->ropeStage != 2 && other->coverState != 2 &&
+        other->vineCoverState != 2)
+        otherSecond = other->storedSecondColor();
+
+    // Two bubbles without a color have nothing in common.
+    auto same = [](BubbleColors a, BubbleColors b) { return a != BubbleColors::None && a == b; };
+    const bool match = same(main, otherMain) || same(second, otherMain) || same(otherSecond, main) ||
+                       same(otherSecond, second);
+    if (!match) return false;
+    if (hasTop(BubbleTopKind::Shell)) return !strictShell;
+    if (hasTop(BubbleTopKind::Ice) || hasDirt) return false;
+    return true;
+}
+
+bool Bubble::setTopKind(int kind, bool on) {
+    if (kind < 0 || kind >= kBubbleTopKindCount) return false;
+    topFlags[static_cast<size_t>(kind)] = on ? 1 : 0;
+    return true;
+}
+
+// ---- state changes -------------------------------------------------------------------------------
+
+void Bubble::rotateArrow() {
+    if (arrowAngle < 0) return;
+    arrowAngle = ((arrowAngle + arrowStep * 60) % 360 + 360) % 360;
+    if (engine::Node* arrow = looks::childByEntry(viewRoot, 2888)) {
+        arrow->stopAllActions();
+        arrow->runAction(engine::EaseSineOut::create(engine::RotateTo::create(0.33, static_cast<float>(arrowAngle))));
+    }
+}
+
+void Bubble::toggleOpenCover() {
+    auto* cover = dynamic_cast<engine::SkeletonNode*>(looks::childByEntry(viewRoot, 2886));
+    if (coverState == 2) {
+        coverState = 1;
+        looks::playThen(cover, "01", "idle02", true, 0.266667f);
+    } else if (coverState == 1) {
+        coverState = 2;
+        looks::playThen(cover, "02", "idle01", true, 0.266667f);
+    }
+}
+
+void Bubble::setVineCover(int state) {
+    vineCoverState = state;
+    refreshView();
+    if (!vineCoverTimeline) return;
+    if (state == 1) vineCoverTimeline->gotoFrameAndPlay(0, 20, false);
+    else if (state == 2) vineCoverTimeline->gotoFrameAndPlay(20, 40, false);
+}
+
+void Bubble::toggleDimmed() {
+    int opacity = -1;
+    if (dimState == 2) {
+        dimState = 1;
+        opacity = 255;
+    } else if (dimState == 1) {
+        dimState = 2;
+        opacity = 100;
+    }
+    if (opacity < 0) return;
+    if (engine::Node* sprite = colorSpriteNode()) sprite->runAction(engine::FadeTo::create(0.33, opacity));
+}
+
+// ---- pop effects -----------------------------------------------------------------------------------
+
+std::string Bubble::popEffectLayoutPath(BubbleColors c) {
+    switch (c) {
+    case BubbleColors::Yellow: return "zoo/back_guid.csb";
+    case BubbleColors::Green: return "zoo/back_gatekeeper.csb";
+    case BubbleColors::Blue: return "zoo/back_draw.csb";
+    case BubbleColors::Purple: return "zoo/back_infrastructure.csb";
+    case BubbleColors::Pink: return "zoo/back_league.csb";
+    case BubbleColors::Orange: return "zoo/back_canada.csb";
+    case BubbleColors::Cyan: return "zoo/back_regular.csb";
+    default: return "zoo/back_mechanical.csb";
+    }
+}
+
+namespace {
+
+// The layout of a bubble's pop: by kind for four kinds, else by its color; "" for none.
+std::string popLayoutOf(const Bubble& bubble) {
+    switch (bubble.type) {
+    case 2: return layoutName(2932);
+    case 3: return layoutName(1590);
+    case 6: return layoutName(2933);
+    case 7: return layoutName(2935);
+    default: break;
+    }
+    BubbleColors c = bubble.color();
+    if (bubble.coverState == 2) c = bubble.storedColor();
+    const int n = toInt(c);
+    return n >= 1 && n <= 8 ? Bubble::popEffectLayoutPath(c) : std::string();
+}
+
+}  // namespace
+
+engine::Node* Bubble::createPopEffectNode() const {
+    const std::string layout = popLayoutOf(*this);
+    return layout.empty() ? nullptr : engine::LayoutReader::createNode(layout);
+}
+
+engine::Timeline* Bubble::createPopEffectTimeline() const {
+    const std::string layout = popLayoutOf(*this);
+    return layout.empty() ? nullptr : engine::Timeline::create(layout);
+}
+
+std::string Bubble::colorSpritePath(BubbleColors c) {
+    static const char* const kSets[3][8] = {
+        {"zoo/enclosing/fina_though.png", "zoo/enclosing/fina_empty.png", "zoo/enclosing/fina_instantiated.png",
+         "zoo/enclosing/fina_expression.png", "zoo/enclosing/fina_north.png", "zoo/enclosing/fina_delighted.png",
+         "zoo/enclosing/fina_cascading.png", "zoo/enclosing/fina_bounds.png"},
+        {"zoo/enclosing/assign/snap_ski.png", "zoo/enclosing/assign/snap_plan.png",
+         "zoo/enclosing/assign/snap_regard.png", "zoo/enclosing/assign/snap_ime.png",
+         "zoo/enclosing/assign/snap_odr.png", "zoo/enclosing/assign/snap_rewrite.png",
+         "zoo/enclosing/assign/snap_signature.png", "zoo/enclosing/assign/snap_print.png"},
+        {"zoo/enclosing/housework/snap_town.png", "zoo/enclosing/housework/snap_winner.png",
+         "zoo/enclosing/housework/snap_data_bound.png", "zoo/enclosing/housework/snap_mix.png",
+         "zoo/enclosing/housework/snap_alarmclock.png", "zoo/enclosing/housework/snap_big.png",
+         "zoo/enclosing/housework/snap_alias.png", "zoo/enclosing/housework/snap_america.png"},
+    };
+    const int n = toInt(c);
+    if (n < 1 || n > 8) return kSets[0][0];
+    const int set = bubbleSet >= 0 && bubbleSet <= 2 ? bubbleSet : 0;
+    return kSets[set][n - 1];
+}
+
+}  // namespace game

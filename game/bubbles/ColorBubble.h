@@ -1,0 +1,78 @@
+#pragma once
+// The ordinary bubble of one color (type 1), and the base of the color kinds 11, 20, 22 and
+// 25. Besides its color it can carry a second color, a gem, a lantern, a crown, an iron
+// chain, a booster-fill mark, extra-shots elves, a vine and event tickets; refreshView draws
+// them after the base overlays.
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/NodeRandomColorBubble.h"
+
+namespace game {
+
+class ColorBubble : public Bubble {
+public:
+    // A color bubble of that color, refreshed once.
+    static ColorBubble* create(BubbleColors color);
+    static ColorBubble* create() { return engine::createRef<ColorBubble>(); }
+    bool init() override;
+    const char* typeName() const override { return "ColorBubble"; }
+    void refreshView() override;
+
+    BubbleColors storedColor() const override { return color_; }
+    BubbleColors storedSecondColor() const override { return color2; }
+    engine::Node* colorSpriteNode() const override { return colorSprite; }
+
+    // True only for a bubble that carries nothing: the board puts event tickets on these.
+    bool isPlain() const;
+    // The gem effect of the bubble's color (null for colors outside 1..8).
+    engine::Node* createGemNode() const;
+    engine::Timeline* createGemTimeline() const;
+
+    // The main color. `color()` of the base is the effective color the rules see.
+    BubbleColors colorValue() const { return color_; }
+    // The bubble's color of play; the engine's tint keeps its own setColor beside it.
+    using engine::Node::setColor;
+    void setColor(BubbleColors c) { color_ = c; }
+
+    BubbleColors color2 = BubbleColors::None;
+    engine::Node* colorSprite = nullptr;  // child of viewRoot named by entry 1253
+    engine::Node* part179 = nullptr;
+    engine::Node* part182 = nullptr;
+    bool fillsBooster = false;
+    int magicPairTickets = 0;
+    int miniGameTickets = 0;
+    int mergeTickets = 0;
+    int wishWheelTickets = 0;
+    int treasureExpressTickets = 0;
+
+    // Second-color sprite of a color for the level's format and the art set.
+    static std::string secondColorSpritePath(BubbleColors c, int levelFormat, int set);
+
+protected:
+    // The color-bubble init with another look: base init, the layout of `entry` as viewRoot,
+    // its three named parts looked up and the color-bubble fields cleared.
+    bool initWithLook(int entry);
+
+private:
+    void refreshColorSprite();
+    void refreshSecondColor();
+    void refreshLantern();
+    void refreshGem();
+    void refreshElves();
+    void refreshVine();
+    void refreshIronChain();
+    void refreshTickets();
+
+    BubbleColors color_ = BubbleColors::None;
+    engine::RefPtr<engine::Node> mergeNode_;
+    engine::RefPtr<engine::Node> lanternNode_;
+    engine::RefPtr<engine::Node> gemSprite_;
+    engine::RefPtr<engine::SkeletonNode> gemLight_;
+    engine::RefPtr<NodeRandomColorBubble> randomColorNode_;
+    engine::RefPtr<engine::Node> crownNode_;
+    engine::RefPtr<engine::Node> vineNode_;
+    engine::RefPtr<engine::Node> fillBoosterNode_;
+    engine::RefPtr<engine::Node> ironChainNode_;
+    engine::RefPtr<engine::Node> ticketNodes_[5];
+};
+
+}  // namespace game

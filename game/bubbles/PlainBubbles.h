@@ -1,0 +1,158 @@
+#pragma once
+// Kinds that carry no behaviour of their own beyond a look (a layout, sometimes with a running
+// timeline, a sprite or nothing at all) and at most a field: the empty-cell placeholder, the
+// booster balls the shooter fires, and plain props. What they do on the board is the board's
+// rule.
+#include <vector>
+
+#include "game/bubbles/Bubble.h"
+
+namespace game {
+
+// A kind whose look is one layout entry, optionally with its timeline on from..to.
+template <int Type, int Entry, int From = -1, int To = -1, bool Loop = false>
+class PlainLookBubble : public Bubble {
+public:
+    static constexpr int kType = Type;
+    bool init() override {
+        if (!Bubble::init()) return false;
+        type = Type;
+        buildLook(Entry, From, To, Loop);
+        return viewRoot != nullptr;
+    }
+};
+
+#define GAME_PLAIN_BUBBLE(Name, ...)                                          \
+    class Name : public PlainLookBubble<__VA_ARGS__> {                       \
+    public:                                                                   \
+        ENGINE_CREATE_FUNC(Name)                                              \
+        const char* typeName() const override { return #Name; }              \
+    };
+
+// Placeholder object of a free cell; shots land here. Never shows an overlay.
+class EmptyCellBubble : public PlainLookBubble<0, 2940> {
+public:
+    ENGINE_CREATE_FUNC(EmptyCellBubble)
+    bool init() override;
+    const char* typeName() const override { return "EmptyCellBubble"; }
+    void refreshView() override {}
+    void refreshMarkOverlay() override {}
+    int windAngle = -1;  // the angle of the fan blowing over the cell, -1 for none
+};
+
+GAME_PLAIN_BUBBLE(BubbleType2, 2, 2985)
+GAME_PLAIN_BUBBLE(BlastBubble, 3, 3015, 0, 25, true)
+GAME_PLAIN_BUBBLE(RainbowBallBubble, 6, 3021)
+GAME_PLAIN_BUBBLE(WaterBallBubble, 7, 3019, 0, 35, true)
+GAME_PLAIN_BUBBLE(BirdBallBubble, 9, 3022)
+GAME_PLAIN_BUBBLE(BubbleType13, 13, 3014)
+GAME_PLAIN_BUBBLE(BubbleType15, 15, 3025)
+GAME_PLAIN_BUBBLE(BubbleType17, 17, 3026, 0, 200, true)
+GAME_PLAIN_BUBBLE(BubbleType18, 18, 3045)
+GAME_PLAIN_BUBBLE(BubbleType23, 23, 2986)
+GAME_PLAIN_BUBBLE(BubbleType27, 27, 2990, 0, 60, true)
+GAME_PLAIN_BUBBLE(BubbleType29, 29, 3038, 0, 0, false)
+GAME_PLAIN_BUBBLE(BubbleType40, 40, 3092, 0, 0, false)
+GAME_PLAIN_BUBBLE(BubbleType50, 50, 3123, 0, 850, true)
+GAME_PLAIN_BUBBLE(BubbleType53, 53, -1)
+
+// Fire booster ball (also a prop); reports color 10. Under a shell only the shell shows.
+class FireBallBubble : public PlainLookBubble<4, 2981, 0, 35, true> {
+public:
+    ENGINE_CREATE_FUNC(FireBallBubble)
+    const char* typeName() const override { return "FireBallBubble"; }
+    void refreshView() override;
+};
+
+// Magic booster ball: matches the color of the bubble it was aimed at.
+class MagicBallBubble : public PlainLookBubble<5, 2983, 0, 35, true> {
+public:
+    ENGINE_CREATE_FUNC(MagicBallBubble)
+    const char* typeName() const override { return "MagicBallBubble"; }
+    BubbleColors storedColor() const override { return ownColor; }
+    BubbleColors ownColor = BubbleColors::None;
+};
+
+// Plain prop with an idle that starts at one of five random offsets.
+class BubbleType10 : public PlainLookBubble<10, 2992, 0, 0, false> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType10)
+    const char* typeName() const override { return "BubbleType10"; }
+    void refreshView() override;
+};
+
+// Triggered special that takes the color of the bubble that touches it; the board keeps the
+// bubbles it targets here.
+class BubbleType14 : public PlainLookBubble<14, 3023, 0, 850, true> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType14)
+    const char* typeName() const override { return "BubbleType14"; }
+    void refreshView() override;
+    BubbleColors touchColor = BubbleColors::None;
+    std::vector<engine::RefPtr<Bubble>> targets;
+};
+
+class BubbleType26 : public PlainLookBubble<26, 2989> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType26)
+    bool init() override;
+    const char* typeName() const override { return "BubbleType26"; }
+    bool flag26 = false;
+};
+
+class BubbleType28 : public PlainLookBubble<28, 3030, 0, 0, false> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType28)
+    bool init() override;
+    const char* typeName() const override { return "BubbleType28"; }
+    bool flag28 = false;
+};
+
+// Invisible carrier of a color.
+class BubbleType47 : public PlainLookBubble<47, -1> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType47)
+    static BubbleType47* create(BubbleColors color);
+    const char* typeName() const override { return "BubbleType47"; }
+    void refreshView() override;
+    void refreshMarkOverlay() override;
+    BubbleColors storedColor() const override { return ownColor; }
+    BubbleColors ownColor = BubbleColors::None;
+};
+
+// Shows one of two pictures, chosen at random when it is made.
+class BubbleType51 : public PlainLookBubble<51, 3125, 0, 850, true> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType51)
+    bool init() override;
+    const char* typeName() const override { return "BubbleType51"; }
+    int variant51 = 0;
+};
+
+// Triggered special; the board keeps the bubbles it targets here.
+class BubbleType55 : public PlainLookBubble<55, 3134, 0, 0, false> {
+public:
+    ENGINE_CREATE_FUNC(BubbleType55)
+    const char* typeName() const override { return "BubbleType55"; }
+    std::vector<engine::RefPtr<Bubble>> targets;
+};
+
+// A house picture; can stand in the shooter.
+class HouseBubble : public Bubble {
+public:
+    ENGINE_CREATE_FUNC(HouseBubble)
+    bool init() override;
+    const char* typeName() const override { return "HouseBubble"; }
+};
+
+#undef GAME_PLAIN_BUBBLE
+
+// The names the board uses for some of these kinds.
+using BubbleType3 = BlastBubble;
+using BubbleType4 = FireBallBubble;
+using BubbleType5 = MagicBallBubble;
+using BubbleType6 = RainbowBallBubble;
+using BubbleType7 = WaterBallBubble;
+using BubbleType9 = BirdBallBubble;
+
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "game/hud/PauseButton.h"
+#include "game/ui/NodeHelpers.h"
+
+#include <string>
+
+#include "game/ui/ButtonFeedback.h"
+#include "game/base/CommonHelpers.h"
+#include "game/popups/LayerQuitLevelWarning.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/ui/PanelSupport.h"
+#include "game/play/LayerExtraShotsVideoOffer.h"
+#include "game/play/LayerQuitLevelConfirm.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kShowFirst = 0;
+constexpr int kShowLast = 30;
+constexpr int kHideFirst = 50;
+constexpr int kHideLast = 65;
+constexpr int kLabelLines = 2;
+
+}  // namespace
+
+PauseButton::~PauseButton() {
+    if (button_) button_->addTouchEventListener(nullptr);
+}
+
+void PauseButton::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
+    if (!layoutNode || !host) return;
+    layoutNode_ = layoutNode;
+    if (timeline_) layoutNode->stopAction(timeline_.get());
+    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
+    if (getParent() != host) reparentNode(this, host);
+    if (button_) button_->addTouchEventListener(nullptr);
+    button_ = childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry);
+    label_ = textChild(button_.get());
+    if (button_) {
+        button_->addTouchEventListener(
+            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+    setLabel();
+    shown_ = false;
+}
+
+void PauseButton::setLabel() {
+    if (label_) setLocalizedText(label_.get(), kLabelRow, kLabelLines);
+}
+
+void PauseButton::show() {
+    if (shown_) return;
+    setLabel();
+    if (timeline_) timeline_->gotoFrameAndPlay(kShowFirst, kShowLast, false);
+    shown_ = true;
+}
+
+void PauseButton::hide() {
+    if (!shown_) return;
+    if (timeline_) timeline_->gotoFrameAndPlay(kHideFirst, kHideLast, false);
+    shown_ = false;
+}
+
+void PauseButton::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
+    if (type == engine::TouchEventType::Ended) onTap();
+}
+
+void PauseButton::onTap() {
+    engine::Node* host = getParent();
+    if (!host) return;
+    const std::string offerName = layoutName(kVideoOfferNameEntry);
+    if (host->getChildByName(offerName) || host->getChildByName(LayerQuitLevelWarning::kNodeName) ||
+        host->getChildByName(LayerQuitLevelConfirm::kNodeName)) {
+        return;
+    }
+    if (LayerExtraShotsVideoOffer::canOfferThisLevel() || LayerExtraShotsVideoOffer::canOfferToday()) {
+        if (auto* offer = LayerExtraShotsVideoOffer::create()) host->addChild(offer, 0, offerName);
+    } else if (LayerQuitLevelWarning::hasCollectedEventItems()) {
+        if (auto* warning = LayerQuitLevelWarning::create()) host->addChild(warning, 0, LayerQuitLevelWarning::kNodeName);
+    } else {
+        playSoundEffect(kClickSound);
+        if (auto* confirm = LayerQuitLevelConfirm::create()) host->addChild(confirm, 0, LayerQuitLevelConfirm::kNodeName);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,52 @@
+#include "game/hud/SettingsButton.h"
+#include "game/ui/NodeHelpers.h"
+
+#include "engine/services/NotificationCenter.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/base/CommonHelpers.h"
+#include "game/popups/LayerSettings.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
+#include "game/mailbox/LayerMailbox.h"
+
+namespace game {
+
+SettingsButton::~SettingsButton() {
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    if (button_) button_->addTouchEventListener(nullptr);
+}
+
+void SettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
+    if (!layoutNode || !host) return;
+    layoutNode_ = layoutNode;
+    if (timeline_) layoutNode->stopAction(timeline_.get());
+    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
+    if (getParent() != host) reparentNode(this, host);
+    if (button_) button_->addTouchEventListener(nullptr);
+    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+    if (button_) {
+        button_->addTouchEventListener(
+            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+    refreshView();
+    engine::NotificationCenter::instance().addObserver(this, LayerMailbox::kChangedNotification,
+                                                      [this] { onMailChanged(); });
+}
+
+void SettingsButton::refreshView() {
+    if (!timeline_) return;
+    const int a = LayerMailbox::unreadCount() > 0 ? 1 : 0;
+    timeline_->gotoFrameAndPlay(a, kBadgeLoopLast * a, a == 1);
+}
+
+void SettingsButton::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
+    if (type != engine::TouchEventType::Ended) return;
+    playSoundEffect(kClickSound);
+    engine::Node* host = getParent();
+    if (!host || host->getChildByName(LayerSettings::kNodeName)) return;
+    LayerSettings::type = 0;
+    if (LayerSettings* settings = LayerSettings::create()) host->addChild(settings, 0, LayerSettings::kNodeName);
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+// Shown when the player is about to lose a level while holding event items collected in it:
+// it lists them (quest progress, magic-pair tickets, the level's stars, merge, wish-wheel and
+// treasure-express tickets), each stamped as lost, and lets the player give them up (the
+// level-failed panel follows) or go back to the out-of-bubbles offer.
+//
+// Layout (layout-name entries): the root of entry 1089 (at y 160 on tall screens, else 0), its
+// entry 1 dimmed; the panel is entry 4 of entry 3 with the message (11), the close button (5,
+// tag 0), the go-back button (151, tag 1, label "Text") and the row container (1096). Each row
+// is a layout of its own (1097, 1101, 1103, 1105, 1107, 1109) with a label "Text"; the quest
+// row shows the quest's color in entry 112 of its entry 177. The stamp is entry 1112.
+#include "engine/core/Math.h"
+#include "game/ui/LayerPanel.h"
+
+namespace game {
+
+class LayerQuitLevelWarning : public LayerPanel {
+public:
+    static constexpr int kLayoutEntry = 1089;
+    // The node name it is added under.
+    static constexpr const char* kNodeName = "LayerConfirmQuitLevel";
+    static constexpr int kCloseTag = 0;
+    static constexpr int kGoBackTag = 1;
+    static constexpr int kCloseFirstFrame = 215;
+    static constexpr int kCloseLastFrame = 235;
+    static constexpr float kTallScreenY = 160.0f;
+    static constexpr double kStampDelay = 23.0 / 30.0;
+    static const engine::Vec2 kRowCenter;
+    static constexpr int kRowSpacing = 100;
+    static constexpr int kRowCount = 6;
+
+    // Whether any event item was collected in the level: quest progress, magic-pair, merge,
+    // wish-wheel or treasure-express tickets (the level's stars do not count here).
+    static bool hasCollectedEventItems();
+    // The counter of row r (0..5) in list order, and its row layout's entry.
+    static int rowCounter(int row);
+    static int rowLayoutEntry(int row);
+    // After 23/30 s adds the lost-item stamp to `container` at `position`.
+    static void showLostStamp(engine::Node* container, const engine::Vec2& position);
+
+    ENGINE_CREATE_FUNC(LayerQuitLevelWarning)
+    bool init() override;
+    const char* typeName() const override { return "LayerQuitLevelWarning"; }
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
+
+    engine::Node* rowContainer() const { return container_; }
+
+private:
+    void addRows();
+    engine::Node* container_ = nullptr;
+};
+
+}  // namespace game

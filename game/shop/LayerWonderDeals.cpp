@@ -1,7 +1,0 @@
-#include "game/shop/LayerWonderDeals.h"
-
-namespace game {
-
-void LayerWonderDealsComplete::grantPurchase(int) {}
-
-}  // namespace game

@@ -1,0 +1,62 @@
+#include "game/ui/LayerPanel.h"
+
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/Timeline.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kCloseSeconds = 1.0 / 3.0;
+
+}  // namespace
+
+bool LayerPanel::openLayout(int layoutEntry, int openLastFrame, int contentEntry, bool dim) {
+    playSoundEffect(kOpenSound);
+    const std::string file = layoutName(layoutEntry);
+    root_ = file.empty() ? nullptr : engine::LayoutReader::createNode(file);
+    if (!root_) return false;
+    addChild(root_);
+    if (isTallScreen()) root_->setPositionY(root_->getPositionY() + kTallScreenShift);
+    if (dim) addDimLayer(childByEntry(root_, kDimEntry));
+    timeline_ = runLayoutTimeline(root_, file, 0, openLastFrame, false);
+    content_ = childByEntries(root_, {kFrameEntry, contentEntry});
+    return true;
+}
+
+engine::Widget* LayerPanel::bindButton(engine::Node* node, int tag) {
+    auto* button = dynamic_cast<engine::Widget*>(node);
+    if (!button) return nullptr;
+    button->setTag(tag);
+    button->setTouchEnabled(true);
+    // The button is part of this panel's tree, so it cannot call back after the panel is gone.
+    button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    return button;
+}
+
+bool LayerPanel::takeRelease(engine::Ref* sender, engine::TouchEventType type) {
+    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
+    return type == engine::TouchEventType::Ended && !closing_;
+}
+
+int LayerPanel::tagOf(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getTag() : -1;
+}
+
+void LayerPanel::close(const char* sound, int firstFrame, int lastFrame, std::function<void()> beforeRemoval) {
+    if (closing_) return;
+    closing_ = true;
+    if (timeline_) timeline_->gotoFrameAndPlay(firstFrame, lastFrame, false);
+    engine::FiniteTimeAction* last = engine::CallFunc::create(beforeRemoval ? std::move(beforeRemoval) : [] {});
+    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), last, engine::RemoveSelf::create()));
+    if (sound) playSoundEffect(sound);
+}
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#include "game/villa/VillaItems.h"
+#include "game/ui/NodeHelpers.h"
+
+#include <string>
+
+#include "engine/services/NotificationCenter.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/CountMath.h"
+#include "game/base/LayoutNames.h"
+#include "game/ui/PanelSupport.h"
+#include "game/villa/VillaProgressItem.h"
+#include "game/villa/LayerVillaRoom.h"
+
+namespace game {
+
+engine::Vec2 VillaTaskItem::starFlyOrigin;
+
+void VillaTaskItem::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
+    if (!layoutNode || !host) return;
+    layoutNode_ = layoutNode;
+    if (timeline_) layoutNode->stopAction(timeline_.get());
+    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
+    if (getParent() != host) reparentNode(this, host);
+    engine::Node* panel = childByEntries(layoutNode, {kBoxEntry, kPanelEntry});
+    star_ = childByEntry(panel, kStarEntry);
+    countText_ = textChild(panel);
+    const engine::Vec2 widget = layoutNode->getWorldPosition();
+    starFlyOrigin = engine::Vec2(star_ ? star_->getWorldPosition().x : widget.x, widget.y);
+    refreshView();
+}
+
+void VillaTaskItem::refreshView() {
+    if (countText_) countText_->setString(std::to_string(LayerVillaRoom::starCount()));
+}
+
+void VillaTaskItem::addDebugStars() {
+    LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), kDebugStars));
+    refreshView();
+}
+
+VillaShortcutItem::~VillaShortcutItem() {
+    if (button_) button_->addTouchEventListener(nullptr);
+}
+
+void VillaShortcutItem::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
+    if (!layoutNode || !host) return;
+    layoutNode_ = layoutNode;
+    if (timeline_) layoutNode->stopAction(timeline_.get());
+    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
+    if (getParent() != host) reparentNode(this, host);
+    if (button_) button_->addTouchEventListener(nullptr);
+    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+    if (button_) {
+        button_->setTag(0);
+        button_->addTouchEventListener(
+            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+    if (isTallScreen() && !lowered_) {
+        layoutNode->setPositionY(layoutNode->getPositionY() - kTallScreenDrop);
+        lowered_ = true;
+    }
+}
+
+void VillaShortcutItem::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
+    if (type != engine::TouchEventType::Ended) return;
+    playSoundEffect(kClickSound);
+    if (button_ && button_->getTag() == 0) {
+        engine::NotificationCenter::instance().post(VillaProgressItem::kShowVillaNotification);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "game/villa/VillaProgressItem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/services/NotificationCenter.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/base/CommonHelpers.h"
+#include "game/popups/LayerRewardPopups.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/ui/NodeHelpers.h"
+#include "game/ui/PanelSupport.h"
+#include "game/base/StoredValues.h"
+#include "game/villa/LayerVillaRoom.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFurniture[VillaProgressItem::kRooms] = {24, 29, 27, 26};
+constexpr int kMaxCompletions = 1;
+constexpr float kProgressSeconds = 0.3f;
+constexpr float kCompletionDelay = 0.5f;
+constexpr float kGiftDelay = 1.0f;
+constexpr float kGiftDelayWithUnlock = 2.4f;
+constexpr float kRefreshDelay = 1.3f;
+constexpr int kGiftBoosterMinutes = 30;
+constexpr int kProgressActionTag = 0x7111;
+
+std::string roomKey(const char* format, int room) {
+    char key[40];
+    std::snprintf(key, sizeof key, format, room);
+    return key;
+}
+
+std::string fraction(int a, int b) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", a, b);
+    return text;
+}
+
+}  // namespace
+
+bool VillaProgressItem::bShowVillaGift = false;
+
+int VillaProgressItem::furnitureCount(int room) { return room >= 0 && room < kRooms ? kFurniture[room] : 0; }
+
+int VillaProgressItem::targetOf(int room, int completions) {
+    if (room < 0 || room >= kRooms) return -1;
+    return std::clamp(completions, 0, kMaxCompletions) == 0 ? kFurniture[room] : -1;
+}
+
+int VillaProgressItem::placedCount(int room) { return getStoredCount(roomKey("furnitureIndex_%d", room), 0); }
+
+int VillaProgressItem::completions(int room) {
+    return std::clamp(getStoredInt(roomKey("villaCollectTimes_%d", room), 0), 0, kMaxCompletions);
+}
+
+int VillaProgressItem::pieceCost(int room) { return std::min(3 * room + 3, 6); }
+
+VillaProgressItem::~VillaProgressItem() {
+    if (button_) button_->addTouchEventListener(nullptr);
+}
+
+void VillaProgressItem::attachToLayout(engine::Node* layoutNode, int room, engine::Node* host) {
+    if (!layoutNode || !host) return;
+    layoutNode_ = layoutNode;
+    room_ = room;
+    if (timeline_) layoutNode->stopAction(timeline_.get());
+    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
+    if (getParent() != host) reparentNode(this, host);
+    if (button_) button_->addTouchEventListener(nullptr);
+    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+    progressText_ = childByEntryAs<engine::Text>(button_.get(), kProgressTextEntry);
+    bar_ = childByEntryAs<engine::LoadingBar>(button_.get(), kBarEntry);
+    label_ = textChild(button_.get());
+    badge_ = childByEntry(button_.get(), kBadgeEntry);
+    badgeText_ = textChild(badge_.get());
+    if (button_) {
+        button_->addTouchEventListener(
+            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    }
+    layoutNode->setVisible(hasRoom());
+    if (label_) setLocalizedText(label_.get(), localizedString(kLabelRow) + std::to_string(room + 2));
+    refreshView(false);
+}
+
+void VillaProgressItem::refreshView(bool animate) {
+    if (!hasRoom()) return;
+    const int placed = placedCount(room_);
+    const int done = completions(room_);
+    const int target = targetOf(room_, done);
+    if (target < 0) {
+        // Complete: shown full, and never completed again.
+        if (progressText_) progressText_->setString(fraction(placed, placed));
+        if (bar_) {
+            bar_->stopActionByTag(kProgressActionTag);
+            bar_->setPercent(100);
+        }
+    } else {
+        if (progressText_) progressText_->setString(fraction(placed, target));
+        const float percent = static_cast<float>(static_cast<long long>(placed) * 100 / target);
+        if (bar_) {
+            bar_->stopActionByTag(kProgressActionTag);
+            if (animate) {
+                engine::Action* progress = engine::ProgressTo::create(kProgressSeconds, percent);
+                progress->setTag(kProgressActionTag);
+                bar_->runAction(progress);
+            } else {
+                bar_->setPercent(percent);
+            }
+        }
+        if (placed >= target && animate) {
+            setStoredInt(roomKey("villaCollectTimes_%d", room_), done + 1);
+            // Timed on the widget itself: the layout (and its text) may outlive it.
+            runAfterDelay(this, [this, placed] {
+                refreshView(false);
+                float delay = kGiftDelay;
+                if (placed >= furnitureCount(room_)) {
+                    bShowVillaGift = true;
+                    delay = kGiftDelayWithUnlock;
+                }
+                runAfterDelay(this, [this] { giveGift(); }, delay);
+            }, kCompletionDelay);
+        }
+    }
+    const int n = affordableCount();
+    if (badgeText_) badgeText_->setString(std::to_string(n));
+    if (badge_) badge_->setVisible(n > 0);
+}
+
+void VillaProgressItem::giveGift() {
+    engine::Node* host = getParent();
+    if (!host) return;
+    LayerRewardFlyIn* gift = LayerRewardFlyIn::create();
+    if (!gift) return;
+    const engine::Vec2 toCoins(LayerRewardFlyIn::kCoinWidgetTarget, LayerRewardFlyIn::kCoinWidgetTarget);
+    const int coins = (std::rand() % 4) * 1000 + 5000;
+    const int ball = std::rand() % 2;  // wild ball or +5 bubbles
+    const int balls = std::rand() % 2 + 1;
+    const int booster = std::rand() % 4 + 7;  // half an hour of one unlimited pre-level booster
+    gift->addItem(GameItem::coins, coins, toCoins);
+    gift->addItem(gameItem(ball), balls, toCoins);
+    gift->addItem(gameItem(booster), kGiftBoosterMinutes, toCoins);
+    host->addChild(gift);
+}
+
+int VillaProgressItem::affordableCount() const {
+    if (!hasRoom()) return 0;
+    int stars = LayerVillaRoom::starCount();
+    const int cost = pieceCost(room_);
+    const int furniture = furnitureCount(room_);
+    const int placed = placedCount(room_);
+    int n = 0;
+    for (int i = 0; i < furniture; ++i) {
+        if (static_cast<long long>(placed) + n < furniture && stars >= cost) {
+            ++n;
+            stars -= cost;
+        }
+    }
+    return n;
+}
+
+void VillaProgressItem::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
+    if (type != engine::TouchEventType::Ended) return;
+    playSoundEffect(kClickSound);
+    engine::NotificationCenter::instance().post(kShowVillaNotification);
+}
+
+void VillaProgressItem::refreshAfterDelay(const engine::Vec2& position) {
+    engine::Node* timer = runAfterDelay(this, [this] { refreshView(true); }, kRefreshDelay);
+    if (timer) {
+        timer->setVisible(false);
+        timer->setPosition(position);
+    }
+}
+
+}  // namespace game
