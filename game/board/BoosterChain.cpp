@@ -18,7 +18,6 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SkeletonBubbles.h"
-#include "game/play/LayerLevelStart.h"
 
 namespace game {
 
@@ -68,7 +67,7 @@ void BoosterChain::applyPreLevelBoosters(LayerBoardPlay& layer, float delay) {
 }
 
 void BoosterChain::runNextLink(LayerBoardPlay& layer) {
-    bool* select = LayerLevelStart::isSelect;
+    bool* select = layer.screen().preLevelBoosters();
     // Takes the booster from stock unless the video paid for it.
     auto take = [](int index) {
         const bool video = fromVideo_[static_cast<size_t>(index)];

@@ -13,7 +13,7 @@
 #include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 

@@ -17,9 +17,8 @@
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -276,12 +275,10 @@ void HoldSurvey::surveyBoard() {
         }
     if (layer_.levelFinished) return;
     const int mode = LevelDataStore::mode;
-    if (layer_.hud) {
-        if (mode == 0) layer_.hud->setTargetCount(layer_.targetCount);
-        if (mode == 5) layer_.hud->setTargetCount(0);
-    }
+    if (mode == 0) layer_.screen().setTargetCount(layer_.targetCount);
+    if (mode == 5) layer_.screen().setTargetCount(0);
     if (!targetReached()) return;
-    if (mode == 6 && layer_.hud) layer_.hud->setTargetCount(0);
+    if (mode == 6) layer_.screen().setTargetCount(0);
     layer_.levelFinished = true;
     cycle_.after(0.5f, [this] {
         dropAllBubbles();

@@ -4,7 +4,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "engine/actions/Actions.h"
@@ -12,7 +11,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/services/Clock.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -31,12 +29,10 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/SwitchingBubbles.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/LayerGuideTip.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/LayerQuitLevelConfirm.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/LayerGuideTip.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -63,25 +59,20 @@ bool loadCurrentLevel(int level) {
 
 LayerBoardPlay* LayerBoardPlay::instance = nullptr;
 int LayerBoardPlay::startTime = 0;
-std::vector<int> LayerBoardPlay::rands;
 std::vector<engine::Vec2> LayerBoardPlay::bottomBubblePoses;
 int LayerBoardPlay::bottomLeftBubble = 0;
 int LayerBoardPlay::levelPlayTimes = 1;
 
-int LayerBoardPlay::nextRandom() {
-    if (!rands.empty()) {
-        const int value = rands.back();
-        rands.pop_back();
-        return value;
-    }
-    const engine::TimeOfDay time = engine::Clock::instance().timeOfDay();
-    // Wraps on purpose: only the low 32 bits of the millisecond count make the seed.
-    const uint32_t seed = static_cast<uint32_t>(time.seconds) * 1000u + static_cast<uint32_t>(time.microseconds);
-    std::srand(seed);
-    return std::rand();
+LayerBoardPlay::LayerBoardPlay() : screen_(std::make_unique<BoardScreen>()) {}
+
+LayerBoardPlay* LayerBoardPlay::create(std::unique_ptr<BoardScreen> screen) {
+    return engine::createRefWith(&LayerBoardPlay::initOnScreen, std::move(screen));
 }
 
-LayerBoardPlay::LayerBoardPlay() = default;
+bool LayerBoardPlay::initOnScreen(std::unique_ptr<BoardScreen> screen) {
+    if (screen) screen_ = std::move(screen);
+    return init();
+}
 
 bool LayerBoardPlay::init() {
     if (!Layer::init()) return false;
@@ -108,6 +99,7 @@ bool LayerBoardPlay::init() {
     if (!sceneLayout) return false;
     if (adsAllowed()) sendHostMessage(kMessageLevelStarted);
     instance = this;
+    BubbleContext::install(this);
     startTime = localClockSeconds();
     // The shot cycle holds the rules the build and the aim already use (the color fills and
     // the random picks), so it comes first.
@@ -150,6 +142,7 @@ bool LayerBoardPlay::init() {
 LayerBoardPlay::~LayerBoardPlay() {
     // Only the layer being destroyed gives up the pointer: a newer layer may already hold it.
     if (instance == this) instance = nullptr;
+    BubbleContext::uninstall(this);
     if (Bubble::nodeTopRoot == topLayerNode) Bubble::nodeTopRoot = nullptr;
     if (Bubble::nodeBottomRoot == bottomLayerNode) Bubble::nodeBottomRoot = nullptr;
     if (touchListener_) engine::Director::getInstance()->getEventDispatcher().removeEventListener(touchListener_.get());
@@ -170,7 +163,7 @@ void LayerBoardPlay::createSceneLayouts() {
 }
 
 void LayerBoardPlay::createWidgets() {
-    if ((hud = LayerPlayHud::create())) addChild(hud);
+    screen_->addHud(*this);
     if ((boosterCharge = NodeBoosterCharge::create())) addChild(boosterCharge);
     if ((boosterBall = LayerBoosterBall::create())) addChild(boosterBall);
     if ((guideTip = LayerGuideTip::create())) addChild(guideTip);
@@ -261,17 +254,19 @@ void LayerBoardPlay::update(float dt) {
     repositionBubbles();
 }
 
+bool LayerBoardPlay::isBlueBallArmed() const { return LayerBoosterBall::isBlueBall(); }
+
 void LayerBoardPlay::refreshTargetCounter() {
-    if (!hud) return;
+    BoardScreen& s = *screen_;
     switch (LevelDataStore::mode) {
-        case 1: hud->setPathCount(pathGoal.row); return;
-        case 2: hud->setTargetCount(secondTargetCount); return;
-        case 3: hud->setTargetCount(static_cast<int>(targetBubbles.size())); return;
-        case 4: hud->setTargetCount(LevelDataStore::bossSettings.lives); return;
-        case 5: hud->setTargetCount(0); return;
-        case 6: hud->setTargetCount(levelFinished ? 0 : 1); return;
-        case 7: hud->setTargetCount(villainThrow.bossTarget); return;
-        default: hud->setTargetCount(targetCount); return;
+        case 1: s.setPathCount(pathGoal.row); return;
+        case 2: s.setTargetCount(secondTargetCount); return;
+        case 3: s.setTargetCount(static_cast<int>(targetBubbles.size())); return;
+        case 4: s.setTargetCount(LevelDataStore::bossSettings.lives); return;
+        case 5: s.setTargetCount(0); return;
+        case 6: s.setTargetCount(levelFinished ? 0 : 1); return;
+        case 7: s.setTargetCount(villainThrow.bossTarget); return;
+        default: s.setTargetCount(targetCount); return;
     }
 }
 
@@ -308,7 +303,7 @@ void LayerBoardPlay::useBooster(int slot) {
         if (b) b->setScale(0);
     // A free ball costs shots, so the player keeps seeing how many are left.
     if (shotsRing) shotsRing->setCountShown(LayerBoosterBall::isArmedBallFree());
-    if (hud) hud->refreshView();
+    screen_->refreshHud();
     syncMimicBubbles(visibleRowLimit + 2);
     applyAimColors();
 }
@@ -316,7 +311,7 @@ void LayerBoardPlay::useBooster(int slot) {
 void LayerBoardPlay::cancelBooster() {
     if (boosterBall) boosterBall->useBooster(-1);
     if (shotsRing) shotsRing->setCountShown(true);
-    if (hud) hud->refreshView();
+    screen_->refreshHud();
     showShooterBubbles(false, 0);
 }
 
@@ -326,7 +321,7 @@ void LayerBoardPlay::fireShot() {
     refreshGearLinks();
     ShotCycle* cycle = ShotCycle::of(this);
     // From the first shot on, leaving the level counts as losing it.
-    if (cycle && cycle->fire()) LayerQuitLevelConfirm::hasPlayed = true;
+    if (cycle && cycle->fire()) screen_->markLevelPlayed();
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // The gameplay layer of one level: the hexagonal board, the shooter, the aim line and the
 // in-play widgets. The play scene creates exactly one per level; `instance` points at it while
-// it lives, for the HUD and the level panels.
+// it lives, for the HUD and the level panels. What the rules show on the HUD or hand to the
+// level panels goes through the board's screen (BoardScreen), which the play scene gives it.
 //
 // The methods are grouped by file: the life cycle (LayerBoardPlay.cpp), the grid
 // (LayerBoardPlayGrid.cpp), the board build (LayerBoardPlayBuild.cpp), effects
@@ -14,15 +15,19 @@
 // while still stored never leaves a dangling cell.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/layout/Timeline.h"
+#include "game/base/RandomPool.h"
 #include "game/board/AimTrace.h"
 #include "game/board/BoardGeometry.h"
+#include "game/board/BoardScreen.h"
 #include "game/board/GridIndex.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/level/BubbleColors.h"
 #include "game/level/LevelRecord.h"
 
@@ -44,7 +49,7 @@ class LayerPlayHud;
 class NodeBoosterCharge;
 class NodeBubbleBottomRing;
 
-class LayerBoardPlay : public engine::Layer {
+class LayerBoardPlay : public engine::Layer, public BubbleContext {
 public:
     // Layout-name entry of the board's own layout (frame, shots ring, HUD places).
     static constexpr int kSceneLayoutEntry = 1577;
@@ -60,8 +65,8 @@ public:
     // ---- statics -------------------------------------------------------------------------
     static LayerBoardPlay* instance;
     static int startTime;
-    // Random numbers waiting to be drawn; draws take the last one. The base scene fills it.
-    static std::vector<int> rands;
+    // The shared random queue (RandomPool) under the name the board's rules use.
+    static inline std::vector<int>& rands = RandomPool::numbers;
     // [0] the current shooter bubble and aim origin, [1] the next bubble, [2] a third place.
     static std::vector<engine::Vec2> bottomBubblePoses;
     static int bottomLeftBubble;
@@ -69,17 +74,19 @@ public:
     static constexpr const char* kPlayTimesKey = "level_play_times";
     static constexpr const char* kAbTestKey = "a_test_bubble";
 
-    // The last number of the pool, removed; with an empty pool the C generator is seeded from
-    // the time of day (seconds x 1000 + microseconds, wrapping in 32 bits) and its next
-    // number returned.
-    static int nextRandom();
+    static int nextRandom() { return RandomPool::next(); }
 
+    // A board on a screen that shows nothing.
     ENGINE_CREATE_FUNC(LayerBoardPlay)
+    // A board on `screen` (null: one that shows nothing).
+    static LayerBoardPlay* create(std::unique_ptr<BoardScreen> screen);
     // Out of line: the members hold references to classes this header only names.
     LayerBoardPlay();
     // False, with the failure logged, when the current level's file does not load or the
     // board's layout is missing: no board is started then.
     bool init() override;
+    bool initOnScreen(std::unique_ptr<BoardScreen> screen);
+    BoardScreen& screen() const { return *screen_; }
     ~LayerBoardPlay() override;
     const char* typeName() const override { return "LayerBoardPlay"; }
     void update(float dt) override;
@@ -91,6 +98,12 @@ public:
     void clearAllMarks();
     // Sets every bubble's marks and redraws their highlight.
     void clearAllMarksAndRefresh();
+
+    // ---- what the bubble kinds ask of the board ----------------------------------------------
+    int levelPlays() const override { return levelPlayTimes; }
+    engine::Node* overlayLayer() const override { return overlayNode; }
+    float overlayScale() const override { return bubbleScale; }
+    bool isBlueBallArmed() const override;
 
     // ---- grid ------------------------------------------------------------------------------
     Bubble* bubbleAt(GridIndex cell) const;
@@ -149,7 +162,7 @@ public:
     bool isReachable(GridIndex cell) const;
 
     // ---- shooter queue -----------------------------------------------------------------------
-    BubbleColors nextShooterColor();
+    BubbleColors nextShooterColor() override;
     BubbleColors randomBoardColor();
     std::vector<BubbleColors> searchBestColors();
     std::vector<Bubble*> touchableColorBubbles();
@@ -199,6 +212,8 @@ public:
     engine::Node* sceneLayout = nullptr;
     engine::Widget* touchBlocker = nullptr;
     NodeBubbleBottomRing* shotsRing = nullptr;
+    // The play screen's HUD, set by that screen when it adds it; the rules reach the HUD
+    // through the screen (only the event tickets' fly-in still reads it).
     LayerPlayHud* hud = nullptr;
     NodeBoosterCharge* boosterCharge = nullptr;
     LayerBoosterBall* boosterBall = nullptr;
@@ -280,6 +295,7 @@ private:
     void setAimTextures(int set);
     Bubble* newShooterBubble(BubbleColors color, const engine::Vec2& at);
 
+    std::unique_ptr<BoardScreen> screen_;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     std::vector<uint8_t> reachable_;
 };

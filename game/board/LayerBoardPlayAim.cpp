@@ -16,8 +16,8 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/LayerGuideTip.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/LayerGuideTip.h"
 
 namespace game {
 

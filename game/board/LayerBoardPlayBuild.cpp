@@ -20,7 +20,6 @@
 #include "game/bubbles/ColorBubble.h"
 #include "game/merge/LayerMerge.h"
 #include "game/merge/NodeMergeTicket.h"
-#include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
@@ -86,7 +85,7 @@ void LayerBoardPlay::buildBoard() {
             engine::EaseSineOut::create(engine::MoveTo::create(1.2, engine::Vec2(0, 0)))));
     }
 
-    LayerLevelFailed::initialBubbleCount = 0;
+    screen_->setStartingBubbleCount(0);
     if (usable) buildCells();
     collectTargetBubbles();
     createTopBand();
@@ -160,7 +159,7 @@ void LayerBoardPlay::buildCells() {
             if (!slot) store({c, r}, Bubble::createFromCellCode(0, 0, c, r));
             else if (!slot->isEmpty()) ++starting;
         }
-    LayerLevelFailed::initialBubbleCount = starting;
+    screen_->setStartingBubbleCount(starting);
 }
 
 void LayerBoardPlay::collectTargetBubbles() {

@@ -2,27 +2,16 @@
 #include "engine/actions/Actions.h"
 #include "engine/effects/MotionStreak.h"
 #include "engine/effects/ParticleSystem.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/bubbles/Bubble.h"
+#include "game/ui/NodeHelpers.h"
 
 namespace game {
 
 engine::Node* LayerBoardPlay::playLayoutEffect(engine::Node* parent, const std::string& layoutPath,
                                                const engine::Vec2& pos, int frames) {
-    if (!parent) return nullptr;
-    engine::Node* effect = engine::LayoutReader::createNode(layoutPath);
-    if (!effect) return nullptr;
-    parent->addChild(effect);
-    effect->setPosition(pos);
-    if (engine::Timeline* timeline = engine::Timeline::create(layoutPath)) {
-        effect->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, frames, false);
-    }
-    const double seconds = frames > 0 ? frames / engine::Timeline::kFramesPerSecond : 0.0;
-    effect->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::RemoveSelf::create()));
-    return effect;
+    return playOneShotLayout(parent, layoutPath, pos, frames);
 }
 
 engine::SkeletonNode* LayerBoardPlay::playSkeletonEffect(const std::string& skelPath, const std::string& atlasPath,

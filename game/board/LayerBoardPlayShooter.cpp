@@ -15,8 +15,8 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 

@@ -17,8 +17,8 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 

@@ -22,8 +22,8 @@
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SkeletonBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 

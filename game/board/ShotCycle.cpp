@@ -8,7 +8,6 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerPlayHud.h"
 
 namespace game {
 
@@ -73,7 +72,8 @@ engine::Node* ShotCycleHooks::showOutOfShotsOffer(engine::Node* parent, const st
 }
 
 void ShotCycleHooks::addTargetCount(int delta) {
-    if (layer_.hud) layer_.hud->setTargetCount(std::max(0, layer_.hud->targetCount() + delta));
+    BoardScreen& screen = layer_.screen();
+    screen.setTargetCount(std::max(0, screen.targetCount() + delta));
 }
 
 }  // namespace game

@@ -21,10 +21,9 @@
 #include "game/bubbles/ColorChangingBubbles.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -96,7 +95,8 @@ bool ShotFlight::fireShot() {
     if (armed && !freeBall) {
         LayerBoosterBall::armedIsSpent = true;
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
-        engine::Node* host = layer_.hud ? static_cast<engine::Node*>(layer_.hud) : &layer_;
+        engine::Node* host = layer_.screen().boosterStepsNode();
+        if (!host) host = &layer_;
         LayerBoardPlay* layer = &layer_;
         const TurnState* state = &s;
         host->runAction(engine::Sequence::create(

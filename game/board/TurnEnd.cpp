@@ -14,8 +14,8 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 

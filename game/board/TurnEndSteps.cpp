@@ -17,8 +17,7 @@
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorAdoptingBubbles.h"
 #include "game/bubbles/CreatureBubbles.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -187,7 +186,7 @@ void TurnEnd::sendElves() {
                 BossData& boss = LevelDataStore::bossSettings;
                 if (boss.lives > 0) {
                     --boss.lives;
-                    if (layer->hud) layer->hud->setTargetCount(boss.lives);
+                    layer->screen().setTargetCount(boss.lives);
                     const GridIndex cell{static_cast<int>(boss.bossCell.x), static_cast<int>(boss.bossCell.y)};
                     if (auto* b = dynamic_cast<BossBubble*>(layer->isValidCell(cell) ? layer->bubbleAt(cell) : nullptr))
                         b->playHit();

@@ -15,7 +15,7 @@
 #include "game/bubbles/Bubble.h"
 
 #include "game/base/CountMath.h"
-#include "game/board/LayerBoardPlay.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/BubbleCatalogue.h"
@@ -43,7 +43,7 @@ constexpr const char* kCodeMarkerName = "CodeMarker";
 BubbleColors rememberedColor = BubbleColors::None;
 int rememberedCode = 27;
 
-int drawIndex(int n) { return looks::randomMod(LayerBoardPlay::nextRandom(), n); }
+int drawIndex(int n) { return looks::randomMod(BubbleContext::current().drawRandom(), n); }
 
 int groupOf(int code) {
     static const int kGroupCodes[12] = {28, 50, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
@@ -409,7 +409,7 @@ void applyTop(Bubble* bubble, const BubbleConfigData& cell, const BubbleTopData&
             }
             color->setColor(c);
         }
-        const int chance = LevelDataStore::mode == 4 ? clampToInt(static_cast<int64_t>(LayerBoardPlay::levelPlayTimes) * 5) : 3;
+        const int chance = LevelDataStore::mode == 4 ? clampToInt(static_cast<int64_t>(BubbleContext::current().levelPlays()) * 5) : 3;
         if (drawIndex(100) < chance) bubble->setTop(BubbleTopKind::ExtraShots, true);
         break;
     }

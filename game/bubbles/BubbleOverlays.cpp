@@ -9,9 +9,8 @@
 #include "engine/layout/LayoutReader.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/board/LayerBoardPlay.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
-#include "game/play/LayerBoosterBall.h"
 
 namespace game {
 
@@ -131,7 +130,7 @@ void Bubble::refreshDirt() {
     } else if (dirtNode) {
         removeNode(dirtNode);
         playSoundEffect("kvx_emp_business");
-        LayerBoardPlay::playLayoutEffect(viewRoot, "zoo/univ_import.csb", engine::Vec2(), 60);
+        BubbleContext::current().playEffect(viewRoot, "zoo/univ_import.csb", engine::Vec2(), 60);
     }
 }
 
@@ -151,7 +150,7 @@ void Bubble::refreshRope() {
         if (engine::Node* loose = looks::partByEntry(ropeNode.get(), 2911)) loose->setVisible(ropeStage != 2);
     } else if (ropeNode) {
         removeNode(ropeNode);
-        LayerBoardPlay::playLayoutEffect(getParent(), "zoo/univ_teapot.csb", getPosition(), 60);
+        BubbleContext::current().playEffect(getParent(), "zoo/univ_teapot.csb", getPosition(), 60);
     }
 }
 
@@ -353,7 +352,7 @@ void Bubble::refreshMarkOverlay() {
     // A highlight, once shown, stays until the mark is cleared (even when the blue ball is
     // disarmed in between).
     if (highlight) return;
-    const bool blueBall = LayerBoosterBall::isBlueBall();
+    const bool blueBall = BubbleContext::current().isBlueBallArmed();
     const int entry = blueBall ? 2890 : (markKind == kMarkOwnHighlight ? 2893 : 2896);
     engine::Node* node = addOverlay(viewRoot, entry, kZHighlight, name);
     looks::runTimeline(node, entry, 0, blueBall ? 115 : 90, true);

@@ -5,7 +5,7 @@
 #include "engine/actions/Actions.h"
 #include "game/base/CommonHelpers.h"
 #include "game/ui/NodeHelpers.h"
-#include "game/board/LayerBoardPlay.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void ColorBubbleKind11::colorise() {
     refreshView();
     looks::standOn(viewTimeline.get(), 151);
     if (colorSprite) colorSprite->setOpacity(0);
-    engine::Node* effect = LayerBoardPlay::playLayoutEffect(viewRoot, "zoo/back_assignment.csb", engine::Vec2(), 20);
+    engine::Node* effect = BubbleContext::current().playEffect(viewRoot, "zoo/back_assignment.csb", engine::Vec2(), 20);
     if (engine::Node* tinted = looks::partByEntry(effect, 220)) tinted->setColor(coloriseTint(colorValue()));
     if (colorSprite)
         colorSprite->runAction(engine::Sequence::create(engine::DelayTime::create(0.25),
@@ -74,7 +74,7 @@ void ColorBubbleKind22::refreshView() {
 }
 
 void ColorBubbleKind22::colorise() {
-    LayerBoardPlay::playLayoutEffect(this, "zoo/back_feel.csb", engine::Vec2(), 40);
+    BubbleContext::current().playEffect(this, "zoo/back_feel.csb", engine::Vec2(), 40);
     refreshView();
 }
 
@@ -110,8 +110,8 @@ void WormBubble::takeHit(bool animate) {
     if (type != 20) return;
     if (hitsLeft < 1) {
         playSoundEffect("kvx_gat_good");
-        LayerBoardPlay::playLayoutEffect(this, "zoo/univ_relay.csb", engine::Vec2(), 60);
-        BubbleColors next = LayerBoardPlay::instance ? LayerBoardPlay::instance->nextShooterColor() : randomColor();
+        BubbleContext::current().playEffect(this, "zoo/univ_relay.csb", engine::Vec2(), 60);
+        BubbleColors next = BubbleContext::current().nextShooterColor();
         if (next == BubbleColors::None) next = randomColor();
         setColor(next);
         refreshView();
@@ -125,7 +125,7 @@ void WormBubble::takeHit(bool animate) {
 
 void WormBubble::playColorise() {
     refreshView();
-    LayerBoardPlay::playLayoutEffect(this, "zoo/univ_relay.csb", engine::Vec2(), 60);
+    BubbleContext::current().playEffect(this, "zoo/univ_relay.csb", engine::Vec2(), 60);
     if (colorSprite) {
         colorSprite->setOpacity(0);
         colorSprite->runAction(engine::FadeIn::create(1.0 / 6.0));

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
-#include "game/board/LayerBoardPlay.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
 
 namespace game {
@@ -32,7 +32,7 @@ void SignBubble::refreshView() {
 
 void SignBubble::flipSign() {
     sign = -sign;
-    LayerBoardPlay::playLayoutEffect(viewRoot, sign == 1 ? "zoo/univ_chopstick.csb" : "zoo/univ_inline.csb",
+    BubbleContext::current().playEffect(viewRoot, sign == 1 ? "zoo/univ_chopstick.csb" : "zoo/univ_inline.csb",
                                      engine::Vec2(), 29);
     refreshView();
 }
@@ -64,7 +64,7 @@ void CounterBubble::refreshView() {
 bool CounterBubble::countDown() {
     if (count <= 0) return false;
     --count;
-    engine::Node* effect = LayerBoardPlay::playLayoutEffect(viewRoot, "zoo/univ_digest.csb", engine::Vec2(), 29);
+    engine::Node* effect = BubbleContext::current().playEffect(viewRoot, "zoo/univ_digest.csb", engine::Vec2(), 29);
     if (effect) {
         engine::Node* before = looks::partByEntry(effect, 3055);
         engine::Node* after = looks::partByEntry(effect, 3057);

@@ -1,6 +1,6 @@
 #include "game/bubbles/CrackBubble.h"
 
-#include "game/board/LayerBoardPlay.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
 
 namespace game {
@@ -24,10 +24,10 @@ bool CrackBubble::init() {
     crackOverlay = looks::loadLayoutOrEmpty(3084);
     if (crackOverlay) {
         crackTimeline = looks::runTimeline(crackOverlay.get(), 3084, 0, 0, false);
-        LayerBoardPlay* board = LayerBoardPlay::instance;
-        if (board && board->overlayNode) {
-            crackOverlay->setScale(board->bubbleScale);
-            board->overlayNode->addChild(crackOverlay.get());
+        const BubbleContext& board = BubbleContext::current();
+        if (engine::Node* overlay = board.overlayLayer()) {
+            crackOverlay->setScale(board.overlayScale());
+            overlay->addChild(crackOverlay.get());
         } else {
             addChild(crackOverlay.get(), kZOwnOverlay);
         }

@@ -1,6 +1,6 @@
 #include "game/play/BoosterButton.h"
 
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@
 #include "game/base/LayoutNames.h"
 #include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 
 namespace game {
 

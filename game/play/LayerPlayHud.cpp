@@ -26,7 +26,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/merge/NodeMergeTicket.h"
 #include "game/play/BoosterButton.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace game {

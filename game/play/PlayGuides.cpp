@@ -12,9 +12,9 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerGuideTip.h"
+#include "game/board/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/play/ScenePlay.h"
 
 namespace game {

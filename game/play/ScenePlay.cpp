@@ -25,6 +25,7 @@
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/play/PlayBoardScreen.h"
 #include "game/play/PlayGuides.h"
 
 namespace game {
@@ -83,7 +84,7 @@ void ScenePlay::addBackground() {
 }
 
 void ScenePlay::addBoard() {
-    board_ = LayerBoardPlay::create();
+    board_ = LayerBoardPlay::create(std::make_unique<PlayBoardScreen>());
     if (!board_) {
         showLoadFailure();
         return;

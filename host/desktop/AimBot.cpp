@@ -14,7 +14,7 @@
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"

@@ -9,7 +9,7 @@
 
 #include "game/board/LayerBoardPlay.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 
 namespace runner {
 

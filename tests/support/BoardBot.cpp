@@ -11,8 +11,8 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace test_support {
 

@@ -16,7 +16,6 @@
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/play/LayerPlayHud.h"
 
 namespace game {
 
@@ -85,7 +84,7 @@ bool GemCollection::collect(Bubble* b) {
     gem->setScale(scale);
     layer_.addChild(gem, 1);
 
-    const engine::Vec2 end = layer_.hud ? layer_.convertToNodeSpace(layer_.hud->targetIconWorldPosition()) : engine::Vec2{360, 1200};
+    const engine::Vec2 end = layer_.screen().targetIconPosition();
     const engine::BezierConfig path{leftControl(at, end, 0.39f), leftControl(at, end, 0.61f), end};
     const double flight = (nonNegativeModulo(r, 20) + 40) / 60.0;
     LayerBoardPlay* layer = &layer_;

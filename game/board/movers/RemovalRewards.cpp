@@ -18,10 +18,9 @@
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -152,13 +151,12 @@ void RemovalRewards::playPaintEffect(const engine::Vec2& at) {
         burst->setLocalZOrder(2);
     }
     LayerBoosterBall::boosterIndex = 1;
-    if (layer_.hud) layer_.hud->stopAllActions();
+    if (engine::Node* steps = layer_.screen().boosterStepsNode()) steps->stopAllActions();
     Bubble* rainbow = createBubbleOfKind(kRainbowBall);
     LayerBoardPlay* layer = &layer_;
     auto arrive = [layer] {
         layer->useBooster(1);
-        if (layer->hud)
-            if (engine::Widget* cancel = layer->hud->cancelButton()) cancel->setVisible(false);
+        layer->screen().hideBoosterCancel();
     };
     if (!rainbow || !layer_.overlayNode) {
         arrive();

@@ -13,8 +13,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -34,7 +33,7 @@ int VillainMoves::lives() const { return layer_.villainThrow.bossTarget; }
 
 void VillainMoves::setLives(int n) {
     layer_.villainThrow.bossTarget = std::max(0, n);
-    if (layer_.hud) layer_.hud->setTargetCount(lives());
+    layer_.screen().setTargetCount(lives());
 }
 
 void VillainMoves::hit(float delay, int side) {
@@ -62,7 +61,7 @@ void VillainMoves::applyHit(int side) {
         playSoundEffect("kvx_dig_bandwidth");
         if (lives() > 0) setLives(lives() - 1);
     }
-    if (layer_.hud) layer_.hud->setTargetCount(lives());
+    layer_.screen().setTargetCount(lives());
     if (lives() >= 1 || winning_) return;
     // Beaten: no shot may be fired at the board while the villain gives up.
     winning_ = true;

@@ -13,8 +13,7 @@
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 
@@ -117,7 +116,7 @@ void WalkingPath::markPathBand(int fromRow) {
         }
     }
     layer_.pathGoal = goal.isNone() ? layer_.walkerCell : goal;
-    if (layer_.hud) layer_.hud->setPathCount(layer_.pathGoal.row);
+    layer_.screen().setPathCount(layer_.pathGoal.row);
 }
 
 std::vector<GridIndex> WalkingPath::findPath(GridIndex from, GridIndex goal) const {
@@ -171,13 +170,11 @@ void WalkingPath::walk(const std::vector<GridIndex>& path, bool fromTurnEnd) {
     if (engine::SkeletonNode* panda = skeleton()) panda->setAnimation(0, "fly_sart", true);
     playSoundEffect("kvx_dig_earthquake");
     std::vector<engine::FiniteTimeAction*> steps;
-    LayerPlayHud* hud = layer_.hud;
+    BoardScreen* screen = &layer_.screen();
     for (size_t i = 1; i < path.size(); ++i) {
         const GridIndex cell = path[i];
         steps.push_back(engine::MoveTo::create(i == 1 ? kFirstStep : kStep, layer_.cellPosition(cell)));
-        steps.push_back(engine::CallFunc::create([hud, cell] {
-            if (hud) hud->setPathCount(cell.row);
-        }));
+        steps.push_back(engine::CallFunc::create([screen, cell] { screen->setPathCount(cell.row); }));
     }
     steps.push_back(engine::CallFunc::create(
         MoverHooks::deferred(layer_, [fromTurnEnd](MoverHooks& h) { h.walkingPath.arrive(fromTurnEnd); })));

@@ -11,7 +11,7 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 #include "host/desktop/AimBot.h"
 #include "host/desktop/AimChoice.h"
 #include "tests/game/board/ShotCycleFixture.h"

@@ -9,7 +9,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/BoardTestFixture.h"
 #include "tests/support/BoardBot.h"
 

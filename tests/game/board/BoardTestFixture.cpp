@@ -1,11 +1,13 @@
 #include "tests/game/board/BoardTestFixture.h"
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/services/FileUtils.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/play/PlayBoardScreen.h"
+#include "game/board/LayerBoosterBall.h"
 
 namespace boardtest {
 
@@ -46,7 +48,8 @@ void BoardTest::startEvent(const char* endTimeKey) { setStored(endTimeKey, now()
 
 game::LayerBoardPlay* BoardTest::openLevel(int level) {
     setLevel(level);
-    game::LayerBoardPlay* layer = game::LayerBoardPlay::create();
+    game::LayerBoardPlay* layer =
+        game::LayerBoardPlay::create(playScreen_ ? std::make_unique<game::PlayBoardScreen>() : nullptr);
     if (layer) runningScene()->addChild(layer);
     return layer;
 }

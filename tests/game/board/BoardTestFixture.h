@@ -22,7 +22,11 @@ protected:
     // Lets an event with a stored end time run for another hour.
     void startEvent(const char* endTimeKey);
     // Makes the layer of the stored level and adds it to the running scene; null on failure.
+    // The layer is on the play screen (HUD and level panels) unless `playScreen_` is false,
+    // when it gets the quiet screen a board without a play scene has.
     game::LayerBoardPlay* openLevel(int level);
+
+    bool playScreen_ = true;
 
     testsupport::TempDir levels_{"board-levels"};
 };

@@ -19,9 +19,9 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/play/BoosterButton.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -11,7 +11,7 @@
 #include "game/board/BoosterEffectLayers.h"
 #include "game/bubbles/Bubble.h"
 #include "game/play/LayerLevelStart.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -10,7 +10,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/BoosterEffectLayers.h"
-#include "game/play/LayerGuideTip.h"
+#include "game/board/LayerGuideTip.h"
 #include "game/play/LayerLevelStart.h"
 #include "tests/game/board/ShotCycleFixture.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/services/FileUtils.h"
 #include "game/hud/ScoreProgressBar.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

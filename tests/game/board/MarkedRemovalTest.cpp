@@ -7,7 +7,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -8,9 +8,9 @@
 #include "game/base/LayoutNames.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/BoosterButton.h"
-#include "game/play/LayerBoosterBall.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/BoardTestFixture.h"
 
 namespace boardtest {

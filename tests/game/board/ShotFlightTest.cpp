@@ -2,9 +2,14 @@
 // leaves the board at the bottom.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "engine/input/EventDispatcher.h"
 #include "game/bubbles/Bubble.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/board/BoardScreen.h"
+#include "game/board/NodeBubbleBottomRing.h"
+#include "game/play/LayerQuitLevelConfirm.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -82,6 +87,31 @@ TEST_F(ShotCycleTest, ShotThroughTheTouchInputLands) {
     ASSERT_TRUE(waitForTurn());
     EXPECT_FALSE(at(target.col, target.row)->isEmpty());
     EXPECT_EQ(cycle_->state.turnsEnded, 1);
+}
+
+// The board alone, as a level editor holds it: no HUD and no level panels, and a shot still
+// flies, lands, matches and ends its turn, leaving the play scene's flags alone.
+TEST_F(ShotCycleTest, BoardOnTheQuietScreenPlaysAShot) {
+    playScreen_ = false;
+    game::LayerQuitLevelConfirm::hasPlayed = false;
+    ASSERT_NE(openBoard({"RRRRRRRR", "RRRRRRR", "YY"}), nullptr);
+    EXPECT_EQ(typeid(layer_->screen()), typeid(game::BoardScreen));
+    EXPECT_EQ(layer_->hud, nullptr);
+    const int shots = layer_->shotsRing->bubblesLeft();
+    auto* current = dynamic_cast<game::ColorBubble*>(layer_->shooterBubbles.front().get());
+    ASSERT_NE(current, nullptr);
+    current->setColor(BubbleColors::Yellow);
+    const GridIndex target{2, 2};
+    layer_->aimPath = {shooterPosition(), layer_->cellPosition(target)};
+    layer_->aimTargetCell = target;
+    layer_->aimLeftBottom = false;
+    layer_->fireShot();
+    ASSERT_TRUE(cycle_->isResolving());
+    ASSERT_TRUE(waitForTurn());
+    EXPECT_EQ(picture(3), (std::vector<std::string>{"RRRRRRRR", "RRRRRRR", "........"}));
+    EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1);
+    EXPECT_EQ(cycle_->state.turnsEnded, 1);
+    EXPECT_FALSE(game::LayerQuitLevelConfirm::hasPlayed);
 }
 
 }  // namespace

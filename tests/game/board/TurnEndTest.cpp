@@ -4,7 +4,7 @@
 
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleCatalogue.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

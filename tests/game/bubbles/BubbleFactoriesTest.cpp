@@ -426,7 +426,7 @@ TEST_F(BubbleFactoriesTest, ConfigRandomColorsAreBounded) {
     queueDraws({1, 2});
     EXPECT_FALSE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColor)}))->hasExtraShots())
         << "boss levels: the chance grows with the plays of the level (none yet)";
-    game::LayerBoardPlay::levelPlayTimes = 2;
+    board.plays = 2;
     queueDraws({1, 9});
     EXPECT_TRUE(Bubble::createFromConfig(config(1, 0, G, N, {top(K::RandomColor)}))->hasExtraShots());
     game::LevelDataStore::mode = 0;

@@ -2,7 +2,8 @@
 // A fresh engine with the built bubble art (the runtime tree) as the resource root, an empty
 // level record, an empty shared random queue, a temporary settings store and a recording
 // sound device. Tests choose the shared queue's draws with queueDraws and seed rand() with
-// srand for the looks' own draws.
+// srand for the looks' own draws; `board` answers what the bubbles ask of a board (no level
+// played yet, no ball armed) until a test says otherwise.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -14,13 +15,24 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/WidgetLayoutTypes.h"
 #include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace bubbletest {
+
+// The board as the bubbles see it, with its answers set by the test.
+class FixedBubbleContext : public game::BubbleContext {
+public:
+    int levelPlays() const override { return plays; }
+    bool isBlueBallArmed() const override { return blueBall; }
+
+    int plays = 0;
+    bool blueBall = false;
+};
 
 class BubbleTest : public test_support::EngineTest {
 protected:
@@ -42,6 +54,7 @@ protected:
         game::LayerBoardPlay::rands.clear();
         game::LayerBoardPlay::levelPlayTimes = 0;
         game::LayerBoosterBall::boosterIndex = -1;
+        game::BubbleContext::install(&board);
         game::Bubble::resetGroupColorMemory();
         game::Bubble::bubbleSet = 0;
         game::Bubble::nodeTopRoot = nullptr;
@@ -50,6 +63,7 @@ protected:
     }
 
     void TearDown() override {
+        game::BubbleContext::uninstall(&board);
         game::Bubble::nodeTopRoot = nullptr;
         game::Bubble::nodeBottomRoot = nullptr;
         game::LayerBoardPlay::rands.clear();
@@ -85,6 +99,8 @@ protected:
             if (r.kind == engine::AudioRequest::Kind::Play && r.file == "take/" + sound + ".ogg") ++n;
         return n;
     }
+
+    FixedBubbleContext board;
 
 private:
     testsupport::TempDir settings_{"bubble-settings"};

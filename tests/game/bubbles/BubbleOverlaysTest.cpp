@@ -200,12 +200,12 @@ TEST_F(BubbleOverlaysTest, MarkHighlightKeepsItsKindUntilTheMarkGoes) {
         return h ? engine::getLayoutFile(h) : std::string("none");
     };
     ColorBubble* b = bubble();
-    game::LayerBoosterBall::boosterIndex = game::LayerBoosterBall::kBlue;
+    board.blueBall = true;
     b->markDistance = 0;
     b->markKind = 1;
     b->refreshView();
     EXPECT_EQ(highlightLayout(b), layoutName(2890));
-    game::LayerBoosterBall::boosterIndex = -1;
+    board.blueBall = false;
     b->refreshView();
     EXPECT_EQ(highlightLayout(b), layoutName(2890)) << "the armed-ball highlight stays after disarming";
     b->markDistance = -1;

@@ -26,7 +26,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuestReward.h"
 #include "game/play/LayerQuitLevelConfirm.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/BoardBot.h"
 

@@ -6,7 +6,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "game/popups/LayerSettings.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/play/LayerGuideTip.h"
+#include "game/board/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/PlayGuides.h"

@@ -7,8 +7,8 @@
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBoosterCharge.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

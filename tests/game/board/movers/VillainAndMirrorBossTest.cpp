@@ -13,7 +13,7 @@
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

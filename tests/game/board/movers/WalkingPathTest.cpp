@@ -9,7 +9,7 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -4,7 +4,7 @@
 
 #include "game/board/InLevelBoosters.h"
 #include "game/board/specials/SpecialHooks.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "tests/game/board/specials/SpecialsFixture.h"
 

@@ -1,4 +1,4 @@
-#include "game/play/NodeBoosterCharge.h"
+#include "game/board/NodeBoosterCharge.h"
 
 #include <cstdlib>
 #include <string>
@@ -13,7 +13,7 @@
 #include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/play/LayerBoosterBall.h"
+#include "game/board/LayerBoosterBall.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/play/LayerGuideTip.h"
+#include "game/board/LayerGuideTip.h"
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/play/NodeBubbleBottomRing.h"
+#include "game/board/NodeBubbleBottomRing.h"
 
 #include <string>
 

@@ -1,0 +1,31 @@
+#pragma once
+// The play scene's side of the board: the HUD over it, the figures the level panels show and
+// the flags the quit warning and the level-start boosters keep.
+#include "game/board/BoardScreen.h"
+
+namespace game {
+
+class LayerPlayHud;
+
+class PlayBoardScreen : public BoardScreen {
+public:
+    void addHud(LayerBoardPlay& board) override;
+
+    void setTargetCount(int n) override;
+    int targetCount() const override;
+    void setPathCount(int row) override;
+    void refreshHud() override;
+    engine::Vec2 targetIconPosition() const override;
+    engine::Node* boosterStepsNode() const override;
+    void hideBoosterCancel() override;
+
+    void setStartingBubbleCount(int n) override;
+    bool* preLevelBoosters() override;
+    void markLevelPlayed() override;
+
+private:
+    LayerBoardPlay* board_ = nullptr;
+    LayerPlayHud* hud_ = nullptr;
+};
+
+}  // namespace game
