@@ -185,7 +185,7 @@ void LayerBoardPlay::attachCloudSkeletons() {
 
 void LayerBoardPlay::startModeIntro() {
     const int mode = LevelDataStore::mode;
-    if (mode == 3) {
+    if (mode == BoardMode::kMirrorBosses) {
         Bubble* holder = targetBubbles.empty() ? nullptr : targetBubbles.front().get();
         if (holder) {
             racoonSkeleton = engine::SkeletonNode::create("sus_young/sus_print/racoon.skel",
@@ -199,7 +199,7 @@ void LayerBoardPlay::startModeIntro() {
         startPlay();
         return;
     }
-    if (mode == 4 && levelPlayTimes == 1) {
+    if (mode == BoardMode::kBoss && levelPlayTimes == 1) {
         engine::SkeletonNode* intro = engine::SkeletonNode::create("sus_young/sus_alarmclock/villain_start.skel",
                                                                    "sus_young/sus_alarmclock/villain_start.atlas", 1.0f);
         if (intro) {
@@ -211,7 +211,7 @@ void LayerBoardPlay::startModeIntro() {
         runAfterDelay(this, [this] { startPlay(); }, 2.66667f);
         return;
     }
-    if (mode == 7) {
+    if (mode == BoardMode::kVillain) {
         villainNode = engine::LayoutReader::createNode(layoutName(kVillainEntry));
         villainThrow = LevelDataStore::bossThrowSettings;
         villainCell = GridIndex::none();
@@ -253,7 +253,7 @@ void LayerBoardPlay::startModeIntro() {
 }
 
 void LayerBoardPlay::update(float dt) {
-    if (LevelDataStore::mode != BoardGeometry::kModeRotating) return;
+    if (LevelDataStore::mode != BoardMode::kRotating) return;
     if (!(rotationSpeed > 1 || rotationSpeed < -1)) return;
     const float s = rotationSpeed * kMode6RotationDecay * dt;
     rotationSpeed -= s;
@@ -264,13 +264,13 @@ void LayerBoardPlay::update(float dt) {
 void LayerBoardPlay::refreshTargetCounter() {
     if (!hud) return;
     switch (LevelDataStore::mode) {
-        case 1: hud->setPathCount(pathGoal.row); return;
-        case 2: hud->setTargetCount(secondTargetCount); return;
-        case 3: hud->setTargetCount(static_cast<int>(targetBubbles.size())); return;
-        case 4: hud->setTargetCount(LevelDataStore::bossSettings.lives); return;
-        case 5: hud->setTargetCount(0); return;
-        case 6: hud->setTargetCount(levelFinished ? 0 : 1); return;
-        case 7: hud->setTargetCount(villainThrow.bossTarget); return;
+        case BoardMode::kWalkingPath: hud->setPathCount(pathGoal.row); return;
+        case BoardMode::kCollectGems: hud->setTargetCount(secondTargetCount); return;
+        case BoardMode::kMirrorBosses: hud->setTargetCount(static_cast<int>(targetBubbles.size())); return;
+        case BoardMode::kBoss: hud->setTargetCount(LevelDataStore::bossSettings.lives); return;
+        case BoardMode::kClearProps: hud->setTargetCount(0); return;
+        case BoardMode::kRotating: hud->setTargetCount(levelFinished ? 0 : 1); return;
+        case BoardMode::kVillain: hud->setTargetCount(villainThrow.bossTarget); return;
         default: hud->setTargetCount(targetCount); return;
     }
 }

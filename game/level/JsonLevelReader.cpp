@@ -249,10 +249,13 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     r.cx = 11;
     r.cy = 0;
     r.bottomBubbleCounts = shots;
-    r.mode = gm == 0 ? 0 : gm == 1 ? 1 : gm == 3 ? 4 : 2;
+    r.mode = gm == 0   ? BoardMode::kClearBubbles
+             : gm == 1 ? BoardMode::kWalkingPath
+             : gm == 3 ? BoardMode::kBoss
+                       : BoardMode::kCollectGems;
     const cJSON* gmp = item(json, "gmp");
     if (!cJSON_IsObject(gmp)) gmp = nullptr;
-    if (r.mode == 4 && !readBossSettings(gmp, r)) return false;
+    if (r.mode == BoardMode::kBoss && !readBossSettings(gmp, r)) return false;
 
     int gemGoal = intOr(gmp, "ct", 0);
     int repeat = blockRows >= 1 ? 3 : 0;
@@ -279,7 +282,7 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
         if (cell.column < 0 || cell.column >= r.cx || cell.row < 0 || cell.row >= kMaxLevelRows) return false;
         if (r.bubbleCoinfigDatas.size() >= static_cast<size_t>(kMaxLevelCells)) return false;
         if (cell.row + 1 > r.cy) r.cy = cell.row + 1;
-        if (cell.type == 52) r.bossSettings.bossCell = engine::Vec2(float(cell.column), float(cell.row));
+        if (cell.type == BubbleKind::kBoss) r.bossSettings.bossCell = engine::Vec2(float(cell.column), float(cell.row));
         r.bubbleCoinfigDatas.push_back(std::move(cell));
     }
 
@@ -294,7 +297,7 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
         if (!ConfigCellRules::repeatBlock(r.bubbleCoinfigDatas, block, repeat)) return false;
         r.cy = newRows;
     }
-    if (r.mode == 2) ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, ctx.gemsCounted, gemGoal);
+    if (r.mode == BoardMode::kCollectGems) ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, ctx.gemsCounted, gemGoal);
     if (r.cy <= 11) r.cy = 12;
 
     for (const cJSON* v = stars->child; v; v = v->next) {

@@ -27,7 +27,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRainbowBall = 6;
 
 engine::Vec2 shooterPoint() {
     return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
@@ -55,7 +54,7 @@ int colorChildEntry(BubbleColors c) {
 bool RemovalRewards::feedGaugeAndReleaseFly(Bubble* b) {
     if (!b) return false;
     bool filled = false;
-    auto* bubble = b->type == BubbleTypes::kColor ? dynamic_cast<ColorBubble*>(b) : nullptr;
+    auto* bubble = b->type == BubbleKind::kColor ? dynamic_cast<ColorBubble*>(b) : nullptr;
     if (bubble && layer_.boosterCharge) {
         NodeBoosterCharge* gauges = layer_.boosterCharge;
         const BubbleColors color = b->color();
@@ -153,7 +152,7 @@ void RemovalRewards::playPaintEffect(const engine::Vec2& at) {
     }
     LayerBoosterBall::boosterIndex = 1;
     if (layer_.hud) layer_.hud->stopAllActions();
-    Bubble* rainbow = createBubbleOfKind(kRainbowBall);
+    Bubble* rainbow = createBubbleOfKind(BubbleKind::kRainbowBall);
     LayerBoardPlay* layer = &layer_;
     auto arrive = [layer] {
         layer->useBooster(1);
@@ -208,7 +207,7 @@ void RemovalRewards::playElvesHit(const engine::Vec2& at) {
     elf->runAction(engine::Sequence::create(engine::MoveBy::create(0.25, by), engine::CallFunc::create([elf, layer] {
         elf->setTimeScale(1.0f);
         elf->setAnimation(0, "animation", true);
-        if (LevelDataStore::mode != 4) return;
+        if (LevelDataStore::mode != BoardMode::kBoss) return;
         // The boss cell comes from the level file: only a cell on the board is looked at.
         const engine::Vec2& c = LevelDataStore::bossSettings.bossCell;
         const GridIndex cell{truncToInt(c.x), truncToInt(c.y)};
