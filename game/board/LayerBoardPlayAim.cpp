@@ -193,9 +193,9 @@ AimSettings LayerBoardPlay::aimSettings() const {
     s.width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
     s.tallScreen = isTallScreen();
     s.ball = armedBall();
-    s.deflectorsOnBoard = kindsOnBoard[24];
-    s.rotatorsOnBoard = kindsOnBoard[38];
-    s.arrowCellsOnBoard = kindsOnBoard[42];
+    s.deflectorsOnBoard = kindsOnBoard[BubbleKind::kWall];
+    s.rotatorsOnBoard = kindsOnBoard[BubbleKind::kRotator];
+    s.arrowCellsOnBoard = kindsOnBoard[BubbleKind::kFan];
     return s;
 }
 

@@ -172,8 +172,8 @@ void LayerBoardPlay::surveyBoard() {
             if (b->type >= 0 && b->type < BubbleKind::kCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
             if (b->type == BubbleKind::kIdleProp) ++typeTenCount;
         }
-    hasRotators = kindsOnBoard[38];
-    hasVolcanoes = kindsOnBoard[44];
+    hasRotators = kindsOnBoard[BubbleKind::kRotator];
+    hasVolcanoes = kindsOnBoard[BubbleKind::kVolcano];
     secondTargetCount = gemCount;
     targetCount = colorCount;
 }

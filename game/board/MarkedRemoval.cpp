@@ -194,7 +194,8 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
         case BubbleKind::kPlain29: {
             playSoundEffect("kvx_cli_dinosaur");
             effects::playAt(layer_, "zoo/back_gettogether.csb", 40, b->getPosition());
-            static constexpr int kKinds[4] = {3, 7, 8, 4};
+            static constexpr int kKinds[4] = {BubbleKind::kBlast, BubbleKind::kWaterBall, BubbleKind::kGreenBall,
+                                              BubbleKind::kFireBall};
             Bubble* special = createBubbleOfKind(kKinds[nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) / 25]);
             if (special && layer_.boardNode) {
                 layer_.boardNode->addChild(special);
