@@ -42,7 +42,7 @@ GalleryItem overlay(const std::string& label, std::function<void(ColorBubble&)> 
 
 std::vector<GalleryItem> galleryItems() {
     std::vector<GalleryItem> items;
-    for (int type = 0; type < BubbleTypes::kCount; ++type)
+    for (int type = 0; type < BubbleKind::kCount; ++type)
         items.push_back({std::to_string(type) + " " + bubbleKindName(type), [type] { return createBubbleOfKind(type); },
                          std::to_string(type)});
     static const char* const kColorNames[9] = {"red", "yellow", "green", "blue", "purple",

@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "game/board/BoardMath.h"
+#include "game/level/BubbleKind.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kDeflectorKind = 24;
-constexpr int kPassingKind = 15;
-constexpr int kLeafKind = 16;
 constexpr double kDegreesPerRadian = 180.0 / 3.14159265358979323846;
 
 double atan2Degrees(double y, double x) { return std::atan2(y, x) * kDegreesPerRadian; }
@@ -55,7 +53,7 @@ public:
         const float left = AimTracer::kWallInset;
         const float ceiling = geo_.ceilingY();
         const float topWall = set_.tallScreen ? AimTracer::kRotatingTopWallTall : AimTracer::kRotatingTopWall;
-        const bool rotating = geo_.mode == BoardGeometry::kModeRotating;
+        const bool rotating = geo_.mode == BoardMode::kRotating;
 
         for (int step = 0; step < AimTracer::kMaxSteps; ++step) {
             float dx = vx_ / vy_ * 5.0f * static_cast<float>(sx_);
@@ -129,14 +127,14 @@ public:
                 followArrowCells(c, info.arrowDirection);
                 return;
             }
-            if (info.kind == kPassingKind || info.kind == kLeafKind) {
+            if (info.kind == BubbleKind::kPlain15 || info.kind == BubbleKind::kLeaf) {
                 if (info.blocksPassing) {
                     out_.endPoint = p;
                     addPoint(p);
                     return;
                 }
                 out_.target = c;
-                if (out_.leafStop.isNone() && info.kind == kLeafKind) {
+                if (out_.leafStop.isNone() && info.kind == BubbleKind::kLeaf) {
                     out_.pathToLeaf.push_back(p);
                     out_.leafStop = c;
                 }
@@ -164,7 +162,7 @@ private:
     Outcome bounceOffDeflector(const engine::Vec2& p, GridIndex c, const AimCellInfo& info) {
         GridIndex deflector = GridIndex::none();
         AimCellInfo mirror;
-        if (info.kind == kDeflectorKind) {
+        if (info.kind == BubbleKind::kWall) {
             deflector = c;
             mirror = info;
         } else {
@@ -173,7 +171,7 @@ private:
             float best = geo_.diameter() * 0.75f;
             for (int i = 0; i < n; ++i) {
                 const AimCellInfo candidate = board_.cellInfo(around[i]);
-                if (!candidate.exists || candidate.kind != kDeflectorKind) continue;
+                if (!candidate.exists || candidate.kind != BubbleKind::kWall) continue;
                 const float distance = p.distance(geo_.cellPosition(around[i]));
                 if (distance < best) {
                     best = distance;
@@ -365,7 +363,7 @@ void AimTracer::markReachable(const BoardGeometry& geometry, const AimBoard& boa
     reached.assign(static_cast<size_t>(cols) * static_cast<size_t>(rows), 0);
     if (reached.empty()) return;
     const float ceiling =
-        geometry.mode == BoardGeometry::kModeRotating ? kRotatingRayCeiling : geometry.ceilingY();
+        geometry.mode == BoardMode::kRotating ? kRotatingRayCeiling : geometry.ceilingY();
     for (int i = 0; i < 650; ++i) {
         const double b = -65.0 + 0.2 * i;
         const double c = std::tan((b - 90.0) / kDegreesPerRadian);

@@ -33,7 +33,7 @@ int BoardGeometry::rowHeight() const {
 float BoardGeometry::verticalOffset() const {
     const int h = rowHeight();
     if (visibleRowLimit < liveRows) return static_cast<float>((liveRows - visibleRowLimit) * h);
-    if (mode == kModeWalkingPath) return static_cast<float>(-h * std::min(visibleRowLimit - liveRows, 5));
+    if (mode == BoardMode::kWalkingPath) return static_cast<float>(-h * std::min(visibleRowLimit - liveRows, 5));
     return 0.0f;
 }
 
@@ -53,7 +53,7 @@ engine::Vec2 BoardGeometry::unrotatedCellPosition(GridIndex cell) const {
 
 engine::Vec2 BoardGeometry::cellPosition(GridIndex cell) const {
     const engine::Vec2 p = unrotatedCellPosition(cell);
-    if (mode != kModeRotating) return p;
+    if (mode != BoardMode::kRotating) return p;
     return turnAbout(unrotatedCellPosition(rotationCentreCell), p, rotationAngle);
 }
 
@@ -68,7 +68,7 @@ GridIndex BoardGeometry::unrotatedCellAt(const engine::Vec2& point) const {
 }
 
 GridIndex BoardGeometry::cellAt(const engine::Vec2& point) const {
-    if (mode != kModeRotating) return unrotatedCellAt(point);
+    if (mode != BoardMode::kRotating) return unrotatedCellAt(point);
     return unrotatedCellAt(turnAbout(unrotatedCellPosition(rotationCentreCell), point, -rotationAngle));
 }
 
@@ -93,7 +93,7 @@ bool BoardGeometry::isAtRingDistance(float distance, int n) const {
 }
 
 engine::Vec2 BoardGeometry::topLinePosition() const {
-    if (mode == kModeRotating) return {360.0f, 5500.0f};
+    if (mode == BoardMode::kRotating) return {360.0f, 5500.0f};
     return {360.0f + 30.0f * static_cast<float>(startLine), ceilingY()};
 }
 

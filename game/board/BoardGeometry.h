@@ -12,13 +12,12 @@
 
 #include "engine/core/Math.h"
 #include "game/board/GridIndex.h"
+#include "game/level/BoardMode.h"
 
 namespace game {
 
 class BoardGeometry {
 public:
-    static constexpr int kModeWalkingPath = 1;
-    static constexpr int kModeRotating = 6;
     // Bubble art is this wide at scale 1.
     static constexpr float kBubbleArtWidth = 120.0f;
     // The side walls leave 2 units on each side; the first row's centre is 75 + d/2 below the top.
@@ -29,7 +28,7 @@ public:
     int cols = 0;
     int rows = 0;
     int startLine = 0;
-    int mode = 0;
+    int mode = BoardMode::kClearBubbles;
     float screenWidth = 720.0f;
     float screenHeight = 1280.0f;
     // Scroll state: 1 + lowest row holding a bubble, and the visible rows plus startLine.

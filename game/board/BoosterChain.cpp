@@ -41,7 +41,7 @@ void setBlocker(LayerBoardPlay& layer, bool blocking) {
 void BoosterChain::startPlay(LayerBoardPlay& layer) {
     fromVideo_ = {};
     setBlocker(layer, true);
-    if (LevelDataStore::mode == 4) {
+    if (LevelDataStore::mode == BoardMode::kBoss) {
         LayerBoardPlay* board = &layer;
         runAfterDelay(&layer, [board] {
             const engine::Vec2 cell = LevelDataStore::bossSettings.bossCell;
@@ -123,7 +123,7 @@ void BoosterChain::endChain(LayerBoardPlay& layer) {
         const int top = std::min(layer.liveRows, layer.rows) - 1;
         for (int r = top; r >= 0 && !first; --r)
             for (int c = 0; c < layer.cols && !first; ++c)
-                if (Bubble* b = layer.bubbleAt({c, r}); b && b->type == 3) first = b;
+                if (Bubble* b = layer.bubbleAt({c, r}); b && b->type == BubbleKind::kBlast) first = b;
         LayerTutorialGuide::instance->showBoardHint(first);
     }
     setBlocker(layer, false);

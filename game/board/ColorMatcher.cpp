@@ -19,11 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMirrorCore = 46;
-constexpr int kMirrorPart = 47;
-constexpr int kRotator = 38;
-constexpr int kVolcano = 44;
-constexpr int kVolcanoFoot = 45;
 
 bool isUnmarked(const Bubble* b) { return b && b->markDistance == -1.0f; }
 
@@ -101,7 +96,7 @@ int ColorMatcher::markGroupByColor(GridIndex start, BubbleColors color, int minC
     auto mark = [&](Bubble* b, Bubble* n, GridIndex, int level) -> Bubble* {
         if (level != 0 && !n->matchesColor(color, flag, true)) return nullptr;
         const float delay = n->markDistance + 1.0f;
-        if (b->type == kMirrorPart) return markMirrorBossFrom(b, delay, kMarkColorMatch);
+        if (b->type == BubbleKind::kMirrorPart) return markMirrorBossFrom(b, delay, kMarkColorMatch);
         b->markDistance = delay;
         b->markKind = kMarkColorMatch;
         b->setTag(toInt(color));
@@ -141,7 +136,8 @@ bool ColorMatcher::isShieldedByRotator(const Bubble* b) const {
         for (const GridIndex& cell : axis.cells) {
             if (!layer_.isValidCell(cell)) continue;
             const auto* rotator = dynamic_cast<const RotatorBubble*>(layer_.bubbleAt(cell));
-            if (rotator && rotator->type == kRotator && (rotator->angle == axis.angleA || rotator->angle == axis.angleB))
+            if (rotator && rotator->type == BubbleKind::kRotator &&
+                (rotator->angle == axis.angleA || rotator->angle == axis.angleB))
                 return true;
         }
     return false;
@@ -152,14 +148,14 @@ Bubble* ColorMatcher::markMirrorBossFrom(Bubble* part, float delay, int kind) {
     const GridIndex partCell{part->column, part->row};
     for (const GridIndex& n : layer_.neighbourCells(partCell)) {
         Bubble* core = layer_.bubbleAt(n);
-        if (!core || core->type != kMirrorCore || !isUnmarked(core)) continue;
+        if (!core || core->type != BubbleKind::kMirrorBoss || !isUnmarked(core)) continue;
         core->markDistance = delay;
         core->markKind = kind;
         // The facing: right when the part lies right of the core.
         core->setTag(part->getPositionX() > core->getPositionX() ? 1 : -1);
         for (const GridIndex& m : layer_.neighbourCells(n)) {
             Bubble* other = layer_.bubbleAt(m);
-            if (other && other->type == kMirrorPart && isUnmarked(other)) {
+            if (other && other->type == BubbleKind::kMirrorPart && isUnmarked(other)) {
                 other->markDistance = delay;
                 other->markKind = kind;
             }
@@ -172,17 +168,17 @@ Bubble* ColorMatcher::markMirrorBossFrom(Bubble* part, float delay, int kind) {
 void ColorMatcher::runHandler(int type, GridIndex cell, float delay) {
     ShotCycleHooks& s = cycle_.specials();
     switch (type) {
-        case 3: s.markBombRing(cell, delay); break;
-        case 4: s.markBigBombArea(cell, delay); break;
-        case 6: s.markRainbowSpread(cell, delay); break;
-        case 7: s.markRowLine(cell, delay); break;
-        case 8: s.markColumnAbove(cell, delay); break;
-        case 12: s.markDirectionRay(cell, delay); break;
-        case 14: s.markBottleColor(cell, delay); break;
-        case 43: s.markRocketPath(cell, delay); break;
-        case kVolcano: s.markVolcanoCone(cell, delay); break;
-        case 66: s.markBeeCells(cell, delay); break;
-        case 67: s.markBroomSweep(cell, delay); break;
+        case BubbleKind::kBlast: s.markBombRing(cell, delay); break;
+        case BubbleKind::kFireBall: s.markBigBombArea(cell, delay); break;
+        case BubbleKind::kRainbowBall: s.markRainbowSpread(cell, delay); break;
+        case BubbleKind::kWaterBall: s.markRowLine(cell, delay); break;
+        case BubbleKind::kGreenBall: s.markColumnAbove(cell, delay); break;
+        case BubbleKind::kDirection: s.markDirectionRay(cell, delay); break;
+        case BubbleKind::kBottle: s.markBottleColor(cell, delay); break;
+        case BubbleKind::kLineBlast: s.markRocketPath(cell, delay); break;
+        case BubbleKind::kVolcano: s.markVolcanoCone(cell, delay); break;
+        case BubbleKind::kBee: s.markBeeCells(cell, delay); break;
+        case BubbleKind::kBroom: s.markBroomSweep(cell, delay); break;
         default: break;
     }
 }
@@ -191,7 +187,7 @@ void ColorMatcher::triggerMarkedSpecial(GridIndex cell) {
     if (!layer_.isValidCell(cell)) return;
     Bubble* b = layer_.bubbleAt(cell);
     if (!b) return;
-    if (b->type != kVolcanoFoot) {
+    if (b->type != BubbleKind::kWideCover) {
         runHandler(b->type, cell, b->markDistance);
         return;
     }
@@ -199,7 +195,7 @@ void ColorMatcher::triggerMarkedSpecial(GridIndex cell) {
     const int p = cell.row % 2 == 0 ? 0 : 1;
     for (const GridIndex& above : {GridIndex{cell.col + p - 1, cell.row - 1}, GridIndex{cell.col + p, cell.row - 1}}) {
         Bubble* v = layer_.isValidCell(above) ? layer_.bubbleAt(above) : nullptr;
-        if (v && v->type == kVolcano) cycle_.specials().markVolcanoCone(above, b->markDistance);
+        if (v && v->type == BubbleKind::kVolcano) cycle_.specials().markVolcanoCone(above, b->markDistance);
     }
 }
 
@@ -217,37 +213,60 @@ int ColorMatcher::touchNeighbours(Bubble* shot, GridIndex cell, bool real) {
         if (b->arrowAngle >= 0 && !arrowAllows(b->arrowAngle, slot)) continue;
         if (isShieldedByRotator(b) || b->coverState == 2 || b->isTouchBlocked()) continue;
         switch (b->type) {
-            case 3: case 4: case 6: case 7: case 8: case 12: case 43:
+            case BubbleKind::kBlast:
+            case BubbleKind::kFireBall:
+            case BubbleKind::kRainbowBall:
+            case BubbleKind::kWaterBall:
+            case BubbleKind::kGreenBall:
+            case BubbleKind::kDirection:
+            case BubbleKind::kLineBlast:
                 runHandler(b->type, n, 0.0f);
                 result = 1;
                 break;
-            case 14:
+            case BubbleKind::kBottle:
                 if (auto* bottle = dynamic_cast<BubbleType14*>(b)) bottle->touchColor = shotColor;
                 s.markBottleColor(n, 0.0f);
                 result = 1;
                 break;
-            case 40:
+            case BubbleKind::kTouch40:
                 s.markGlassGroup(n, 0.0f);
                 result = 1;
                 break;
-            case 10: case 17: case 18: case 19: case 20: case 21: case 27: case 28: case 30: case 35: case 38:
-            case 49: case 50: case 55: case 56: case 60: case 61: case 62: case 64:
+            case BubbleKind::kIdleProp:
+            case BubbleKind::kLoop17:
+            case BubbleKind::kPlain18:
+            case BubbleKind::kSign:
+            case BubbleKind::kWorm:
+            case BubbleKind::kCounter:
+            case BubbleKind::kLoop27:
+            case BubbleKind::kPlain28:
+            case BubbleKind::kCloud:
+            case BubbleKind::kVine:
+            case BubbleKind::kRotator:
+            case BubbleKind::kPaint:
+            case BubbleKind::kThreeShots:
+            case BubbleKind::kFireworks:
+            case BubbleKind::kBubblifier:
+            case BubbleKind::kFairies:
+            case BubbleKind::kCauldron:
+            case BubbleKind::kElfBottle:
+            case BubbleKind::kIceBall:
                 b->markDistance = 0.0f;
                 result = 1;
                 break;
-            case 26:
+            case BubbleKind::kPlain26:
                 b->markDistance = 0.0f;
                 result = -2;
                 break;
-            case 32:
+            case BubbleKind::kToggle:
                 if (const auto* toggle = dynamic_cast<const ToggleBubble*>(b); toggle && toggle->state) result = -1;
                 break;
-            case 23: case 42: result = -1; break;
-            case 51:
+            case BubbleKind::kPiece: case BubbleKind::kFan: result = -1; break;
+            case BubbleKind::kSurprise:
                 b->markDistance = 0.0f;
                 result = -1;
                 break;
-            case 37:
+            case BubbleKind::kCrack:
                 if (!real) break;
                 if (auto* crack = dynamic_cast<CrackBubble*>(b); crack && crack->takeHit()) {
                     b->markDistance = 0.0f;
@@ -257,10 +276,10 @@ int ColorMatcher::touchNeighbours(Bubble* shot, GridIndex cell, bool real) {
                 }
                 cracked.push_back(b);
                 break;
-            case 39: {
+            case BubbleKind::kColorLock: {
                 auto* lock = dynamic_cast<ColorChangeBubbleKind39*>(b);
                 const BubbleColors lockColor = lock ? lock->ownColor : b->color();
-                if (shot && (lockColor == shotColor || shot->type == 6)) {
+                if (shot && (lockColor == shotColor || shot->type == BubbleKind::kRainbowBall)) {
                     b->markDistance = 0.0f;
                     if (real) {
                         shot->markDistance = 0.0f;
@@ -274,14 +293,14 @@ int ColorMatcher::touchNeighbours(Bubble* shot, GridIndex cell, bool real) {
                 }
                 break;
             }
-            case 66:
+            case BubbleKind::kBee:
                 if (!real) break;
                 b->markDistance = 0.0f;
                 b->markKind = 2;
                 s.markBeeCells(n, 0.0f);
                 result = 1;
                 break;
-            case 67:
+            case BubbleKind::kBroom:
                 b->markKind = 2;
                 b->markDistance = 0.0f;
                 if (real) s.markBroomSweep(n, 0.0f);
@@ -348,7 +367,7 @@ Bubble* ColorMatcher::pickRandom(bool onScreen, Accept accept) {
     }
     for (int r = std::min(liveRows, rows) - 1; r >= 0; --r)
         for (int c = 0; c < cols; ++c)
-            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->type == BubbleTypes::kColor) return b;
+            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->type == BubbleKind::kColor) return b;
     return nullptr;
 }
 

@@ -24,23 +24,17 @@ namespace game {
 
 namespace {
 
-constexpr int kCloud = 27;
-constexpr int kGear = 36;
-constexpr int kVolcano = 44;
-constexpr int kVolcanoFoot = 45;
-constexpr int kMirrorCore = 46;
-constexpr int kMirrorPart = 47;
-constexpr int kBee = 66;
-constexpr int kDeflector = 24;
-constexpr int kLock = 33;
 constexpr int kDropScore = 30;
 constexpr int kDropComboScore = 40;
 
-bool isAnchor(int type) { return type == 41 || type == 52 || type == 53 || type == 54 || type == 57; }
+bool isAnchor(int type) {
+    return type == BubbleKind::kColorPad || type == BubbleKind::kBoss || type == BubbleKind::kHidden ||
+           type == BubbleKind::kSkull || type == BubbleKind::kVillain;
+}
 
 bool isWideVolcano(const Bubble* b) {
     const auto* v = dynamic_cast<const BubbleType44*>(b);
-    return v && v->type == kVolcano && v->variant == 3;
+    return v && v->type == BubbleKind::kVolcano && v->variant == 3;
 }
 
 // The two cells a wide volcano stands on.
@@ -79,18 +73,20 @@ int HoldSurvey::markHeldBubbles() {
             } else if (b->chained) {
                 b->holdState = holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) { return !n->chained; })
                                    ? kHeld : kLoose;
-            } else if (b->type == kCloud) {
-                b->holdState = holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) { return n->type != kCloud; })
-                                   ? kHeld : kLoose;
-            } else if (b->type == kGear) {
+            } else if (b->type == BubbleKind::kLoop27) {
+                b->holdState = holdsThroughNeighbour(
+                                   cell, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
+                                   ? kHeld
+                                   : kLoose;
+            } else if (b->type == BubbleKind::kGear) {
                 const bool held = b->markDistance == -1.0f &&
                                   holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) {
-                                      return n->countsAsBubble() && n->type != kGear;
+                                      return n->countsAsBubble() && n->type != BubbleKind::kGear;
                                   });
                 b->holdState = held ? kHeld : kLoose;
             } else if (isAnchor(b->type)) {
                 b->holdState = kHeld;
-            } else if (b->type == kVolcano) {
+            } else if (b->type == BubbleKind::kVolcano) {
                 b->holdState = kHeld;
                 if (isWideVolcano(b))
                     for (const GridIndex& below : cellsBelow(cell))
@@ -103,7 +99,7 @@ int HoldSurvey::markHeldBubbles() {
         for (int c = 0; c < cols; ++c)
             if (Bubble* b = layer_.bubbleAt({c, r}); b && b->holdState == kHeld) spreadHold({c, r});
 
-    const bool rotating = LevelDataStore::mode == BoardGeometry::kModeRotating;
+    const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
     const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     int loose = 0;
     for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
@@ -138,7 +134,7 @@ void HoldSurvey::spreadHold(GridIndex start) {
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
             for (const GridIndex& m : layer_.neighbourCells(n)) {
                 const Bubble* g = layer_.bubbleAt(m);
-                if (g && g->type == kGear && g->holdState == kHeld) {
+                if (g && g->type == BubbleKind::kGear && g->holdState == kHeld) {
                     b->holdState = kHeld;
                     break;
                 }
@@ -154,7 +150,7 @@ void HoldSurvey::checkNets() {
             Bubble* b = layer_.bubbleAt(cell);
             if (!b) continue;
             const bool net = b->hasTop(BubbleTopKind::Net);
-            if (!net && b->type != kCloud) continue;
+            if (!net && b->type != BubbleKind::kLoop27) continue;
             bool alone = true;
             for (const GridIndex& n : layer_.neighbourCells(cell))
                 if (const Bubble* nb = layer_.bubbleAt(n); nb && !nb->isEmpty()) alone = false;
@@ -185,7 +181,7 @@ void HoldSurvey::checkDrops() {
                 if (b->flySkeleton) b->flySkeleton->setAnimation(0, "up_go", true);
                 continue;
             }
-            if (b->type == kBee) continue;
+            if (b->type == BubbleKind::kBee) continue;
             b->markDistance = 0.0f;
             if (layer_.boosterCharge) layer_.boosterCharge->chargeFirstGaugeFrom(b->getWorldPosition());
             cycle_.specials().wolfCheck(b);
@@ -203,15 +199,17 @@ void HoldSurvey::dropBubble(Bubble* b) {
     const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
     ++cycle_.state.removedCount;
-    if (LevelDataStore::mode == 0 && b->isActiveColorBubble()) cycle_.specials().addTargetCount(-1);
-    if (LevelDataStore::mode == 7 && cell == layer_.villainCell) {
+    if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble())
+        cycle_.specials().addTargetCount(-1);
+    if (LevelDataStore::mode == BoardMode::kVillain && cell == layer_.villainCell) {
         cycle_.specials().hitVillain(0.0f, 2);
         layer_.villainCell = GridIndex::none();
     }
     b->markDistance = -1.0f;
     layer_.placeEmptyBubble(cell, false);
     for (const GridIndex& n : layer_.neighbourCells(cell))
-        if (Bubble* part = layer_.bubbleAt(n); part && part->type == kMirrorPart) layer_.placeEmptyBubble(n, true);
+        if (Bubble* part = layer_.bubbleAt(n); part && part->type == BubbleKind::kMirrorPart)
+            layer_.placeEmptyBubble(n, true);
 
     if (cycle_.specials().collectGem(b)) {
         b->removeFromParent();
@@ -221,7 +219,7 @@ void HoldSurvey::dropBubble(Bubble* b) {
 
     const engine::Vec2 from = b->getPosition();
     b->stopAllActions();
-    if (b->type == kDeflector) {
+    if (b->type == BubbleKind::kWall) {
         b->runAction(engine::Sequence::create(
             engine::JumpTo::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1), engine::RemoveSelf::create()));
         return;
@@ -245,29 +243,31 @@ void HoldSurvey::surveyBoard() {
             Bubble* b = layer_.bubbleAt(cell);
             if (!b) continue;
             switch (b->type) {
-                case kMirrorCore:
+                case BubbleKind::kMirrorBoss:
                     cycle_.mirrorBosses.emplace_back(b);
                     for (const GridIndex& n : layer_.neighbourCells(cell))
-                        if (auto* part = dynamic_cast<BubbleType47*>(layer_.bubbleAt(n)); part && part->type == kMirrorPart)
+                        if (auto* part = dynamic_cast<BubbleType47*>(layer_.bubbleAt(n));
+                            part && part->type == BubbleKind::kMirrorPart)
                             part->ownColor = b->color();
                     break;
-                case kLock:
+                case BubbleKind::kCountdownLock:
                     cycle_.lockBubbles.emplace_back(b);
                     if (auto* lock = dynamic_cast<CountdownLockBubble*>(b)) lock->active = r > liveRows - 8 && b->ropeStage != 2;
                     break;
-                case kVolcano:
+                case BubbleKind::kVolcano:
                     if (isWideVolcano(b))
                         for (const GridIndex& below : cellsBelow(cell))
                             if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr; foot && foot->isEmpty())
-                                foot->type = kVolcanoFoot;
+                                foot->type = BubbleKind::kWideCover;
                     break;
-                case kVolcanoFoot: {
+                case BubbleKind::kWideCover: {
                     const int p = r % 2 == 0 ? 0 : 1;
                     bool underVolcano = false;
                     for (const GridIndex& above : {GridIndex{c + p - 1, r - 1}, GridIndex{c + p, r - 1}})
-                        if (const Bubble* v = layer_.isValidCell(above) ? layer_.bubbleAt(above) : nullptr; v && v->type == kVolcano)
+                        if (const Bubble* v = layer_.isValidCell(above) ? layer_.bubbleAt(above) : nullptr;
+                            v && v->type == BubbleKind::kVolcano)
                             underVolcano = true;
-                    if (!underVolcano) b->type = BubbleTypes::kEmpty;
+                    if (!underVolcano) b->type = BubbleKind::kEmpty;
                     break;
                 }
                 default: break;
@@ -275,10 +275,10 @@ void HoldSurvey::surveyBoard() {
         }
     if (layer_.levelFinished) return;
     const int mode = LevelDataStore::mode;
-    if (mode == 0) layer_.screen().setTargetCount(layer_.targetCount);
-    if (mode == 5) layer_.screen().setTargetCount(0);
+    if (mode == BoardMode::kClearBubbles) layer_.screen().setTargetCount(layer_.targetCount);
+    if (mode == BoardMode::kClearProps) layer_.screen().setTargetCount(0);
     if (!targetReached()) return;
-    if (mode == 6) layer_.screen().setTargetCount(0);
+    if (mode == BoardMode::kRotating) layer_.screen().setTargetCount(0);
     layer_.levelFinished = true;
     cycle_.after(0.5f, [this] {
         dropAllBubbles();
@@ -288,11 +288,12 @@ void HoldSurvey::surveyBoard() {
 
 bool HoldSurvey::targetReached() const {
     switch (LevelDataStore::mode) {
-        case 0: return layer_.targetCount == 0;
-        case 2: return layer_.secondTargetCount == 0;
-        case 3: return cycle_.mirrorBosses.empty();
-        case 5: return layer_.typeTenCount == 0 || (layer_.shotsRing && layer_.shotsRing->bubblesLeft() < 1);
-        case 6: {
+        case BoardMode::kClearBubbles: return layer_.targetCount == 0;
+        case BoardMode::kCollectGems: return layer_.secondTargetCount == 0;
+        case BoardMode::kMirrorBosses: return cycle_.mirrorBosses.empty();
+        case BoardMode::kClearProps:
+            return layer_.typeTenCount == 0 || (layer_.shotsRing && layer_.shotsRing->bubblesLeft() < 1);
+        case BoardMode::kRotating: {
             for (const GridIndex& n : layer_.neighbourCells(layer_.rotationCentreCell))
                 if (const Bubble* b = layer_.bubbleAt(n); b && !b->isEmpty()) return false;
             return true;
@@ -306,8 +307,8 @@ void HoldSurvey::dropAllBubbles() {
         for (int c = 0; c < layer_.cols; ++c) {
             const GridIndex cell{c, r};
             engine::RefPtr<Bubble> b(layer_.bubbleAt(cell));
-            if (!b || b->isEmpty() || b->type == 52 || b->type == 54) continue;
-            if (b->type == 57) {
+            if (!b || b->isEmpty() || b->type == BubbleKind::kBoss || b->type == BubbleKind::kSkull) continue;
+            if (b->type == BubbleKind::kVillain) {
                 if (layer_.villainSkeleton) layer_.villainSkeleton->setAnimation(0, "win", false);
                 playSoundEffect("kvx_mac_twelfth");
                 continue;
@@ -318,7 +319,7 @@ void HoldSurvey::dropAllBubbles() {
             const engine::Vec2 from = b->getPosition();
             b->stopAllActions();
             engine::FiniteTimeAction* jump = nullptr;
-            if (b->type == kDeflector) {
+            if (b->type == BubbleKind::kWall) {
                 jump = engine::JumpTo::create(0.8, {from.x, -100.0f}, static_cast<float>(static_cast<int>(from.y / 5 + 200)), 1);
             } else {
                 const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);

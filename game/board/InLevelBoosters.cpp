@@ -10,11 +10,11 @@ namespace game {
 
 int InLevelBoosters::slotForBubbleType(int type) {
     switch (type) {
-        case 4: return LayerBoosterBall::kFire;
-        case 6: return LayerBoosterBall::kRainbow;
-        case 7: return LayerBoosterBall::kWater;
-        case 8: return LayerBoosterBall::kGreen;
-        case 13: return LayerBoosterBall::kBlue;
+        case BubbleKind::kFireBall: return LayerBoosterBall::kFire;
+        case BubbleKind::kRainbowBall: return LayerBoosterBall::kRainbow;
+        case BubbleKind::kWaterBall: return LayerBoosterBall::kWater;
+        case BubbleKind::kGreenBall: return LayerBoosterBall::kGreen;
+        case BubbleKind::kRandomProp: return LayerBoosterBall::kBlue;
         default: return -1;
     }
 }

@@ -18,11 +18,12 @@ namespace game {
 
 namespace {
 
-constexpr int kCannon = 31;
-constexpr int kCounter = 21;
 constexpr float kWobble[5] = {14, 27, 21, 24, 7};
 
-bool staysStill(const Bubble* b) { return b->type == 24 || b->type == 36 || b->type == 37 || b->type == 46; }
+bool staysStill(const Bubble* b) {
+    return b->type == BubbleKind::kWall || b->type == BubbleKind::kGear || b->type == BubbleKind::kCrack ||
+           b->type == BubbleKind::kMirrorBoss;
+}
 
 }  // namespace
 
@@ -33,7 +34,7 @@ bool LandingEffects::spitCannons() {
     const int first = std::min(layer_.liveRows, layer_.rows) - 1;
     for (int r = first; r >= 0 && r > first - kCannonRows; --r)
         for (int c = 0; c < layer_.cols; ++c)
-            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->type == kCannon && cannonSpit(b)) fired = true;
+            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->type == BubbleKind::kCannon && cannonSpit(b)) fired = true;
     return fired;
 }
 
@@ -142,7 +143,7 @@ bool LandingEffects::countDownCounterBubbles() {
     for (int r = first; r >= 0 && r > first - layer_.visibleRowLimit; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             auto* counter = dynamic_cast<CounterBubble*>(layer_.bubbleAt({c, r}));
-            if (!counter || counter->type != kCounter || counter->count <= 0) continue;
+            if (!counter || counter->type != BubbleKind::kCounter || counter->count <= 0) continue;
             if (counter->decrementCount()) continue;
             spawned = true;
             ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColor());

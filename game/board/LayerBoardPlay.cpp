@@ -178,7 +178,7 @@ void LayerBoardPlay::attachCloudSkeletons() {
 
 void LayerBoardPlay::startModeIntro() {
     const int mode = LevelDataStore::mode;
-    if (mode == 3) {
+    if (mode == BoardMode::kMirrorBosses) {
         Bubble* holder = targetBubbles.empty() ? nullptr : targetBubbles.front().get();
         if (holder) {
             racoonSkeleton = engine::SkeletonNode::create("sus_young/sus_print/racoon.skel",
@@ -192,7 +192,7 @@ void LayerBoardPlay::startModeIntro() {
         startPlay();
         return;
     }
-    if (mode == 4 && levelPlayTimes == 1) {
+    if (mode == BoardMode::kBoss && levelPlayTimes == 1) {
         engine::SkeletonNode* intro = engine::SkeletonNode::create("sus_young/sus_alarmclock/villain_start.skel",
                                                                    "sus_young/sus_alarmclock/villain_start.atlas", 1.0f);
         if (intro) {
@@ -204,7 +204,7 @@ void LayerBoardPlay::startModeIntro() {
         runAfterDelay(this, [this] { startPlay(); }, 2.66667f);
         return;
     }
-    if (mode == 7) {
+    if (mode == BoardMode::kVillain) {
         villainNode = engine::LayoutReader::createNode(layoutName(kVillainEntry));
         villainThrow = LevelDataStore::bossThrowSettings;
         villainCell = GridIndex::none();
@@ -246,7 +246,7 @@ void LayerBoardPlay::startModeIntro() {
 }
 
 void LayerBoardPlay::update(float dt) {
-    if (LevelDataStore::mode != BoardGeometry::kModeRotating) return;
+    if (LevelDataStore::mode != BoardMode::kRotating) return;
     if (!(rotationSpeed > 1 || rotationSpeed < -1)) return;
     const float s = rotationSpeed * kMode6RotationDecay * dt;
     rotationSpeed -= s;
@@ -259,13 +259,13 @@ bool LayerBoardPlay::isBlueBallArmed() const { return LayerBoosterBall::isBlueBa
 void LayerBoardPlay::refreshTargetCounter() {
     BoardScreen& s = *screen_;
     switch (LevelDataStore::mode) {
-        case 1: s.setPathCount(pathGoal.row); return;
-        case 2: s.setTargetCount(secondTargetCount); return;
-        case 3: s.setTargetCount(static_cast<int>(targetBubbles.size())); return;
-        case 4: s.setTargetCount(LevelDataStore::bossSettings.lives); return;
-        case 5: s.setTargetCount(0); return;
-        case 6: s.setTargetCount(levelFinished ? 0 : 1); return;
-        case 7: s.setTargetCount(villainThrow.bossTarget); return;
+        case BoardMode::kWalkingPath: s.setPathCount(pathGoal.row); return;
+        case BoardMode::kCollectGems: s.setTargetCount(secondTargetCount); return;
+        case BoardMode::kMirrorBosses: s.setTargetCount(static_cast<int>(targetBubbles.size())); return;
+        case BoardMode::kBoss: s.setTargetCount(LevelDataStore::bossSettings.lives); return;
+        case BoardMode::kClearProps: s.setTargetCount(0); return;
+        case BoardMode::kRotating: s.setTargetCount(levelFinished ? 0 : 1); return;
+        case BoardMode::kVillain: s.setTargetCount(villainThrow.bossTarget); return;
         default: s.setTargetCount(targetCount); return;
     }
 }

@@ -29,6 +29,7 @@
 #include "game/board/GridIndex.h"
 #include "game/bubbles/BubbleContext.h"
 #include "game/level/BubbleColors.h"
+#include "game/level/BubbleKind.h"
 #include "game/level/LevelRecord.h"
 
 namespace engine {
@@ -56,7 +57,6 @@ public:
     using BubbleRef = engine::RefPtr<Bubble>;
     using BoardRows = std::vector<std::vector<BubbleRef>>;
 
-    static constexpr int kKindCount = 68;
     static constexpr int kMode6RotationDecay = 3;
     // Shooter positions used until the shots ring has given its own.
     static constexpr engine::Vec2 kDefaultShooterPosition{360.0f, 150.0f};
@@ -246,7 +246,7 @@ public:
 
     // Survey results.
     std::set<BubbleColors> colorsOnBoard;
-    std::array<bool, kKindCount> kindsOnBoard{};
+    std::array<bool, BubbleKind::kCount> kindsOnBoard{};
     bool hasRotators = false;
     bool hasVolcanoes = false;
     int gemCount = 0;

@@ -34,7 +34,6 @@ constexpr int kEndMarkersEntry = 1657;
 constexpr int kBoosterPreviewEntry = 1658;
 constexpr const char* kLandingPreviewFrame = "zoo/enclosing/path_qualified.png";
 constexpr float kSegmentArtLength = 360.0f;
-constexpr int kHouseKind = 65;
 constexpr float kSegmentScales[4] = {1.0f, 0.6f, 0.36f, 0.216f};
 constexpr float kBounceScales[4] = {1.0f, 0.7f, 0.49f, 0.343f};
 
@@ -108,7 +107,7 @@ public:
         info.kind = b->type;
         info.empty = b->isEmpty();
         info.landing = b->isLandingCell();
-        info.rayPasses = b->isEmpty() || b->dimState == 2 || b->type == 41;
+        info.rayPasses = b->isEmpty() || b->dimState == 2 || b->type == BubbleKind::kColorPad;
         info.shielded = shields_ && layer_.isShieldedByRotator(b);
         info.blocksPassing = b->hasTop(BubbleTopKind::Ice) || b->hasTop(BubbleTopKind::BeeCell) ||
                              b->hasTop(BubbleTopKind::AlienMonster);
@@ -194,9 +193,9 @@ AimSettings LayerBoardPlay::aimSettings() const {
     s.width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
     s.tallScreen = isTallScreen();
     s.ball = armedBall();
-    s.deflectorsOnBoard = kindsOnBoard[24];
-    s.rotatorsOnBoard = kindsOnBoard[38];
-    s.arrowCellsOnBoard = kindsOnBoard[42];
+    s.deflectorsOnBoard = kindsOnBoard[BubbleKind::kWall];
+    s.rotatorsOnBoard = kindsOnBoard[BubbleKind::kRotator];
+    s.arrowCellsOnBoard = kindsOnBoard[BubbleKind::kFan];
     return s;
 }
 
@@ -220,7 +219,7 @@ void LayerBoardPlay::onTouchEnded(engine::Touch* touch) {
     if (levelFinished || inputBlocked || !touch) return;
     trySwapShooterBubbles(touch->getLocation() - aimSettings().shooter);
     fireShot();
-    if (LevelDataStore::mode == BoardGeometry::kModeWalkingPath && walkerSkeleton) walkerSkeleton->setOpacity(255);
+    if (LevelDataStore::mode == BoardMode::kWalkingPath && walkerSkeleton) walkerSkeleton->setOpacity(255);
 }
 
 void LayerBoardPlay::hideAimPath() {
@@ -233,7 +232,7 @@ void LayerBoardPlay::hideAimPath() {
 int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
     if (LayerBoosterBall::isBirdBall()) offset.x = 0;
     const float angle = AimTracer::aimAngle(offset);
-    const bool walking = LevelDataStore::mode == BoardGeometry::kModeWalkingPath;
+    const bool walking = LevelDataStore::mode == BoardMode::kWalkingPath;
     if (!AimTracer::isValidAim(offset)) {
         aimTargetCell = GridIndex::none();
         leafStopCell = GridIndex::none();
@@ -284,7 +283,7 @@ int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
                 break;
             }
             const int kind = currentShooterType();
-            showAt(landingPreview, kind == BubbleTypes::kColor || kind == kHouseKind);
+            showAt(landingPreview, kind == BubbleKind::kColor || kind == BubbleKind::kHouse);
             const int b = markGroupByColor(aimTargetCell, currentShooterColor(), 3, 0, true);
             const int c = touchNeighbours(shooter, aimTargetCell, false);
             result = b + 3 * c;
@@ -334,7 +333,7 @@ void LayerBoardPlay::traceAimPath(const engine::Vec2& aim) {
 
 void LayerBoardPlay::applyAimColors() {
     const int kind = currentShooterType();
-    const int color = kind == kHouseKind ? 4 : toInt(currentShooterColor());
+    const int color = kind == BubbleKind::kHouse ? 4 : toInt(currentShooterColor());
     const int set = aimTextureSet(color);
     if (set < 0) return;
     setAimTextures(set);

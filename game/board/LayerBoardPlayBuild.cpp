@@ -27,8 +27,6 @@
 namespace game {
 
 namespace {
-constexpr int kCentreKind = 57;
-constexpr int kMirrorCoreKind = 46;
 constexpr int kParkLayoutEntry = 1598;
 constexpr int kParkPandaEntry = 1614;
 constexpr int kParkCloudEntry = 1615;
@@ -92,7 +90,7 @@ void LayerBoardPlay::buildBoard() {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             if (Bubble* b = bubbleAt({c, r})) b->setPosition(cellPosition({c, r}));
-    if (LevelDataStore::mode != 4) placeEventTickets();
+    if (LevelDataStore::mode != BoardMode::kBoss) placeEventTickets();
     pendingFlyers.clear();
     pendingFlyerTargets.clear();
     tuneColorsForDifficulty();
@@ -135,7 +133,7 @@ void LayerBoardPlay::buildCells() {
             Bubble* b = Bubble::createFromConfig(cell);
             if (!b) b = plainFallback(cell.color);
             store(at, b);
-            if (b && b->type == kCentreKind) {
+            if (b && b->type == BubbleKind::kVillain) {
                 rotationAngle = 0;
                 rotationSpeed = 0;
                 rotationCentre = b;
@@ -166,11 +164,11 @@ void LayerBoardPlay::collectTargetBubbles() {
     targetBubbles.clear();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
-            if (Bubble* b = bubbleAt({c, r}); b && b->type == kMirrorCoreKind) targetBubbles.emplace_back(b);
+            if (Bubble* b = bubbleAt({c, r}); b && b->type == BubbleKind::kMirrorBoss) targetBubbles.emplace_back(b);
 }
 
 void LayerBoardPlay::createTopBand() {
-    if (LevelDataStore::mode == BoardGeometry::kModeWalkingPath) {
+    if (LevelDataStore::mode == BoardMode::kWalkingPath) {
         topBand = engine::LayoutReader::createNode(layoutName(kParkLayoutEntry));
         if (!topBand) topBand = engine::Node::create();
         if (auto* cloud = engine::SkeletonNode::create("sus_young/sus_persistence/ParkCloud.skel",

@@ -54,7 +54,7 @@ BubbleColors LayerBoardPlay::currentShooterColor() const {
 }
 
 int LayerBoardPlay::currentShooterType() const {
-    return shooterBubbles.empty() || !shooterBubbles.front() ? BubbleTypes::kEmpty : shooterBubbles.front()->type;
+    return shooterBubbles.empty() || !shooterBubbles.front() ? BubbleKind::kEmpty : shooterBubbles.front()->type;
 }
 
 }  // namespace game

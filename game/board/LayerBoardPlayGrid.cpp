@@ -14,11 +14,6 @@
 namespace game {
 
 namespace {
-constexpr int kGearKind = 36;
-constexpr int kCloudKind = 30;
-constexpr int kCrackKind = 37;
-constexpr int kCentreKind = 57;
-constexpr int kPathPieceKind = 41;
 
 bool isColorIndex(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 8; }
 }  // namespace
@@ -63,14 +58,14 @@ void LayerBoardPlay::placeBubble(GridIndex cell, Bubble* b, bool removeOld) {
     BubbleRef& slot = row[static_cast<size_t>(cell.col)];
     if (removeOld && slot && slot.get() != b) {
         Bubble* old = slot.get();
-        if (old->type == kCloudKind)
+        if (old->type == BubbleKind::kCloud)
             if (auto* cloud = dynamic_cast<BlackCloudBubble*>(old); cloud && cloud->cloudSkeleton)
                 cloud->cloudSkeleton->removeFromParent();
-        if (old->type == kGearKind)
+        if (old->type == BubbleKind::kGear)
             if (auto* gear = dynamic_cast<GearBubble*>(old); gear && gear->underlayNode &&
                                                              gear->underlayNode->getParent() != gear)
                 gear->underlayNode->removeFromParent();
-        if (old->type == kCrackKind)
+        if (old->type == BubbleKind::kCrack)
             if (auto* crack = dynamic_cast<CrackBubble*>(old); crack && crack->crackOverlay &&
                                                                crack->crackOverlay->getParent() != crack)
                 crack->crackOverlay->removeFromParent();
@@ -123,7 +118,7 @@ void LayerBoardPlay::ensureEmptyBottomRows() {
     auto rowHolds = [this](int r) {
         if (r < 0 || r >= rows) return false;
         for (int c = 0; c < cols; ++c)
-            if (Bubble* b = bubbleAt({c, r}); b && b->type != 0) return true;
+            if (Bubble* b = bubbleAt({c, r}); b && b->type != BubbleKind::kEmpty) return true;
         return false;
     };
     // Two rows that hold nothing always follow the last occupied one, so a shot that lands in
@@ -139,7 +134,8 @@ void LayerBoardPlay::ensureEmptyBottomRows() {
 int LayerBoardPlay::countOccupiedRows() const {
     for (int r = rows - 1; r >= 0; --r)
         for (int c = 0; c < cols; ++c)
-            if (Bubble* b = bubbleAt({c, r}); b && b->type != 0 && b->type != kPathPieceKind) return r + 1;
+            if (Bubble* b = bubbleAt({c, r}); b && b->type != BubbleKind::kEmpty && b->type != BubbleKind::kColorPad)
+                return r + 1;
     return 0;
 }
 
@@ -149,7 +145,8 @@ void LayerBoardPlay::rebuildBoardColors() {
         for (auto& b : row) {
             if (!b) continue;
             if (isColorIndex(b->color())) colorsOnBoard.insert(b->color());
-            if (b->type == 1 && isColorIndex(b->storedSecondColor())) colorsOnBoard.insert(b->storedSecondColor());
+            if (b->type == BubbleKind::kColor && isColorIndex(b->storedSecondColor()))
+                colorsOnBoard.insert(b->storedSecondColor());
         }
 }
 
@@ -167,15 +164,16 @@ void LayerBoardPlay::surveyBoard() {
             Bubble* b = bubbleAt({c, r});
             if (!b) continue;
             if (isColorIndex(b->color())) colorsOnBoard.insert(b->color());
-            if (b->type == 1 && isColorIndex(b->storedSecondColor())) colorsOnBoard.insert(b->storedSecondColor());
-            if (b->isActiveColorBubble() || b->type == 25) ++colorCount;
+            if (b->type == BubbleKind::kColor && isColorIndex(b->storedSecondColor()))
+                colorsOnBoard.insert(b->storedSecondColor());
+            if (b->isActiveColorBubble() || b->type == BubbleKind::kColorShifter) ++colorCount;
             if (b->hasGem()) ++gemCount;
             if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
-            if (b->type >= 0 && b->type < kKindCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
-            if (b->type == 10) ++typeTenCount;
+            if (b->type >= 0 && b->type < BubbleKind::kCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
+            if (b->type == BubbleKind::kIdleProp) ++typeTenCount;
         }
-    hasRotators = kindsOnBoard[38];
-    hasVolcanoes = kindsOnBoard[44];
+    hasRotators = kindsOnBoard[BubbleKind::kRotator];
+    hasVolcanoes = kindsOnBoard[BubbleKind::kVolcano];
     secondTargetCount = gemCount;
     targetCount = colorCount;
 }
@@ -185,7 +183,7 @@ void LayerBoardPlay::refreshGearLinks() {
         for (int c = 0; c < cols; ++c) {
             Bubble* b = bubbleAt({c, r});
             if (!b) continue;
-            auto* gear = b->type == kGearKind ? dynamic_cast<GearBubble*>(b) : nullptr;
+            auto* gear = b->type == BubbleKind::kGear ? dynamic_cast<GearBubble*>(b) : nullptr;
             if (!gear) {
                 b->refreshView();
                 continue;
@@ -194,7 +192,7 @@ void LayerBoardPlay::refreshGearLinks() {
             bool flags[6] = {};
             for (int i = 0; i < 6; ++i) {
                 const Bubble* n = isValidCell(around[static_cast<size_t>(i)]) ? bubbleAt(around[static_cast<size_t>(i)]) : nullptr;
-                flags[i] = n && n->type == kGearKind;
+                flags[i] = n && n->type == BubbleKind::kGear;
             }
             gear->refreshView(flags[0], flags[1], flags[2], flags[3], flags[4], flags[5]);
             gear->attachUnderlay(underlayNode);
@@ -208,13 +206,13 @@ void LayerBoardPlay::refreshAllBubbles() {
 }
 
 void LayerBoardPlay::repositionBubbles() {
-    const bool rotating = LevelDataStore::mode == BoardGeometry::kModeRotating;
+    const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
     for (int r = rows - 1; r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
             Bubble* b = bubbleAt({c, r});
             if (!b) continue;
             b->setPosition(cellPosition({c, r}));
-            if (rotating && b->type != kCentreKind) b->setRotation(-rotationAngle);
+            if (rotating && b->type != BubbleKind::kVillain) b->setRotation(-rotationAngle);
         }
     if (topBand) topBand->setPosition(topLinePosition());
 }

@@ -23,7 +23,6 @@ namespace game {
 namespace {
 constexpr int kLauncherEntry = 1619;
 constexpr int kMarkerEntry = 1621;
-constexpr int kShieldKind = 26;
 constexpr const char* kSwapSound = "kvx_res_readonly";
 constexpr const char* kMimicEffect = "zoo/univ_wood.csb";
 constexpr float kNext = ShooterRules::kNextBubbleScale;
@@ -137,7 +136,7 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
         // group scores its own size.
         const int f = markGroupLikeBubble(cell, candidate, 2, 0, false);
         bool shielded = false;
-        for (Bubble* n : neighbourBubbles(cell)) shielded = shielded || n->type == kShieldKind;
+        for (Bubble* n : neighbourBubbles(cell)) shielded = shielded || n->type == BubbleKind::kPlain26;
         if (shielded) continue;
         const BubbleColors color = candidate->color();
         if (f > bestScore && color != BubbleColors::Special) {
@@ -289,7 +288,7 @@ void LayerBoardPlay::checkShooterColors() {
     if (colorsOnBoard.empty()) return;
     for (size_t i = 0; i < shooterBubbles.size(); ++i) {
         auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get());
-        if (!b || b->type != BubbleTypes::kColor || colorsOnBoard.count(b->colorValue())) continue;
+        if (!b || b->type != BubbleKind::kColor || colorsOnBoard.count(b->colorValue())) continue;
         b->setColor(randomBoardColor());
         b->refreshView();
         if (i == 0) {
@@ -307,7 +306,7 @@ void LayerBoardPlay::syncMimicBubbles(int rowsToScan) {
         for (int c = 0; c < cols; ++c) {
             if (!isValidCell({c, r})) continue;
             auto* b = dynamic_cast<ColorBubble*>(bubbleAt({c, r}));
-            if (!b || b->type != BubbleTypes::kColor || !b->hasTop(BubbleTopKind::Crown)) continue;
+            if (!b || b->type != BubbleKind::kColor || !b->hasTop(BubbleTopKind::Crown)) continue;
             if (b->colorValue() == color) continue;
             b->setColor(color);
             b->refreshView();
@@ -318,7 +317,7 @@ void LayerBoardPlay::syncMimicBubbles(int rowsToScan) {
 void LayerBoardPlay::showShooterBubbles(bool recolor, float delay) {
     if (recolor)
         for (size_t i = 0; i < shooterBubbles.size() && i < 2; ++i)
-            if (auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get()); b && b->type == BubbleTypes::kColor)
+            if (auto* b = dynamic_cast<ColorBubble*>(shooterBubbles[i].get()); b && b->type == BubbleKind::kColor)
                 b->setColor(nextShooterColor());
     const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
     for (size_t i = 0; i < shooterBubbles.size() && i < 2; ++i) {

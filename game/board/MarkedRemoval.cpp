@@ -23,10 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int kMirrorPart = 47;
-constexpr int kMirrorCore = 46;
-constexpr int kSurprise = 29;
-constexpr int kFireworks = 55;
 constexpr float kLeaveTime = 0.41666666f;
 
 bool isMarked(const Bubble* b) { return b && b->markDistance >= 0.0f; }
@@ -49,7 +45,14 @@ float MarkedRemoval::stepLength(int deepest, bool volcanoes) {
 
 bool MarkedRemoval::delayInSeconds(int kind) {
     switch (kind) {
-        case 2: case 5: case 6: case 7: case 8: case 12: case 13: case 14: return true;
+        case BubbleKind::kStone:
+        case BubbleKind::kMagicBall:
+        case BubbleKind::kRainbowBall:
+        case BubbleKind::kWaterBall:
+        case BubbleKind::kGreenBall:
+        case BubbleKind::kDirection:
+        case BubbleKind::kRandomProp:
+        case BubbleKind::kBottle: return true;
         default: return false;
     }
 }
@@ -67,7 +70,7 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
         for (int c = 0; c < layer_.cols; ++c) {
             Bubble* b = layer_.bubbleAt({c, r});
             if (!isMarked(b)) continue;
-            if (b->type == kFireworks) cycle_.matcher.markFireworkTargets({c, r}, b->markDistance);
+            if (b->type == BubbleKind::kFireworks) cycle_.matcher.markFireworkTargets({c, r}, b->markDistance);
             if (quest != BubbleColors::None && b->color() == quest) ++questPieces;
             deepest = std::max(deepest, truncToInt(b->markDistance));
         }
@@ -84,11 +87,11 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
             const float t = delayInSeconds(b->markKind) ? m : step * m;
             end = std::max(end, t);
             switch (b->type) {
-                case 14: end = std::max(end, t + 1.1666666f); break;
-                case 17: case 56: end = std::max(end, t + 1.1333333f); break;
-                case 39: end = std::max(end, t + 1.25f); break;
-                case 49: end = std::max(end, t + 0.83f); break;
-                case 64: end = std::max(end, t + 0.66f); break;
+                case BubbleKind::kBottle: end = std::max(end, t + 1.1666666f); break;
+                case BubbleKind::kLoop17: case BubbleKind::kBubblifier: end = std::max(end, t + 1.1333333f); break;
+                case BubbleKind::kColorLock: end = std::max(end, t + 1.25f); break;
+                case BubbleKind::kPaint: end = std::max(end, t + 0.83f); break;
+                case BubbleKind::kIceBall: end = std::max(end, t + 0.66f); break;
                 default: break;
             }
             if (b->markKind == 5) end = std::max(end, t + 1.3333334f);
@@ -171,7 +174,7 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
-    if (LevelDataStore::mode == 7 && !layer_.villainCell.isNone()) {
+    if (LevelDataStore::mode == BoardMode::kVillain && !layer_.villainCell.isNone()) {
         if (cell == layer_.villainCell) {
             cycle_.specials().hitVillain(delay, 2);
         } else if (!cycle_.state.villainTouched) {
@@ -186,12 +189,13 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
     if (removeOverlay(b, delay)) return;
 
     switch (b->type) {
-        case kMirrorPart: return;
-        case kMirrorCore: cycle_.specials().killMirrorBoss(b, delay); return;
-        case kSurprise: {
+        case BubbleKind::kMirrorPart: return;
+        case BubbleKind::kMirrorBoss: cycle_.specials().killMirrorBoss(b, delay); return;
+        case BubbleKind::kPlain29: {
             playSoundEffect("kvx_cli_dinosaur");
             effects::playAt(layer_, "zoo/back_gettogether.csb", 40, b->getPosition());
-            static constexpr int kKinds[4] = {3, 7, 8, 4};
+            static constexpr int kKinds[4] = {BubbleKind::kBlast, BubbleKind::kWaterBall, BubbleKind::kGreenBall,
+                                              BubbleKind::kFireBall};
             Bubble* special = createBubbleOfKind(kKinds[nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) / 25]);
             if (special && layer_.boardNode) {
                 layer_.boardNode->addChild(special);
@@ -201,7 +205,7 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
         }
         default: break;
     }
-    const bool twoColor = b->type == BubbleTypes::kColor && b->markKind == kMarkColorMatch &&
+    const bool twoColor = b->type == BubbleKind::kColor && b->markKind == kMarkColorMatch &&
                            b->storedSecondColor() != BubbleColors::None &&
                            (LevelDataStore::format == LevelDataStore::kFormatJson ||
                             LevelDataStore::format == LevelDataStore::kFormatXml);
@@ -274,7 +278,7 @@ void MarkedRemoval::finishRemoval(Bubble* b) {
     s.reactAroundRemoved(b);
     if (b->hasExtraShots())
         for (int i = 0; i < std::max(1, b->elvesCount); ++i) s.playElvesHit(b->getPosition());
-    if (LevelDataStore::mode == 0 && b->isActiveColorBubble()) s.addTargetCount(-1);
+    if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble()) s.addTargetCount(-1);
     s.collectGem(b);
     s.breakIronChain(b);
     if (takeShotsAway(b)) {

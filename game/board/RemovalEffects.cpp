@@ -132,36 +132,61 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
     ShotCycleHooks& s = cycle_.specials();
     LayerBoardPlay* layer = &layer_;
     switch (b->type) {
-        case 3: playSoundEffect("kvx_htt_hierarchical"); playAt(layer_, layoutName(1590), 19, at, 0.38f); break;
-        case 4: playSoundEffect("kvx_fos_february"); playAt(layer_, layoutName(1584), 81, at, 1.62f); break;
-        case 5: playSoundEffect("kvx_sen_voronoi"); playAt(layer_, layoutName(1586), 81, at, 1.35f); break;
-        case 6: playSoundEffect("kvx_sen_voronoi"); playAt(layer_, layoutName(2933), 33, at); break;
-        case 7: playSoundEffect("kvx_thr_operating"); playAt(layer_, "zoo/univ_universiade.csb", 136, at); break;
-        case 8:
+        case BubbleKind::kBlast:
+            playSoundEffect("kvx_htt_hierarchical");
+            playAt(layer_, layoutName(1590), 19, at, 0.38f);
+            break;
+        case BubbleKind::kFireBall:
+            playSoundEffect("kvx_fos_february");
+            playAt(layer_, layoutName(1584), 81, at, 1.62f);
+            break;
+        case BubbleKind::kMagicBall:
+            playSoundEffect("kvx_sen_voronoi");
+            playAt(layer_, layoutName(1586), 81, at, 1.35f);
+            break;
+        case BubbleKind::kRainbowBall:
+            playSoundEffect("kvx_sen_voronoi");
+            playAt(layer_, layoutName(2933), 33, at);
+            break;
+        case BubbleKind::kWaterBall:
+            playSoundEffect("kvx_thr_operating");
+            playAt(layer_, "zoo/univ_universiade.csb", 136, at);
+            break;
+        case BubbleKind::kGreenBall:
             playSoundEffect("kvx_jee_invent");
             if (engine::Node* e = playAt(layer_, layoutName(1592), 78, at, 1.3f); e && b->row % 2 == 1)
                 e->setScaleX(-e->getScaleX());
             break;
-        case 10: playSoundEffect("kvx_nes_blackboard"); playAt(layer_, layoutName(2574), 120, at); s.openEgg(at); break;
-        case 11: playAt(layer_, "zoo/back_just.csb", 25, at); break;
-        case 12:
+        case BubbleKind::kIdleProp:
+            playSoundEffect("kvx_nes_blackboard");
+            playAt(layer_, layoutName(2574), 120, at);
+            s.openEgg(at);
+            break;
+        case BubbleKind::kColorless: playAt(layer_, "zoo/back_just.csb", 25, at); break;
+        case BubbleKind::kDirection:
             playSoundEffect("kvx_woo_import");
             if (engine::Node* e = playAt(layer_, layoutName(1594), 50, at, 0.8333333f))
                 e->setRotation(static_cast<float>(b->arrowAngle >= 0 ? b->arrowAngle : 0));
             break;
-        case 14:
+        case BubbleKind::kBottle:
             playSoundEffect("kvx_cou_ole");
             playAt(layer_, "zoo/univ_bottle.csb", 25, at);
             flyBottleShots(b);
             break;
-        case 15: playSoundEffect("kvx_gat_in_place"); playAt(layer_, "zoo/univ_future.csb", 30, at); break;
-        case 16:
+        case BubbleKind::kPlain15:
+            playSoundEffect("kvx_gat_in_place");
+            playAt(layer_, "zoo/univ_future.csb", 30, at);
+            break;
+        case BubbleKind::kLeaf:
             playSoundEffect("kvx_ste_machine");
             layer_.playSkeletonEffect("sus_young/sus_noodle/leaf.skel", "sus_young/sus_noodle/leaf.atlas", "blast1", 1.5f, at);
             break;
-        case 17: s.paintBubblesAround({b->column, b->row}); break;
-        case 18: playSoundEffect("kvx_pol_grass"); playAt(layer_, "zoo/univ_grass.csb", 30, at); break;
-        case 19: {
+        case BubbleKind::kLoop17: s.paintBubblesAround({b->column, b->row}); break;
+        case BubbleKind::kPlain18:
+            playSoundEffect("kvx_pol_grass");
+            playAt(layer_, "zoo/univ_grass.csb", 30, at);
+            break;
+        case BubbleKind::kSign: {
             const int value = b->plusMinusValue;
             playSoundEffect(value == 1 ? "kvx_qui_table" : "kvx_sin_opinion");
             playAt(layer_, value == 1 ? "zoo/univ_container.csb" : "zoo/univ_minus.csb", 30, at);
@@ -175,8 +200,8 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
                            });
             break;
         }
-        case 20: playSoundEffect("kvx_gat_good"); playAt(layer_, "zoo/univ_good.csb", 30, at); break;
-        case 21: {
+        case BubbleKind::kWorm: playSoundEffect("kvx_gat_good"); playAt(layer_, "zoo/univ_good.csb", 30, at); break;
+        case BubbleKind::kCounter: {
             playSoundEffect("kvx_qui_table");
             const auto* counter = dynamic_cast<const CounterBubble*>(b);
             const int n = counter ? std::max(0, counter->count) : 0;
@@ -192,10 +217,18 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
             }
             break;
         }
-        case 22: playAt(layer_, "zoo/univ_turn.csb", 25, at); break;
-        case 23: case 32: case 42: playSoundEffect("kvx_inh_prize"); playAt(layer_, "zoo/univ_prize.csb", 30, at); break;
-        case 31: playSoundEffect("kvx_inh_prize"); playAt(layer_, "zoo/back_supermarket.csb", 30, at); break;
-        case 26: {
+        case BubbleKind::kTwitchingColorless: playAt(layer_, "zoo/univ_turn.csb", 25, at); break;
+        case BubbleKind::kPiece:
+        case BubbleKind::kToggle:
+        case BubbleKind::kFan:
+            playSoundEffect("kvx_inh_prize");
+            playAt(layer_, "zoo/univ_prize.csb", 30, at);
+            break;
+        case BubbleKind::kCannon:
+            playSoundEffect("kvx_inh_prize");
+            playAt(layer_, "zoo/back_supermarket.csb", 30, at);
+            break;
+        case BubbleKind::kPlain26: {
             playSoundEffect("kvx_mos_modifier");
             auto* flagged = dynamic_cast<BubbleType26*>(b);
             if (flagged && flagged->flag26 && !cycle_.state.modifierShown) {
@@ -204,17 +237,24 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
             }
             break;
         }
-        case 27: playSoundEffect("kvx_ton_symbol"); playAt(layer_, "zoo/univ_cloud.csb", 35, at); break;
-        case 28: {
+        case BubbleKind::kLoop27:
+            playSoundEffect("kvx_ton_symbol");
+            playAt(layer_, "zoo/univ_cloud.csb", 35, at);
+            break;
+        case BubbleKind::kPlain28: {
             const auto* flagged = dynamic_cast<const BubbleType28*>(b);
             if (flagged && flagged->flag28) playSoundEffect("kvx_spi_abstraction");
             playAt(layer_, "zoo/univ_charge.csb", 35, at);
             if (layer_.boosterCharge) layer_.boosterCharge->emptyAllGauges();
             break;
         }
-        case 30: playSoundEffect("kvx_inh_prize"); playAt(layer_, "zoo/univ_map.csb", 30, at); break;
-        case 33: case 38: playSoundEffect("kvx_tra_follow"); playAt(layer_, "zoo/univ_follow.csb", 30, at); break;
-        case 35:
+        case BubbleKind::kCloud: playSoundEffect("kvx_inh_prize"); playAt(layer_, "zoo/univ_map.csb", 30, at); break;
+        case BubbleKind::kCountdownLock:
+        case BubbleKind::kRotator:
+            playSoundEffect("kvx_tra_follow");
+            playAt(layer_, "zoo/univ_follow.csb", 30, at);
+            break;
+        case BubbleKind::kVine:
             playSoundEffect("kvx_pol_contribution");
             playAt(layer_, "zoo/univ_vine.csb", 30, at);
             for (Bubble* n : layer_.neighbourBubbles({b->column, b->row}))
@@ -223,36 +263,40 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
                     vine->refreshView();
                 }
             break;
-        case 36: playAt(layer_, "zoo/back_salesgirl.csb", 60, at); break;
-        case 37: playSoundEffect("kvx_con_high"); playAt(layer_, "zoo/univ_crack.csb", 30, at); break;
-        case 39: case 40: playSoundEffect("kvx_crt_icecream"); playAt(layer_, "zoo/univ_icecream.csb", 35, at); break;
-        case 43:
+        case BubbleKind::kGear: playAt(layer_, "zoo/back_salesgirl.csb", 60, at); break;
+        case BubbleKind::kCrack: playSoundEffect("kvx_con_high"); playAt(layer_, "zoo/univ_crack.csb", 30, at); break;
+        case BubbleKind::kColorLock:
+        case BubbleKind::kTouch40:
+            playSoundEffect("kvx_crt_icecream");
+            playAt(layer_, "zoo/univ_icecream.csb", 35, at);
+            break;
+        case BubbleKind::kLineBlast:
             playSoundEffect("kvx_woo_import");
             playAt(layer_, layoutName(1596), 30, at);
             flyRocket(layer_, dynamic_cast<const DirectionalBlastBubble*>(b), at);
             break;
-        case 44: s.playVolcanoEruption(b); break;
-        case 49: playSoundEffect("kvx_hey_across"); s.playPaintEffect(b); break;
-        case 50: case 60: {
+        case BubbleKind::kVolcano: s.playVolcanoEruption(b); break;
+        case BubbleKind::kPaint: playSoundEffect("kvx_hey_across"); s.playPaintEffect(b); break;
+        case BubbleKind::kThreeShots: case BubbleKind::kFairies: {
             playSoundEffect("kvx_hai_nine");
             playAt(layer_, "zoo/univ_nine.csb", 25, at);
             const int hits = std::rand() % 5 + 1;
             for (int i = 0; i < hits; ++i) s.playElvesHit(at);
             break;
         }
-        case 51:
+        case BubbleKind::kSurprise:
             playSoundEffect("kvx_mul_reasonable");
             playAt(layer_, layoutName(1588), 30, at);
             playAt(layer_, layoutName(1589), 30, at);
             break;
-        case 55: playSoundEffect("kvx_hai_nine"); launchFireworks(b); break;
-        case 56: s.resetBubblesAround({b->column, b->row}); break;
-        case 61:
+        case BubbleKind::kFireworks: playSoundEffect("kvx_hai_nine"); launchFireworks(b); break;
+        case BubbleKind::kBubblifier: s.resetBubblesAround({b->column, b->row}); break;
+        case BubbleKind::kCauldron:
             playSoundEffect("kvx_pro_pod");
             layer_.playSkeletonEffect("sus_young/sus_entity/cauldron.skel", "sus_young/sus_entity/cauldron.atlas", "animation",
                                       2.0f, at);
             break;
-        case 62: {
+        case BubbleKind::kElfBottle: {
             playSoundEffect("kvx_hai_nine");
             engine::SkeletonNode* elves = layer_.playSkeletonEffect(
                 "sus_young/sus_intersection/elves.skel", "sus_young/sus_intersection/elves.atlas", "3_hit", 1.0f, at);
@@ -271,31 +315,31 @@ void MarkedRemoval::playRemovalEffect(Bubble* b) {
             }
             break;
         }
-        case 63:
+        case BubbleKind::kManEater:
             playSoundEffect("kvx_pro_pod");
             if (engine::SkeletonNode* eater = layer_.playSkeletonEffect(
                     "sus_young/sus_unary/ManEater.skel", "sus_young/sus_unary/ManEater.atlas", "blast", 3.0f, at))
                 eater->setTimeScale(1.5f);
             break;
-        case 64:
+        case BubbleKind::kIceBall:
             playSoundEffect("BubbleTypeRemove3");
             layer_.playSkeletonEffect("sus_young/sus_capital/ice_ball.skel", "sus_young/sus_capital/ice_ball.atlas", "animation",
                                       2.0f, at);
             s.flyHouseBubbleToShooter(at);
             break;
-        case 66: {
+        case BubbleKind::kBee: {
             const auto* bee = dynamic_cast<const BeeBubble*>(b);
             if (bee && bee->beeTarget) playSoundEffect("kvx_con_scroll");
             flyBee(layer_, bee, at);
             break;
         }
-        case 67:
+        case BubbleKind::kBroom:
             playSoundEffect("kvx_wai_many_to_one");
             playAt(layer_, "zoo/univ_broom.csb", 33, at);
             layer_.playSkeletonEffect("sus_young/sus_background/broom.skel", "sus_young/sus_background/broom.atlas",
                                       "animation", 2.7f, at);
             break;
-        case 13:
+        case BubbleKind::kRandomProp:
             playSoundEffect("kvx_nea_roundtrip");
             layer_.playSkeletonEffect("sus_young/sus_capital/ice_ball.skel", "sus_young/sus_capital/ice_ball.atlas", "change",
                                       2.0f, at);

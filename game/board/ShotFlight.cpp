@@ -29,12 +29,6 @@ namespace game {
 
 namespace {
 
-constexpr int kLeaf = 16;
-constexpr int kLeafLike = 15;
-constexpr int kPathPiece = 41;
-constexpr int kLock = 33;
-constexpr int kColorChanger = 34;
-constexpr int kCannon = 31;
 
 float angleOf(const engine::Vec2& v) { return static_cast<float>(std::atan2(v.y, v.x) * -360.0 / 6.283185 + 90.0); }
 
@@ -127,9 +121,9 @@ bool ShotFlight::fireShot() {
         shot = makeBoosterBall(boosterSlot_);
     } else {
         engine::RefPtr<Bubble> fired = layer_.shooterBubbles.front();
-        s.firedHouseShot = fired->type == kHouseKind;
+        s.firedHouseShot = fired->type == BubbleKind::kHouse;
         if (s.firedHouseShot) {
-            shot = createBubbleOfKind(kHouseKind);
+            shot = createBubbleOfKind(BubbleKind::kHouse);
         } else {
             ColorBubble* color = ColorBubble::create(fired->color());
             if (color) {
@@ -265,12 +259,12 @@ void ShotFlight::popPassThroughBubbles(const engine::Vec2& from, const engine::V
             engine::RefPtr<Bubble> b(layer_.bubbleAt(cell));
             if (!b || b->markDistance != -1.0f || b->getPosition().distance(point) >= layer_.bubbleDiameter) continue;
             const float wait = g * duration;
-            if (b->type == kLeaf || b->type == kLeafLike) {
+            if (b->type == BubbleKind::kLeaf || b->type == BubbleKind::kPlain15) {
                 b->markDistance = -2.0f;
                 layer_.placeEmptyBubble(cell, false);
                 LayerBoardPlay* layer = &layer_;
                 b->runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([layer, b] {
-                    if (b->type == kLeaf) {
+                    if (b->type == BubbleKind::kLeaf) {
                         if (engine::SkeletonNode* leaf = engine::SkeletonNode::create(
                                 "sus_young/sus_noodle/leaf.skel", "sus_young/sus_noodle/leaf.atlas", 1.0f)) {
                             leaf->setAnimation(0, std::rand() % 2 ? "blast1" : "blast2", false);
@@ -286,7 +280,7 @@ void ShotFlight::popPassThroughBubbles(const engine::Vec2& from, const engine::V
                     }
                 }),
                                                        engine::RemoveSelf::create()));
-            } else if (b->type == kPathPiece && b->ropeStage != 2) {
+            } else if (b->type == BubbleKind::kColorPad && b->ropeStage != 2) {
                 b->markDistance = -2.0f;
                 layer_.placeEmptyBubble(cell, false);
                 b->setLocalZOrder(100);
@@ -304,7 +298,7 @@ void ShotFlight::popPassThroughBubbles(const engine::Vec2& from, const engine::V
 void ShotFlight::land(Bubble* shot) {
     engine::RefPtr<Bubble> keep(shot);
     const int mode = LevelDataStore::mode;
-    if (mode == 7) {
+    if (mode == BoardMode::kVillain) {
         cycle_.state.villainTurn = false;
         cycle_.state.villainHitThisShot = false;
         // The villain moves once per turn: this shot's turn end runs its step first.
@@ -328,7 +322,7 @@ void ShotFlight::land(Bubble* shot) {
     cycle_.specials().checkCloudTouch(target_);
     playSoundEffect("kvx_win_recursion");
     const bool locksOpened = countDownLocks();
-    if (layer_.kindsOnBoard[kCannon] && cycle_.landing.spitCannons()) playSoundEffect("kvx_sna_cil");
+    if (layer_.kindsOnBoard[BubbleKind::kCannon] && cycle_.landing.spitCannons()) playSoundEffect("kvx_sna_cil");
     layer_.clearAllMarks();
     const bool colorShot = shot->isActiveColorBubble();
     if (colorShot) {
@@ -345,7 +339,7 @@ void ShotFlight::land(Bubble* shot) {
 void ShotFlight::landColorShot(Bubble* shot, GridIndex target, bool locksOpened, bool cauldronsDropped) {
     ShotCycleHooks& s = cycle_.specials();
     if (layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
-    if (LevelDataStore::mode == 0) s.addTargetCount(1);
+    if (LevelDataStore::mode == BoardMode::kClearBubbles) s.addTargetCount(1);
     layer_.placeBubble(target, shot, true);
     const BubbleColors color = shot->color();
     int m = s.touchBlackHoleOrAbsorbBomb(shot, target, true);
@@ -396,7 +390,7 @@ void ShotFlight::landColorShot(Bubble* shot, GridIndex target, bool locksOpened,
     if (!removalStarted) cycle_.turn.continueAfterRemoval(true);
     layer_.checkShooterColors();
     cycle_.hold.surveyBoard();
-    if (LevelDataStore::mode == 4 && std::rand() % 2 == 1) playSoundEffect("kvx_fee_unwinding");
+    if (LevelDataStore::mode == BoardMode::kBoss && std::rand() % 2 == 1) playSoundEffect("kvx_fee_unwinding");
     layer_.clearAllMarks();
 }
 
@@ -407,37 +401,37 @@ void ShotFlight::landBoosterBall(Bubble* shot, GridIndex target) {
         return effects::playAt(layer_, layout, frames, at, removeAfter);
     };
     switch (shot->type) {
-        case 4:
+        case BubbleKind::kFireBall:
             cycle_.matcher.touchNeighbours(shot, target, true);
             s.markBigBombArea(target, 0.0f);
             playSoundEffect("kvx_fos_february");
             effect(layoutName(1584), 81, 1.62f);
             break;
-        case 5:
+        case BubbleKind::kMagicBall:
             s.markMagicColor(target, shot->color());
             cycle_.matcher.touchNeighbours(shot, target, true);
             playSoundEffect("kvx_sen_voronoi");
             effect(layoutName(1586), 81, 1.35f);
             break;
-        case 6:
+        case BubbleKind::kRainbowBall:
             s.markRainbowSpread(target, 0.0f);
             cycle_.matcher.touchNeighbours(shot, target, true);
             playSoundEffect("kvx_sen_voronoi");
             effect(layoutName(2933), 33, 0.0f);
             break;
-        case 7:
+        case BubbleKind::kWaterBall:
             s.markRowLine(target, 0.0f);
             cycle_.matcher.touchNeighbours(shot, target, true);
             playSoundEffect("kvx_thr_operating");
             effect("zoo/univ_universiade.csb", 136, 0.0f);
             break;
-        case 8:
+        case BubbleKind::kGreenBall:
             s.markColumnAbove(target, 0.0f);
             cycle_.matcher.touchNeighbours(shot, target, true);
             playSoundEffect("kvx_jee_invent");
             if (engine::Node* e = effect(layoutName(1592), 78, 1.3f); e && target.row % 2 == 1) e->setScaleX(-e->getScaleX());
             break;
-        case 9: {
+        case BubbleKind::kBirdBall: {
             s.markBirdSweep();
             playSoundEffect("kvx_tag_pennypence");
             const float height = layer_.visibleSize.height > 0 ? layer_.visibleSize.height : 1280.0f;
@@ -449,7 +443,7 @@ void ShotFlight::landBoosterBall(Bubble* shot, GridIndex target) {
             cycle_.removal.removeMarkedBubbles(true);
             return;
         }
-        case kHouseKind:
+        case BubbleKind::kHouse:
             if (layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
             s.markRandomWalk3(target);
             cycle_.matcher.touchNeighbours(shot, target, true);
@@ -467,7 +461,7 @@ void ShotFlight::landBoosterBall(Bubble* shot, GridIndex target) {
 
 void ShotFlight::afterLanding() {
     cycle_.landing.countDownCounterBubbles();
-    if (LevelDataStore::mode != 7 || cycle_.state.villainTurn) return;
+    if (LevelDataStore::mode != BoardMode::kVillain || cycle_.state.villainTurn) return;
     cycle_.blockInput(true);
     const int turn = ++cycle_.state.villainShots % 3;
     engine::SkeletonNode* villain = layer_.villainSkeleton;
@@ -487,7 +481,7 @@ void ShotFlight::afterLanding() {
 }
 
 bool ShotFlight::countDownLocks() {
-    if (!layer_.kindsOnBoard[kLock]) return false;
+    if (!layer_.kindsOnBoard[BubbleKind::kCountdownLock]) return false;
     bool counted = false, opened = false;
     const int liveRows = layer_.liveRows;
     const auto locks = cycle_.lockBubbles;
@@ -513,7 +507,7 @@ bool ShotFlight::touchColorChange(GridIndex cell, BubbleColors color) {
     std::vector<GridIndex> changers;
     for (const GridIndex& n : layer_.neighbourCells(cell)) {
         auto* changer = dynamic_cast<ColorChangeBubbleKind34*>(layer_.bubbleAt(n));
-        if (!changer || changer->type != kColorChanger) continue;
+        if (!changer || changer->type != BubbleKind::kChameleon) continue;
         changers.push_back(n);
         if (changer->colorValue == color) continue;
         if (std::rand() % 100 > 89) {

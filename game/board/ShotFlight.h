@@ -24,7 +24,6 @@ class ShotFlight {
 public:
     static constexpr float kSpeed = 2000.0f;
     static constexpr float kSampleStep = 10.0f;
-    static constexpr int kHouseKind = 65;
 
     explicit ShotFlight(ShotCycle& cycle);
 

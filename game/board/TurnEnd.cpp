@@ -20,7 +20,6 @@
 namespace game {
 
 namespace {
-constexpr int kPathPiece = 41;
 constexpr float kPathPieceLeaveY = 521.0f;
 }  // namespace
 
@@ -65,13 +64,13 @@ void TurnEnd::endTurn() {
     if (corner && std::fabs(layer_.cellPosition({0, 0}).y - corner->getPositionY()) > 5.0f) d = scrollBoard();
 
     const int mode = LevelDataStore::mode;
-    if (mode == 4 && cycle_.elves.empty() && isBossPathOpen())
+    if (mode == BoardMode::kBoss && cycle_.elves.empty() && isBossPathOpen())
         if (auto* boss = dynamic_cast<BossBubble*>(bossBubble())) boss->startThrowing();
     if (!cycle_.elves.empty()) {
         cycle_.after(std::max(d, 0.25f), [this] { sendElves(); });
         return;
     }
-    if (mode == 4 && isBossPathOpen()) {
+    if (mode == BoardMode::kBoss && isBossPathOpen()) {
         advanceBossPaths(kBossPathStep, true);
         return;
     }
@@ -100,7 +99,7 @@ void TurnEnd::checkTurnOutcome(bool fromTurnEnd) {
         LayerBoardPlay::playLayoutEffect(layer_.overlayNode, "zoo/univ_prefer.csb", {0, 0}, 92);
         playSoundEffect("kvx_lib_germans");
     }
-    if (LevelDataStore::mode == BoardGeometry::kModeWalkingPath && fromTurnEnd && cycle_.specials().checkWalkingPath()) {
+    if (LevelDataStore::mode == BoardMode::kWalkingPath && fromTurnEnd && cycle_.specials().checkWalkingPath()) {
         // The walk ends the turn again when it arrives.
         cycle_.state.outcomeScheduled = false;
         return;
@@ -136,7 +135,7 @@ float TurnEnd::scrollBoard() {
             if (!b) continue;
             const engine::Vec2 target = layer_.cellPosition(cell);
             const engine::Vec2 now = b->getPosition();
-            if (b->type == kPathPiece && target.y < kPathPieceLeaveY && b->ropeStage != 2) {
+            if (b->type == BubbleKind::kColorPad && target.y < kPathPieceLeaveY && b->ropeStage != 2) {
                 layer_.placeEmptyBubble(cell, false);
                 b->setLocalZOrder(100);
                 // The share of the scroll it takes to reach the leaving line; 0 when it is
@@ -153,14 +152,15 @@ float TurnEnd::scrollBoard() {
             const BubbleColors color = b->color();
             if (toInt(color) >= 1 && toInt(color) <= 8) layer_.colorsOnBoard.insert(color);
             const BubbleColors second = b->storedSecondColor();
-            if (b->type == BubbleTypes::kColor && toInt(second) >= 1 && toInt(second) <= 8)
+            if (b->type == BubbleKind::kColor && toInt(second) >= 1 && toInt(second) <= 8)
                 layer_.colorsOnBoard.insert(second);
         }
     const int mode = LevelDataStore::mode;
-    if (mode == BoardGeometry::kModeWalkingPath && layer_.walkerSkeleton && layer_.isValidCell(layer_.walkerCell))
+    if (mode == BoardMode::kWalkingPath && layer_.walkerSkeleton && layer_.isValidCell(layer_.walkerCell))
         layer_.walkerSkeleton->runAction(
             engine::EaseSineOut::create(engine::MoveTo::create(duration, layer_.cellPosition(layer_.walkerCell))));
-    if (mode == 7 && !cycle_.state.modeSevenHold && layer_.villainNode && layer_.isValidCell(layer_.villainCell))
+    if (mode == BoardMode::kVillain && !cycle_.state.modeSevenHold && layer_.villainNode &&
+        layer_.isValidCell(layer_.villainCell))
         layer_.villainNode->runAction(
             engine::EaseSineOut::create(engine::MoveTo::create(duration, layer_.cellPosition(layer_.villainCell))));
     if (layer_.topBand)

@@ -22,8 +22,6 @@
 namespace game {
 
 namespace {
-constexpr int kWorm = 20;
-constexpr int kRowBlast = 7;
 }  // namespace
 
 bool TurnEnd::checkSpittingWorms(float delay) {
@@ -33,13 +31,13 @@ bool TurnEnd::checkSpittingWorms(float delay) {
     for (int r = first; r >= last; --r)
         for (int c = 0; c < layer_.geometry.rowWidth(r); ++c) {
             auto* worm = dynamic_cast<WormBubble*>(layer_.bubbleAt({c, r}));
-            if (!worm || worm->type != kWorm) continue;
+            if (!worm || worm->type != BubbleKind::kWorm) continue;
             engine::RefPtr<WormBubble> keep(worm);
             const int step = worm->flipped ? -1 : 1;
             int freeCol = -1;
             for (int x = c + step; x >= 0 && x < layer_.geometry.rowWidth(r); x += step) {
                 const Bubble* b = layer_.bubbleAt({x, r});
-                if (!b || b->type == kWorm) break;
+                if (!b || b->type == BubbleKind::kWorm) break;
                 if (b->isEmpty()) {
                     freeCol = x;
                     break;
@@ -94,7 +92,7 @@ void TurnEnd::sendFairies(float delay) {
                 playSoundEffect("kvx_tha_build");
                 if (!layer->shooterBubbles.empty()) {
                     auto* current = dynamic_cast<ColorBubble*>(layer->shooterBubbles.front().get());
-                    if (current && current->type == BubbleTypes::kColor) {
+                    if (current && current->type == BubbleKind::kColor) {
                         current->setColor(color);
                         current->refreshView();
                     }
@@ -146,7 +144,7 @@ bool TurnEnd::moveFlyingBubbles() {
 void TurnEnd::sendElves() {
     if (cycle_.elves.empty()) return;
     layer_.clearAllMarks();
-    const bool bossMode = LevelDataStore::mode == 4;
+    const bool bossMode = LevelDataStore::mode == BoardMode::kBoss;
     std::vector<GridIndex> targets;
     bool anyTarget = false;
     LayerBoardPlay* layer = &layer_;
@@ -160,8 +158,8 @@ void TurnEnd::sendElves() {
             for (int r = std::min(layer_.liveRows, layer_.rows) - 1; r >= 0 && !target; --r)
                 for (int c = 0; c < layer_.cols; ++c) {
                     Bubble* b = layer_.bubbleAt({c, r});
-                    if (b && b->type == kRowBlast && layer_.countOccupiedRows() - r <= layer_.visibleRowLimit &&
-                        b->markDistance == -1.0f) {
+                    if (b && b->type == BubbleKind::kWaterBall &&
+                        layer_.countOccupiedRows() - r <= layer_.visibleRowLimit && b->markDistance == -1.0f) {
                         target = b;
                         break;
                     }
@@ -206,7 +204,7 @@ void TurnEnd::finishElves(bool anyTarget, const std::vector<GridIndex>& cells) {
     }
     cycle_.after(0.33333334f + 0.2f, [this, cells] {
         if (layer_.levelFinished) return;
-        if (LevelDataStore::mode == 4) {
+        if (LevelDataStore::mode == BoardMode::kBoss) {
             BossData& boss = LevelDataStore::bossSettings;
             if (boss.lives > 0) {
                 endTurn();
@@ -225,7 +223,7 @@ void TurnEnd::finishElves(bool anyTarget, const std::vector<GridIndex>& cells) {
             if (!layer_.isValidCell(cell) || layer_.cellPosition(cell).y <= 0) continue;
             Bubble* b = layer_.bubbleAt(cell);
             if (!b || b->isEmpty()) continue;
-            if (b->type == kRowBlast) cycle_.specials().markRowLine(cell, 0.0f);
+            if (b->type == BubbleKind::kWaterBall) cycle_.specials().markRowLine(cell, 0.0f);
             else cycle_.matcher.markGroupLikeBubble(cell, b, 1, 0, false);
         }
         cycle_.removal.removeMarkedBubbles(true);

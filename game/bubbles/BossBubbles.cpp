@@ -19,7 +19,7 @@ constexpr const char* kLivesName = "BossLives";
 
 bool BossBubble::init() {
     if (!Bubble::init()) return false;
-    type = 52;
+    type = BubbleKind::kBoss;
     setViewRoot(engine::Node::create());
     if (!viewRoot) return false;
     elementSkeleton = looks::createSkeleton(kElementStem);
@@ -115,7 +115,7 @@ BossMirrorBubble* BossMirrorBubble::create(BubbleColors color) {
 
 bool BossMirrorBubble::init() {
     if (!Bubble::init()) return false;
-    type = 46;
+    type = BubbleKind::kMirrorBoss;
     setViewRoot(engine::Node::create());
     if (!viewRoot) return false;
     viewTimeline.reset();

@@ -86,12 +86,20 @@ bool Bubble::colorHiddenByChain() const {
 BubbleColors Bubble::color() const {
     BubbleColors result = BubbleColors::None;
     switch (type) {
-    case 1:
+    case BubbleKind::kColor:
         if (!colorHiddenByChain() && !helmetClosed()) result = storedColor();
         break;
-    case 4: result = BubbleColors::FireBallColor; break;
-    case 6: result = BubbleColors::RainbowColor; break;
-    case 5: case 11: case 20: case 22: case 25: case 34: case 46: case 47: case 58: result = storedColor(); break;
+    case BubbleKind::kFireBall: result = BubbleColors::FireBallColor; break;
+    case BubbleKind::kRainbowBall: result = BubbleColors::RainbowColor; break;
+    case BubbleKind::kMagicBall:
+    case BubbleKind::kColorless:
+    case BubbleKind::kWorm:
+    case BubbleKind::kTwitchingColorless:
+    case BubbleKind::kColorShifter:
+    case BubbleKind::kChameleon:
+    case BubbleKind::kMirrorBoss:
+    case BubbleKind::kMirrorPart:
+    case BubbleKind::kBlackHole: result = storedColor(); break;
     default: break;
     }
     if (ropeStage == 2 || coverState == 2 || vineCoverState == 2) return BubbleColors::None;
@@ -99,7 +107,10 @@ BubbleColors Bubble::color() const {
 }
 
 bool Bubble::isTriggeredSpecial() const {
-    return isOneOf(type, {3, 4, 6, 7, 8, 12, 14, 43, 44, 45, 55, 66, 67});
+    return isOneOf(type, {BubbleKind::kBlast, BubbleKind::kFireBall, BubbleKind::kRainbowBall, BubbleKind::kWaterBall,
+                          BubbleKind::kGreenBall, BubbleKind::kDirection, BubbleKind::kBottle, BubbleKind::kLineBlast,
+                          BubbleKind::kVolcano, BubbleKind::kWideCover, BubbleKind::kFireworks, BubbleKind::kBee,
+                          BubbleKind::kBroom});
 }
 
 bool Bubble::isTouchBlocked() const {
@@ -113,23 +124,29 @@ bool Bubble::isFullyBlocked() const {
 }
 
 bool Bubble::isLandingCell() const {
-    return ropeStage != 2 && (type == 0 || type == 16 || type == 41 || dimState == 2);
+    return ropeStage != 2 &&
+           (type == BubbleKind::kEmpty || type == BubbleKind::kLeaf || type == BubbleKind::kColorPad || dimState == 2);
 }
 
-bool Bubble::isPathCell() const { return ropeStage != 2 && (type == 0 || type == 41 || dimState == 2); }
+bool Bubble::isPathCell() const {
+    return ropeStage != 2 && (type == BubbleKind::kEmpty || type == BubbleKind::kColorPad || dimState == 2);
+}
 
 bool Bubble::countsAsBubble() const {
-    if (isOneOf(type, {23, 24, 36, 39, 41, 48, 52, 53, 54, 57})) return false;
+    if (isOneOf(type, {BubbleKind::kPiece, BubbleKind::kWall, BubbleKind::kGear, BubbleKind::kColorLock,
+                       BubbleKind::kColorPad, BubbleKind::kRingRotator, BubbleKind::kBoss, BubbleKind::kHidden,
+                       BubbleKind::kSkull, BubbleKind::kVillain}))
+        return false;
     const bool beeCell = hasTop(BubbleTopKind::BeeCell) || hasTop(BubbleTopKind::BeeCells);
-    if (type == 1) return dimState != 2 && !colorHiddenByChain() && !beeCell;
+    if (type == BubbleKind::kColor) return dimState != 2 && !colorHiddenByChain() && !beeCell;
     return !beeCell;
 }
 
 bool Bubble::matchesColor(BubbleColors c, bool strictShell, bool strictBlocked) const {
-    if (type == 0) return false;
+    if (type == BubbleKind::kEmpty) return false;
     BubbleColors main = color();
     BubbleColors second = BubbleColors::None;
-    if (type == 1) {
+    if (type == BubbleKind::kColor) {
         if (dimState == 2) main = BubbleColors::None;
         else if (ropeStage != 2 && coverState != 2 && vineCoverState != 2) second = storedSecondColor();
     }
@@ -142,17 +159,18 @@ bool Bubble::matchesColor(BubbleColors c, bool strictShell, bool strictBlocked) 
 }
 
 bool Bubble::matchesBubble(const Bubble* other, bool strictShell) const {
-    if (type == 0 || !other) return false;
+    if (type == BubbleKind::kEmpty || !other) return false;
     BubbleColors main = color();
-    if (type == 1 && dimState == 2) main = BubbleColors::None;
+    if (type == BubbleKind::kColor && dimState == 2) main = BubbleColors::None;
     BubbleColors second = BubbleColors::None;
-    if (type == 1 && !helmetClosed() && dimState != 2 && ropeStage != 2 && coverState != 2 && vineCoverState != 2)
+    if (type == BubbleKind::kColor && !helmetClosed() && dimState != 2 && ropeStage != 2 && coverState != 2 &&
+        vineCoverState != 2)
         second = storedSecondColor();
 
     const BubbleColors otherMain = other->color();
     BubbleColors otherSecond = BubbleColors::None;
-    if (other->type == 1 && !other->helmetClosed() && other->ropeStage != 2 && other->coverState != 2 &&
-        other->vineCoverState != 2)
+    if (other->type == BubbleKind::kColor && !other->helmetClosed() && other->ropeStage != 2 &&
+        other->coverState != 2 && other->vineCoverState != 2)
         otherSecond = other->storedSecondColor();
 
     // Two bubbles without a color have nothing in common.
@@ -234,10 +252,10 @@ namespace {
 // The layout of a bubble's pop: by kind for four kinds, else by its color; "" for none.
 std::string popLayoutOf(const Bubble& bubble) {
     switch (bubble.type) {
-    case 2: return layoutName(2932);
-    case 3: return layoutName(1590);
-    case 6: return layoutName(2933);
-    case 7: return layoutName(2935);
+    case BubbleKind::kStone: return layoutName(2932);
+    case BubbleKind::kBlast: return layoutName(1590);
+    case BubbleKind::kRainbowBall: return layoutName(2933);
+    case BubbleKind::kWaterBall: return layoutName(2935);
     default: break;
     }
     BubbleColors c = bubble.color();

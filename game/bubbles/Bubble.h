@@ -17,6 +17,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/level/BubbleColors.h"
+#include "game/level/BubbleKind.h"
 #include "game/level/BubbleTopKind.h"
 #include "game/level/LevelRecord.h"
 
@@ -29,14 +30,6 @@ enum BubbleMarkTypes : int {
     kMarkOwnHighlight = 7,
     kMarkWithoutHighlight = 10,
 };
-
-// Bubble kinds (the `type` field). 45 has no class: the cell under the wide part of a type 44.
-namespace BubbleTypes {
-inline constexpr int kEmpty = 0;
-inline constexpr int kColor = 1;
-inline constexpr int kWideCover = 45;
-inline constexpr int kCount = 68;
-}  // namespace BubbleTypes
 
 class Bubble : public engine::Node {
 public:
@@ -82,10 +75,10 @@ public:
     static BubbleColors randomColor();
 
     // ---- queries -------------------------------------------------------------------------------
-    bool isEmpty() const { return type == BubbleTypes::kEmpty; }
+    bool isEmpty() const { return type == BubbleKind::kEmpty; }
     BubbleColors color() const;
-    bool isActiveColorBubble() const { return type == BubbleTypes::kColor && dimState != 2; }
-    bool hasGem() const { return type == BubbleTypes::kColor && hasTop(BubbleTopKind::Gem); }
+    bool isActiveColorBubble() const { return type == BubbleKind::kColor && dimState != 2; }
+    bool hasGem() const { return type == BubbleKind::kColor && hasTop(BubbleTopKind::Gem); }
     bool hasExtraShots() const { return hasTop(BubbleTopKind::ExtraShots); }
     bool isTriggeredSpecial() const;
     bool isTouchBlocked() const;
@@ -175,7 +168,7 @@ public:
     engine::RefPtr<engine::Node> vineChainNode;
     int plusMinusValue = 0;
     int ironChainCode = -1;
-    int type = BubbleTypes::kEmpty;
+    int type = BubbleKind::kEmpty;
     int ropeStage = -1;
     float markDistance = -1.0f;
     int cellCode = 0;

@@ -239,7 +239,7 @@ Bubble* levelRecordBubble(int typeID, int subType, int dataValue, int randomBubb
         if (!bubble) bubble = colorBubble(c);
         if (!bubble) return nullptr;
         bubble->setTop(BubbleTopKind::RandomColor, true);
-        if (drawIndex(100) <= 2 && bubble->type == BubbleTypes::kColor && bubble->dimState != 2)
+        if (drawIndex(100) <= 2 && bubble->type == BubbleKind::kColor && bubble->dimState != 2)
             bubble->setTop(BubbleTopKind::ExtraShots, true);
         return bubble;
     }
@@ -316,7 +316,7 @@ void applySubType(Bubble* bubble, int subType) {
     }
     case 157: case 158: return;
     case 132:
-        if (bubble->type == 34) return;
+        if (bubble->type == BubbleKind::kChameleon) return;
         break;
     default:
         if (subType < 1) return;
@@ -359,36 +359,38 @@ void applyOverlays(Bubble* bubble, int overlays) {
 Bubble* configBubble(const BubbleConfigData& cell) {
     switch (cell.type) {
     // An empty cell of the file is an empty cell on the board, not a missing one.
-    case 0: return EmptyCellBubble::create();
-    case 1: return colorBubble(cell.color, cell.color2);
-    case 2: return BubbleType2::create();
-    case 3: return BlastBubble::create();
-    case 4: return FireBallBubble::create();
-    case 6: return RainbowBallBubble::create();
-    case 7: return WaterBallBubble::create();
-    case 11: return ColorBubbleKind11::create();
-    case 12: {
+    case BubbleKind::kEmpty: return EmptyCellBubble::create();
+    case BubbleKind::kColor: return colorBubble(cell.color, cell.color2);
+    case BubbleKind::kStone: return BubbleType2::create();
+    case BubbleKind::kBlast: return BlastBubble::create();
+    case BubbleKind::kFireBall: return FireBallBubble::create();
+    case BubbleKind::kRainbowBall: return RainbowBallBubble::create();
+    case BubbleKind::kWaterBall: return WaterBallBubble::create();
+    case BubbleKind::kColorless: return ColorBubbleKind11::create();
+    case BubbleKind::kDirection: {
         static const int kAngles[4] = {-90, -30, 30, 90};
         if (cell.param >= 0 && cell.param <= 3) return DirectionBubble::create(kAngles[cell.param]);
         const int size = std::rand() % 2 == 0 ? 30 : 90;
         return DirectionBubble::create(std::rand() % 2 == 0 ? size : -size);
     }
-    case 14: return BubbleType14::create();
-    case 15: return BubbleType15::create();
-    case 16: return LeafBubble::create();
-    case 17: return BubbleType17::create();
-    case 18: return BubbleType18::create();
-    case 19: return SignBubble::create(cell.param == 0 ? 1 : (cell.param == 1 ? -1 : (std::rand() % 2 ? 1 : -1)));
-    case 20: {
+    case BubbleKind::kBottle: return BubbleType14::create();
+    case BubbleKind::kPlain15: return BubbleType15::create();
+    case BubbleKind::kLeaf: return LeafBubble::create();
+    case BubbleKind::kLoop17: return BubbleType17::create();
+    case BubbleKind::kPlain18: return BubbleType18::create();
+    case BubbleKind::kSign:
+        return SignBubble::create(cell.param == 0 ? 1 : (cell.param == 1 ? -1 : (std::rand() % 2 ? 1 : -1)));
+    case BubbleKind::kWorm: {
         WormBubble* worm = WormBubble::create();
         if (worm) worm->flipped = cell.param == 3 ? true : (cell.param == 0 ? false : std::rand() % 2 == 1);
         return worm;
     }
-    case 21: return CounterBubble::create();
-    case 25: return ColorShiftBubble::create();
+    case BubbleKind::kCounter: return CounterBubble::create();
+    case BubbleKind::kColorShifter: return ColorShiftBubble::create();
     default:
         // The newer kinds carry no cell parameter: they are made as the catalogue makes them.
-        return cell.type >= 52 && cell.type <= 67 ? createBubbleOfKind(cell.type) : nullptr;
+        return cell.type >= BubbleKind::kBoss && cell.type <= BubbleKind::kBroom ? createBubbleOfKind(cell.type)
+                                                                                 : nullptr;
     }
 }
 
@@ -409,7 +411,9 @@ void applyTop(Bubble* bubble, const BubbleConfigData& cell, const BubbleTopData&
             }
             color->setColor(c);
         }
-        const int chance = LevelDataStore::mode == 4 ? clampToInt(static_cast<int64_t>(BubbleContext::current().levelPlays()) * 5) : 3;
+        const int chance = LevelDataStore::mode == BoardMode::kBoss
+                               ? clampToInt(static_cast<int64_t>(BubbleContext::current().levelPlays()) * 5)
+                               : 3;
         if (drawIndex(100) < chance) bubble->setTop(BubbleTopKind::ExtraShots, true);
         break;
     }
@@ -517,6 +521,6 @@ Bubble* Bubble::createRandomPropBubble() {
     return BubbleType13::create();
 }
 
-Bubble* Bubble::createByType(int type) { return type == 2 ? BubbleType2::create() : nullptr; }
+Bubble* Bubble::createByType(int type) { return type == BubbleKind::kStone ? BubbleType2::create() : nullptr; }
 
 }  // namespace game

@@ -77,13 +77,19 @@ void Bubble::applyZOrder() {
     if (hasTop(BubbleTopKind::Net)) z = 5;
     // An arrow at 0 degrees is an arrow too (-1 means none).
     else if (arrowAngle >= 0) z = 7;
-    else if (type == 30 || type == 57 || type == 66) z = 8;
-    else if (type == 36 || type == 38 || type == 46 || type == 48 || type == 63) z = 7;
+    else if (type == BubbleKind::kCloud || type == BubbleKind::kVillain || type == BubbleKind::kBee) z = 8;
+    else if (type == BubbleKind::kGear || type == BubbleKind::kRotator || type == BubbleKind::kMirrorBoss ||
+             type == BubbleKind::kRingRotator || type == BubbleKind::kManEater)
+        z = 7;
     else if (ropeStage > 0 || coverState > 0 || hasLantern) z = 3;
-    else if (type == 4 || type == 7 || type == 8 || type == 14) z = 4;
-    else if (type == 44) z = 5;
-    else if (type == 58) z = 8;
-    else if (type == 20 || type == 24 || type == 31 || type == 33 || type == 37 || type == 54) z = 2;
+    else if (type == BubbleKind::kFireBall || type == BubbleKind::kWaterBall || type == BubbleKind::kGreenBall ||
+             type == BubbleKind::kBottle)
+        z = 4;
+    else if (type == BubbleKind::kVolcano) z = 5;
+    else if (type == BubbleKind::kBlackHole) z = 8;
+    else if (type == BubbleKind::kWorm || type == BubbleKind::kWall || type == BubbleKind::kCannon ||
+             type == BubbleKind::kCountdownLock || type == BubbleKind::kCrack || type == BubbleKind::kSkull)
+        z = 2;
     else if (vineChainValue > 0) z = 7;
     else if (shiftDirection == 1) z = 2;
     else if (dimState == 2) z = -1;

@@ -14,7 +14,7 @@ namespace game {
 
 bool ColorBubbleKind11::init() {
     if (!initWithLook(2994)) return false;
-    type = 11;
+    type = BubbleKind::kColorless;
     setColor(BubbleColors::None);
     vineChainValue = -1;
     viewTimeline = looks::runTimeline(viewRoot, 2994, 5, 150, true);
@@ -48,7 +48,7 @@ void ColorBubbleKind11::colorise() {
 
 bool ColorBubbleKind22::init() {
     if (!initWithLook(3000)) return false;
-    type = 22;
+    type = BubbleKind::kTwitchingColorless;
     setColor(BubbleColors::None);
     viewTimeline = looks::runTimeline(viewRoot, 3000, 0, 0, false);
     blankLook = looks::partByEntry(viewRoot, 3005);
@@ -82,7 +82,7 @@ void ColorBubbleKind22::colorise() {
 
 bool WormBubble::init() {
     if (!initWithLook(3048)) return false;
-    type = 20;
+    type = BubbleKind::kWorm;
     setColor(BubbleColors::None);
     hitsLeft = 3;
     viewTimeline = looks::runTimeline(viewRoot, 3048, 0, 0, false);
@@ -107,7 +107,7 @@ void WormBubble::refreshView() {
 
 void WormBubble::takeHit(bool animate) {
     // Once it is an ordinary bubble, further hits are the ordinary bubble's business.
-    if (type != 20) return;
+    if (type != BubbleKind::kWorm) return;
     if (hitsLeft < 1) {
         playSoundEffect("kvx_gat_good");
         BubbleContext::current().playEffect(this, "zoo/univ_relay.csb", engine::Vec2(), 60);
@@ -115,7 +115,7 @@ void WormBubble::takeHit(bool animate) {
         if (next == BubbleColors::None) next = randomColor();
         setColor(next);
         refreshView();
-        type = BubbleTypes::kColor;
+        type = BubbleKind::kColor;
         return;
     }
     if (!animate) return;
@@ -136,7 +136,7 @@ void WormBubble::playColorise() {
 
 bool ColorShiftBubble::init() {
     if (!initWithLook(3006)) return false;
-    type = 25;
+    type = BubbleKind::kColorShifter;
     setColor(BubbleColors::Red);
     viewTimeline = looks::runTimeline(viewRoot, 3006, 0, 0, false);
     effectPart = looks::partByEntry(viewRoot, 3011);

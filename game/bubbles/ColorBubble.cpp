@@ -86,7 +86,7 @@ bool ColorBubble::init() { return initWithLook(2941); }
 
 bool ColorBubble::initWithLook(int entry) {
     if (!Bubble::init()) return false;
-    type = BubbleTypes::kColor;
+    type = BubbleKind::kColor;
     setViewRoot(looks::loadLayoutOrEmpty(entry));
     if (!viewRoot) return false;
     colorSprite = looks::partByEntry(viewRoot, 1253);

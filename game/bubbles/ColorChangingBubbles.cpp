@@ -18,9 +18,9 @@ const char* colorChangeSprite(int kind, int color) {
                                        "zoo/enclosing/path_satisfiability.png", "zoo/enclosing/path_icecarving.png"};
     if (color < 1 || color > 6) return nullptr;
     switch (kind) {
-    case 34: return k34[color - 1];
-    case 39: return k39[color - 1];
-    case 41: return k41[color - 1];
+    case BubbleKind::kChameleon: return k34[color - 1];
+    case BubbleKind::kColorLock: return k39[color - 1];
+    case BubbleKind::kColorPad: return k41[color - 1];
     default: return nullptr;
     }
 }
@@ -45,7 +45,7 @@ ColorChangeBubbleKind34* ColorChangeBubbleKind34::create(BubbleColors color) {
 
 bool ColorChangeBubbleKind34::init() {
     if (!Bubble::init()) return false;
-    type = 34;
+    type = BubbleKind::kChameleon;
     buildLook(3071, 0, 0, false);
     colorSprite = looks::partByEntry(viewRoot, 1253);
     return true;
@@ -74,7 +74,7 @@ ColorChangeBubbleKind39* ColorChangeBubbleKind39::create(BubbleColors color) {
 
 bool ColorChangeBubbleKind39::init() {
     if (!Bubble::init()) return false;
-    type = 39;
+    type = BubbleKind::kColorLock;
     buildLook(3088, 0, 100, true);
     colorSprite = looks::partByEntry(viewRoot, 1253);
     const std::string prefix = layoutName(1706);
@@ -108,7 +108,7 @@ ColorPadBubble* ColorPadBubble::create(BubbleColors color) {
 
 bool ColorPadBubble::init() {
     if (!Bubble::init()) return false;
-    type = 41;
+    type = BubbleKind::kColorPad;
     buildLook(3094, 0, 196, true);
     colorSprite = looks::partByEntry(looks::partByEntry(viewRoot, 177), 1253);
     return true;

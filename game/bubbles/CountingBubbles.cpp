@@ -18,7 +18,7 @@ SignBubble* SignBubble::create(int sign) {
 
 bool SignBubble::init() {
     if (!Bubble::init()) return false;
-    type = 19;
+    type = BubbleKind::kSign;
     buildLook(3046);
     signSprite = looks::partByEntry(viewRoot, 1253);
     sign = 1;
@@ -49,7 +49,7 @@ const char* CounterBubble::digitSprite(int count) {
 
 bool CounterBubble::init() {
     if (!Bubble::init()) return false;
-    type = 21;
+    type = BubbleKind::kCounter;
     buildLook(3053);
     digit = looks::partByEntry(viewRoot, 3054);
     count = 5;
@@ -91,7 +91,7 @@ CountdownLockBubble* CountdownLockBubble::create(int count, bool active) {
 
 bool CountdownLockBubble::init() {
     if (!Bubble::init()) return false;
-    type = 33;
+    type = BubbleKind::kCountdownLock;
     buildLook(3032, 0, 0, false);
     engine::Node* panel = looks::partByEntry(viewRoot, 177);
     numberText = looks::partByEntry(panel, 43);
@@ -132,7 +132,7 @@ ToggleBubble* ToggleBubble::create(bool state) {
 
 bool ToggleBubble::init() {
     if (!Bubble::init()) return false;
-    type = 32;
+    type = BubbleKind::kToggle;
     buildLook(2987, 0, 0, false);
     state = false;
     // Its idle: every few seconds (drawn once) a short twitch in the current state.
@@ -166,7 +166,7 @@ void ToggleBubble::change() {
 
 bool VineBubble::init() {
     if (!Bubble::init()) return false;
-    type = 35;
+    type = BubbleKind::kVine;
     buildLook(3074, 85, 85, false);
     life = 0;
     return true;

@@ -19,7 +19,7 @@ CrackBubble* CrackBubble::create(int crackStage, int angle) {
 
 bool CrackBubble::init() {
     if (!Bubble::init()) return false;
-    type = 37;
+    type = BubbleKind::kCrack;
     buildLook(3082, 0, 0, false);
     crackOverlay = looks::loadLayoutOrEmpty(3084);
     if (crackOverlay) {
@@ -79,7 +79,7 @@ BubbleType44* BubbleType44::create(int variant) {
 
 bool BubbleType44::init() {
     if (!Bubble::init()) return false;
-    type = 44;
+    type = BubbleKind::kVolcano;
     buildLook(3104, 10, 170, true);
     partA = looks::partByEntry(viewRoot, 1617);
     partB = looks::partByEntry(viewRoot, 1616);

@@ -79,7 +79,7 @@ void BlackHoleBubble::refreshView() {
 
 bool BlackHoleBubble::absorb(Bubble* bubble) {
     // Full at 0: a fourth bubble would take the count below zero.
-    if (!bubble || capacity < 1 || bubble->type != BubbleTypes::kColor || bubble == this) return false;
+    if (!bubble || capacity < 1 || bubble->type != BubbleKind::kColor || bubble == this) return false;
     --capacity;
     engine::Node* holder = holeNode ? holeNode : (viewRoot ? viewRoot : this);
     drawInto(bubble, holder, engine::Vec2(60, 60), 0.7, [this] { refreshView(); });
@@ -124,7 +124,7 @@ engine::Sprite* CauldronBubble::makeDropEffect() {
 
 int ManEaterBubble::swallow(Bubble* bubble) {
     bool swallowed = false;
-    if (bubble && bubble != this && bubble->type == BubbleTypes::kColor && eaten <= kMeals - 1 && viewRoot) {
+    if (bubble && bubble != this && bubble->type == BubbleKind::kColor && eaten <= kMeals - 1 && viewRoot) {
         swallowed = true;
         ++eaten;
         playSoundEffect("kvx_dis_improve");

@@ -7,7 +7,7 @@
 
 namespace game {
 
-class SkullBubble : public IdleSkeletonBubble<54> {
+class SkullBubble : public IdleSkeletonBubble<BubbleKind::kSkull> {
 public:
     ENGINE_CREATE_FUNC(SkullBubble)
     const char* typeName() const override { return "SkullBubble"; }
@@ -19,7 +19,7 @@ public:
     bool isOpen = false;
 };
 
-class BlackHoleBubble : public IdleSkeletonBubble<58> {
+class BlackHoleBubble : public IdleSkeletonBubble<BubbleKind::kBlackHole> {
 public:
     static constexpr int kCapacity = 3;
     ENGINE_CREATE_FUNC(BlackHoleBubble)
@@ -37,7 +37,7 @@ public:
     engine::Node* holeNode = nullptr;  // child named by entry 1253
 };
 
-class MonsterHeadBubble : public IdleSkeletonBubble<59> {
+class MonsterHeadBubble : public IdleSkeletonBubble<BubbleKind::kMonsterHead> {
 public:
     ENGINE_CREATE_FUNC(MonsterHeadBubble)
     const char* typeName() const override { return "MonsterHeadBubble"; }
@@ -48,7 +48,7 @@ public:
     int turnCounter = 0;
 };
 
-class CauldronBubble : public IdleSkeletonBubble<61> {
+class CauldronBubble : public IdleSkeletonBubble<BubbleKind::kCauldron> {
 public:
     ENGINE_CREATE_FUNC(CauldronBubble)
     const char* typeName() const override { return "CauldronBubble"; }
@@ -59,7 +59,7 @@ public:
     int dropRows = 0;
 };
 
-class ManEaterBubble : public IdleSkeletonBubble<63> {
+class ManEaterBubble : public IdleSkeletonBubble<BubbleKind::kManEater> {
 public:
     static constexpr int kMeals = 3;
     ENGINE_CREATE_FUNC(ManEaterBubble)

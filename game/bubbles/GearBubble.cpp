@@ -85,7 +85,7 @@ GearBubble* GearBubble::create(int direction) {
 
 bool GearBubble::init() {
     if (!Bubble::init()) return false;
-    type = 36;
+    type = BubbleKind::kGear;
     buildLook(3076, 0, 0, false);
     const std::string connector = layoutName(112);
     const std::string tooth = layoutName(3079);

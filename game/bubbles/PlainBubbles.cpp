@@ -85,7 +85,7 @@ bool BubbleType51::init() {
 
 bool HouseBubble::init() {
     if (!Bubble::init()) return false;
-    type = 65;
+    type = BubbleKind::kHouse;
     setViewRoot(engine::Sprite::createWithSpriteFrameName("zoo/enclosing/path_house.png"));
     return viewRoot != nullptr;
 }

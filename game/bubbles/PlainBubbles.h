@@ -30,7 +30,7 @@ public:
     };
 
 // Placeholder object of a free cell; shots land here. Never shows an overlay.
-class EmptyCellBubble : public PlainLookBubble<0, 2940> {
+class EmptyCellBubble : public PlainLookBubble<BubbleKind::kEmpty, 2940> {
 public:
     ENGINE_CREATE_FUNC(EmptyCellBubble)
     bool init() override;
@@ -40,24 +40,24 @@ public:
     int windAngle = -1;  // the angle of the fan blowing over the cell, -1 for none
 };
 
-GAME_PLAIN_BUBBLE(BubbleType2, 2, 2985)
-GAME_PLAIN_BUBBLE(BlastBubble, 3, 3015, 0, 25, true)
-GAME_PLAIN_BUBBLE(RainbowBallBubble, 6, 3021)
-GAME_PLAIN_BUBBLE(WaterBallBubble, 7, 3019, 0, 35, true)
-GAME_PLAIN_BUBBLE(BirdBallBubble, 9, 3022)
-GAME_PLAIN_BUBBLE(BubbleType13, 13, 3014)
-GAME_PLAIN_BUBBLE(BubbleType15, 15, 3025)
-GAME_PLAIN_BUBBLE(BubbleType17, 17, 3026, 0, 200, true)
-GAME_PLAIN_BUBBLE(BubbleType18, 18, 3045)
-GAME_PLAIN_BUBBLE(BubbleType23, 23, 2986)
-GAME_PLAIN_BUBBLE(BubbleType27, 27, 2990, 0, 60, true)
-GAME_PLAIN_BUBBLE(BubbleType29, 29, 3038, 0, 0, false)
-GAME_PLAIN_BUBBLE(BubbleType40, 40, 3092, 0, 0, false)
-GAME_PLAIN_BUBBLE(BubbleType50, 50, 3123, 0, 850, true)
-GAME_PLAIN_BUBBLE(BubbleType53, 53, -1)
+GAME_PLAIN_BUBBLE(BubbleType2, BubbleKind::kStone, 2985)
+GAME_PLAIN_BUBBLE(BlastBubble, BubbleKind::kBlast, 3015, 0, 25, true)
+GAME_PLAIN_BUBBLE(RainbowBallBubble, BubbleKind::kRainbowBall, 3021)
+GAME_PLAIN_BUBBLE(WaterBallBubble, BubbleKind::kWaterBall, 3019, 0, 35, true)
+GAME_PLAIN_BUBBLE(BirdBallBubble, BubbleKind::kBirdBall, 3022)
+GAME_PLAIN_BUBBLE(BubbleType13, BubbleKind::kRandomProp, 3014)
+GAME_PLAIN_BUBBLE(BubbleType15, BubbleKind::kPlain15, 3025)
+GAME_PLAIN_BUBBLE(BubbleType17, BubbleKind::kLoop17, 3026, 0, 200, true)
+GAME_PLAIN_BUBBLE(BubbleType18, BubbleKind::kPlain18, 3045)
+GAME_PLAIN_BUBBLE(BubbleType23, BubbleKind::kPiece, 2986)
+GAME_PLAIN_BUBBLE(BubbleType27, BubbleKind::kLoop27, 2990, 0, 60, true)
+GAME_PLAIN_BUBBLE(BubbleType29, BubbleKind::kPlain29, 3038, 0, 0, false)
+GAME_PLAIN_BUBBLE(BubbleType40, BubbleKind::kTouch40, 3092, 0, 0, false)
+GAME_PLAIN_BUBBLE(BubbleType50, BubbleKind::kThreeShots, 3123, 0, 850, true)
+GAME_PLAIN_BUBBLE(BubbleType53, BubbleKind::kHidden, -1)
 
 // Fire booster ball (also a prop); reports color 10. Under a shell only the shell shows.
-class FireBallBubble : public PlainLookBubble<4, 2981, 0, 35, true> {
+class FireBallBubble : public PlainLookBubble<BubbleKind::kFireBall, 2981, 0, 35, true> {
 public:
     ENGINE_CREATE_FUNC(FireBallBubble)
     const char* typeName() const override { return "FireBallBubble"; }
@@ -65,7 +65,7 @@ public:
 };
 
 // Magic booster ball: matches the color of the bubble it was aimed at.
-class MagicBallBubble : public PlainLookBubble<5, 2983, 0, 35, true> {
+class MagicBallBubble : public PlainLookBubble<BubbleKind::kMagicBall, 2983, 0, 35, true> {
 public:
     ENGINE_CREATE_FUNC(MagicBallBubble)
     const char* typeName() const override { return "MagicBallBubble"; }
@@ -74,7 +74,7 @@ public:
 };
 
 // Plain prop with an idle that starts at one of five random offsets.
-class BubbleType10 : public PlainLookBubble<10, 2992, 0, 0, false> {
+class BubbleType10 : public PlainLookBubble<BubbleKind::kIdleProp, 2992, 0, 0, false> {
 public:
     ENGINE_CREATE_FUNC(BubbleType10)
     const char* typeName() const override { return "BubbleType10"; }
@@ -83,7 +83,7 @@ public:
 
 // Triggered special that takes the color of the bubble that touches it; the board keeps the
 // bubbles it targets here.
-class BubbleType14 : public PlainLookBubble<14, 3023, 0, 850, true> {
+class BubbleType14 : public PlainLookBubble<BubbleKind::kBottle, 3023, 0, 850, true> {
 public:
     ENGINE_CREATE_FUNC(BubbleType14)
     const char* typeName() const override { return "BubbleType14"; }
@@ -92,7 +92,7 @@ public:
     std::vector<engine::RefPtr<Bubble>> targets;
 };
 
-class BubbleType26 : public PlainLookBubble<26, 2989> {
+class BubbleType26 : public PlainLookBubble<BubbleKind::kPlain26, 2989> {
 public:
     ENGINE_CREATE_FUNC(BubbleType26)
     bool init() override;
@@ -100,7 +100,7 @@ public:
     bool flag26 = false;
 };
 
-class BubbleType28 : public PlainLookBubble<28, 3030, 0, 0, false> {
+class BubbleType28 : public PlainLookBubble<BubbleKind::kPlain28, 3030, 0, 0, false> {
 public:
     ENGINE_CREATE_FUNC(BubbleType28)
     bool init() override;
@@ -109,7 +109,7 @@ public:
 };
 
 // Invisible carrier of a color.
-class BubbleType47 : public PlainLookBubble<47, -1> {
+class BubbleType47 : public PlainLookBubble<BubbleKind::kMirrorPart, -1> {
 public:
     ENGINE_CREATE_FUNC(BubbleType47)
     static BubbleType47* create(BubbleColors color);
@@ -121,7 +121,7 @@ public:
 };
 
 // Shows one of two pictures, chosen at random when it is made.
-class BubbleType51 : public PlainLookBubble<51, 3125, 0, 850, true> {
+class BubbleType51 : public PlainLookBubble<BubbleKind::kSurprise, 3125, 0, 850, true> {
 public:
     ENGINE_CREATE_FUNC(BubbleType51)
     bool init() override;
@@ -130,7 +130,7 @@ public:
 };
 
 // Triggered special; the board keeps the bubbles it targets here.
-class BubbleType55 : public PlainLookBubble<55, 3134, 0, 0, false> {
+class BubbleType55 : public PlainLookBubble<BubbleKind::kFireworks, 3134, 0, 0, false> {
 public:
     ENGINE_CREATE_FUNC(BubbleType55)
     const char* typeName() const override { return "BubbleType55"; }

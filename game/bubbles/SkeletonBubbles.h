@@ -48,20 +48,20 @@ public:
         const char* typeName() const override { return #Name; } \
     };
 
-GAME_SKELETON_BUBBLE(GreenPropBubble, 8)
-GAME_SKELETON_BUBBLE(LeafBubble, 16)
-GAME_SKELETON_BUBBLE(PaintBubble, 49)
-GAME_SKELETON_BUBBLE(BubblifierBubble, 56)
-GAME_SKELETON_BUBBLE(VillainBubble, 57)
-GAME_SKELETON_BUBBLE(FairyBunchBubble, 60)
-GAME_SKELETON_BUBBLE(ElfBottleBubble, 62)
-GAME_SKELETON_BUBBLE(IceBallBubble, 64)
-GAME_SKELETON_BUBBLE(BroomBubble, 67)
+GAME_SKELETON_BUBBLE(GreenPropBubble, BubbleKind::kGreenBall)
+GAME_SKELETON_BUBBLE(LeafBubble, BubbleKind::kLeaf)
+GAME_SKELETON_BUBBLE(PaintBubble, BubbleKind::kPaint)
+GAME_SKELETON_BUBBLE(BubblifierBubble, BubbleKind::kBubblifier)
+GAME_SKELETON_BUBBLE(VillainBubble, BubbleKind::kVillain)
+GAME_SKELETON_BUBBLE(FairyBunchBubble, BubbleKind::kFairies)
+GAME_SKELETON_BUBBLE(ElfBottleBubble, BubbleKind::kElfBottle)
+GAME_SKELETON_BUBBLE(IceBallBubble, BubbleKind::kIceBall)
+GAME_SKELETON_BUBBLE(BroomBubble, BubbleKind::kBroom)
 
 #undef GAME_SKELETON_BUBBLE
 
 // The bee remembers the hive cell it flies to and whether the comb around the hive was reached.
-class BeeBubble : public IdleSkeletonBubble<66> {
+class BeeBubble : public IdleSkeletonBubble<BubbleKind::kBee> {
 public:
     ENGINE_CREATE_FUNC(BeeBubble)
     const char* typeName() const override { return "BeeBubble"; }

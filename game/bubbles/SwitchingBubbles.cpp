@@ -22,7 +22,7 @@ BlackCloudBubble* BlackCloudBubble::create(int levelCode) {
 
 bool BlackCloudBubble::init() {
     if (!Bubble::init()) return false;
-    type = 30;
+    type = BubbleKind::kCloud;
     buildLook(3042, 0, 300, true);
     return true;
 }
@@ -87,7 +87,7 @@ CannonBubble* CannonBubble::create(int shotsToFire) {
 
 bool CannonBubble::init() {
     if (!Bubble::init()) return false;
-    type = 31;
+    type = BubbleKind::kCannon;
     buildLook(3040, 0, 0, false);
     cannon = looks::createSkeleton("sus_young/sus_room/cannon_effect");
     if (cannon) {
@@ -145,7 +145,7 @@ FanBubble* FanBubble::createFromLevelCode(int code) {
 
 bool FanBubble::init() {
     if (!Bubble::init()) return false;
-    type = 42;
+    type = BubbleKind::kFan;
     buildLook(3098, 0, 0, true);
     const std::string prefix = layoutName(3100);
     for (int i = 0; i < kWindSegments; ++i) segments[i] = looks::partByName(viewRoot, prefix + std::to_string(i));

@@ -32,7 +32,7 @@ DirectionBubble* DirectionBubble::create(int angle) {
 
 bool DirectionBubble::init() {
     if (!Bubble::init()) return false;
-    type = 12;
+    type = BubbleKind::kDirection;
     buildLook(3012);
     arrow = looks::partByEntry(viewRoot, 346);
     angle = 0;
@@ -85,7 +85,7 @@ RotatorBubble* RotatorBubble::createFromLevelCode(int code) {
 
 bool RotatorBubble::init() {
     if (!Bubble::init()) return false;
-    type = 38;
+    type = BubbleKind::kRotator;
     buildLook(3086, 0, 0, false);
     return true;
 }
@@ -109,7 +109,7 @@ RotatorBubbleKind48* RotatorBubbleKind48::create(int direction) {
 
 bool RotatorBubbleKind48::init() {
     if (!Bubble::init()) return false;
-    type = 48;
+    type = BubbleKind::kRingRotator;
     buildLook(3117, 0, 0, false);
     rotatingPart = looks::partByEntry(viewRoot, 177);
     arrow = looks::partByEntry(rotatingPart, 1253);
@@ -136,7 +136,7 @@ DirectionalBlastBubble* DirectionalBlastBubble::create(int angle) {
 
 bool DirectionalBlastBubble::init() {
     if (!Bubble::init()) return false;
-    type = 43;
+    type = BubbleKind::kLineBlast;
     buildLook(3102, 0, 0, true);
     return true;
 }
@@ -169,7 +169,7 @@ BounceWallBubble* BounceWallBubble::create(int levelCode) {
 
 bool BounceWallBubble::init() {
     if (!Bubble::init()) return false;
-    type = 24;
+    type = BubbleKind::kWall;
     setViewRoot(engine::Node::create());
     return viewRoot != nullptr;
 }

@@ -28,7 +28,7 @@ void ConfigCellRules::fillGemGoal(std::vector<BubbleConfigData>& cells, int coun
     if (counted >= goal) return;
     std::vector<size_t> eligible;
     for (size_t i = 0; i < cells.size(); ++i)
-        if (cells[i].type == 1 && !cells[i].hasTop(BubbleTopKind::Gem)) eligible.push_back(i);
+        if (cells[i].type == BubbleKind::kColor && !cells[i].hasTop(BubbleTopKind::Gem)) eligible.push_back(i);
     while (counted < goal && !eligible.empty()) {
         size_t pick = static_cast<size_t>(std::rand()) % eligible.size();
         cells[eligible[pick]].tops.push_back({BubbleTopKind::Gem, -1});
@@ -47,7 +47,7 @@ bool ConfigCellRules::cellsInsideBoard(const std::vector<BubbleConfigData>& cell
 
 bool ConfigCellRules::hasBubble(const std::vector<BubbleConfigData>& cells) {
     for (const BubbleConfigData& cell : cells)
-        if (cell.type != 0 || !cell.tops.empty()) return true;
+        if (cell.type != BubbleKind::kEmpty || !cell.tops.empty()) return true;
     return false;
 }
 

@@ -172,10 +172,10 @@ bool JsonLevelConverters::parseRows(std::string_view json, std::string_view scor
     const cJSON* rows = item(levelJson, "1");
     if (!cJSON_IsObject(rows)) return false;
 
-    r.mode = 2;
+    r.mode = BoardMode::kCollectGems;
     int modeCode = intOr(root.get(), "3", 0);
-    if (modeCode == 2) r.mode = 1;
-    else if (modeCode == 3) r.mode = 3;
+    if (modeCode == 2) r.mode = BoardMode::kWalkingPath;
+    else if (modeCode == 3) r.mode = BoardMode::kMirrorBosses;
     r.cx = kConverterColumns;
     r.cy = 0;
 

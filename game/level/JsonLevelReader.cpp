@@ -59,7 +59,7 @@ void applyColorPiece(int id, const cJSON* params, BubbleConfigData& cell, CellCo
         if (second == BubbleColors::None) addTop(cell, BubbleTopKind::RandomSecondColor);
         else cell.color2 = second;
     }
-    cell.type = 1;
+    cell.type = BubbleKind::kColor;
     BubbleColors color = hasColor ? pieceColor(c->valueint) : BubbleColors::None;
     if (color == BubbleColors::None) {
         cell.color = BubbleColors::None;
@@ -83,14 +83,14 @@ void applyPiece(const cJSON* piece, BubbleConfigData& cell, CellContext& ctx) {
     switch (id) {
     case 0:
     case 31: applyColorPiece(id, params, cell, ctx); break;
-    case 3: cell.type = 2; break;
+    case 3: cell.type = BubbleKind::kStone; break;
     case 4: addTop(cell, BubbleTopKind::Shell); break;
-    case 5: cell.type = 3; break;
-    case 6: cell.type = 21; break;
-    case 7: cell.type = 7; break;
+    case 5: cell.type = BubbleKind::kBlast; break;
+    case 6: cell.type = BubbleKind::kCounter; break;
+    case 7: cell.type = BubbleKind::kWaterBall; break;
     case 8: addTop(cell, BubbleTopKind::Fly); break;
     case 14: addTop(cell, BubbleTopKind::ExtraShots); break;
-    case 15: cell.type = 11; break;
+    case 15: cell.type = BubbleKind::kColorless; break;
     case 16: addTop(cell, BubbleTopKind::Net); break;
     case 19:
         if (ctx.cellsOnly) {
@@ -104,19 +104,19 @@ void applyPiece(const cJSON* piece, BubbleConfigData& cell, CellContext& ctx) {
             ctx.bossSeen = true;
         }
         break;
-    case 25: cell.type = 12; break;
-    case 26: cell.type = 14; break;
+    case 25: cell.type = BubbleKind::kDirection; break;
+    case 26: cell.type = BubbleKind::kBottle; break;
     case 27: addTop(cell, BubbleTopKind::Cover); break;
     case 34: addTop(cell, BubbleTopKind::Ice); break;
     case 35: addTop(cell, BubbleTopKind::SnowMonster); break;
-    case 36: cell.type = 18; break;
-    case 37: cell.type = 19; break;
-    case 38: cell.type = 55; break;
-    case 39: cell.type = 17; break;
+    case 36: cell.type = BubbleKind::kPlain18; break;
+    case 37: cell.type = BubbleKind::kSign; break;
+    case 38: cell.type = BubbleKind::kFireworks; break;
+    case 39: cell.type = BubbleKind::kLoop17; break;
     case 40: addTop(cell, BubbleTopKind::Octopus); break;
-    case 41: cell.type = 15; break;
-    case 42: cell.type = 20; break;
-    case 43: cell.type = 56; break;
+    case 41: cell.type = BubbleKind::kPlain15; break;
+    case 42: cell.type = BubbleKind::kWorm; break;
+    case 43: cell.type = BubbleKind::kBubblifier; break;
     default: break;  // pieces of no known kind add nothing
     }
 }
@@ -225,7 +225,7 @@ bool JsonLevelReader::readBossSettings(const cJSON* gmp, LevelRecord& r) {
         BubbleConfigData start;
         start.column = x;
         start.row = y;
-        start.type = 54;
+        start.type = BubbleKind::kSkull;
         r.bubbleCoinfigDatas.push_back(std::move(start));
     }
     boss.bossCell = r.bossSettings.bossCell;
@@ -249,10 +249,13 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     r.cx = 11;
     r.cy = 0;
     r.bottomBubbleCounts = shots;
-    r.mode = gm == 0 ? 0 : gm == 1 ? 1 : gm == 3 ? 4 : 2;
+    r.mode = gm == 0   ? BoardMode::kClearBubbles
+             : gm == 1 ? BoardMode::kWalkingPath
+             : gm == 3 ? BoardMode::kBoss
+                       : BoardMode::kCollectGems;
     const cJSON* gmp = item(json, "gmp");
     if (!cJSON_IsObject(gmp)) gmp = nullptr;
-    if (r.mode == 4 && !readBossSettings(gmp, r)) return false;
+    if (r.mode == BoardMode::kBoss && !readBossSettings(gmp, r)) return false;
 
     int gemGoal = intOr(gmp, "ct", 0);
     int repeat = blockRows >= 1 ? 3 : 0;
@@ -279,7 +282,7 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
         if (cell.column < 0 || cell.column >= r.cx || cell.row < 0 || cell.row >= kMaxLevelRows) return false;
         if (r.bubbleCoinfigDatas.size() >= static_cast<size_t>(kMaxLevelCells)) return false;
         if (cell.row + 1 > r.cy) r.cy = cell.row + 1;
-        if (cell.type == 52) r.bossSettings.bossCell = engine::Vec2(float(cell.column), float(cell.row));
+        if (cell.type == BubbleKind::kBoss) r.bossSettings.bossCell = engine::Vec2(float(cell.column), float(cell.row));
         r.bubbleCoinfigDatas.push_back(std::move(cell));
     }
 
@@ -294,7 +297,7 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
         if (!ConfigCellRules::repeatBlock(r.bubbleCoinfigDatas, block, repeat)) return false;
         r.cy = newRows;
     }
-    if (r.mode == 2) ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, ctx.gemsCounted, gemGoal);
+    if (r.mode == BoardMode::kCollectGems) ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, ctx.gemsCounted, gemGoal);
     if (r.cy <= 11) r.cy = 12;
 
     for (const cJSON* v = stars->child; v; v = v->next) {

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/level/BoardMode.h"
 #include "game/level/BubbleColors.h"
+#include "game/level/BubbleKind.h"
 #include "game/level/BubbleTopKind.h"
 
 namespace game {
@@ -50,7 +52,7 @@ struct BubbleConfigData {
     int column = 0;
     int row = 0;
     int param = 0;
-    int type = 0;
+    int type = BubbleKind::kEmpty;
     BubbleColors color = BubbleColors::None;
     BubbleColors color2 = BubbleColors::None;
     std::vector<BubbleTopData> tops;
@@ -103,7 +105,7 @@ struct CardData {
 
 // Everything a level load produces. A fresh load starts from a default-constructed record.
 struct LevelRecord {
-    int mode = 0;
+    int mode = BoardMode::kClearBubbles;
     int difficulty = 0;
     int cx = 0;
     int cy = 0;

@@ -67,7 +67,7 @@ bool XmlLevelConverter::parse(std::string_view xml, int level, LevelRecord& r, s
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root) return false;
 
-    r.mode = 2;
+    r.mode = BoardMode::kCollectGems;
     r.bottomBubbleCounts = root->IntAttribute("remainingBubble", 0);
     int star3 = root->IntAttribute("star3", 0);
     r.starScores = {levelparse::oneThird(star3), levelparse::twoThirds(star3), star3};

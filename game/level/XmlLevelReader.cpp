@@ -92,17 +92,17 @@ struct Walk {
 void applyTarget(std::string_view value, LevelRecord& r, Walk& walk) {
     auto parts = split(value, ':');
     if (parts[0] == "baby") {
-        r.mode = 2;
+        r.mode = BoardMode::kCollectGems;
         if (parts.size() >= 2 && parts[1] != "all") walk.gemGoal = toInt(parts[1]);
     } else if (parts[0] == "boss") {
-        r.mode = 7;
+        r.mode = BoardMode::kVillain;
         if (parts.size() >= 2) r.bossThrowSettings.bossTarget = toInt(parts[1]);
     } else if (value == "bubble:all") {
-        r.mode = 0;
+        r.mode = BoardMode::kClearBubbles;
     } else if (value == "wheel:1") {
-        r.mode = 6;
+        r.mode = BoardMode::kRotating;
     } else if (value == "path:all") {
-        r.mode = 1;
+        r.mode = BoardMode::kWalkingPath;
     }
 }
 
@@ -114,7 +114,7 @@ bool applyElements(std::string_view text, LevelRecord& r, Walk& walk) {
         BubbleConfigData cell = XmlLevelReader::parseCellCode(tokens[i]);
         if (i >= boardCells) {
             // A trailing ";" leaves an empty token past the board: nothing to place.
-            if (cell.type == 0 && cell.tops.empty()) continue;
+            if (cell.type == BubbleKind::kEmpty && cell.tops.empty()) continue;
             return false;
         }
         if (r.bubbleCoinfigDatas.size() >= static_cast<size_t>(kMaxLevelCells)) return false;
@@ -275,7 +275,8 @@ bool XmlLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
         if (!ConfigCellRules::repeatBlock(r.bubbleCoinfigDatas, block, times)) return false;
         r.cy *= times;
     }
-    if (r.mode == 2) ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, walk.gemsCounted, walk.gemGoal);
+    if (r.mode == BoardMode::kCollectGems)
+        ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, walk.gemsCounted, walk.gemGoal);
     if (!ConfigCellRules::hasBubble(r.bubbleCoinfigDatas)) return false;
     if (!ConfigCellRules::cellsInsideBoard(r.bubbleCoinfigDatas, r.cx, r.cy)) return false;
 

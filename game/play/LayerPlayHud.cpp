@@ -66,20 +66,20 @@ T* addCounter(engine::Node* host, engine::Node* node) {
     return counter;
 }
 
-bool isGoalMode(int mode) { return mode == 4 || mode == 7; }
+bool isGoalMode(int mode) { return mode == BoardMode::kBoss || mode == BoardMode::kVillain; }
 
 }  // namespace
 
 std::string LayerPlayHud::targetPicture(int mode, bool* onProgressBar) {
     if (onProgressBar) *onProgressBar = isGoalMode(mode);
     switch (mode) {
-        case 0: return "zoo/writingbrush/digi_scenery.png";
-        case 1: return "zoo/writingbrush/digi_functionality.png";
-        case 2: return "zoo/writingbrush/digi_milk.png";
-        case 3: return "zoo/writingbrush/band_bcl.png";
-        case 4: return "zoo/writingbrush/digi_flash.png";
-        case 6: return "zoo/writingbrush/digi_exit.png";
-        case 7: return "zoo/writingbrush/band_manager.png";
+        case BoardMode::kClearBubbles: return "zoo/writingbrush/digi_scenery.png";
+        case BoardMode::kWalkingPath: return "zoo/writingbrush/digi_functionality.png";
+        case BoardMode::kCollectGems: return "zoo/writingbrush/digi_milk.png";
+        case BoardMode::kMirrorBosses: return "zoo/writingbrush/band_bcl.png";
+        case BoardMode::kBoss: return "zoo/writingbrush/digi_flash.png";
+        case BoardMode::kRotating: return "zoo/writingbrush/digi_exit.png";
+        case BoardMode::kVillain: return "zoo/writingbrush/band_manager.png";
         default: return "";
     }
 }
@@ -165,7 +165,7 @@ void LayerPlayHud::showTargetPicture() {
     if (picture.empty()) return;
     // The odd blocks of ten show the rescue figure in place of the milk picture; without its
     // skeleton the icon stays hidden there.
-    if (mode_ == 2 && LevelDataStore::isOddTenLevelBlock()) {
+    if (mode_ == BoardMode::kCollectGems && LevelDataStore::isOddTenLevelBlock()) {
         if (targetIcon_) targetIcon_->setVisible(false);
         return;
     }
@@ -202,7 +202,7 @@ void LayerPlayHud::addTargetCount(int delta) {
 
 void LayerPlayHud::setPathCount(int n) {
     pathCount_ = n;
-    if (mode_ == 1 && targetLabel_) targetLabel_->setString(std::to_string(n));
+    if (mode_ == BoardMode::kWalkingPath && targetLabel_) targetLabel_->setString(std::to_string(n));
 }
 
 engine::Vec2 LayerPlayHud::targetIconWorldPosition() const {

@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/level/BoardMode.h"
 
 namespace engine {
 class LoadingBar;
@@ -99,7 +100,7 @@ private:
     void refreshCoinsLabel();
 
     int level_ = 1;
-    int mode_ = 0;
+    int mode_ = BoardMode::kClearBubbles;
     int targetCount_ = 0;
     int goal_ = 0;
     int pathCount_ = 0;

@@ -14,76 +14,78 @@ constexpr uint8_t X = 4;  // XML (2001-3000)
 constexpr uint8_t J = 8;  // JSON sample (every tenth level)
 
 using P = KindPlacement;
+namespace Kind = game::BubbleKind;
 
 // Levels up to 60 only get kinds that help or stay out of the way (they go with a popping
 // neighbour, blast, or take a neighbour's color); kinds that change the shots or block come
 // later. Each format introduces
 // its own kinds within its level range, a new one every few levels.
 const std::vector<CurveKind> kCurve = {
-    {16, 21, K | T | X, P::Anywhere},  // leaf
-    {17, 26, K | T | X | J, P::Anywhere},
-    {18, 31, K | X | J, P::Anywhere},
-    {3, 36, K | T | J, P::Anywhere},    // blast
-    {10, 41, K, P::Anywhere},
-    {11, 46, K | T | X | J, P::Anywhere},  // colorless
-    {21, 61, K | X | J, P::Anywhere},      // extra-shots counter
-    {19, 70, K | X | J, P::Anywhere},      // plus/minus sign
-    {7, 80, K | T | X | J, P::Anywhere},   // water ball
-    {14, 90, K | X | J, P::Anywhere},
-    {12, 100, K | X | J, P::Anywhere},     // arrow
-    {50, 110, K | T, P::Anywhere},         // +3 shots
-    {20, 120, K | X | J, P::Anywhere},     // worm
-    {2, 150, K | T | X | J, P::Anywhere},  // stone
-    {4, 851, T | X, P::Anywhere},          // fire ball
-    {8, 856, T, P::Anywhere},
-    {22, 861, T, P::Anywhere},
-    {23, 866, T, P::Anywhere},
-    {26, 871, T, P::Anywhere},
-    {27, 876, T, P::Anywhere},
-    {28, 881, T, P::Anywhere},
-    {29, 886, T, P::Anywhere},
-    {25, 891, T | X, P::Anywhere},  // color shifter
-    {32, 896, T, P::Anywhere},      // toggle
-    {34, 901, T, P::Anywhere},
-    {39, 906, T, P::Anywhere},
-    {41, 911, T, P::Anywhere},      // color pad
-    {37, 916, T, P::Anywhere},      // crack
-    {33, 921, T, P::Anywhere},      // countdown lock
-    {35, 926, T, P::Anywhere},      // vine
-    {38, 931, T, P::Anywhere},      // rotator
-    {30, 936, T, P::Anywhere},      // cloud
-    {31, 941, T, P::Anywhere},      // cannon
-    {40, 946, T, P::Anywhere},
-    {43, 951, T, P::Anywhere},      // directional blast
-    {44, 956, T, P::Anywhere},
-    {49, 961, T, P::Anywhere},      // paint
-    {51, 966, T, P::Anywhere},
-    {24, 971, T, P::Anywhere},      // wall
-    {36, 976, T, P::Ring},          // gear
-    {48, 981, T, P::Ring},          // ring rotator
-    {42, 986, T, P::Anywhere},      // fan
-    {46, ModeLevels::kFirstMirrorBoss, 0, P::Ring},  // mirror boss core: mode 3 levels only
-    {47, ModeLevels::kFirstMirrorBoss, 0, P::Ring},  // its parts
-    {6, 2001, X, P::Anywhere},      // rainbow ball
-    {15, 2006, X | J, P::Anywhere},
-    {55, 2011, X | J, P::Anywhere},
-    {56, 2016, X | J, P::Anywhere},  // bubblifier
-    {58, 2021, X, P::Anywhere},      // black hole
-    {59, 2026, X, P::Anywhere},      // monster head
-    {60, 2031, X, P::Anywhere},      // fairies
-    {61, 2036, X, P::Anywhere},      // cauldron
-    {62, 2041, X, P::Anywhere},      // elf bottle
-    {63, 2046, X, P::Anywhere},      // man-eater
-    {52, ModeLevels::kFirstBoss, 0, P::Ring},  // boss: JSON boss levels only
-    {53, ModeLevels::kFirstBoss, 0, P::Ring},
-    {54, ModeLevels::kFirstBoss, 0, P::Anywhere},
-    {64, 2051, X, P::Anywhere},      // ice ball
-    {66, 2056, X, P::Anywhere},      // bee
-    {67, 2061, X, P::Anywhere},      // broom
-    {57, ModeLevels::kFirstVillain, 0, P::Anywhere},  // villain: mode 7 levels only
+    {Kind::kLeaf, 21, K | T | X, P::Anywhere},
+    {Kind::kLoop17, 26, K | T | X | J, P::Anywhere},
+    {Kind::kPlain18, 31, K | X | J, P::Anywhere},
+    {Kind::kBlast, 36, K | T | J, P::Anywhere},
+    {Kind::kIdleProp, 41, K, P::Anywhere},
+    {Kind::kColorless, 46, K | T | X | J, P::Anywhere},
+    {Kind::kCounter, 61, K | X | J, P::Anywhere},  // extra-shots counter
+    {Kind::kSign, 70, K | X | J, P::Anywhere},  // plus/minus sign
+    {Kind::kWaterBall, 80, K | T | X | J, P::Anywhere},
+    {Kind::kBottle, 90, K | X | J, P::Anywhere},
+    {Kind::kDirection, 100, K | X | J, P::Anywhere},  // arrow
+    {Kind::kThreeShots, 110, K | T, P::Anywhere},
+    {Kind::kWorm, 120, K | X | J, P::Anywhere},
+    {Kind::kStone, 150, K | T | X | J, P::Anywhere},
+    {Kind::kFireBall, 851, T | X, P::Anywhere},
+    {Kind::kGreenBall, 856, T, P::Anywhere},
+    {Kind::kTwitchingColorless, 861, T, P::Anywhere},
+    {Kind::kPiece, 866, T, P::Anywhere},
+    {Kind::kPlain26, 871, T, P::Anywhere},
+    {Kind::kLoop27, 876, T, P::Anywhere},
+    {Kind::kPlain28, 881, T, P::Anywhere},
+    {Kind::kPlain29, 886, T, P::Anywhere},
+    {Kind::kColorShifter, 891, T | X, P::Anywhere},
+    {Kind::kToggle, 896, T, P::Anywhere},
+    {Kind::kChameleon, 901, T, P::Anywhere},
+    {Kind::kColorLock, 906, T, P::Anywhere},
+    {Kind::kColorPad, 911, T, P::Anywhere},
+    {Kind::kCrack, 916, T, P::Anywhere},
+    {Kind::kCountdownLock, 921, T, P::Anywhere},
+    {Kind::kVine, 926, T, P::Anywhere},
+    {Kind::kRotator, 931, T, P::Anywhere},
+    {Kind::kCloud, 936, T, P::Anywhere},
+    {Kind::kCannon, 941, T, P::Anywhere},
+    {Kind::kTouch40, 946, T, P::Anywhere},
+    {Kind::kLineBlast, 951, T, P::Anywhere},  // directional blast
+    {Kind::kVolcano, 956, T, P::Anywhere},
+    {Kind::kPaint, 961, T, P::Anywhere},
+    {Kind::kSurprise, 966, T, P::Anywhere},
+    {Kind::kWall, 971, T, P::Anywhere},
+    {Kind::kGear, 976, T, P::Ring},
+    {Kind::kRingRotator, 981, T, P::Ring},
+    {Kind::kFan, 986, T, P::Anywhere},
+    {Kind::kMirrorBoss, ModeLevels::kFirstMirrorBoss, 0, P::Ring},  // mirror boss core: mode 3 levels only
+    {Kind::kMirrorPart, ModeLevels::kFirstMirrorBoss, 0, P::Ring},  // its parts
+    {Kind::kRainbowBall, 2001, X, P::Anywhere},
+    {Kind::kPlain15, 2006, X | J, P::Anywhere},
+    {Kind::kFireworks, 2011, X | J, P::Anywhere},
+    {Kind::kBubblifier, 2016, X | J, P::Anywhere},
+    {Kind::kBlackHole, 2021, X, P::Anywhere},
+    {Kind::kMonsterHead, 2026, X, P::Anywhere},
+    {Kind::kFairies, 2031, X, P::Anywhere},
+    {Kind::kCauldron, 2036, X, P::Anywhere},
+    {Kind::kElfBottle, 2041, X, P::Anywhere},
+    {Kind::kManEater, 2046, X, P::Anywhere},
+    {Kind::kBoss, ModeLevels::kFirstBoss, 0, P::Ring},  // boss: JSON boss levels only
+    {Kind::kHidden, ModeLevels::kFirstBoss, 0, P::Ring},
+    {Kind::kSkull, ModeLevels::kFirstBoss, 0, P::Anywhere},
+    {Kind::kIceBall, 2051, X, P::Anywhere},
+    {Kind::kBee, 2056, X, P::Anywhere},
+    {Kind::kBroom, 2061, X, P::Anywhere},
+    {Kind::kVillain, ModeLevels::kFirstVillain, 0, P::Anywhere},  // villain: mode 7 levels only
 };
 
-const std::vector<int> kPlayOnly = {5, 9, 13, 45, 65};
+const std::vector<int> kPlayOnly = {Kind::kMagicBall, Kind::kBirdBall, Kind::kRandomProp, Kind::kWideCover,
+                                    Kind::kHouse};
 
 }  // namespace
 

@@ -88,14 +88,14 @@ bool placeMirrorBosses(LevelDesign& d, uint64_t& seed) {
         Cell core;
         if (!board.pick(KindPlacement::Ring, seed, core)) break;
         const BubbleColors color = d.at(core.first, core.second).color;
-        board.makeSpecial(core, 46, seed);
+        board.makeSpecial(core, game::BubbleKind::kMirrorBoss, seed);
         for (const Cell& x : ringOf(core)) {
-            board.makeSpecial(x, 47, seed);
+            board.makeSpecial(x, game::BubbleKind::kMirrorPart, seed);
             d.at(x.first, x.second).color = color;
         }
         ++placed;
     }
-    if (placed) d.mode = 3;
+    if (placed) d.mode = game::BoardMode::kMirrorBosses;
     return placed > 0;
 }
 
@@ -103,8 +103,8 @@ bool placeVillain(LevelDesign& d, uint64_t& seed) {
     Board board(d);
     Cell mark;
     if (!board.pick(KindPlacement::Anywhere, seed, mark)) return false;
-    board.makeSpecial(mark, 57, seed);
-    d.mode = 7;
+    board.makeSpecial(mark, game::BubbleKind::kVillain, seed);
+    d.mode = game::BoardMode::kVillain;
     d.villainLives = 3;
     d.villainJumpRows = 2;
     return true;
@@ -114,7 +114,7 @@ bool placeVillain(LevelDesign& d, uint64_t& seed) {
 bool carveWalkingPath(LevelDesign& d) {
     const int column = d.columns / 2;
     for (int r = d.rows / 2; r < d.rows; ++r) d.at(column, r) = DesignCell{};
-    d.mode = 1;
+    d.mode = game::BoardMode::kWalkingPath;
     return true;
 }
 
@@ -124,16 +124,16 @@ bool placeBoss(LevelDesign& d, uint64_t& seed) {
     if (d.rows < 5 || d.columns < 7) return false;
     Board board(d);
     const int middle = d.columns / 2;
-    board.makeSpecial({middle, 2}, 52, seed);
-    board.makeSpecial({middle - 1, 2}, 53, seed);
-    board.makeSpecial({middle + 1, 2}, 53, seed);
+    board.makeSpecial({middle, 2}, game::BubbleKind::kBoss, seed);
+    board.makeSpecial({middle - 1, 2}, game::BubbleKind::kHidden, seed);
+    board.makeSpecial({middle + 1, 2}, game::BubbleKind::kHidden, seed);
     for (int column : {1, d.columns - 2}) {
         BossRoute route;
         for (int r = 1; r <= 3; ++r) route.cells.push_back({column, r});
         d.at(column, 1) = DesignCell{};
         d.bossRoutes.push_back(route);
     }
-    d.mode = 4;
+    d.mode = game::BoardMode::kBoss;
     d.bossLives = 3;
     return true;
 }
@@ -166,7 +166,7 @@ void placePartnerGear(LevelDesign& d, Board& board, Cell gear, uint64_t& seed) {
     if (!board.inside(partner) || d.at(partner.first, partner.second).kind != CellKind::Color) return;
     for (const Cell& x : ringOf(partner))
         if (!board.inside(x) || d.at(x.first, x.second).kind == CellKind::Empty || !sharedOrFree(x)) return;
-    board.makeSpecial(partner, 36, seed);
+    board.makeSpecial(partner, game::BubbleKind::kGear, seed);
     board.reserveRing(partner);
 }
 
@@ -186,7 +186,9 @@ void KindPlacer::placeSpecials(LevelDesign& d, Palette palette, uint64_t& seed) 
     for (int r = 0; r < d.rows; ++r)
         for (int c = 0; c < d.columns; ++c) {
             const DesignCell& cell = d.at(c, r);
-            if (cell.kind == CellKind::Special && cell.special != 47 && cell.special != 53) board.reserveRing({c, r});
+            if (cell.kind == CellKind::Special && cell.special != game::BubbleKind::kMirrorPart &&
+                cell.special != game::BubbleKind::kHidden)
+                board.reserveRing({c, r});
         }
     if (ModeLevels::ironChainLevel(d.level, palette)) placeIronChains(d, board, seed);
 
@@ -211,7 +213,7 @@ void KindPlacer::placeSpecials(LevelDesign& d, Palette palette, uint64_t& seed) 
         if (k->placement == KindPlacement::Ring) board.reserveRing(x);
         // Every third gear gets a partner on its right: meshed gears show their connectors,
         // and the bubbles between them stay where they are.
-        if (k->kind == 36 && randomBelow(seed, 3) == 0) placePartnerGear(d, board, x, seed);
+        if (k->kind == game::BubbleKind::kGear && randomBelow(seed, 3) == 0) placePartnerGear(d, board, x, seed);
     }
 }
 

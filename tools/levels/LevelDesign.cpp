@@ -122,7 +122,7 @@ void LevelDesigner::placeKinds(LevelDesign& d, Palette palette, uint64_t& seed) 
             candidates.erase(candidates.begin() + pick);
         }
         if (wanted > 0) {
-            d.mode = 2;
+            d.mode = game::BoardMode::kCollectGems;
             d.gems = wanted;
         }
     }

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/level/BoardMode.h"
 #include "game/level/BubbleColors.h"
+#include "game/level/BubbleKind.h"
 
 namespace levelgen {
 
@@ -48,7 +50,7 @@ struct LevelDesign {
     std::vector<DesignCell> cells;  // row-major, row 0 at the top
     std::vector<BubbleColors> colors;
     std::vector<BubbleColors> firstShots;  // fixed first shooter colors (tutorial levels)
-    int mode = 0;                  // 0 clear, 1 walking path, 2 gems, 3 mirror bosses, 4 boss, 7 villain
+    int mode = game::BoardMode::kClearBubbles;
     int gems = 0;
     int villainLives = 0;          // mode 7
     int villainJumpRows = 0;

@@ -7,6 +7,9 @@
 
 namespace levelgen {
 
+namespace Kind = game::BubbleKind;
+namespace Mode = game::BoardMode;
+
 namespace {
 
 std::string number(int value) {
@@ -29,20 +32,20 @@ int keywordColorCode(const DesignCell& cell) {
 int keywordSpecialCode(const DesignCell& cell) {
     const int v = cell.variant;
     switch (cell.special) {
-    case 2: return 17;
-    case 3: return 43;
-    case 7: return 47;
-    case 10: return 96;
-    case 11: return 42;
-    case 12: return 34 + v % 4;  // arrows at -30, 30, -90, 90 degrees
-    case 14: return 6;
-    case 16: return 33;
-    case 17: return 16;
-    case 18: return 18;
-    case 19: return v % 2 ? 27 : 25;  // minus, plus
-    case 20: return 19 + v % 2;       // worm, flipped or not
-    case 21: return 26;
-    case 50: return 97;
+    case Kind::kStone: return 17;
+    case Kind::kBlast: return 43;
+    case Kind::kWaterBall: return 47;
+    case Kind::kIdleProp: return 96;
+    case Kind::kColorless: return 42;
+    case Kind::kDirection: return 34 + v % 4;  // arrows at -30, 30, -90, 90 degrees
+    case Kind::kBottle: return 6;
+    case Kind::kLeaf: return 33;
+    case Kind::kLoop17: return 16;
+    case Kind::kPlain18: return 18;
+    case Kind::kSign: return v % 2 ? 27 : 25;  // minus, plus
+    case Kind::kWorm: return 19 + v % 2;       // worm, flipped or not
+    case Kind::kCounter: return 26;
+    case Kind::kThreeShots: return 97;
     default: return 0;
     }
 }
@@ -92,43 +95,43 @@ bool textSpecial(const DesignCell& cell, game::BubbleData& out) {
     const int colorCode = textColorCode(cell.color);
     int type = -1, subType = 0, data = -1;
     switch (cell.special) {
-    case 2: type = 10; break;
-    case 3: type = 8; break;
-    case 4: type = 5; break;
-    case 7: type = 6; break;
-    case 8: type = 7; break;
-    case 11: type = 201; break;
-    case 16: type = 156; break;
-    case 17: type = 225; break;
-    case 22: type = 12; break;
-    case 23: type = 11; break;
-    case 24: type = kWalls[v % 9]; break;
-    case 25: type = 26; break;
-    case 26: type = 13; break;
-    case 27: type = 63; break;
-    case 28: type = 64; break;
-    case 29: type = 65 + v % 4; break;
-    case 30: type = kClouds[v % 4]; break;
-    case 31: type = 78 + v % 6; break;   // 78 fires every third step, the others every second
-    case 32: type = 84 + v % 2; break;
-    case 33: type = 124 + v % 6; break;  // counts 9 down to 4
-    case 34: type = colorCode; subType = 132; break;
-    case 35: type = 115; break;
-    case 36: type = 134 + v % 2; break;  // turning back or on
-    case 37: type = 137 + v % 9; break;  // three stages at three angles
-    case 38: type = 149 + v % 6; break;
-    case 39: type = colorCode; subType = 157; break;
-    case 40: type = 75; break;
-    case 41: type = colorCode; subType = 158; break;
-    case 42: type = 173 + v % 12; break;
-    case 43: type = 185 + v % 6; break;
-    case 44: type = 191; break;  // the narrow variant: the wide one would cover its neighbours
-    case 46: type = 202; data = colorCode; break;
-    case 47: type = 203; data = colorCode; break;
-    case 48: type = 204 + v % 2; break;
-    case 49: type = 206; break;
-    case 50: type = 207; break;
-    case 51: type = 208; break;
+    case Kind::kStone: type = 10; break;
+    case Kind::kBlast: type = 8; break;
+    case Kind::kFireBall: type = 5; break;
+    case Kind::kWaterBall: type = 6; break;
+    case Kind::kGreenBall: type = 7; break;
+    case Kind::kColorless: type = 201; break;
+    case Kind::kLeaf: type = 156; break;
+    case Kind::kLoop17: type = 225; break;
+    case Kind::kTwitchingColorless: type = 12; break;
+    case Kind::kPiece: type = 11; break;
+    case Kind::kWall: type = kWalls[v % 9]; break;
+    case Kind::kColorShifter: type = 26; break;
+    case Kind::kPlain26: type = 13; break;
+    case Kind::kLoop27: type = 63; break;
+    case Kind::kPlain28: type = 64; break;
+    case Kind::kPlain29: type = 65 + v % 4; break;
+    case Kind::kCloud: type = kClouds[v % 4]; break;
+    case Kind::kCannon: type = 78 + v % 6; break;   // 78 fires every third step, the others every second
+    case Kind::kToggle: type = 84 + v % 2; break;
+    case Kind::kCountdownLock: type = 124 + v % 6; break;  // counts 9 down to 4
+    case Kind::kChameleon: type = colorCode; subType = 132; break;
+    case Kind::kVine: type = 115; break;
+    case Kind::kGear: type = 134 + v % 2; break;  // turning back or on
+    case Kind::kCrack: type = 137 + v % 9; break;  // three stages at three angles
+    case Kind::kRotator: type = 149 + v % 6; break;
+    case Kind::kColorLock: type = colorCode; subType = 157; break;
+    case Kind::kTouch40: type = 75; break;
+    case Kind::kColorPad: type = colorCode; subType = 158; break;
+    case Kind::kFan: type = 173 + v % 12; break;
+    case Kind::kLineBlast: type = 185 + v % 6; break;
+    case Kind::kVolcano: type = 191; break;  // the narrow variant: the wide one would cover its neighbours
+    case Kind::kMirrorBoss: type = 202; data = colorCode; break;
+    case Kind::kMirrorPart: type = 203; data = colorCode; break;
+    case Kind::kRingRotator: type = 204 + v % 2; break;
+    case Kind::kPaint: type = 206; break;
+    case Kind::kThreeShots: type = 207; break;
+    case Kind::kSurprise: type = 208; break;
     default: return false;
     }
     if (type < 0) return false;
@@ -183,32 +186,32 @@ char xmlSequenceLetter(BubbleColors c) {
 std::string xmlSpecial(const DesignCell& cell) {
     const int v = cell.variant;
     switch (cell.special) {
-    case 2: return "P";
-    case 4: return "G";
-    case 6: return "Z";
-    case 7: return "H";
-    case 11: return "L";
-    case 12: return std::string("M") + static_cast<char>('1' + v % 4);
-    case 14: return "N";
-    case 15: return "Z8";
-    case 16: return "X";
-    case 17: return "J";
-    case 18: return "O";
-    case 19: return v % 3 == 0 ? "+1" : v % 3 == 1 ? "-1" : "+-";
-    case 20: return v % 2 ? "R2" : "R";
-    case 21: return "+5";
-    case 55: return "W";
-    case 56: return "Y";
-    case 57: return "V";
-    case 58: return "Q";
-    case 59: return "T";
-    case 60: return "Z1";
-    case 61: return "Z2";
-    case 62: return "Z3";
-    case 63: return "Z4";
-    case 64: return "Z5";
-    case 66: return "Z6";
-    case 67: return "Z7";
+    case Kind::kStone: return "P";
+    case Kind::kFireBall: return "G";
+    case Kind::kRainbowBall: return "Z";
+    case Kind::kWaterBall: return "H";
+    case Kind::kColorless: return "L";
+    case Kind::kDirection: return std::string("M") + static_cast<char>('1' + v % 4);
+    case Kind::kBottle: return "N";
+    case Kind::kPlain15: return "Z8";
+    case Kind::kLeaf: return "X";
+    case Kind::kLoop17: return "J";
+    case Kind::kPlain18: return "O";
+    case Kind::kSign: return v % 3 == 0 ? "+1" : v % 3 == 1 ? "-1" : "+-";
+    case Kind::kWorm: return v % 2 ? "R2" : "R";
+    case Kind::kCounter: return "+5";
+    case Kind::kFireworks: return "W";
+    case Kind::kBubblifier: return "Y";
+    case Kind::kVillain: return "V";
+    case Kind::kBlackHole: return "Q";
+    case Kind::kMonsterHead: return "T";
+    case Kind::kFairies: return "Z1";
+    case Kind::kCauldron: return "Z2";
+    case Kind::kElfBottle: return "Z3";
+    case Kind::kManEater: return "Z4";
+    case Kind::kIceBall: return "Z5";
+    case Kind::kBee: return "Z6";
+    case Kind::kBroom: return "Z7";
     default: return "";  // 25 is a color cell with a chameleon overlay
     }
 }
@@ -249,21 +252,22 @@ int jsonColorCode(BubbleColors c) {
 std::string jsonSpecial(const DesignCell& cell) {
     const int v = cell.variant;
     switch (cell.special) {
-    case 2: return "[{\"id\":3}]";
-    case 3: return "[{\"id\":5}]";
-    case 7: return "[{\"id\":7}]";
-    case 11: return "[{\"id\":15}]";
-    case 12: return "[{\"id\":25,\"p\":{\"d\":" + number(v % 4) + "}}]";
-    case 14: return "[{\"id\":26}]";
-    case 15: return "[{\"id\":41}]";
-    case 17: return "[{\"id\":39}]";
-    case 18: return "[{\"id\":36}]";
-    case 19: return "[{\"id\":37,\"p\":{\"d\":" + number(v % 3) + "}}]";
-    case 20: return "[{\"id\":42,\"p\":{\"d\":" + number(v % 2 ? 3 : 0) + "}}]";
-    case 21: return "[{\"id\":6}]";
-    case 52: case 53: return "[{\"id\":21}]";  // the first boss piece is the boss, the others its placeholders
-    case 55: return "[{\"id\":38}]";
-    case 56: return "[{\"id\":43}]";
+    case Kind::kStone: return "[{\"id\":3}]";
+    case Kind::kBlast: return "[{\"id\":5}]";
+    case Kind::kWaterBall: return "[{\"id\":7}]";
+    case Kind::kColorless: return "[{\"id\":15}]";
+    case Kind::kDirection: return "[{\"id\":25,\"p\":{\"d\":" + number(v % 4) + "}}]";
+    case Kind::kBottle: return "[{\"id\":26}]";
+    case Kind::kPlain15: return "[{\"id\":41}]";
+    case Kind::kLoop17: return "[{\"id\":39}]";
+    case Kind::kPlain18: return "[{\"id\":36}]";
+    case Kind::kSign: return "[{\"id\":37,\"p\":{\"d\":" + number(v % 3) + "}}]";
+    case Kind::kWorm: return "[{\"id\":42,\"p\":{\"d\":" + number(v % 2 ? 3 : 0) + "}}]";
+    case Kind::kCounter: return "[{\"id\":6}]";
+    // The first boss piece is the boss, the others its placeholders.
+    case Kind::kBoss: case Kind::kHidden: return "[{\"id\":21}]";
+    case Kind::kFireworks: return "[{\"id\":38}]";
+    case Kind::kBubblifier: return "[{\"id\":43}]";
     default: return "";
     }
 }
@@ -341,9 +345,9 @@ namespace {
 
 std::string xmlTarget(const LevelDesign& d) {
     switch (d.mode) {
-    case 1: return "path:all";
-    case 2: return "baby:" + number(d.gems);
-    case 7: return "boss:" + number(d.villainLives);
+    case Mode::kWalkingPath: return "path:all";
+    case Mode::kCollectGems: return "baby:" + number(d.gems);
+    case Mode::kVillain: return "boss:" + number(d.villainLives);
     default: return "bubble:all";
     }
 }
@@ -354,7 +358,7 @@ std::string encodeXml(const LevelDesign& d) {
     std::string out = "<level width=\"" + number(d.columns) + "\" height=\"" + number(d.rows) + "\">\n";
     out += "<property name=\"move\" value=\"" + number(d.shots) + "\"/>\n";
     out += "<property name=\"target\" value=\"" + xmlTarget(d) + "\"/>\n";
-    if (d.mode == 7) {
+    if (d.mode == Mode::kVillain) {
         out += "<property name=\"bossAvgJumpRows\" value=\"" + number(d.villainJumpRows) + "\"/>\n";
     }
     std::string chance;
@@ -377,7 +381,7 @@ std::string encodeXml(const LevelDesign& d) {
     std::string chameleons;
     bool anyChameleon = false;
     for (size_t i = 0; i < d.cells.size(); ++i) {
-        const bool chameleon = d.cells[i].kind == CellKind::Special && d.cells[i].special == 25;
+        const bool chameleon = d.cells[i].kind == CellKind::Special && d.cells[i].special == Kind::kColorShifter;
         anyChameleon = anyChameleon || chameleon;
         chameleons += i ? ";" : "";
         chameleons += chameleon ? "m" : "0";
@@ -417,9 +421,9 @@ std::string jsonBossBlock(const LevelDesign& d) {
 
 int jsonMode(int mode) {
     switch (mode) {
-    case 1: return 1;
-    case 2: return 2;
-    case 4: return 3;
+    case Mode::kWalkingPath: return 1;
+    case Mode::kCollectGems: return 2;
+    case Mode::kBoss: return 3;
     default: return 0;
     }
 }
@@ -430,7 +434,7 @@ std::string encodeJson(const LevelDesign& d) {
     std::string out = "{\"q\":" + number(d.shots) + ",\"gm\":" + number(jsonMode(d.mode)) + ",\"gl\":0,\"c\":" +
                       number(static_cast<int>(d.colors.size()));
     out += ",\"gmp\":{\"ct\":" + number(d.gems);
-    if (d.mode == 4) out += jsonBossBlock(d);
+    if (d.mode == Mode::kBoss) out += jsonBossBlock(d);
     if (d.repeatTimes > 1) out += ",\"cd\":{\"repeat\":" + number(d.repeatTimes) + "}";
     out += "}";
     std::string shots;

@@ -13,11 +13,9 @@
 namespace game {
 
 namespace {
-constexpr int kMirrorCore = 46;
-constexpr int kMirrorPart = 47;
 
 bool isPlainColor(const Bubble* b) {
-    return b->type == BubbleTypes::kColor && b->storedSecondColor() == BubbleColors::None;
+    return b->type == BubbleKind::kColor && b->storedSecondColor() == BubbleColors::None;
 }
 
 // The change of one bubble, on the bubble itself, so that it goes with it.
@@ -48,7 +46,7 @@ std::vector<Bubble*> AreaRecolor::takingPart(GridIndex centre) const {
     for (const GridIndex& cell : area(centre)) {
         Bubble* b = layer_.isValidCell(cell) ? layer_.bubbleAt(cell) : nullptr;
         if (!b || b->markDistance != -1.0f || b->isEmpty()) continue;
-        if (b->type == 52 || b->type == 53 || b->type == 54) continue;
+        if (b->type == BubbleKind::kBoss || b->type == BubbleKind::kHidden || b->type == BubbleKind::kSkull) continue;
         out.push_back(b);
     }
     return out;
@@ -68,7 +66,7 @@ void AreaRecolor::replaceWithColor(Bubble* old, BubbleColors color, const char* 
 void AreaRecolor::paintAround(GridIndex centre) {
     const BubbleColors k = layer_.randomBoardColor();
     for (Bubble* b : takingPart(centre)) {
-        if (b->type == kMirrorCore || b->type == kMirrorPart) continue;
+        if (b->type == BubbleKind::kMirrorBoss || b->type == BubbleKind::kMirrorPart) continue;
         engine::RefPtr<Bubble> keep(b);
         runAfter(b, kPaintDelay, MoverHooks::deferred(layer_, [keep, k](MoverHooks& h) {
             if (isPlainColor(keep.get())) {
@@ -89,7 +87,7 @@ void AreaRecolor::paintAround(GridIndex centre) {
 void AreaRecolor::resetAround(GridIndex centre) {
     LayerBoardPlay* layer = &layer_;
     for (Bubble* b : takingPart(centre)) {
-        if (b->type == kMirrorCore || b->type == kMirrorPart) continue;
+        if (b->type == BubbleKind::kMirrorBoss || b->type == BubbleKind::kMirrorPart) continue;
         engine::RefPtr<Bubble> keep(b);
         runAfter(b, kResetDelay, MoverHooks::deferred(layer_, [keep, layer](MoverHooks& h) {
             if (isPlainColor(keep.get())) {

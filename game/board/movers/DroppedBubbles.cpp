@@ -18,9 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kGear = 36;
-constexpr int kMirrorCore = 46;
-constexpr int kMirrorPart = 47;
 constexpr int kRacoonEntry = 3114;
 
 void setSkeleton(engine::SkeletonNode* s, const char* animation, bool clearChildren) {
@@ -36,7 +33,7 @@ void playRacoon(engine::SkeletonNode* racoon, const char* animation, bool loop) 
 std::vector<GridIndex> partsAround(const LayerBoardPlay& layer, GridIndex cell) {
     std::vector<GridIndex> out;
     for (const GridIndex& n : layer.neighbourCells(cell))
-        if (const Bubble* b = layer.bubbleAt(n); b && b->type == kMirrorPart) out.push_back(n);
+        if (const Bubble* b = layer.bubbleAt(n); b && b->type == BubbleKind::kMirrorPart) out.push_back(n);
     return out;
 }
 
@@ -45,14 +42,14 @@ std::vector<GridIndex> partsAround(const LayerBoardPlay& layer, GridIndex cell) 
 bool DroppedBubbles::drop(Bubble* b) {
     if (!b) return false;
     engine::RefPtr<Bubble> keep(b);
-    if (b->type == kGear) {
+    if (b->type == BubbleKind::kGear) {
         effects::playAt(layer_, "zoo/back_salesgirl.csb", 60, b->getPosition());
         if (auto* gear = dynamic_cast<GearBubble*>(b); gear && gear->underlayNode) gear->underlayNode->removeFromParent();
         b->unscheduleUpdate();
         b->removeFromParent();
         return true;
     }
-    if (b->type != kMirrorCore) return false;
+    if (b->type != BubbleKind::kMirrorBoss) return false;
     advanceRacoon(0.5f);
     b->stopAllActions();
     if (auto* core = dynamic_cast<BossMirrorBubble*>(b)) {
@@ -76,7 +73,7 @@ void DroppedBubbles::hitMirrorBoss(Bubble* b, float delay) {
         for (int ring = 1; ring <= 2 && next == BubbleColors::None; ++ring)
             for (const Bubble* n : layer_.bubblesAtDistance(cell, ring)) {
                 const BubbleColors c = n->color();
-                if (toInt(c) >= 1 && toInt(c) <= 8 && c != core->mirrorColor && n->type != kMirrorPart) {
+                if (toInt(c) >= 1 && toInt(c) <= 8 && c != core->mirrorColor && n->type != BubbleKind::kMirrorPart) {
                     next = c;
                     break;
                 }
@@ -130,12 +127,14 @@ void DroppedBubbles::advanceRacoon(float delay) {
     // The core that just fell, and any other no longer stored in its cell, leaves the targets;
     // the racoon only moves when the core it sits on is among them.
     auto& targets = layer_.targetBubbles;
-    targets.erase(std::remove_if(targets.begin(), targets.end(),
-                                 [this](const LayerBoardPlay::BubbleRef& t) {
-                                     return !t || t->type != kMirrorCore || layer_.bubbleAt({t->column, t->row}) != t.get();
-                                 }),
-                  targets.end());
-    const bool targetMode = LevelDataStore::mode == 3;
+    targets.erase(
+        std::remove_if(
+            targets.begin(), targets.end(),
+            [this](const LayerBoardPlay::BubbleRef& t) {
+                return !t || t->type != BubbleKind::kMirrorBoss || layer_.bubbleAt({t->column, t->row}) != t.get();
+            }),
+        targets.end());
+    const bool targetMode = LevelDataStore::mode == BoardMode::kMirrorBosses;
     ShotCycle* cycle = ShotCycle::of(&layer_);
     engine::SkeletonNode* racoon = layer_.racoonSkeleton.get();
     if (targets.empty()) {

@@ -9,7 +9,6 @@
 namespace game {
 
 namespace {
-constexpr int kFan = 42;
 }  // namespace
 
 GridIndex FanWind::nextCell(GridIndex cell, int angle) {
@@ -24,7 +23,7 @@ GridIndex FanWind::nextCell(GridIndex cell, int angle) {
 }
 
 void FanWind::blow() {
-    if (!layer_.kindsOnBoard[kFan] || layer_.rows < 1) return;
+    if (!layer_.kindsOnBoard[BubbleKind::kFan] || layer_.rows < 1) return;
     auto emptyAt = [this](GridIndex cell) -> EmptyCellBubble* {
         if (!layer_.isValidCell(cell)) return nullptr;
         Bubble* b = layer_.bubbleAt(cell);
@@ -37,7 +36,7 @@ void FanWind::blow() {
     for (int r = lowest; r >= std::max(0, layer_.geometry.startLine); --r)
         for (int c = 0; c < layer_.cols; ++c) {
             auto* fan = dynamic_cast<FanBubble*>(layer_.bubbleAt({c, r}));
-            if (!fan || fan->type != kFan) continue;
+            if (!fan || fan->type != BubbleKind::kFan) continue;
             fan->windLength = 0;
             if (fan->on) {
                 GridIndex at{c, r};

@@ -19,9 +19,6 @@
 namespace game {
 
 namespace {
-constexpr int kGear = 36;
-constexpr int kRotator = 38;
-constexpr int kRingRotator = 48;
 constexpr int kMarkerArrowEntry = 1599;
 }  // namespace
 
@@ -51,10 +48,10 @@ bool GearRotation::turnRing(GridIndex centre, int step, int blockingType,
     for (size_t i = 0; i < 6; ++i) {
         if (!layer_.isValidCell(places[i])) return false;
         Bubble* b = layer_.bubbleAt(places[i]);
-        if (!b || b->type == blockingType || b->type == kGear) return false;
+        if (!b || b->type == blockingType || b->type == BubbleKind::kGear) return false;
         moving[i] = b;
     }
-    const bool walking = LevelDataStore::mode == BoardGeometry::kModeWalkingPath && blockingType == kRingRotator;
+    const bool walking = LevelDataStore::mode == BoardMode::kWalkingPath && blockingType == BubbleKind::kRingRotator;
     GridIndex walkerTo = layer_.walkerCell;
     for (int i = 0; i < 6; ++i) {
         const GridIndex to = places[static_cast<size_t>(nonNegativeModulo(i + 6 - step, 6))];
@@ -144,11 +141,12 @@ bool GearRotation::rotate() {
             const GridIndex cell{c, r};
             Bubble* b = layer_.bubbleAt(cell);
             if (!b || !seen.insert(b).second) continue;
-            if (b->type == kGear || b->type == kRingRotator) {
-                if (b->type == kGear) spin(dynamic_cast<GearBubble*>(b), cell, kGear, ringMoved);
-                else spin(dynamic_cast<RotatorBubbleKind48*>(b), cell, kRingRotator, ringMoved);
+            if (b->type == BubbleKind::kGear || b->type == BubbleKind::kRingRotator) {
+                if (b->type == BubbleKind::kGear)
+                    spin(dynamic_cast<GearBubble*>(b), cell, BubbleKind::kGear, ringMoved);
+                else spin(dynamic_cast<RotatorBubbleKind48*>(b), cell, BubbleKind::kRingRotator, ringMoved);
                 rotation = true;
-            } else if (b->type == kRotator) {
+            } else if (b->type == BubbleKind::kRotator) {
                 if (auto* rotator = dynamic_cast<RotatorBubble*>(b)) rotator->rotateStep();
                 turning = true;
             }

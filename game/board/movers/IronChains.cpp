@@ -84,7 +84,7 @@ void IronChains::walk(GridIndex from, int direction, IsLink isLink, Free free) {
 }
 
 void IronChains::breakChain(Bubble* removed) {
-    if (!removed || removed->type != BubbleTypes::kColor) return;
+    if (!removed || removed->type != BubbleKind::kColor) return;
     const GridIndex cell{removed->column, removed->row};
     const std::vector<int> directions = lockDirections(removed->ironChainCode);
     if (!directions.empty()) {
@@ -94,7 +94,7 @@ void IronChains::breakChain(Bubble* removed) {
         for (int d = 0; d < kDirections; ++d) {
             if (std::find(directions.begin(), directions.end(), d) == directions.end()) continue;
             walk(
-                cell, d, [d](const Bubble* b) { return b->type == BubbleTypes::kColor && isLinkA(b->ironChainCode, d); },
+                cell, d, [d](const Bubble* b) { return b->type == BubbleKind::kColor && isLinkA(b->ironChainCode, d); },
                 [](Bubble* b) { b->ironChainCode = -1; });
         }
     }

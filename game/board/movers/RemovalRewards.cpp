@@ -26,7 +26,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRainbowBall = 6;
 
 engine::Vec2 shooterPoint() {
     return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
@@ -54,7 +53,7 @@ int colorChildEntry(BubbleColors c) {
 bool RemovalRewards::feedGaugeAndReleaseFly(Bubble* b) {
     if (!b) return false;
     bool filled = false;
-    auto* bubble = b->type == BubbleTypes::kColor ? dynamic_cast<ColorBubble*>(b) : nullptr;
+    auto* bubble = b->type == BubbleKind::kColor ? dynamic_cast<ColorBubble*>(b) : nullptr;
     if (bubble && layer_.boosterCharge) {
         NodeBoosterCharge* gauges = layer_.boosterCharge;
         const BubbleColors color = b->color();
@@ -152,7 +151,7 @@ void RemovalRewards::playPaintEffect(const engine::Vec2& at) {
     }
     LayerBoosterBall::boosterIndex = 1;
     if (engine::Node* steps = layer_.screen().boosterStepsNode()) steps->stopAllActions();
-    Bubble* rainbow = createBubbleOfKind(kRainbowBall);
+    Bubble* rainbow = createBubbleOfKind(BubbleKind::kRainbowBall);
     LayerBoardPlay* layer = &layer_;
     auto arrive = [layer] {
         layer->useBooster(1);
@@ -206,7 +205,7 @@ void RemovalRewards::playElvesHit(const engine::Vec2& at) {
     elf->runAction(engine::Sequence::create(engine::MoveBy::create(0.25, by), engine::CallFunc::create([elf, layer] {
         elf->setTimeScale(1.0f);
         elf->setAnimation(0, "animation", true);
-        if (LevelDataStore::mode != 4) return;
+        if (LevelDataStore::mode != BoardMode::kBoss) return;
         // The boss cell comes from the level file: only a cell on the board is looked at.
         const engine::Vec2& c = LevelDataStore::bossSettings.bossCell;
         const GridIndex cell{truncToInt(c.x), truncToInt(c.y)};

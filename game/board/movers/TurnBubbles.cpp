@@ -88,11 +88,11 @@ void TurnBubbles::advance() {
             if (j < layer_.visibleRowLimit + 2) {
                 Bubble* b = layer_.bubbleAt(cell);
                 if (!b) continue;
-                if (b->type == 12) {
+                if (b->type == BubbleKind::kDirection) {
                     if (auto* d = dynamic_cast<DirectionBubble*>(b)) d->turnToAngle();
-                } else if (b->type == 19) {
+                } else if (b->type == BubbleKind::kSign) {
                     if (auto* s = dynamic_cast<SignBubble*>(b)) s->flipSign();
-                } else if (b->type == 25) {
+                } else if (b->type == BubbleKind::kColorShifter) {
                     if (auto* shifter = dynamic_cast<ColorShiftBubble*>(b)) {
                         BubbleColors next = shifter->colorValue();
                         for (int i = 0; i < kColorShiftDraws; ++i) {
@@ -102,7 +102,7 @@ void TurnBubbles::advance() {
                         shifter->switchColor(next);
                         sounds.colorShift = true;
                     }
-                } else if (b->type == 32) {
+                } else if (b->type == BubbleKind::kToggle) {
                     if (auto* t = dynamic_cast<ToggleBubble*>(b)) t->change();
                     sounds.toggle = true;
                 }
@@ -110,22 +110,22 @@ void TurnBubbles::advance() {
                     b->toggleDimmed();
                     sounds.dimming = true;
                 }
-                if (b->type == 42)
+                if (b->type == BubbleKind::kFan)
                     if (auto* fan = dynamic_cast<FanBubble*>(b)) fan->change();
                 if (b->hasTop(BubbleTopKind::SnowMonster) && layer_.visibleRowLimit >= layer_.liveRows - r)
                     moveWalker(cell, BubbleTopKind::SnowMonster, BubbleTopKind::Ice);
                 if (b->hasTop(BubbleTopKind::Octopus)) moveWalker(cell, BubbleTopKind::Octopus, BubbleTopKind::Shell);
                 if (b->plusMinusValue != 0) redrawShotValue(b);
-                if (b->type == 35 && growVine(b, cell, j < layer_.visibleRowLimit)) sounds.vine = true;
+                if (b->type == BubbleKind::kVine && growVine(b, cell, j < layer_.visibleRowLimit)) sounds.vine = true;
             }
             Bubble* b = layer_.bubbleAt(cell);
             if (!b) continue;
-            if (b->type == 30) {
+            if (b->type == BubbleKind::kCloud) {
                 if (auto* cloud = dynamic_cast<BlackCloudBubble*>(b)) cloud->toggleCloud();
                 sounds.cloud = true;
             }
             if (b->hasTop(BubbleTopKind::Cover)) b->toggleOpenCover();
-            if (b->type == 59)
+            if (b->type == BubbleKind::kMonsterHead)
                 if (auto* head = dynamic_cast<MonsterHeadBubble*>(b); head && head->tickSpitCounter()) heads.emplace_back(b);
         }
     if (sounds.colorShift) playSoundEffect("kvx_unh_gui");

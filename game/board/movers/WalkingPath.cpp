@@ -54,7 +54,7 @@ void WalkingPath::placeWalker(GridIndex cell) {
 }
 
 void WalkingPath::init() {
-    if (LevelDataStore::mode != BoardGeometry::kModeWalkingPath || layer_.cols < 1) return;
+    if (LevelDataStore::mode != BoardMode::kWalkingPath || layer_.cols < 1) return;
     layer_.ensureEmptyBottomRows();
     for (int i = 0; i < kExtraRows; ++i) layer_.addEmptyRow();
     layer_.pathGoal = GridIndex::none();
@@ -147,7 +147,7 @@ std::vector<GridIndex> WalkingPath::findPath(GridIndex from, GridIndex goal) con
 }
 
 bool WalkingPath::check() {
-    if (LevelDataStore::mode != BoardGeometry::kModeWalkingPath || layer_.levelFinished) return false;
+    if (LevelDataStore::mode != BoardMode::kWalkingPath || layer_.levelFinished) return false;
     markPathBand(layer_.walkerCell.row);
     const std::vector<GridIndex> path = findPath(layer_.walkerCell, layer_.pathGoal);
     if (path.size() < 2) return false;

@@ -14,10 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kDirection = 12;
-constexpr int kRocket = 43;
-constexpr int kCauldron = 61;
-constexpr int kBigBomb = 4;
 
 // One step of the direction bubble's ray; false for an angle that goes nowhere.
 bool rayStep(int angle, GridIndex& cell) {
@@ -59,7 +55,7 @@ void BlastSpecials::markBombRing(GridIndex cell, float delay) {
 
 void BlastSpecials::markBigBombArea(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkBlast);
-    area.markOwnCell(cell, delay, kBigBomb);
+    area.markOwnCell(cell, delay, BubbleKind::kFireBall);
     const std::vector<GridIndex> ring = layer_.neighbourCells(cell);
     for (const GridIndex& n : ring) area.mark(n, delay + 1.0f / 3.0f);
     for (const GridIndex& n : ring)
@@ -70,7 +66,7 @@ void BlastSpecials::markBigBombArea(GridIndex cell, float delay) {
 void BlastSpecials::markDirectionRay(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkBlast);
     auto* ray = dynamic_cast<DirectionBubble*>(area.at(cell));
-    if (!ray || ray->type != kDirection) return;
+    if (!ray || ray->type != BubbleKind::kDirection) return;
     ray->markKind = kMarkBlast;
     ray->markDistance = delay;
     GridIndex at = cell;
@@ -84,7 +80,7 @@ void BlastSpecials::markDirectionRay(GridIndex cell, float delay) {
 void BlastSpecials::markRocketPath(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkBlast);
     auto* rocket = dynamic_cast<DirectionalBlastBubble*>(area.at(cell));
-    if (!rocket || rocket->type != kRocket) return;
+    if (!rocket || rocket->type != BubbleKind::kLineBlast) return;
     rocket->markKind = kMarkBlast;
     rocket->markDistance = delay;
     rocket->flightTarget = layer_.cellPosition(cell);
@@ -98,7 +94,7 @@ void BlastSpecials::markRocketPath(GridIndex cell, float delay) {
         if (!b) break;
         const float t = static_cast<float>(h) * 5.0f / 60.0f;
         const bool passable = b->isEmpty() || SpecialArea::marked(b);
-        const bool leaf = SpecialArea::unmarked(b) && (b->type == 15 || b->type == 16);
+        const bool leaf = SpecialArea::unmarked(b) && (b->type == BubbleKind::kPlain15 || b->type == BubbleKind::kLeaf);
         if (!passable && !leaf) break;
         if (leaf) {
             b->markKind = kMarkBlast;
@@ -137,7 +133,7 @@ void BlastSpecials::markRandomWalk3(GridIndex cell, float delay) {
             walk.push_back(pick);
             current = pick;
             if (!area.write(area.at(pick), at)) break;
-            if (Bubble* b = area.at(pick); b && b->type != SpecialArea::kMirrorPart && b->isTriggeredSpecial())
+            if (Bubble* b = area.at(pick); b && b->type != BubbleKind::kMirrorPart && b->isTriggeredSpecial())
                 area.trigger(pick);
             break;
         }
@@ -145,7 +141,7 @@ void BlastSpecials::markRandomWalk3(GridIndex cell, float delay) {
 }
 
 bool BlastSpecials::dropCauldrons() {
-    if (!layer_.kindsOnBoard[kCauldron] || layer_.rows <= 0) return false;
+    if (!layer_.kindsOnBoard[BubbleKind::kCauldron] || layer_.rows <= 0) return false;
     SpecialArea area(layer_, kMarkCauldron);
     bool any = false;
     const int bottom = std::min(layer_.liveRows, layer_.rows - 1);
@@ -153,7 +149,7 @@ bool BlastSpecials::dropCauldrons() {
     for (int r = bottom; r >= 0 && r > bottom - depth; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             auto* cauldron = dynamic_cast<CauldronBubble*>(area.at({c, r}));
-            if (!cauldron || cauldron->type != kCauldron) continue;
+            if (!cauldron || cauldron->type != BubbleKind::kCauldron) continue;
             const int p = rowParity(r);
             for (int l = 1; l <= depth && r + l < layer_.rows; ++l) {
                 std::vector<GridIndex> targets;
@@ -163,7 +159,7 @@ bool BlastSpecials::dropCauldrons() {
                 for (const GridIndex& t : targets) {
                     if (!area.markable(t)) continue;
                     Bubble* b = area.at(t);
-                    if (b->type == SpecialArea::kMirrorPart) {
+                    if (b->type == BubbleKind::kMirrorPart) {
                         ColorMatcher* m = area.matcher();
                         marked = (m && m->markMirrorBossFrom(b, static_cast<float>(l) * 10.0f / 60.0f, kMarkCauldron)) || marked;
                     } else {

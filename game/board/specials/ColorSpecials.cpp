@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 
-constexpr int kBottle = 14;
-constexpr int kGlass = 40;
 
 bool isPlainColor(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 9; }
 
@@ -56,7 +54,7 @@ void ColorSpecials::markRainbowSpread(GridIndex cell, float delay) {
                     const bool earlier = SpecialArea::unmarked(b) || nd + kRainbowStep < b->markDistance;
                     if (!earlier || nd < 0.0f) continue;
                     if (nd == delay) {
-                        if (nb->type == SpecialArea::kMirrorPart) {
+                        if (nb->type == BubbleKind::kMirrorPart) {
                             ColorMatcher* m = area.matcher();
                             any = (m && m->markMirrorBossFrom(nb, delay + kRainbowStep, kMarkBlast)) || any;
                             break;
@@ -79,7 +77,7 @@ void ColorSpecials::markRainbowSpread(GridIndex cell, float delay) {
 
 void ColorSpecials::markBottleColor(GridIndex cell, float delay) {
     auto* bottle = dynamic_cast<BubbleType14*>(layer_.isValidCell(cell) ? layer_.bubbleAt(cell) : nullptr);
-    if (!bottle || bottle->type != kBottle) return;
+    if (!bottle || bottle->type != BubbleKind::kBottle) return;
     bottle->markKind = kMarkBlast;
     bottle->markDistance = delay;
     bottle->targets.clear();
@@ -89,7 +87,7 @@ void ColorSpecials::markBottleColor(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkBlast);
     forVisibleRows([&](Bubble* b, GridIndex at) {
         if (!b->matchesColor(color, false, false) || !area.markable(at)) return;
-        if (b->type == SpecialArea::kMirrorPart) {
+        if (b->type == BubbleKind::kMirrorPart) {
             area.write(b, delay + 7.0f / 6.0f);
             return;
         }
@@ -119,7 +117,7 @@ void ColorSpecials::markGlassGroup(GridIndex cell, float delay) {
         const GridIndex at = open.back();
         open.pop_back();
         Bubble* b = layer_.isValidCell(at) ? layer_.bubbleAt(at) : nullptr;
-        if (!b || b->type != kGlass || !SpecialArea::unmarked(b)) continue;
+        if (!b || b->type != BubbleKind::kTouch40 || !SpecialArea::unmarked(b)) continue;
         b->markDistance = delay;
         for (const GridIndex& n : layer_.neighbourCells(at)) open.push_back(n);
     }
@@ -145,7 +143,7 @@ std::vector<Bubble*> ColorSpecials::floodColorDistances(GridIndex start, BubbleC
                 for (const GridIndex& n : layer_.neighbourCells(at)) {
                     const Bubble* nb = layer_.bubbleAt(n);
                     if (!nb || nb->markDistance != static_cast<float>(k) || !nb->matchesColor(color, false, true)) continue;
-                    if (b->type == SpecialArea::kMirrorPart) {
+                    if (b->type == BubbleKind::kMirrorPart) {
                         Bubble* core = matcher ? matcher->markMirrorBossFrom(b, static_cast<float>(k + 1), kMarkFlood) : nullptr;
                         if (!core) break;
                         listed.push_back(core);

@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRowLine = 7;
-constexpr int kColumn = 8;
 constexpr double kTurn = 6.283185;
 
 // Degrees of the direction from `from` to `to`: 0 up, 90 right, -90 left.
@@ -25,13 +23,13 @@ double screenAngle(const engine::Vec2& from, const engine::Vec2& to) {
 void LineSpecials::markRowLine(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkRow, kMarkRow);
     if (!layer_.isValidCell(cell)) return;
-    area.markOwnCell(cell, delay, kRowLine);
+    area.markOwnCell(cell, delay, BubbleKind::kWaterBall);
     const engine::Vec2 origin = layer_.cellPosition(cell);
     for (int c = 0; c < layer_.geometry.rowWidth(cell.row); ++c) {
         if (c == cell.col) continue;
         const GridIndex at{c, cell.row};
         Bubble* b = area.at(at);
-        const bool part = b && b->type == SpecialArea::kMirrorPart;
+        const bool part = b && b->type == BubbleKind::kMirrorPart;
         if (!area.mark(at, delay + static_cast<float>(std::abs(c - cell.col)) * 7.0f / 60.0f) || part) continue;
         // The removal pass sends it off sideways along this angle (90 right, -90 left).
         b->setTag(static_cast<int>(screenAngle(origin, layer_.cellPosition(at))));
@@ -42,7 +40,7 @@ void LineSpecials::markRowLine(GridIndex cell, float delay) {
 void LineSpecials::markColumnAbove(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkColumn, kMarkColumn);
     if (!layer_.isValidCell(cell)) return;
-    area.markOwnCell(cell, delay, kColumn);
+    area.markOwnCell(cell, delay, BubbleKind::kGreenBall);
     for (int j = 1; j <= kColumnReach; ++j) {
         const int r = cell.row - j;
         if (r < 0) break;

@@ -18,11 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr int kHiddenColor = 11;
-constexpr int kBorrowedColor = 22;
-constexpr int kColorShift = 25;
-constexpr int kGift = 29;
-constexpr int kVine = 35;
 
 }  // namespace
 
@@ -43,7 +38,7 @@ void NeighbourReactions::checkIceNeighbours(GridIndex cell) {
             b->setTop(BubbleTopKind::Ice, false);
             b->refreshView();
         }
-        if (b->type != kGift || !SpecialArea::unmarked(b) || !layer_.boardNode) continue;
+        if (b->type != BubbleKind::kPlain29 || !SpecialArea::unmarked(b) || !layer_.boardNode) continue;
         playSoundEffect("kvx_cli_dinosaur");
         effects::playAt(layer_, "zoo/back_gettogether.csb", 40, b->getPosition());
         static constexpr int kOpensInto[4] = {3, 7, 8, 4};
@@ -73,29 +68,31 @@ void NeighbourReactions::checkRopeNeighbours(Bubble* b) {
 }
 
 void NeighbourReactions::checkChangeNeighbours(Bubble* popped) {
-    if (!popped || !(popped->isActiveColorBubble() || popped->type == kColorShift)) return;
+    if (!popped || !(popped->isActiveColorBubble() || popped->type == BubbleKind::kColorShifter)) return;
     const BubbleColors color = popped->color();
     ShotCycle* cycle = ShotCycle::of(&layer_);
     for (const GridIndex& n : layer_.neighbourCells({popped->column, popped->row})) {
         Bubble* b = layer_.bubbleAt(n);
         if (!b) continue;
-        if (auto* hidden = dynamic_cast<ColorBubbleKind11*>(b); hidden && b->type == kHiddenColor && b->coverState != 2) {
-            b->type = BubbleTypes::kColor;
+        if (auto* hidden = dynamic_cast<ColorBubbleKind11*>(b);
+            hidden && b->type == BubbleKind::kColorless && b->coverState != 2) {
+            b->type = BubbleKind::kColor;
             playSoundEffect("bubble_change");
             const bool special = color == BubbleColors::Special || color == BubbleColors::None;
             hidden->setColor(special ? layer_.randomBoardColor() : color);
             hidden->playTurnNormalEffect();
             b->runAction(engine::DelayTime::create(0.3));
             if (cycle) cycle->rematchCells.push_back(n);
-        } else if (auto* borrowed = dynamic_cast<ColorBubbleKind22*>(b); borrowed && b->type == kBorrowedColor) {
+        } else if (auto* borrowed = dynamic_cast<ColorBubbleKind22*>(b);
+                   borrowed && b->type == BubbleKind::kTwitchingColorless) {
             const BubbleColors next = color == BubbleColors::Special ? layer_.randomBoardColor() : color;
             if (next != BubbleColors::None) {
                 borrowed->setColor(next);
                 playSoundEffect("kvx_nea_roundtrip");
                 borrowed->playTurnNormalEffect();
-                b->type = BubbleTypes::kColor;
+                b->type = BubbleKind::kColor;
             }
-        } else if (auto* vine = dynamic_cast<VineBubble*>(b); vine && b->type == kVine) {
+        } else if (auto* vine = dynamic_cast<VineBubble*>(b); vine && b->type == BubbleKind::kVine) {
             vine->stepGrowth(false);
         }
         if (b->vineCoverState > 0) {

@@ -41,7 +41,7 @@ bool SpecialArea::markable(GridIndex cell, bool testShield) const {
 
 bool SpecialArea::write(Bubble* b, float delay) {
     if (!b) return false;
-    if (b->type == kMirrorPart) {
+    if (b->type == BubbleKind::kMirrorPart) {
         ColorMatcher* m = matcher();
         return m && m->markMirrorBossFrom(b, delay, bossKind_) != nullptr;
     }
@@ -54,15 +54,15 @@ bool SpecialArea::mark(GridIndex cell, float delay, bool testShield) {
     if (!markable(cell, testShield)) return false;
     Bubble* b = at(cell);
     if (!write(b, delay)) return false;
-    if (b->type != kMirrorPart && b->isTriggeredSpecial()) collect(cell);
+    if (b->type != BubbleKind::kMirrorPart && b->isTriggeredSpecial()) collect(cell);
     return true;
 }
 
 bool SpecialArea::markOwnCell(GridIndex cell, float delay, int ownType) {
     Bubble* b = at(cell);
-    if (!b || b->type == kCrack || !markable(cell)) return false;
+    if (!b || b->type == BubbleKind::kCrack || !markable(cell)) return false;
     if (!write(b, delay)) return false;
-    if (b->type != ownType && b->type != kMirrorPart && b->isTriggeredSpecial()) trigger(cell);
+    if (b->type != ownType && b->type != BubbleKind::kMirrorPart && b->isTriggeredSpecial()) trigger(cell);
     return true;
 }
 

@@ -37,8 +37,6 @@ class SpecialArea {
 public:
     // Nested handler calls deeper than this are dropped.
     static constexpr int kMaxChainDepth = 256;
-    static constexpr int kMirrorPart = 47;
-    static constexpr int kCrack = 37;
 
     // `bossKind` is the kind a mirror boss reached through a part is marked with.
     SpecialArea(LayerBoardPlay& layer, int kind, int bossKind = kMarkBlast);

@@ -20,10 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr int kVolcano = 44;
-constexpr int kVolcanoFoot = 45;
-constexpr int kBee = 66;
-constexpr int kBroom = 67;
 
 // The on/off bytes of kinds 26 and 28, which the volcano's heat and the bird switch off.
 void clearStateByte(Bubble* b) {
@@ -44,7 +40,7 @@ bool isHive(const Bubble* b) { return b->hasTop(BubbleTopKind::BeeCells); }
 void SweepSpecials::markVolcanoCone(GridIndex cell, float delay) {
     SpecialArea area(layer_, kMarkBlast);
     auto* volcano = dynamic_cast<BubbleType44*>(area.at(cell));
-    if (!volcano || volcano->type != kVolcano) return;
+    if (!volcano || volcano->type != BubbleKind::kVolcano) return;
     markSelf(volcano, delay);
     const int height = volcano->variant == kTallVolcano ? kTallVolcanoRows : kVolcanoRows;
     int left = cell.col, right = cell.col, row = cell.row;
@@ -72,14 +68,14 @@ void SweepSpecials::igniteVolcanoesAround(const Bubble* popped) {
     for (const GridIndex& n : layer_.neighbourCells({popped->column, popped->row})) {
         Bubble* b = layer_.bubbleAt(n);
         if (!SpecialArea::unmarked(b)) continue;
-        if (b->type == kVolcano) {
+        if (b->type == BubbleKind::kVolcano) {
             markVolcanoCone(n, delay);
-        } else if (b->type == kVolcanoFoot) {
+        } else if (b->type == BubbleKind::kWideCover) {
             const int p = rowParity(n.row);
             for (const GridIndex& up : {GridIndex{n.col + p - 1, n.row - 1}, GridIndex{n.col + p, n.row - 1}}) {
                 // Both feet of a wide volcano touch the group; it goes off once.
                 Bubble* v = layer_.isValidCell(up) ? layer_.bubbleAt(up) : nullptr;
-                if (v && v->type == kVolcano && SpecialArea::unmarked(v)) markVolcanoCone(up, delay);
+                if (v && v->type == BubbleKind::kVolcano && SpecialArea::unmarked(v)) markVolcanoCone(up, delay);
             }
         }
     }
@@ -98,7 +94,7 @@ void SweepSpecials::playVolcanoEruption(Bubble* volcano) {
 
 void SweepSpecials::markBeeCells(GridIndex cell, float delay) {
     auto* bee = dynamic_cast<BeeBubble*>(layer_.isValidCell(cell) ? layer_.bubbleAt(cell) : nullptr);
-    if (!bee || bee->type != kBee) return;
+    if (!bee || bee->type != BubbleKind::kBee) return;
     markSelf(bee, delay);
     bee->spread = false;
     bee->beeTarget.reset();
@@ -140,7 +136,7 @@ void SweepSpecials::markBeeCells(GridIndex cell, float delay) {
 
 void SweepSpecials::markBroomSweep(GridIndex cell, float delay) {
     Bubble* broom = layer_.isValidCell(cell) ? layer_.bubbleAt(cell) : nullptr;
-    if (!broom || broom->type != kBroom) return;
+    if (!broom || broom->type != BubbleKind::kBroom) return;
     markSelf(broom, delay);
     SpecialArea area(layer_, kMarkBroom);
     auto sweepMark = [&](Bubble* b, float at) {

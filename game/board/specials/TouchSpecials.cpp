@@ -23,9 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int kCrack = 37;
-constexpr int kBlackHole = 58;
-constexpr int kAbsorbBomb = 63;
 constexpr const char* kAlienSkel = "sus_young/sus_maintain/alien_monster.skel";
 constexpr const char* kAlienAtlas = "sus_young/sus_maintain/alien_monster.atlas";
 
@@ -63,8 +60,10 @@ int TouchSpecials::takeShot(Bubble* shot, GridIndex cell, bool real) {
     for (size_t slot = 0; slot < around.size(); ++slot) {
         const GridIndex n = around[slot];
         Bubble* b = layer_.isValidCell(n) ? layer_.bubbleAt(n) : nullptr;
-        if (!b || (b->type != kAbsorbBomb && b->type != kBlackHole) || !reactsFrom(layer_, b, slot)) continue;
-        if (b->type == kAbsorbBomb) {
+        if (!b || (b->type != BubbleKind::kManEater && b->type != BubbleKind::kBlackHole) ||
+            !reactsFrom(layer_, b, slot))
+            continue;
+        if (b->type == BubbleKind::kManEater) {
             if (!real) {
                 result = kAbsorbed;
                 continue;
@@ -214,14 +213,14 @@ void TouchSpecials::moveSlimeToNext(Bubble* carrier) {
 
 bool TouchSpecials::hitBamboo(Bubble* hit) {
     auto* crack = dynamic_cast<CrackBubble*>(hit);
-    if (!crack || crack->type != kCrack) return false;
+    if (!crack || crack->type != BubbleKind::kCrack) return false;
     const int angle = crack->angle;
     GridIndex up, down;
     if (!stalkSteps(angle, {crack->column, crack->row}, up, down)) return false;
     const int reach = angle == 0 ? kStalkReach : std::max(1, layer_.rows + layer_.cols);
     auto crackAt = [this](GridIndex cell) -> CrackBubble* {
         auto* b = dynamic_cast<CrackBubble*>(layer_.isValidCell(cell) ? layer_.bubbleAt(cell) : nullptr);
-        return b && b->type == kCrack ? b : nullptr;
+        return b && b->type == BubbleKind::kCrack ? b : nullptr;
     };
     // A segment's place along its stalk: how many segments lie between it and the stalk's foot.
     auto indexOf = [&](GridIndex cell) {

@@ -227,7 +227,7 @@ TEST(AimTraceTest, ArrowCellsCarryTheShotAlong) {
 
 TEST(AimTraceTest, RotatingBoardBouncesOffTheTopWall) {
     BoardGeometry g = elevenColumns(30);
-    g.mode = BoardGeometry::kModeRotating;
+    g.mode = BoardMode::kRotating;
     g.rotationCentreCell = {5, 20};
     FakeAimBoard board;
     AimResult r;

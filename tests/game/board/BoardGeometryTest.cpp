@@ -113,7 +113,7 @@ TEST(BoardGeometryTest, VerticalOffsetKeepsTheLiveRowsInView) {
     EXPECT_FLOAT_EQ(g.unrotatedCellPosition({0, 0}).y, rest + 3 * 56);
     g.liveRows = 8;  // fewer: no move outside the walking path
     EXPECT_FLOAT_EQ(g.unrotatedCellPosition({0, 0}).y, rest);
-    g.mode = BoardGeometry::kModeWalkingPath;
+    g.mode = BoardMode::kWalkingPath;
     EXPECT_FLOAT_EQ(g.unrotatedCellPosition({0, 0}).y, rest - 3 * 56);
     g.liveRows = 2;  // nine below: at most five rows down
     EXPECT_FLOAT_EQ(g.unrotatedCellPosition({0, 0}).y, rest - 5 * 56);
@@ -130,7 +130,7 @@ TEST(BoardGeometryTest, PointsJustOutsideTruncateTowardZero) {
 
 TEST(BoardGeometryTest, RotatingBoardTurnsCounterClockwise) {
     BoardGeometry g = makeGeometry(11, 20);
-    g.mode = BoardGeometry::kModeRotating;
+    g.mode = BoardMode::kRotating;
     g.rotationCentreCell = {5, 10};
     g.rotationAngle = 90;
     const engine::Vec2 centre = g.unrotatedCellPosition({5, 10});
@@ -164,7 +164,7 @@ TEST(BoardGeometryTest, TopBandAndCeiling) {
     // The top of row startLine, three units down: H - 78 with no offset.
     EXPECT_FLOAT_EQ(g.ceilingY(), 1202.0f);
     EXPECT_EQ(g.topLinePosition(), engine::Vec2(420.0f, 1202.0f));
-    g.mode = BoardGeometry::kModeRotating;
+    g.mode = BoardMode::kRotating;
     EXPECT_EQ(g.topLinePosition(), engine::Vec2(360.0f, 5500.0f));
 }
 

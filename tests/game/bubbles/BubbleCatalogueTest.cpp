@@ -36,7 +36,7 @@ void dressUp(game::Bubble* b) {
 class BubbleCatalogueTest : public BubbleTest {};
 
 TEST_F(BubbleCatalogueTest, EveryKindFindsAllOfItsArt) {
-    for (int type = 0; type < game::BubbleTypes::kCount; ++type) {
+    for (int type = 0; type < game::BubbleKind::kCount; ++type) {
         game::Bubble* b = placed(game::createBubbleOfKind(type));
         ASSERT_NE(b, nullptr) << type;
         EXPECT_EQ(b->type, type);
@@ -76,7 +76,7 @@ protected:
 };
 
 TEST_F(BubblesWithoutArtTest, EveryKindStillWorks) {
-    for (int type = 0; type < game::BubbleTypes::kCount; ++type) {
+    for (int type = 0; type < game::BubbleKind::kCount; ++type) {
         game::Bubble* b = placed(game::createBubbleOfKind(type));
         ASSERT_NE(b, nullptr) << type;
         ASSERT_NE(b->viewRoot, nullptr) << type;
@@ -116,9 +116,9 @@ TEST_F(BubbleCatalogueTest, GalleryShowsEveryKindLabelled) {
             ++bubbles;
             kinds.insert(b->type);
         }
-    EXPECT_EQ(kinds.size(), size_t(game::BubbleTypes::kCount)) << "one of every kind";
+    EXPECT_EQ(kinds.size(), size_t(game::BubbleKind::kCount)) << "one of every kind";
     EXPECT_GT(bubbles, 100);
-    for (int type = 0; type < game::BubbleTypes::kCount; ++type)
+    for (int type = 0; type < game::BubbleKind::kCount; ++type)
         EXPECT_NE(board->getChildByName(std::to_string(type) + " " + game::bubbleKindName(type)), nullptr) << type;
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
     step(3.0);

@@ -154,7 +154,7 @@ TEST_F(BubbleQueriesTest, BubbleMatchNeedsAColorInCommon) {
 }
 
 TEST_F(BubbleQueriesTest, CountingLandingAndTriggeredKinds) {
-    for (int type = 0; type < game::BubbleTypes::kCount; ++type) {
+    for (int type = 0; type < game::BubbleKind::kCount; ++type) {
         Bubble* b = game::createBubbleOfKind(type);
         ASSERT_NE(b, nullptr) << type;
         const bool notCounted = type == 23 || type == 24 || type == 36 || type == 39 || type == 41 || type == 48 ||

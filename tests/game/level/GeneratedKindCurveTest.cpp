@@ -92,7 +92,7 @@ TEST_F(GeneratedKindCurveTest, EveryPlaceableKindFirstAppearsOnItsCurveLevel) {
     }
     for (int kind : KindCurve::playOnlyKinds()) EXPECT_FALSE(firstSeen_.count(kind)) << "kind " << kind;
     // Every kind is either on the curve or one that only play makes.
-    for (int kind = 2; kind < game::BubbleTypes::kCount; ++kind) {
+    for (int kind = 2; kind < game::BubbleKind::kCount; ++kind) {
         const bool onCurve = KindCurve::firstLevel(kind) > 0;
         const bool playOnly = std::count(KindCurve::playOnlyKinds().begin(), KindCurve::playOnlyKinds().end(), kind) > 0;
         EXPECT_TRUE(onCurve != playOnly) << "kind " << kind;
@@ -136,7 +136,7 @@ TEST_F(GeneratedKindCurveTest, IronChainsLockTheirLinks) {
             engine::RefPtr<Bubble> bubble(Bubble::createFromLevelRecord(cell.typeID, cell.normalBubbleSubType, cell.dataValue,
                                                                         cell.overlays, cell.randomBubbleId, 0, 0));
             ASSERT_TRUE(bubble);
-            EXPECT_EQ(bubble->type, game::BubbleTypes::kColor) << "a chain lock is a color bubble";
+            EXPECT_EQ(bubble->type, game::BubbleKind::kColor) << "a chain lock is a color bubble";
         }
     }
     EXPECT_GE(locks, 1);
