@@ -1,5 +1,6 @@
 #include "tests/support/EngineFixture.h"
 
+#include "game/app/FeatureList.h"
 #include "engine/core/View.h"
 #include "engine/layout/LayoutTypes.h"
 
@@ -15,6 +16,7 @@ void resetEngine(float designWidth, float designHeight) {
 }
 
 void EngineTest::SetUp() {
+    game::registerFeatures();
     resetEngine();
     director()->runWithScene(engine::Scene::create());
 }

@@ -1,5 +1,6 @@
 #include "tests/game/app/AppTestFixture.h"
 
+#include "game/app/FeatureList.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/Clock.h"
@@ -27,6 +28,7 @@ int64_t epochSeconds(int year, int month, int day, int hour, int minute, int sec
 }
 
 void AppTest::SetUp() {
+    game::registerFeatures();
     ASSERT_TRUE(storeDir.ok());
     ASSERT_TRUE(resources.ok());
     engine::SettingsStore::instance().open(storeDir.path());

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "game/app/FeatureList.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
@@ -57,6 +58,7 @@ int NotificationLog::count(const std::string& name) const {
 void NotificationLog::clear() { order_.clear(); }
 
 void EconomyTest::SetUp() {
+    game::registerFeatures();
     ASSERT_TRUE(settings_.ok() && writable_.ok());
     auto& files = engine::FileUtils::instance();
     savedRoot_ = files.getDefaultResourceRoot();
