@@ -67,6 +67,13 @@ const FeatureDescriptor* FeatureRegistry::ofTicketShop(int shop) {
     return nullptr;
 }
 
+const FeatureDescriptor* FeatureRegistry::ofVideoRequest(int request) {
+    if (request < 0) return nullptr;
+    for (const FeatureDescriptor& d : descriptors())
+        if (d.videoRequest == request) return &d;
+    return nullptr;
+}
+
 std::vector<ProductRow> FeatureRegistry::productRows() {
     std::vector<ProductRow> rows;
     for (const FeatureDescriptor& d : descriptors()) rows.insert(rows.end(), d.products.begin(), d.products.end());

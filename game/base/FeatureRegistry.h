@@ -102,6 +102,11 @@ struct FeatureDescriptor {
 
     // Items the feature counts itself.
     std::vector<ItemHook> items;
+
+    // The rewarded video the lobby pays for this feature (VideoRewardWatcher's request type;
+    // -1: none), and the payment.
+    int videoRequest = -1;
+    void (*videoRewarded)(engine::Node& lobby) = nullptr;
 };
 
 class FeatureRegistry {
@@ -120,6 +125,7 @@ public:
     static const LobbyIcon* iconAt(int nodeEntry);
     static const ItemHook* itemHook(GameItem item);
     static const FeatureDescriptor* ofTicketShop(int shop);
+    static const FeatureDescriptor* ofVideoRequest(int request);
     // Every product row of every feature, by ascending rank.
     static std::vector<ProductRow> productRows();
     // Drops every descriptor (tests).

@@ -38,9 +38,7 @@
 #include "game/lobby/EventScheduler.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/building/LayerBuildArea.h"
-#include "game/rewards/LayerFreeCoins.h"
 #include "game/play/LayerLevelStart.h"
-#include "game/shop/LayerVideoOffer.h"
 
 namespace game {
 
@@ -409,21 +407,8 @@ void SceneLobby::bindFeatureIcon(engine::Node* node, int entry) {
 void SceneLobby::onVideoRewarded() {
     // Two lobbies live during a fade; only the newest pays, so a video is never paid twice.
     if (instance != this) return;
-    switch (VideoRewardWatcher::type) {
-        case VideoRequestType::videoOffer: {
-            if (engine::Node* offer = getChildByName(layoutName(kVideoOfferEntry))) offer->removeFromParent();
-            if (!getChildByName("LayerWatchVideoX2Complete"))
-                if (auto* reward = LayerVideoOfferReward::create()) addChild(reward, 1, "LayerWatchVideoX2Complete");
-            break;
-        }
-        case VideoRequestType::freeCoins: {
-            if (auto* reward = LayerFreeCoinsReward::create()) addChild(reward, 1, "LayerFreeCoinsReward");
-            if (auto* panel = dynamic_cast<LayerFreeCoins*>(getChildByName(layoutName(kFreeCoinsPanelEntry))))
-                panel->rollRewards(1.5f);
-            break;
-        }
-        default: break;
-    }
+    const FeatureDescriptor* feature = FeatureRegistry::ofVideoRequest(static_cast<int>(VideoRewardWatcher::type));
+    if (feature && feature->videoRewarded) feature->videoRewarded(*this);
 }
 
 void SceneLobby::onCheckShowLayer() {

@@ -3,6 +3,7 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/economy/VideoRewardWatcher.h"
 #include "game/rewards/LayerDailyReward.h"
 #include "game/rewards/LayerFreeCoins.h"
 #include "game/rewards/LayerPiggyBank.h"
@@ -27,6 +28,15 @@ void deliverPiggyBank(engine::Node& host) {
 }
 
 void openDailyReward(engine::Node& lobby) { addNewPanel<LayerDailyReward>(lobby, 0); }
+
+constexpr int kFreeCoinsPanelEntry = 3251;
+
+// The watched free-coins video: its reward popup, and the open panel rolls its rewards.
+void payFreeCoins(engine::Node& lobby) {
+    if (auto* reward = LayerFreeCoinsReward::create()) lobby.addChild(reward, 1, "LayerFreeCoinsReward");
+    if (auto* panel = dynamic_cast<LayerFreeCoins*>(lobby.getChildByName(layoutName(kFreeCoinsPanelEntry))))
+        panel->rollRewards(1.5f);
+}
 
 }  // namespace
 
@@ -57,6 +67,8 @@ void registerFreeCoins() {
     d.name = "free coins";
     d.kind = FeatureKind::lobbyPanel;
     d.icons = {{3206, true, &createNode<FreeCoinsIcon>}};
+    d.videoRequest = static_cast<int>(VideoRequestType::freeCoins);
+    d.videoRewarded = &payFreeCoins;
     FeatureRegistry::add(d);
 }
 

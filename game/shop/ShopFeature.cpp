@@ -6,6 +6,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/GoodsGrant.h"
+#include "game/economy/VideoRewardWatcher.h"
 #include "game/shop/LayerPurchaseComplete.h"
 #include "game/shop/LayerVideoOffer.h"
 #include "game/shop/SaleOfferPanels.h"
@@ -26,6 +27,13 @@ void openRotatingSale(engine::Node&) { SaleScheduler::show(); }
 void openVideoOffer(engine::Node& lobby) {
     const std::string name = layoutName(kVideoOfferEntry);
     if (!lobby.getChildByName(name)) addNewPanel<LayerVideoOffer>(lobby, 0, name);
+}
+
+// The watched offer video pays doubled.
+void payVideoOffer(engine::Node& lobby) {
+    if (engine::Node* offer = lobby.getChildByName(layoutName(kVideoOfferEntry))) offer->removeFromParent();
+    if (!lobby.getChildByName("LayerWatchVideoX2Complete"))
+        if (auto* reward = LayerVideoOfferReward::create()) lobby.addChild(reward, 1, "LayerWatchVideoX2Complete");
 }
 
 struct SaleOffer {
@@ -70,6 +78,8 @@ void registerShop() {
     d.arrivals = {{"rotating sale", 80, false, &rotatingSaleDue, &openRotatingSale},
                   {"video offer", 220, true, &LayerVideoOffer::shouldShow, &openVideoOffer}};
     d.products = {{13, 17, 60, &deliverSaleOffers}};
+    d.videoRequest = static_cast<int>(VideoRequestType::videoOffer);
+    d.videoRewarded = &payVideoOffer;
     FeatureRegistry::add(d);
 }
 
