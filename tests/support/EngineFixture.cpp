@@ -1,8 +1,8 @@
 #include "tests/support/EngineFixture.h"
 
-#include "game/app/FeatureList.h"
 #include "engine/core/View.h"
 #include "engine/layout/LayoutTypes.h"
+#include "game/app/FeatureList.h"
 
 namespace test_support {
 

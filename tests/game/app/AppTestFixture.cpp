@@ -1,6 +1,5 @@
 #include "tests/game/app/AppTestFixture.h"
 
-#include "game/app/FeatureList.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/Clock.h"
@@ -8,6 +7,7 @@
 #include "engine/services/JavaBridge.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
+#include "game/app/FeatureList.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/Localization.h"

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "game/app/FeatureList.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
@@ -10,6 +9,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayoutTypes.h"
+#include "game/app/FeatureList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
