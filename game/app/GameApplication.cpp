@@ -20,6 +20,7 @@
 #include "game/economy/QuestRewards.h"
 #include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
+#include "game/app/FeatureList.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LevelWin.h"
@@ -136,6 +137,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::EngineLog::instance().setSink([](const std::string& line) { hostLog(line); });
     // Layouts build widgets only once their types are registered.
     engine::registerAllLayoutTypes();
+    // The hubs walk the features' descriptors from the first scene on.
+    registerFeatures();
 
     // 1. The host's screen and language. Only the value 1 means a tall screen: the flag that
     // moves panels up and the design height must agree, and a host without the method

@@ -1,5 +1,7 @@
 #include "game/base/FeatureRegistry.h"
 
+#include <algorithm>
+
 namespace game {
 
 namespace {
@@ -34,6 +36,49 @@ const FeatureDescriptor* FeatureRegistry::named(const std::string& name) {
     for (const FeatureDescriptor& d : descriptors())
         if (name == d.name) return &d;
     return nullptr;
+}
+
+const LobbyPanel* FeatureRegistry::panel(int id) {
+    if (id < 0) return nullptr;
+    for (const FeatureDescriptor& d : descriptors())
+        for (const LobbyPanel& p : d.panels)
+            if (p.id == id) return &p;
+    return nullptr;
+}
+
+const LobbyIcon* FeatureRegistry::iconAt(int nodeEntry) {
+    for (const FeatureDescriptor& d : descriptors())
+        for (const LobbyIcon& icon : d.icons)
+            if (icon.nodeEntry == nodeEntry) return &icon;
+    return nullptr;
+}
+
+const ItemHook* FeatureRegistry::itemHook(GameItem item) {
+    for (const FeatureDescriptor& d : descriptors())
+        for (const ItemHook& hook : d.items)
+            if (hook.item == item) return &hook;
+    return nullptr;
+}
+
+const FeatureDescriptor* FeatureRegistry::ofTicketShop(int shop) {
+    if (shop < 0) return nullptr;
+    for (const FeatureDescriptor& d : descriptors())
+        if (d.ticketShop == shop) return &d;
+    return nullptr;
+}
+
+const FeatureDescriptor* FeatureRegistry::ofVideoRequest(int request) {
+    if (request < 0) return nullptr;
+    for (const FeatureDescriptor& d : descriptors())
+        if (d.videoRequest == request) return &d;
+    return nullptr;
+}
+
+std::vector<ProductRow> FeatureRegistry::productRows() {
+    std::vector<ProductRow> rows;
+    for (const FeatureDescriptor& d : descriptors()) rows.insert(rows.end(), d.products.begin(), d.products.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const ProductRow& a, const ProductRow& b) { return a.rank < b.rank; });
+    return rows;
 }
 
 void FeatureRegistry::clear() { descriptors().clear(); }

@@ -4,9 +4,13 @@
 // scheduler, the arrival queue, the lobby's panels and icons, purchase delivery, the quit
 // warning, the HUD, the board's ticket bubbles, the level-complete panels) walk the registry
 // instead of naming features. A hook left null means the feature does not take part in that
-// hub. Descriptors are kept in registration order, which is the order the hubs walk them.
+// hub. Descriptors are kept in registration order, which is the order the scheduler rebuilds
+// its list in; the arrival queue and delivery, whose orders interleave features with the
+// lobby's own steps, sort by the rank each entry carries.
 #include <string>
 #include <vector>
+
+#include "game/base/GameItem.h"
 
 namespace engine {
 class Node;
@@ -16,8 +20,54 @@ namespace game {
 
 class TimedEventEnd;
 
-// What kind of feature a descriptor describes.
-enum class FeatureKind { timedEvent, sale, sideGame };
+// What kind of feature a descriptor describes. A lobby panel is a feature outside the
+// scheduler that only brings panels, icons, arrivals or products to the lobby.
+enum class FeatureKind { timedEvent, sale, sideGame, lobbyPanel };
+
+// A panel the lobby opens on request (requestLobbyPanel): its id, the layout-name entry its
+// node is named by, and its factory (null result: nothing opens).
+struct LobbyPanel {
+    int id = -1;
+    int nameEntry = 0;
+    engine::Node* (*create)() = nullptr;
+};
+
+// An icon of the lobby, bound to the layout node named by `nodeEntry`; `refreshed` icons are
+// redrawn when the language changes. The factory makes a FeatureIcon.
+struct LobbyIcon {
+    int nodeEntry = 0;
+    bool refreshed = false;
+    engine::Node* (*create)() = nullptr;
+};
+
+// One candidate of the arrival popups. `rank` places it among every lobby's candidates
+// (ascending). A null due test asks the descriptor's shouldShow; a null open marks the
+// feature shown and requests its first panel.
+struct ArrivalCandidate {
+    const char* name = "";
+    int rank = 0;
+    bool notAtLaunch = true;
+    bool (*isDue)() = nullptr;
+    void (*open)(engine::Node& lobby) = nullptr;
+};
+
+// The delivery of the products firstProduct..lastProduct: takes what is pending, grants it,
+// adds its panel and refreshes the open panels. Rows are delivered by ascending rank.
+struct ProductRow {
+    int firstProduct = 0;
+    int lastProduct = 0;
+    int rank = 0;
+    void (*deliver)(engine::Node& host) = nullptr;
+};
+
+// An item whose count a feature keeps itself (the dice of a board event). `count` null: the
+// inventory's own counter is read; `altLook` true: the item's icon shows its other picture.
+struct ItemHook {
+    GameItem item = GameItem::none;
+    int (*count)() = nullptr;
+    void (*add)(int n) = nullptr;
+    bool (*altLook)() = nullptr;
+};
 
 struct FeatureDescriptor {
     // A short name for logs and tests ("magic pair").
@@ -27,11 +77,36 @@ struct FeatureDescriptor {
     int type = -1;
 
     // Scheduling: the run's stored end (its key and run length have one source there), the
-    // level the feature opens at, the pause after a run, and the reset of a new run.
+    // level the feature opens at, the pause after a run, and the reset of a new run. A
+    // feature with a start rule of its own (startRun) is not held to the scheduler's rules.
     TimedEventEnd* end = nullptr;
     int startLevel = 0;
     int cooldownSeconds = 0;
     void (*reset)() = nullptr;
+    bool (*startRun)() = nullptr;
+
+    // Whether the feature's arrival popup is due, and the note that it was shown.
+    bool (*shouldShow)() = nullptr;
+    void (*markShown)() = nullptr;
+
+    // The lobby: panels opened by id, icons bound to layout nodes, arrival candidates.
+    std::vector<LobbyPanel> panels;
+    std::vector<LobbyIcon> icons;
+    std::vector<ArrivalCandidate> arrivals;
+
+    // Purchase delivery, and the channel of a shop that pays this feature's tickets
+    // (PendingPurchases' ticket shops; -1: none) with the grant of those tickets.
+    std::vector<ProductRow> products;
+    int ticketShop = -1;
+    void (*addShopTickets)(int n) = nullptr;
+
+    // Items the feature counts itself.
+    std::vector<ItemHook> items;
+
+    // The rewarded video the lobby pays for this feature (VideoRewardWatcher's request type;
+    // -1: none), and the payment.
+    int videoRequest = -1;
+    void (*videoRewarded)(engine::Node& lobby) = nullptr;
 };
 
 class FeatureRegistry {
@@ -45,6 +120,14 @@ public:
     // The descriptor of a stored type; null when none is registered.
     static const FeatureDescriptor* ofType(int type);
     static const FeatureDescriptor* named(const std::string& name);
+    // The lookups of the hubs; null when no feature registered one.
+    static const LobbyPanel* panel(int id);
+    static const LobbyIcon* iconAt(int nodeEntry);
+    static const ItemHook* itemHook(GameItem item);
+    static const FeatureDescriptor* ofTicketShop(int shop);
+    static const FeatureDescriptor* ofVideoRequest(int request);
+    // Every product row of every feature, by ascending rank.
+    static std::vector<ProductRow> productRows();
     // Drops every descriptor (tests).
     static void clear();
 };

@@ -11,7 +11,7 @@ namespace {
 
 engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
 
-bool isShop(int shop) { return shop == PendingPurchases::kMagicPairShop || shop == PendingPurchases::kMonkeyRunShop; }
+bool isShop(int shop) { return shop == PendingPurchases::kFirstTicketShop || shop == PendingPurchases::kSecondTicketShop; }
 
 // Lowers a counter that is above 0. Only the engine thread lowers counters, so a value read
 // above 0 cannot be taken by anyone else before the decrement; the host can only raise it.
@@ -77,8 +77,8 @@ int PendingPurchases::count(int productId) {
     auto positive = [](int v) { return v > 0 ? v : 0; };
     long long total = positive(store().getInt(key(productId), 0));
     if (isTicketPack(productId)) {
-        total += positive(store().getInt(key(productId, kMagicPairShop), 0));
-        total += positive(store().getInt(key(productId, kMonkeyRunShop), 0));
+        total += positive(store().getInt(key(productId, kFirstTicketShop), 0));
+        total += positive(store().getInt(key(productId, kSecondTicketShop), 0));
     }
     return total > 0x7FFFFFFF ? 0x7FFFFFFF : static_cast<int>(total);
 }
@@ -88,7 +88,7 @@ bool PendingPurchases::has(int productId) { return count(productId) > 0; }
 bool PendingPurchases::take(int productId, int* shop) {
     if (shop) *shop = kUnknownShop;
     if (isTicketPack(productId)) {
-        for (int s : {kMagicPairShop, kMonkeyRunShop}) {
+        for (int s : {kFirstTicketShop, kSecondTicketShop}) {
             if (takeOne(key(productId, s))) {
                 if (shop) *shop = s;
                 return true;

@@ -22,9 +22,10 @@ public:
     static constexpr const char* kKeyPrefix = "item_bought";
     static constexpr const char* kTicketShopKey = "ticket_pack_shop";
     static constexpr int kUnknownShop = -1;
-    // The two ticket-pack shops (the values the ticket-pack popup's type uses).
-    static constexpr int kMagicPairShop = 0;
-    static constexpr int kMonkeyRunShop = 1;
+    // The two ticket-pack shops (the values the ticket-pack popup's type uses); each feature
+    // that sells ticket packs names its shop in its descriptor.
+    static constexpr int kFirstTicketShop = 0;
+    static constexpr int kSecondTicketShop = 1;
     static constexpr int kFirstTicketPack = 26;
     static constexpr int kLastTicketPack = 28;
 

@@ -5,13 +5,10 @@
 #include "engine/services/NotificationCenter.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CountMath.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/economy/LayerLives.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
-#include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
-#include "game/events/jackpot/SceneJackpot.h"
 #include "game/level/LevelDataStore.h"
 
 namespace game {
@@ -79,20 +76,21 @@ std::string ItemInventory::unlimitedKey(GameItem item) {
 }
 
 int ItemInventory::itemCount(GameItem item) {
-    switch (item) {
-        case GameItem::coins:
-            return CoinCounter::count();
-        case GameItem::propertyBoardDice:
-            return LayerPropertyBoard::diceCount();
-        default:
-            return getStoredCount(countKey(item), isPercentBonus(itemNumber(item)) ? 0 : kDefaultCount);
-    }
+    if (item == GameItem::coins) return CoinCounter::count();
+    // A feature that keeps the count itself answers for it.
+    if (const ItemHook* hook = FeatureRegistry::itemHook(item); hook && hook->count) return hook->count();
+    return getStoredCount(countKey(item), isPercentBonus(itemNumber(item)) ? 0 : kDefaultCount);
 }
 
 void ItemInventory::addCount(GameItem item, int n) {
     const int number = itemNumber(item);
     if (isTimed(number)) {
         addUnlimitedSeconds(item, minutesToSeconds(n));
+        return;
+    }
+    // A feature that keeps the count itself adds to it (the dice of the board events).
+    if (const ItemHook* hook = FeatureRegistry::itemHook(item); hook && hook->add) {
+        hook->add(n);
         return;
     }
     switch (item) {
@@ -102,20 +100,8 @@ void ItemInventory::addCount(GameItem item, int n) {
         case GameItem::unlimitedLives:
             LayerLives::addUnlimitedLivesSeconds(minutesToSeconds(n));
             return;
-        case GameItem::propertyBoardDice:
-            LayerPropertyBoard::addDice(n);
-            return;
-        case GameItem::dreamBoardDice:
-            LayerDreamBoard::addDice(n);
-            return;
         case GameItem::dreamGoldStars:
             return;  // the dream board adds its stars itself
-        case GameItem::jackpotDrops:
-            SceneJackpot::addFreeDrops(n);
-            return;
-        case GameItem::journeyDice:
-            LayerBoardJourney::addDice(n);
-            return;
         case GameItem::allBonuses:
             for (GameItem bonus : {GameItem::coinRewardBonus, GameItem::lifeIntervalBonus, GameItem::levelChestBonus,
                                    GameItem::starChestBonus}) {

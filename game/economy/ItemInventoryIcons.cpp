@@ -6,11 +6,11 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
 #include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
 #include "game/ui/PanelSupport.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
 
 namespace game {
 
@@ -151,7 +151,8 @@ engine::Node* ItemInventory::createItemIcon(GameItem item, int amount, int textO
         setVisible(childByEntry(icon, kDreamMoneySmallLook), small);
         setVisible(childByEntry(icon, kDreamMoneyLargeLook), !small);
     }
-    if (item == GameItem::journeyDice && LayerBoardJourney::superDiceTimeLeft() >= 1) {
+    const ItemHook* hook = FeatureRegistry::itemHook(item);
+    if (item == GameItem::journeyDice && hook && hook->altLook && hook->altLook()) {
         if (auto* picture = childByEntryAs<engine::Sprite>(icon, kJourneyDicePicture)) picture->setSpriteFrame(kSuperDiceFrame);
     }
 

@@ -8,23 +8,8 @@
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
-#include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/events/jigsaw/LayerJigsawEvent.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
-#include "game/events/shell_tower/LayerShellTower.h"
-#include "game/events/magic_pair/LayerMagicPairEvent.h"
-#include "game/events/monkey_run/LayerMonkeyRunEvent.h"
-#include "game/events/tournament/LayerTournament.h"
-#include "game/events/wish_wheel/LayerWishWheel.h"
-#include "game/events/jackpot/SceneJackpot.h"
-#include "game/level/LevelDataStore.h"
 #include "game/base/TimedEventEnd.h"
-#include "game/sales/flower_sale/LayerFlowerSale.h"
-#include "game/sales/magical_sale/LayerMagicalSale.h"
-#include "game/sales/treasure_express/LayerTreasureExpress.h"
-#include "game/sales/treasure_wheel/LayerTreasureWheel.h"
-#include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 
@@ -34,41 +19,19 @@ int EventScheduler::minRunCount = 0;
 
 namespace {
 
-using T = EActivitiesType;
+// The scheduled features: those with a run end, in registration order.
+std::vector<const FeatureDescriptor*> scheduledFeatures() {
+    std::vector<const FeatureDescriptor*> list;
+    for (const FeatureDescriptor& d : FeatureRegistry::all())
+        if (d.end) list.push_back(&d);
+    return list;
+}
 
-void noReset() {}
+EActivitiesType typeOf(const FeatureDescriptor& d) { return static_cast<EActivitiesType>(d.type); }
 
-const EventScheduler::Slot kSlots[EventScheduler::kTypeCount] = {
-    {T::tournament, LayerTournament::kMinLevel, LayerTournament::kRunSeconds, 0, &LayerTournament::runEnd,
-     &LayerTournament::reset, &LayerTournament::remainingSeconds},
-    {T::treasureWheel, 31, 86400, 432000, &LayerTreasureWheel::runEnd, &LayerTreasureWheel::reset,
-     &LayerTreasureWheel::remainingSeconds},
-    {T::monkeyRun, 3000, 172800, 604800, &LayerMonkeyRunEvent::runEnd, &LayerMonkeyRunEvent::resetEventProgress,
-     &LayerMonkeyRunEvent::remainingSeconds},
-    {T::magicPair, 31, 172800, 691200, &LayerMagicPairEvent::runEnd, &LayerMagicPairEvent::resetEventProgress,
-     &LayerMagicPairEvent::remainingSeconds},
-    {T::shellTower, 31, 259200, 604800, &LayerShellTower::runEnd, &LayerShellTower::resetEventProgress,
-     &LayerShellTower::remainingSeconds},
-    {T::propertyBoard, 29, 432000, 691200, &LayerPropertyBoard::runEnd, &LayerPropertyBoard::reset,
-     &LayerPropertyBoard::remainingSeconds},
-    {T::jackpot, 26, 172800, 432000, &SceneJackpot::runEnd, &noReset, &SceneJackpot::remainingSeconds},
-    {T::dreamBoard, 31, 432000, 518400, &LayerDreamBoard::runEnd, &LayerDreamBoard::resetEventProgress,
-     &LayerDreamBoard::remainingSeconds},
-    {T::wishWheel, 31, 86400, 432000, &LayerWishWheel::runEnd, &LayerWishWheel::reset,
-     &LayerWishWheel::remainingSeconds},
-    {T::treasureExpress, 31, 86400, 432000, &LayerTreasureExpress::runEnd, &LayerTreasureExpress::reset,
-     &LayerTreasureExpress::remainingSeconds},
-    {T::magicalSale, 31, 172800, 432000, &LayerMagicalSale::runEnd, &LayerMagicalSale::reset,
-     &LayerMagicalSale::remainingSeconds},
-    {T::flowerSale, 31, 86400, 432000, &LayerFlowerSale::runEnd, &LayerFlowerSale::reset,
-     &LayerFlowerSale::remainingSeconds},
-    {T::jigsaw, 31, 86400, 432000, &LayerJigsawEvent::runEnd, &LayerJigsawEvent::reset,
-     &LayerJigsawEvent::remainingSeconds},
-    {T::boardJourney, 31, 432000, 432000, &LayerBoardJourney::runEnd, &LayerBoardJourney::reset,
-     &LayerBoardJourney::remainingSeconds},
-    {T::wonderDeals, 31, 172800, 432000, &LayerWonderDeals::runEnd, &LayerWonderDeals::reset,
-     &LayerWonderDeals::remainingSeconds},
-};
+void resetRun(const FeatureDescriptor& d) {
+    if (d.reset) d.reset();
+}
 
 std::vector<std::string> storedRunCounts() {
     std::vector<std::string> parts = splitString(engine::SettingsStore::instance().getString(EventScheduler::kRunCountsKey, ""), "*", false);
@@ -96,12 +59,17 @@ void appendActive(EActivitiesType type) {
 
 }  // namespace
 
-const EventScheduler::Slot& EventScheduler::slot(int i) { return kSlots[((i % kTypeCount) + kTypeCount) % kTypeCount]; }
+const FeatureDescriptor& EventScheduler::slot(int i) {
+    static const FeatureDescriptor none;
+    const std::vector<const FeatureDescriptor*> slots = scheduledFeatures();
+    const int count = static_cast<int>(slots.size());
+    if (count == 0) return none;
+    return *slots[static_cast<size_t>(((i % count) + count) % count)];
+}
 
-const EventScheduler::Slot* EventScheduler::slotOf(EActivitiesType type) {
-    for (const Slot& s : kSlots)
-        if (s.type == type) return &s;
-    return nullptr;
+const FeatureDescriptor* EventScheduler::slotOf(EActivitiesType type) {
+    const FeatureDescriptor* d = FeatureRegistry::ofType(typeIndex(type));
+    return d && d->end ? d : nullptr;
 }
 
 bool EventScheduler::isActive(EActivitiesType type) {
@@ -127,38 +95,40 @@ void EventScheduler::computeRunBalance() {
     minRunCount = maxRunCount;
     const int level = LevelDataStore::currentLevel();
     for (int t = 0; t < kBalancedTypes; ++t) {
-        const Slot* s = slotOf(static_cast<EActivitiesType>(t));
-        if (!s || level < s->minLevel) continue;
+        const FeatureDescriptor* s = slotOf(static_cast<EActivitiesType>(t));
+        if (!s || level < s->startLevel) continue;
         const int count = t < static_cast<int>(parts.size()) ? countOf(parts[static_cast<size_t>(t)]) : 0;
         minRunCount = std::min(minRunCount, count);
     }
 }
 
 void EventScheduler::refreshActiveEvents() {
-    for (const Slot& s : kSlots)
-        if (s.remainingSeconds() >= 1) appendActive(s.type);
+    for (const FeatureDescriptor* s : scheduledFeatures())
+        if (s->end->remainingSeconds() >= 1) appendActive(typeOf(*s));
 }
 
 void EventScheduler::startDueEvents() {
-    for (int i = 0; i < kTypeCount; ++i) {
-        const Slot& s = slot(currentSecond() + i);
-        if (s.type == EActivitiesType::tournament) {
-            if (!LayerTournament::tryStartRun()) continue;
-            addRunCount(s.type);
-            appendActive(s.type);
-            s.reset();
+    const int count = static_cast<int>(scheduledFeatures().size());
+    for (int i = 0; i < count; ++i) {
+        const FeatureDescriptor& s = slot(currentSecond() + i);
+        const EActivitiesType type = typeOf(s);
+        if (s.startRun) {
+            if (!s.startRun()) continue;
+            addRunCount(type);
+            appendActive(type);
+            resetRun(s);
             continue;
         }
-        if (!tryStartRun(s.type, s.minLevel, s.duration, s.cooldown)) continue;
-        appendActive(s.type);
-        s.reset();
+        if (!tryStartRun(type, s.startLevel, s.end->runSeconds(), s.cooldownSeconds)) continue;
+        appendActive(type);
+        resetRun(s);
     }
 }
 
 bool EventScheduler::tryStartRun(EActivitiesType type, int minLevel, int duration, int cooldown) {
-    const Slot* s = slotOf(type);
-    // The tournament starts by its own rule; an unknown type has no end key to write.
-    if (!s || type == EActivitiesType::tournament) return false;
+    const FeatureDescriptor* s = slotOf(type);
+    // A feature with its own start rule starts by it; an unknown type has no end key to write.
+    if (!s || s->startRun) return false;
     const long long stored = s->end->value();
     const long long now = localClockSeconds();
     if (runCount(type) - minRunCount > kMaxRunLead) return false;

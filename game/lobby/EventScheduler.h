@@ -7,30 +7,15 @@
 // Stored: "activities_valid", the run counts of the types 0..14 joined by "*" (missing or
 // empty entries count as 0; every write produces fifteen entries). Each event keeps its own
 // end time (TimedEventEnd); the scheduler writes a new end and then resets the event.
+//
+// The start table is the registered features that have a run end, in registration order.
 #include <cstddef>
 #include <vector>
 
+#include "game/base/ActivityTypes.h"
+#include "game/base/FeatureRegistry.h"
+
 namespace game {
-
-enum class EActivitiesType {
-    tournament = 0,
-    monkeyRun = 1,
-    magicPair = 2,
-    shellTower = 3,
-    propertyBoard = 4,
-    jackpot = 5,
-    dreamBoard = 6,
-    treasureWheel = 7,
-    wishWheel = 8,
-    treasureExpress = 9,
-    magicalSale = 10,
-    flowerSale = 11,
-    jigsaw = 12,
-    boardJourney = 13,
-    wonderDeals = 14,
-};
-
-class TimedEventEnd;
 
 class EventScheduler {
 public:
@@ -44,20 +29,11 @@ public:
     // The balance looks at the types 0..7.
     static constexpr int kBalancedTypes = 8;
 
-    // One slot of the start table (slot 0 is the tournament, which has its own rule).
-    struct Slot {
-        EActivitiesType type;
-        int minLevel;
-        int duration;
-        int cooldown;
-        TimedEventEnd* end;
-        void (*reset)();
-        int (*remainingSeconds)();
-    };
-    // Slot i of the start table; the slots follow the order in which the list is rebuilt.
-    static const Slot& slot(int i);
-    // The slot of a type; null for a value outside 0..14.
-    static const Slot* slotOf(EActivitiesType type);
+    // Slot i of the start table (slot 0 is the tournament, which has its own rule); the slots
+    // follow the order in which the list is rebuilt.
+    static const FeatureDescriptor& slot(int i);
+    // The slot of a type; null for a type no scheduled feature registered.
+    static const FeatureDescriptor* slotOf(EActivitiesType type);
 
     static std::vector<EActivitiesType> activeEvents;
     static int maxRunCount;

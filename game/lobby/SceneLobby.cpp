@@ -11,9 +11,11 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/ui/ButtonFeedback.h"
+#include "game/ui/FeatureIcon.h"
 #include "game/hud/CoinBonusIcon.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/popups/LayerLoadFailure.h"
 #include "game/popups/LayerSettings.h"
 #include "game/tutorial/LayerTutorialGuide.h"
@@ -32,35 +34,16 @@
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaProgressItem.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/events/board/BoardEventIcons.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
-#include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/events/jigsaw/LayerJigsawEvent.h"
-#include "game/events/tournament/LayerTournament.h"
-#include "game/events/mini/MiniEventIcons.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/EventScheduler.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/building/LayerBuildArea.h"
-#include "game/passes/LayerFarmPass.h"
-#include "game/passes/LayerMonthlyPass.h"
-#include "game/rewards/LayerFreeCoins.h"
-#include "game/rewards/LayerPiggyBank.h"
-#include "game/merge/ItemMergeIcon.h"
 #include "game/play/LayerLevelStart.h"
-#include "game/sales/flower_sale/LayerFlowerSale.h"
-#include "game/sales/magical_sale/LayerMagicalSale.h"
-#include "game/sales/treasure_wheel/LayerTreasureWheel.h"
-#include "game/shop/LayerVideoOffer.h"
-#include "game/sales/wonder_deals/LayerWonderDeals.h"
-#include "game/shop/SaleOfferPanels.h"
-#include "game/shop/ShopIcons.h"
 
 namespace game {
 
 SceneLobby* SceneLobby::instance = nullptr;
 EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::appLaunch;
-int SceneLobby::layerToShow = -1;
 int SceneLobby::showLayerTimes = 0;
 
 namespace {
@@ -73,35 +56,6 @@ constexpr float kRowStep = 108.0f;
 constexpr int kRowsPerColumn = 8;
 constexpr float kRightX = 650.0f;
 constexpr const char* kSecondTickKey = "lobby_second_tick";
-
-// Node names of the ELayers panels (layout-name entries), by id.
-constexpr int kPanelEntries[] = {3150, 3235, 3236, 3152, 3238, 3253, 3154, 3155, 3156,
-                                 3157, 3158, 3159, 3160, 3165, 2530, 1889, 1330, 197};
-constexpr int kPanelCount = static_cast<int>(sizeof(kPanelEntries) / sizeof(kPanelEntries[0]));
-
-engine::Layer* createPanel(int id) {
-    switch (static_cast<ELayers>(id)) {
-        case ELayers::farmPass: return LayerFarmPass::create();
-        case ELayers::dreamBoard: return LayerDreamBoard::create();
-        case ELayers::dreamBoardMap: return LayerDreamBoardMap::create();
-        case ELayers::monthlyPass: return LayerMonthlyPass::create();
-        case ELayers::tournament: return LayerTournament::create();
-        case ELayers::piggyBank: return LayerPiggyBank::create();
-        case ELayers::superSale: return LayerSuperSale::create();
-        case ELayers::saleOfferPage: return SaleOfferPage::create();
-        case ELayers::seasonalOffer: return LayerSeasonalOffer::create();
-        case ELayers::sliderOfferB: return SliderOfferLayerB::create();
-        case ELayers::sliderOfferA: return SliderOfferLayerA::create();
-        case ELayers::treasureWheel: return LayerTreasureWheel::create();
-        case ELayers::magicalSale: return LayerMagicalSale::create();
-        case ELayers::flowerSale: return LayerFlowerSale::create();
-        case ELayers::jigsawEvent: return LayerJigsawEvent::create();
-        case ELayers::boardJourney: return LayerBoardJourney::create();
-        case ELayers::wonderDeals: return LayerWonderDeals::create();
-        case ELayers::levelStart: break;
-    }
-    return nullptr;
-}
 
 // Creates a controller, binds it to the node and keeps it for later redraws.
 template <class W>
@@ -127,10 +81,7 @@ void SceneLobby::switchToLobby(EnterLevelFromType reason) {
 
 void SceneLobby::showPanel(ELayers id) { showPanel(static_cast<int>(id)); }
 
-void SceneLobby::showPanel(int id) {
-    layerToShow = id;
-    engine::NotificationCenter::instance().post(kShowLayerNotification);
-}
+void SceneLobby::showPanel(int id) { requestLobbyPanel(id); }
 
 SceneLobby::~SceneLobby() {
     engine::NotificationCenter::instance().removeAllObservers(this);
@@ -260,31 +211,15 @@ void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {
         engine::Node* node = childByEntry(left, 3189 + k);
         leftIcons_.push_back(node);
         if (!node) continue;
-        switch (k) {
-            case 0: bindIcon<TournamentIcon>(node, this); break;
-            case 1: bindIcon<TreasureWheelIcon>(node, this); break;
-            case 2: bindIcon<MonkeyRunIcon>(node, this); break;
-            case 3: bindIcon<MagicPairIcon>(node, this); break;
-            case 4: bindIcon<LayerShellIcon>(node, this); break;
-            case 5: bindIcon<PropertyBoardIcon>(node, this); break;
-            case 6: bindIcon<JackpotIcon>(node, this); break;
-            case 7: bindIcon<DreamBoardIcon>(node, this); break;
-            case 8: bindIcon<WishWheelIcon>(node, this); break;
-            case 9: bindIcon<TreasureExpressIcon>(node, this); break;
-            case 10: bindIcon<MagicalSaleIcon>(node, this); break;
-            case 11: bindIcon<FlowerSaleIcon>(node, this); break;
-            case 12: bindIcon<JigsawEventIcon>(node, this); break;
-            case 13: bindIcon<BoardJourneyIcon>(node, this); break;
-            default: bindIcon<WonderDealsIcon>(node, this); break;
-        }
+        bindFeatureIcon(node, 3189 + k);
     }
     mergeIconNode_ = childByEntry(bottom, 3204);
-    if (auto* merge = bindIcon<ItemMergeIcon>(mergeIconNode_.get(), this)) refreshables_.push_back(merge);
+    bindFeatureIcon(mergeIconNode_.get(), 3204);
     questNode_ = childByEntry(top, 3205);
     bindIcon<NodeQuest>(questNode_.get(), this);
-    if (auto* free = bindIcon<FreeCoinsIcon>(childByEntry(bottom, 3206), this)) refreshables_.push_back(free);
+    bindFeatureIcon(childByEntry(bottom, 3206), 3206);
     monthlyPassIconNode_ = childByEntry(bottom, 3207);
-    if (auto* monthly = bindIcon<MonthlyPassIcon>(monthlyPassIconNode_.get(), this)) refreshables_.push_back(monthly);
+    bindFeatureIcon(monthlyPassIconNode_.get(), 3207);
 
     buildSlot_ = childByEntry(bottom, 3208);
     bindRoomLayer();
@@ -298,11 +233,11 @@ void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {
     if (auto* chest = bindIcon<LevelChestIcon>(levelChest, this)) refreshables_.push_back(chest);
     bindIcon<CoinBonusIcon>(childByEntry(right, 3212), this);
     engine::Node* farm = childByEntry(right, 3213);
-    if (auto* pass = bindIcon<FarmPassIcon>(farm, this)) refreshables_.push_back(pass);
+    bindFeatureIcon(farm, 3213);
     engine::Node* piggy = childByEntry(right, 3214);
-    bindIcon<PiggyBankIcon>(piggy, this);
+    bindFeatureIcon(piggy, 3214);
     engine::Node* sales = childByEntry(right, 3215);
-    bindIcon<SalesIcon>(sales, this);
+    bindFeatureIcon(sales, 3215);
     rightIcons_ = {starChestNode_.get(), levelChest, farm, piggy, sales};
 
     const std::string starName = layoutName(3223);
@@ -444,38 +379,36 @@ void SceneLobby::onButtonTouch(engine::Ref* sender, engine::TouchEventType type)
 void SceneLobby::onShowLayer() {
     // Only the lobby on screen opens panels; an outgoing one during a fade stays quiet.
     if (instance != this) return;
-    openPanel(layerToShow);
+    openPanel(requestedLobbyPanel());
 }
 
 void SceneLobby::openPanel(int id) {
-    if (id < 0 || id >= kPanelCount) return;
     if (id == static_cast<int>(ELayers::levelStart)) {
         openLevelStart();
         return;
     }
-    const std::string name = layoutName(kPanelEntries[id]);
+    const LobbyPanel* panel = FeatureRegistry::panel(id);
+    if (!panel || !panel->create) return;
+    const std::string name = layoutName(panel->nameEntry);
     if (getChildByName(name)) return;
-    if (engine::Layer* panel = createPanel(id)) addChild(panel, 0, name);
+    if (engine::Node* layer = panel->create()) addChild(layer, 0, name);
+}
+
+void SceneLobby::bindFeatureIcon(engine::Node* node, int entry) {
+    if (!node) return;
+    const LobbyIcon* icon = FeatureRegistry::iconAt(entry);
+    if (!icon || !icon->create) return;
+    auto* widget = dynamic_cast<FeatureIcon*>(icon->create());
+    if (!widget) return;
+    widget->attachToLayout(node, this);
+    if (icon->refreshed) refreshables_.push_back(widget);
 }
 
 void SceneLobby::onVideoRewarded() {
     // Two lobbies live during a fade; only the newest pays, so a video is never paid twice.
     if (instance != this) return;
-    switch (VideoRewardWatcher::type) {
-        case VideoRequestType::videoOffer: {
-            if (engine::Node* offer = getChildByName(layoutName(kVideoOfferEntry))) offer->removeFromParent();
-            if (!getChildByName("LayerWatchVideoX2Complete"))
-                if (auto* reward = LayerVideoOfferReward::create()) addChild(reward, 1, "LayerWatchVideoX2Complete");
-            break;
-        }
-        case VideoRequestType::freeCoins: {
-            if (auto* reward = LayerFreeCoinsReward::create()) addChild(reward, 1, "LayerFreeCoinsReward");
-            if (auto* panel = dynamic_cast<LayerFreeCoins*>(getChildByName(layoutName(kFreeCoinsPanelEntry))))
-                panel->rollRewards(1.5f);
-            break;
-        }
-        default: break;
-    }
+    const FeatureDescriptor* feature = FeatureRegistry::ofVideoRequest(static_cast<int>(VideoRewardWatcher::type));
+    if (feature && feature->videoRewarded) feature->videoRewarded(*this);
 }
 
 void SceneLobby::onCheckShowLayer() {

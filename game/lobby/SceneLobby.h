@@ -3,7 +3,8 @@
 // play button of the current level, the HUD widgets and two columns of feature icons over the
 // room-building area (or the villa), runs the event scheduler, lets the stars of a won level
 // fly into the star chest, then opens the due arrival popups one after another (ArrivalQueue).
-// Features open lobby panels by their ELayers id through showPanel. A lobby whose layout is
+// Features open lobby panels by their ELayers id through requestLobbyPanel; the panels, the
+// feature icons and the features' arrival popups come from the feature registry. A lobby whose layout is
 // missing or broken shows only a message whose button builds the lobby again.
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/base/LobbyPanelRequest.h"
 #include "game/economy/CoinWidgetHost.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/scene/SceneBase.h"
@@ -27,28 +29,6 @@ enum class EnterLevelFromType {
     levelWon = 1,    // the queue ends with the next level-start popup
     levelLeft = 2,
     eventScene = 3,  // back from an event scene: one popup at most
-};
-
-// The panels a feature can ask the lobby to open.
-enum class ELayers {
-    farmPass = 0,
-    dreamBoard = 1,
-    dreamBoardMap = 2,
-    monthlyPass = 3,
-    tournament = 4,
-    levelStart = 5,
-    piggyBank = 6,
-    superSale = 7,
-    saleOfferPage = 8,
-    seasonalOffer = 9,
-    sliderOfferB = 10,
-    sliderOfferA = 11,
-    treasureWheel = 12,
-    magicalSale = 13,
-    flowerSale = 14,
-    jigsawEvent = 15,
-    boardJourney = 16,
-    wonderDeals = 17,
 };
 
 class SceneLobby : public SceneBase, public CoinWidgetHost {
@@ -67,7 +47,7 @@ public:
     static constexpr float kTop = 1139.0f;
     static constexpr int kLeftIcons = 15;
     static constexpr int kRightIcons = 5;
-    static constexpr const char* kShowLayerNotification = "show_layer";
+    static constexpr const char* kShowLayerNotification = kShowLobbyPanelNotification;
     static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
     static constexpr const char* kItemBoughtNotification = "msg_item_bought";
     static constexpr const char* kGoToLevelNotification = "go_to_level";
@@ -77,7 +57,7 @@ public:
     // Stores the reason and replaces the running scene with a new lobby under a 0.6 s fade;
     // when no lobby can be made the running scene stays.
     static void switchToLobby(EnterLevelFromType reason);
-    // Stores the id and posts "show_layer"; the running lobby opens the panel.
+    // Requests the panel (requestLobbyPanel); the running lobby opens it.
     static void showPanel(ELayers id);
     static void showPanel(int id);
 
@@ -90,7 +70,6 @@ public:
     static SceneLobby* instance;
     // Set by whoever enters the lobby, before creating it.
     static EnterLevelFromType fromType;
-    static int layerToShow;
     // Arrival popups shown since the lobby was built.
     static int showLayerTimes;
 
@@ -147,6 +126,8 @@ private:
     void endStarFlight();
     void startStarTrail(const engine::Vec2& from, const engine::BezierConfig& path);
     engine::Node* findStarChest() const;
+    // Binds the icon a feature registered for the layout node named `entry`.
+    void bindFeatureIcon(engine::Node* node, int entry);
     void openPanel(int id);
 
     int shownLevel_ = 1;

@@ -2,6 +2,7 @@
 
 #include "engine/core/View.h"
 #include "engine/layout/LayoutTypes.h"
+#include "game/app/FeatureList.h"
 
 namespace test_support {
 
@@ -15,6 +16,7 @@ void resetEngine(float designWidth, float designHeight) {
 }
 
 void EngineTest::SetUp() {
+    game::registerFeatures();
     resetEngine();
     director()->runWithScene(engine::Scene::create());
 }

@@ -2,8 +2,8 @@
 
 #include "engine/services/NotificationCenter.h"
 #include "game/base/CountMath.h"
+#include "game/base/LobbyPanelRequest.h"
 #include "game/base/StoredValues.h"
-#include "game/lobby/SceneLobby.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ void LayerDreamBoard::addDice(int n) {
 }
 
 void LayerDreamBoard::openFromLobby() {
-    SceneLobby::showPanel(getStoredBool(kLevelGuideKey, false) ? ELayers::dreamBoard : ELayers::dreamBoardMap);
+    requestLobbyPanel(getStoredBool(kLevelGuideKey, false) ? ELayers::dreamBoard : ELayers::dreamBoardMap);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayoutTypes.h"
+#include "game/app/FeatureList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
@@ -57,6 +58,7 @@ int NotificationLog::count(const std::string& name) const {
 void NotificationLog::clear() { order_.clear(); }
 
 void EconomyTest::SetUp() {
+    game::registerFeatures();
     ASSERT_TRUE(settings_.ok() && writable_.ok());
     auto& files = engine::FileUtils::instance();
     savedRoot_ = files.getDefaultResourceRoot();

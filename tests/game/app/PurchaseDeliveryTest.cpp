@@ -201,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Packs, TicketPackTest,
 // after a restart (which forgets which shop was open) still pays monkey-run tickets.
 TEST_F(PurchaseDeliveryTest, ATicketPackDeliveredAfterARestartPaysTheShopThatSoldIt) {
     game::LayerMonkeyRunPurchaseComplete::type = 1;
-    PendingPurchases::noteTicketPackShop(PendingPurchases::kMonkeyRunShop);
+    PendingPurchases::noteTicketPackShop(PendingPurchases::kSecondTicketShop);
     buy(26);
-    PendingPurchases::noteTicketPackShop(PendingPurchases::kMagicPairShop);
+    PendingPurchases::noteTicketPackShop(PendingPurchases::kFirstTicketShop);
     buy(27);
 
     // The restart: the store is read back from its file, the static is at its start value.

@@ -85,7 +85,7 @@ TEST_F(PurchaseServicesTest, TheSuperDiceBoostRunsOnlyInsideItsWindow) {
 
 TEST_F(PurchaseServicesTest, TicketPacksAreCountedUnderTheShopThatNotedItself) {
     game::onHostItemBought(26);  // no shop noted yet: the plain key
-    PendingPurchases::noteTicketPackShop(PendingPurchases::kMonkeyRunShop);
+    PendingPurchases::noteTicketPackShop(PendingPurchases::kSecondTicketShop);
     game::onHostItemBought(26);
     game::onHostItemBought(17);  // other products are not told apart by shop
     PendingPurchases::noteTicketPackShop(5);  // not a shop: ignored
@@ -97,7 +97,7 @@ TEST_F(PurchaseServicesTest, TicketPacksAreCountedUnderTheShopThatNotedItself) {
 
     int shop = -2;
     ASSERT_TRUE(PendingPurchases::take(26, &shop));
-    EXPECT_EQ(shop, PendingPurchases::kMonkeyRunShop);
+    EXPECT_EQ(shop, PendingPurchases::kSecondTicketShop);
     ASSERT_TRUE(PendingPurchases::take(26, &shop));
     ASSERT_TRUE(PendingPurchases::take(26, &shop));
     EXPECT_EQ(shop, PendingPurchases::kUnknownShop);

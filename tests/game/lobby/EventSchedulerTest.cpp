@@ -7,13 +7,23 @@
 #include "engine/services/SettingsStore.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
-#include "game/events/monkey_run/LayerMonkeyRunEvent.h"
-#include "game/events/tournament/LayerTournament.h"
-#include "game/level/LevelDataStore.h"
 #include "game/base/TimedEventEnd.h"
+#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/jackpot/SceneJackpot.h"
+#include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/events/magic_pair/LayerMagicPairEvent.h"
+#include "game/events/monkey_run/LayerMonkeyRunEvent.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/shell_tower/LayerShellTower.h"
+#include "game/events/tournament/LayerTournament.h"
+#include "game/events/wish_wheel/LayerWishWheel.h"
+#include "game/level/LevelDataStore.h"
+#include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_wheel/LayerTreasureWheel.h"
+#include "game/sales/wonder_deals/LayerWonderDeals.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {
@@ -230,6 +240,53 @@ TEST_F(EventSchedulerTest, AnEndFurtherAheadThanOneRunIsNotRunning) {
     game::TimedEventEnd::forgetAll();
     engine::SettingsStore::instance().setString(game::LayerTreasureExpress::kEndTimeKey, "garbage");
     EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), -1);
+}
+
+// Whichever scheduled feature the second tries first starts, so each run is started by the
+// scheduler itself; its stored end lies one run length ahead, and that length is both the
+// descriptor's and the event's own.
+TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
+    using T = EActivitiesType;
+    const struct {
+        T type;
+        int eventRunSeconds;
+    } cases[] = {
+        {T::tournament, game::LayerTournament::kRunSeconds},
+        {T::monkeyRun, game::LayerMonkeyRunEvent::kRunSeconds},
+        {T::magicPair, game::LayerMagicPairEvent::kRunSeconds},
+        {T::shellTower, game::LayerShellTower::kRunSeconds},
+        {T::propertyBoard, game::LayerPropertyBoard::kRunSeconds},
+        {T::jackpot, game::SceneJackpot::kRunSeconds},
+        {T::dreamBoard, game::LayerDreamBoard::kRunSeconds},
+        {T::treasureWheel, game::LayerTreasureWheel::kRunSeconds},
+        {T::wishWheel, game::LayerWishWheel::kRunSeconds},
+        {T::treasureExpress, game::LayerTreasureExpress::kRunSeconds},
+        {T::magicalSale, game::LayerMagicalSale::kRunSeconds},
+        {T::flowerSale, game::LayerFlowerSale::kRunSeconds},
+        {T::jigsaw, game::LayerJigsawEvent::kRunSeconds},
+        {T::boardJourney, game::LayerBoardJourney::kRunSeconds},
+        {T::wonderDeals, game::LayerWonderDeals::kRunSeconds},
+    };
+    setLevel(3000);  // every start level reached
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const game::FeatureDescriptor* feature = EventScheduler::slotOf(c.type);
+        ASSERT_NE(feature, nullptr);
+        int position = -1;
+        for (int i = 0; i < EventScheduler::kTypeCount; ++i) {
+            engine::SettingsStore::instance().remove(EventScheduler::slot(i).end->key());
+            if (EventScheduler::slot(i).type == feature->type) position = i;
+        }
+        ASSERT_GE(position, 0);
+        engine::SettingsStore::instance().remove(EventScheduler::kRunCountsKey);
+        game::TimedEventEnd::forgetAll();
+        setClock(2024, 3, 10, 12, 30, position);
+        EventScheduler::init();
+        ASSERT_TRUE(EventScheduler::isActive(c.type));
+        const double end = storedEnd(feature->end->key());
+        EXPECT_EQ(end - static_cast<double>(game::localClockSeconds()), feature->end->runSeconds());
+        EXPECT_EQ(feature->end->runSeconds(), c.eventRunSeconds);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+#include "game/base/LobbyPanelRequest.h"
+
+#include "engine/services/NotificationCenter.h"
+
+namespace game {
+
+namespace {
+
+int& lastRequest() {
+    static int id = -1;
+    return id;
+}
+
+}  // namespace
+
+void requestLobbyPanel(int id) {
+    lastRequest() = id;
+    engine::NotificationCenter::instance().post(kShowLobbyPanelNotification);
+}
+
+int requestedLobbyPanel() { return lastRequest(); }
+
+}  // namespace game

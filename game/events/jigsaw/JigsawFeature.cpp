@@ -1,0 +1,46 @@
+#include "game/events/jigsaw/JigsawFeature.h"
+
+#include "game/base/ActivityTypes.h"
+#include "game/base/FeatureRegistry.h"
+#include "game/base/LobbyPanelRequest.h"
+#include "game/base/PendingPurchases.h"
+#include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/ui/FeatureIcon.h"
+#include "game/ui/PanelAdding.h"
+
+namespace game {
+
+namespace {
+
+GAME_HIDDEN_FEATURE_ICON(JigsawEventIcon)
+
+constexpr int kPanelEntry = 1889;
+
+void deliverPacks(engine::Node& host) {
+    for (int product : {37, 38, 39}) {
+        if (!PendingPurchases::take(product)) continue;
+        LayerJigsawComplete::buyIndex = product + 50;
+        LayerJigsawComplete::grantPurchase(product);
+        addNewPanel<LayerJigsawComplete>(host, 0, "LayerJigsawComplete");
+        if (auto* jigsaw = openChildAs<LayerJigsawEvent>(host, kPanelEntry)) jigsaw->refreshView();
+    }
+}
+
+}  // namespace
+
+void registerJigsawEvent() {
+    FeatureDescriptor d;
+    d.name = "jigsaw";
+    d.kind = FeatureKind::timedEvent;
+    d.type = static_cast<int>(EActivitiesType::jigsaw);
+    d.end = &LayerJigsawEvent::runEnd;
+    d.startLevel = 31;
+    d.cooldownSeconds = 432000;
+    d.reset = &LayerJigsawEvent::reset;
+    d.panels = {{static_cast<int>(ELayers::jigsawEvent), kPanelEntry, &createNode<LayerJigsawEvent>}};
+    d.icons = {{3201, false, &createNode<JigsawEventIcon>}};
+    d.products = {{37, 39, 130, &deliverPacks}};
+    FeatureRegistry::add(d);
+}
+
+}  // namespace game

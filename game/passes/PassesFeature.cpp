@@ -1,0 +1,64 @@
+#include "game/passes/PassesFeature.h"
+
+#include "game/base/FeatureRegistry.h"
+#include "game/base/LobbyPanelRequest.h"
+#include "game/base/PendingPurchases.h"
+#include "game/passes/LayerFarmPass.h"
+#include "game/passes/LayerMonthlyPass.h"
+#include "game/ui/PanelAdding.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFarmPassVip = 29;
+constexpr int kFarmPassEntry = 3150;
+constexpr int kMonthlyPassVip = 19;
+constexpr int kMonthlyPassEntry = 3152;
+
+void openSeasonEnd(engine::Node& lobby) {
+    // A second request while one is open creates nothing.
+    if (!lobby.getChildByName("LayerClaimFarmPass"))
+        addNewPanel<LayerFarmPassSeasonEnd>(lobby, 1, "LayerClaimFarmPass");
+}
+
+void deliverFarmPass(engine::Node& host) {
+    if (!PendingPurchases::take(kFarmPassVip)) return;
+    LayerFarmPass::setVip();
+    if (auto* pass = openChildAs<LayerFarmPass>(host, kFarmPassEntry)) pass->refreshView();
+    closeChildNamed(host, 3151);
+    addNewPanel<LayerFarmPassVipBought>(host, 3);
+}
+
+void deliverMonthlyPass(engine::Node& host) {
+    if (!PendingPurchases::take(kMonthlyPassVip)) return;
+    LayerMonthlyPass::setVip();
+    if (auto* pass = openChildAs<LayerMonthlyPass>(host, kMonthlyPassEntry)) pass->refreshView();
+    closeChildNamed(host, 3153);
+    addNewPanel<LayerMonthlyPassComplete>(host, 3);
+}
+
+}  // namespace
+
+void registerFarmPass() {
+    FeatureDescriptor d;
+    d.name = "farm pass";
+    d.kind = FeatureKind::lobbyPanel;
+    d.panels = {{static_cast<int>(ELayers::farmPass), kFarmPassEntry, &createNode<LayerFarmPass>}};
+    d.icons = {{3213, true, &createNode<FarmPassIcon>}};
+    d.arrivals = {{"farm pass season end", 110, true, &LayerFarmPass::isSeasonOver, &openSeasonEnd}};
+    d.products = {{kFarmPassVip, kFarmPassVip, 30, &deliverFarmPass}};
+    FeatureRegistry::add(d);
+}
+
+void registerMonthlyPass() {
+    FeatureDescriptor d;
+    d.name = "monthly pass";
+    d.kind = FeatureKind::lobbyPanel;
+    d.panels = {{static_cast<int>(ELayers::monthlyPass), kMonthlyPassEntry, &createNode<LayerMonthlyPass>}};
+    d.icons = {{3207, true, &createNode<MonthlyPassIcon>}};
+    d.products = {{kMonthlyPassVip, kMonthlyPassVip, 40, &deliverMonthlyPass}};
+    FeatureRegistry::add(d);
+}
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#include "game/rewards/RewardsFeature.h"
+
+#include "game/base/FeatureRegistry.h"
+#include "game/base/LobbyPanelRequest.h"
+#include "game/base/PendingPurchases.h"
+#include "game/economy/VideoRewardWatcher.h"
+#include "game/rewards/LayerDailyReward.h"
+#include "game/rewards/LayerFreeCoins.h"
+#include "game/rewards/LayerPiggyBank.h"
+#include "game/ui/PanelAdding.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPiggyBankProduct = 18;
+constexpr int kPiggyBankEntry = 3154;
+
+void openPiggyBank(engine::Node& lobby) {
+    if (addNewPanel<LayerPiggyBank>(lobby, 0, layoutName(kPiggyBankEntry))) LayerPiggyBank::markShown();
+}
+
+void deliverPiggyBank(engine::Node& host) {
+    if (!PendingPurchases::take(kPiggyBankProduct)) return;
+    LayerPiggyBank::setBought();
+    closeChildNamed(host, kPiggyBankEntry);
+    addNewPanel<LayerPiggyBankOpen>(host, 0, "LayerPiggyBankOpen");
+}
+
+void openDailyReward(engine::Node& lobby) { addNewPanel<LayerDailyReward>(lobby, 0); }
+
+constexpr int kFreeCoinsPanelEntry = 3251;
+
+// The watched free-coins video: its reward popup, and the open panel rolls its rewards.
+void payFreeCoins(engine::Node& lobby) {
+    if (auto* reward = LayerFreeCoinsReward::create()) lobby.addChild(reward, 1, "LayerFreeCoinsReward");
+    if (auto* panel = dynamic_cast<LayerFreeCoins*>(lobby.getChildByName(layoutName(kFreeCoinsPanelEntry))))
+        panel->rollRewards(1.5f);
+}
+
+}  // namespace
+
+void registerPiggyBank() {
+    FeatureDescriptor d;
+    d.name = "piggy bank";
+    d.kind = FeatureKind::lobbyPanel;
+    d.shouldShow = &LayerPiggyBank::shouldShow;
+    d.markShown = &LayerPiggyBank::markShown;
+    d.panels = {{static_cast<int>(ELayers::piggyBank), kPiggyBankEntry, &createNode<LayerPiggyBank>}};
+    d.icons = {{3214, false, &createNode<PiggyBankIcon>}};
+    d.arrivals = {{"piggy bank", 120, true, nullptr, &openPiggyBank}};
+    d.products = {{kPiggyBankProduct, kPiggyBankProduct, 50, &deliverPiggyBank}};
+    FeatureRegistry::add(d);
+}
+
+void registerDailyReward() {
+    FeatureDescriptor d;
+    d.name = "daily reward";
+    d.kind = FeatureKind::lobbyPanel;
+    d.shouldShow = &LayerDailyReward::shouldShow;
+    d.arrivals = {{"daily reward", 70, false, nullptr, &openDailyReward}};
+    FeatureRegistry::add(d);
+}
+
+void registerFreeCoins() {
+    FeatureDescriptor d;
+    d.name = "free coins";
+    d.kind = FeatureKind::lobbyPanel;
+    d.icons = {{3206, true, &createNode<FreeCoinsIcon>}};
+    d.videoRequest = static_cast<int>(VideoRequestType::freeCoins);
+    d.videoRewarded = &payFreeCoins;
+    FeatureRegistry::add(d);
+}
+
+}  // namespace game

@@ -1,0 +1,10 @@
+#pragma once
+// The descriptors of the lobby's reward features: the piggy bank (panel, icon, arrival popup,
+// purchase), the daily reward (arrival popup) and the free coins (icon).
+namespace game {
+
+void registerPiggyBank();
+void registerDailyReward();
+void registerFreeCoins();
+
+}  // namespace game

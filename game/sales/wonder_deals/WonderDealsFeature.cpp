@@ -1,0 +1,47 @@
+#include "game/sales/wonder_deals/WonderDealsFeature.h"
+
+#include "game/base/ActivityTypes.h"
+#include "game/base/FeatureRegistry.h"
+#include "game/base/LobbyPanelRequest.h"
+#include "game/base/PendingPurchases.h"
+#include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/ui/FeatureIcon.h"
+#include "game/ui/PanelAdding.h"
+
+namespace game {
+
+namespace {
+
+GAME_HIDDEN_FEATURE_ICON(WonderDealsIcon)
+
+constexpr int kPack = 46;
+constexpr int kPanelEntry = 197;
+
+void deliverPack(engine::Node& host) {
+    if (!PendingPurchases::take(kPack)) return;
+    LayerWonderDealsComplete::grantPurchase(kPack);
+    addNewPanel<LayerWonderDealsComplete>(host, 0, "LayerWonderDealsComplete");
+    if (auto* deals = openChildAs<LayerWonderDeals>(host, kPanelEntry)) deals->refreshView();
+}
+
+}  // namespace
+
+void registerWonderDealsSale() {
+    FeatureDescriptor d;
+    d.name = "wonder deals";
+    d.kind = FeatureKind::sale;
+    d.type = static_cast<int>(EActivitiesType::wonderDeals);
+    d.end = &LayerWonderDeals::runEnd;
+    d.startLevel = 31;
+    d.cooldownSeconds = 432000;
+    d.reset = &LayerWonderDeals::reset;
+    d.shouldShow = &LayerWonderDeals::shouldShow;
+    d.markShown = &LayerWonderDeals::markShown;
+    d.panels = {{static_cast<int>(ELayers::wonderDeals), kPanelEntry, &createNode<LayerWonderDeals>}};
+    d.icons = {{3203, false, &createNode<WonderDealsIcon>}};
+    d.arrivals = {{"wonder deals", 60, true, nullptr, nullptr}};
+    d.products = {{kPack, kPack, 160, &deliverPack}};
+    FeatureRegistry::add(d);
+}
+
+}  // namespace game
