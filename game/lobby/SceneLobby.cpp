@@ -24,6 +24,7 @@
 #include "game/ui/NodeFlightPath.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/hud/NodeQuest.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/hud/SettingsButton.h"
@@ -47,7 +48,6 @@
 #include "game/rewards/LayerFreeCoins.h"
 #include "game/rewards/LayerPiggyBank.h"
 #include "game/merge/ItemMergeIcon.h"
-#include "game/play/LayerLevelStart.h"
 #include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/treasure_wheel/LayerTreasureWheel.h"
@@ -59,7 +59,6 @@
 namespace game {
 
 SceneLobby* SceneLobby::instance = nullptr;
-EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::appLaunch;
 int SceneLobby::layerToShow = -1;
 int SceneLobby::showLayerTimes = 0;
 
@@ -399,10 +398,9 @@ bool SceneLobby::isMapTouchable() const { return !touchBlocker_ || !touchBlocker
 void SceneLobby::openLevelStart() {
     const std::string name = layoutName(kLevelStartEntry);
     if (getChildByName(name)) return;
-    LayerLevelStart* popup = LayerLevelStart::create();
+    // Opened on the map, as the directory makes it (not from a level): closing it only closes it.
+    engine::Node* popup = PanelDirectory::create(PanelId::levelStart);
     if (!popup) return;
-    // Opened on the map: closing it only closes it.
-    popup->fromLevel = false;
     if (guide_) guide_->setLevelStartPopup(popup);
     addChild(popup, 0, name);
 }
