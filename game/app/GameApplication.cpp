@@ -11,11 +11,13 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/layout/LayoutTypes.h"
+#include "game/app/PanelList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
 #include "game/base/LocalClock.h"
+#include "game/base/SceneSwitch.h"
 #include "game/base/Localization.h"
 #include "game/economy/QuestRewards.h"
 #include "game/base/StoredValues.h"
@@ -139,6 +141,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::registerAllLayoutTypes();
     // The hubs walk the features' descriptors from the first scene on.
     registerFeatures();
+    // The lower floors reach the scenes and the panels above them only through these.
+    registerSceneSwitches();
+    registerPanels();
 
     // 1. The host's screen and language. Only the value 1 means a tall screen: the flag that
     // moves panels up and the design height must agree, and a host without the method
@@ -202,6 +207,10 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     engine::Director::getInstance()->startAnimation();
     engine::AudioEngine::instance().resumeAll();
+}
+
+void GameApplication::registerSceneSwitches() {
+    SceneSwitch::setSwitches(&SceneLobby::switchToLobby, &ScenePlay::replaceRunningScene);
 }
 
 engine::Scene* GameApplication::createFirstScene(SceneFactory play, SceneFactory lobby) {

@@ -37,6 +37,9 @@ public:
     // choice cannot be made; null only when neither can. The factories default to
     // ScenePlay::createScene and SceneLobby::createScene.
     static engine::Scene* createFirstScene(SceneFactory play = nullptr, SceneFactory lobby = nullptr);
+    // Gives the scene switch the lobby and the play scene. Done at launch, before the first
+    // scene, and by the tests that leave scenes; registering again changes nothing.
+    static void registerSceneSwitches();
 };
 
 }  // namespace game

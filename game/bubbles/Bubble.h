@@ -20,6 +20,7 @@
 #include "game/level/BubbleKind.h"
 #include "game/level/BubbleTopKind.h"
 #include "game/level/LevelRecord.h"
+#include "game/ui/BubbleColorSprites.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ class Bubble : public engine::Node {
 public:
     // ---- statics set by the gameplay layer --------------------------------------------------
     // Bubble art set 0, 1 or 2 (any other value reads as set 0).
-    static int bubbleSet;
+    static constexpr int& bubbleSet = BubbleColorSprites::artSet;
     // Board node above the bubbles that carries the fly, snow-monster and octopus skeletons.
     // Not owned; the layer that sets it clears it before it goes.
     static engine::Node* nodeTopRoot;
@@ -117,7 +118,7 @@ public:
     engine::Node* createPopEffectNode() const;
     engine::Timeline* createPopEffectTimeline() const;
     // The plain sprite of a color in the current art set.
-    static std::string colorSpritePath(BubbleColors c);
+    static std::string colorSpritePath(BubbleColors c) { return BubbleColorSprites::path(c); }
 
     // ---- fields (read and written by the board) ---------------------------------------------------
     engine::Node* viewRoot = nullptr;            // the look; every overlay is its child

@@ -12,9 +12,9 @@
 #include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
 #include "game/base/StoredValues.h"
-#include "game/rewards/LayerChestOpen.h"
 
 namespace game {
 
@@ -155,7 +155,7 @@ void ChestIcon::onTap() {
     }
     // One opening at a time: a second tap while the panel is up (a double tap) must not take
     // a second threshold off the counter.
-    if (host->getChildByName(LayerChestOpen::kNodeName)) return;
+    if (host->getChildByName(kChestOpenNodeName)) return;
     setStoredInt(art().guideKey, 1);
     if (chestButton_) chestButton_->removeChildByName(kGuideName);
     openChest(host, p);

@@ -5,8 +5,8 @@
 
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/base/StoredValues.h"
-#include "game/rewards/LayerChestOpen.h"
 
 namespace game {
 
@@ -67,10 +67,7 @@ void LevelChestIcon::showFullChest() {
 void LevelChestIcon::openChest(engine::Node* host, int progress) {
     const int need = needed();
     setStoredInt(kCountKey, std::min(need, flooredSum(progress, -static_cast<int64_t>(need))));
-    if (LayerChestOpen* panel = LayerChestOpen::create()) {
-        panel->setChestKind(0);
-        host->addChild(panel, 0, LayerChestOpen::kNodeName);
-    }
+    PanelDirectory::open(PanelId::levelChestOpen, host, 0, kChestOpenNodeName);
 }
 
 }  // namespace game

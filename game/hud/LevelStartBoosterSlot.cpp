@@ -8,12 +8,12 @@
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/PreLevelBoosterChoice.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/ui/HudCountdown.h"
 #include "game/ui/PanelSupport.h"
-#include "game/play/LayerLevelStart.h"
 
 namespace game {
 
@@ -102,12 +102,12 @@ LevelStartBoosterSlot::State LevelStartBoosterSlot::state() const {
 }
 
 bool LevelStartBoosterSlot::isSelected() const {
-    const bool* flag = LayerLevelStart::selectFlag(item_);
+    const bool* flag = PreLevelBoosterChoice::flag(item_);
     return flag && *flag;
 }
 
 void LevelStartBoosterSlot::setSelected(bool selected) {
-    if (bool* flag = LayerLevelStart::selectFlag(item_)) *flag = selected;
+    if (bool* flag = PreLevelBoosterChoice::flag(item_)) *flag = selected;
 }
 
 void LevelStartBoosterSlot::refreshView() {

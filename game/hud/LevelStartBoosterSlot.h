@@ -1,7 +1,7 @@
 #pragma once
 // A pre-level booster slot of the level-start popup (items 3..6): shows whether the booster is
 // locked, unlimited for a while, selected, for sale or owned, and toggles its selection in
-// LayerLevelStart::isSelect. A tap on a booster the player has none of buys one for coins (or
+// PreLevelBoosterChoice. A tap on a booster the player has none of buys one for coins (or
 // opens the coin store when the coins do not reach) and selects it; deselecting refunds
 // nothing, and the bought booster stays in the inventory.
 //

@@ -10,9 +10,9 @@
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
 #include "game/economy/QuestRewards.h"
+#include "game/ui/BubbleColorSprites.h"
 #include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
-#include "game/bubbles/Bubble.h"
 
 namespace game {
 
@@ -91,7 +91,7 @@ BubbleColors NodeQuest::color() {
 
 std::string NodeQuest::targetSpritePath() {
     const BubbleColors c = color();
-    return c == BubbleColors::None ? std::string() : Bubble::colorSpritePath(c);
+    return c == BubbleColors::None ? std::string() : BubbleColorSprites::path(c);
 }
 
 int NodeQuest::targetCount() { return getStoredCount(kTargetKey, 0); }

@@ -14,9 +14,10 @@
 #include "game/base/Localization.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/hud/NodeQuest.h"
+#include "game/hud/QuestRewardShowcase.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
 #include "game/economy/QuestRewards.h"
-#include "game/play/LayerQuestReward.h"
 
 namespace game {
 
@@ -306,14 +307,15 @@ void NodeQuest::passRewardToPopup(Item reward, bool show) {
         return;
     }
     const std::string name = layoutName(kRewardPopupEntry);
-    auto* popup = dynamic_cast<LayerQuestReward*>(host->getChildByName(name));
+    auto* popup = dynamic_cast<QuestRewardShowcase*>(host->getChildByName(name));
     if (!popup) {
-        popup = LayerQuestReward::create();
+        engine::Node* panel = PanelDirectory::create(PanelId::questReward);
+        popup = dynamic_cast<QuestRewardShowcase*>(panel);
         if (!popup) {
             QuestRewards::payAll();
             return;
         }
-        host->addChild(popup, kRewardPopupZ, name);
+        host->addChild(panel, kRewardPopupZ, name);
     }
     const engine::Vec2 at = rewardHolder_ ? rewardHolder_->convertToWorldSpace(engine::Vec2()) : getWorldPosition();
     popup->addReward(reward.item, reward.amount, at);

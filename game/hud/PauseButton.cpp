@@ -8,9 +8,8 @@
 #include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
-#include "game/play/LayerExtraShotsVideoOffer.h"
-#include "game/play/LayerQuitLevelConfirm.h"
 
 namespace game {
 
@@ -72,16 +71,16 @@ void PauseButton::onTap() {
     if (!host) return;
     const std::string offerName = layoutName(kVideoOfferNameEntry);
     if (host->getChildByName(offerName) || host->getChildByName(LayerQuitLevelWarning::kNodeName) ||
-        host->getChildByName(LayerQuitLevelConfirm::kNodeName)) {
+        host->getChildByName(kQuitLevelConfirmNodeName)) {
         return;
     }
-    if (LayerExtraShotsVideoOffer::canOfferThisLevel() || LayerExtraShotsVideoOffer::canOfferToday()) {
-        if (auto* offer = LayerExtraShotsVideoOffer::create()) host->addChild(offer, 0, offerName);
+    if (PanelDirectory::canOpen(PanelId::extraShotsOffer)) {
+        PanelDirectory::open(PanelId::extraShotsOffer, host, 0, offerName);
     } else if (LayerQuitLevelWarning::hasCollectedEventItems()) {
         if (auto* warning = LayerQuitLevelWarning::create()) host->addChild(warning, 0, LayerQuitLevelWarning::kNodeName);
     } else {
         playSoundEffect(kClickSound);
-        if (auto* confirm = LayerQuitLevelConfirm::create()) host->addChild(confirm, 0, LayerQuitLevelConfirm::kNodeName);
+        PanelDirectory::open(PanelId::quitLevelConfirm, host, 0, kQuitLevelConfirmNodeName);
     }
 }
 

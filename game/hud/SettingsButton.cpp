@@ -6,8 +6,8 @@
 #include "game/base/CommonHelpers.h"
 #include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/UnreadMail.h"
 #include "game/ui/PanelSupport.h"
-#include "game/mailbox/LayerMailbox.h"
 
 namespace game {
 
@@ -29,13 +29,13 @@ void SettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* host
             [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     }
     refreshView();
-    engine::NotificationCenter::instance().addObserver(this, LayerMailbox::kChangedNotification,
+    engine::NotificationCenter::instance().addObserver(this, UnreadMail::kChangedNotification,
                                                       [this] { onMailChanged(); });
 }
 
 void SettingsButton::refreshView() {
     if (!timeline_) return;
-    const int a = LayerMailbox::unreadCount() > 0 ? 1 : 0;
+    const int a = UnreadMail::count() > 0 ? 1 : 0;
     timeline_->gotoFrameAndPlay(a, kBadgeLoopLast * a, a == 1);
 }
 

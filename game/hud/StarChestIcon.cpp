@@ -9,10 +9,10 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/base/StoredValues.h"
-#include "game/rewards/LayerChestOpen.h"
 
 namespace game {
 
@@ -114,10 +114,7 @@ void StarChestIcon::showFullChest() {
 }
 
 void StarChestIcon::openChest(engine::Node* host, int /*shown*/) {
-    if (LayerChestOpen* panel = LayerChestOpen::create()) {
-        panel->setChestKind(1);
-        host->addChild(panel, 0, LayerChestOpen::kNodeName);
-    }
+    PanelDirectory::open(PanelId::starChestOpen, host, 0, kChestOpenNodeName);
     // From the stored counter, not the shown one: stars still in flight stay paid.
     setStoredInt(kCountKey, std::min(needed(), flooredSum(starCount(), -kFullStars)));
     heldBack_ = 0;

@@ -26,6 +26,7 @@
 #include "game/ui/NodeFlightPath.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/hud/NodeQuest.h"
+#include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/hud/SettingsButton.h"
@@ -38,12 +39,10 @@
 #include "game/lobby/EventScheduler.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/building/LayerBuildArea.h"
-#include "game/play/LayerLevelStart.h"
 
 namespace game {
 
 SceneLobby* SceneLobby::instance = nullptr;
-EnterLevelFromType SceneLobby::fromType = EnterLevelFromType::appLaunch;
 int SceneLobby::showLayerTimes = 0;
 
 namespace {
@@ -334,10 +333,9 @@ bool SceneLobby::isMapTouchable() const { return !touchBlocker_ || !touchBlocker
 void SceneLobby::openLevelStart() {
     const std::string name = layoutName(kLevelStartEntry);
     if (getChildByName(name)) return;
-    LayerLevelStart* popup = LayerLevelStart::create();
+    // Opened on the map, as the directory makes it (not from a level): closing it only closes it.
+    engine::Node* popup = PanelDirectory::create(PanelId::levelStart);
     if (!popup) return;
-    // Opened on the map: closing it only closes it.
-    popup->fromLevel = false;
     if (guide_) guide_->setLevelStartPopup(popup);
     addChild(popup, 0, name);
 }

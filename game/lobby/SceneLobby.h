@@ -16,20 +16,12 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/economy/CoinWidgetHost.h"
 #include "game/tutorial/LayerTutorialGuide.h"
+#include "game/base/SceneSwitch.h"
 #include "game/scene/SceneBase.h"
 #include "game/lobby/ArrivalQueue.h"
 #include "game/building/LayerBuildArea.h"
 
 namespace game {
-
-
-// Why the lobby is entered.
-enum class EnterLevelFromType {
-    appLaunch = 0,   // the first lobby after launch: only a few arrival popups
-    levelWon = 1,    // the queue ends with the next level-start popup
-    levelLeft = 2,
-    eventScene = 3,  // back from an event scene: one popup at most
-};
 
 class SceneLobby : public SceneBase, public CoinWidgetHost {
 public:
@@ -68,8 +60,8 @@ public:
 
     // The lobby built last, while it lives.
     static SceneLobby* instance;
-    // Set by whoever enters the lobby, before creating it.
-    static EnterLevelFromType fromType;
+    // Set by whoever enters the lobby, before creating it (the scene switch's reason).
+    static constexpr EnterLevelFromType& fromType = SceneSwitch::lobbyReason;
     // Arrival popups shown since the lobby was built.
     static int showLayerTimes;
 

@@ -21,9 +21,9 @@
 #include "game/ui/NodeHelpers.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/base/StoredValues.h"
+#include "game/base/SceneSwitch.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LevelWin.h"
 #include "game/play/ScenePlay.h"
@@ -214,7 +214,7 @@ void LayerLevelComplete::continueToNextLevel() {
     const int next = LevelWin::advance();
     if (wantsInterstitial(next, winCounter)) sendHostMessage(kMessageInterstitial);
     ++winCounter;
-    SceneLobby::fromType = EnterLevelFromType::levelWon;
+    SceneSwitch::lobbyReason = EnterLevelFromType::levelWon;
     if (next <= kLastDirectLevel) {
         ScenePlay::replaceRunningScene();
     } else {

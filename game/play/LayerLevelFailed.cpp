@@ -12,9 +12,9 @@
 #include "game/economy/LayerLives.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/SceneSwitch.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/ScenePlay.h"
@@ -98,7 +98,7 @@ void LayerLevelFailed::onButtonTouch(engine::Ref* sender, engine::TouchEventType
     // Home: the panel stays on screen until the lobby replaces the scene.
     close(nullptr, kCloseFirstFrame, kCloseLastFrame, [] {
         sendHostMessage(kMessageInterstitial);
-        SceneLobby::fromType = EnterLevelFromType::levelLeft;
+        SceneSwitch::lobbyReason = EnterLevelFromType::levelLeft;
         engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
     });
 }

@@ -18,15 +18,13 @@
 #include "game/hud/LevelStartBoosterSlot.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
+#include "game/base/SceneSwitch.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/board/BoosterChain.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/SceneLobby.h"
 #include "game/play/ScenePlay.h"
 
 namespace game {
-
-bool LayerLevelStart::isSelect[kBoosterCount] = {false, false, false, false};
 
 namespace {
 
@@ -48,15 +46,6 @@ constexpr int kDrawCycleTag = 4101;
 GameItem boosterItem(int slot) { return static_cast<GameItem>(itemNumber(GameItem::preLevelBoosterA) + slot); }
 
 }  // namespace
-
-bool* LayerLevelStart::selectFlag(GameItem item) {
-    const int index = itemNumber(item) - itemNumber(GameItem::preLevelBoosterA);
-    return index >= 0 && index < kBoosterCount ? &isSelect[index] : nullptr;
-}
-
-void LayerLevelStart::clearSelection() {
-    for (bool& flag : isSelect) flag = false;
-}
 
 std::string LayerLevelStart::drawPicture(int index) {
     const int k = ((index % 4) + 4) % 4;
@@ -191,7 +180,7 @@ void LayerLevelStart::closePopup() {
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
           [] { engine::NotificationCenter::instance().post(kDiceNotification); });
     if (backToLobby) {
-        SceneLobby::fromType = EnterLevelFromType::levelLeft;
+        SceneSwitch::lobbyReason = EnterLevelFromType::levelLeft;
         engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
     }
 }

@@ -16,6 +16,7 @@
 #include <array>
 
 #include "game/base/GameItem.h"
+#include "game/economy/PreLevelBoosterChoice.h"
 #include "game/ui/LayerPanel.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class LevelStartBoosterSlot;
 
 class LayerLevelStart : public LayerPanel {
 public:
-    static constexpr int kBoosterCount = 4;
+    static constexpr int kBoosterCount = PreLevelBoosterChoice::kCount;
     static constexpr int kNodeNameEntry = 3253;
     static constexpr int kLayoutEntry = 981;
     static constexpr int kSlotEntry = 1000;
@@ -41,11 +42,11 @@ public:
     static constexpr const char* kDrawOverlayName = "LayerPlayLevelV";
 
     // Index GameItem - 3 (items 3..6); the popup clears all four when it opens.
-    static bool isSelect[kBoosterCount];
+    static constexpr bool (&isSelect)[kBoosterCount] = PreLevelBoosterChoice::chosen;
 
     // The flag of a pre-level booster; null for any other item.
-    static bool* selectFlag(GameItem item);
-    static void clearSelection();
+    static bool* selectFlag(GameItem item) { return PreLevelBoosterChoice::flag(item); }
+    static void clearSelection() { PreLevelBoosterChoice::clear(); }
     // The sprite frame the video draw shows for `index`: "delegation/tag/booster_item_10"
     // followed by (index mod 4) + 1 and ".png".
     static std::string drawPicture(int index);

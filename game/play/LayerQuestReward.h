@@ -15,11 +15,12 @@
 
 #include "engine/core/Math.h"
 #include "game/base/GameItem.h"
+#include "game/hud/QuestRewardShowcase.h"
 #include "game/ui/LayerPanel.h"
 
 namespace game {
 
-class LayerQuestReward : public LayerPanel {
+class LayerQuestReward : public LayerPanel, public QuestRewardShowcase {
 public:
     static constexpr int kLayoutEntry = 3428;
     static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
@@ -39,9 +40,9 @@ public:
 
     // Adds the item's icon with rays at `position` (world) under the name "item" and shows
     // the reward, which the quest has stored as held.
-    void addReward(GameItem item, int count, const engine::Vec2& position);
+    void addReward(GameItem item, int count, const engine::Vec2& position) override;
     // Makes the popup visible and spreads the rewards to their slots.
-    void show();
+    void show() override;
     // Pays every reward out, then (after a second) clears the quest's pending flag, posts
     // "check_show_layer" and removes the popup. Only the first call counts.
     void claim();

@@ -6,7 +6,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
-#include "game/lobby/SceneLobby.h"
+#include "game/base/SceneSwitch.h"
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/ScenePlay.h"
 
@@ -54,7 +54,7 @@ void LayerQuitLevelConfirm::quit() {
         return;
     }
     // Nothing was played yet: back to the lobby with no life lost.
-    SceneLobby::fromType = EnterLevelFromType::levelLeft;
+    SceneSwitch::lobbyReason = EnterLevelFromType::levelLeft;
     engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
 }
 

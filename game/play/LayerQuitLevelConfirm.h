@@ -8,6 +8,7 @@
 // 3 with the title 17 (label "Text"), the message "next_life_caption", the close button 5 and
 // "btn_no" (keep playing, tag 0) and "btn_yes" (quit, tag 1), each with a label "Text".
 #include "game/ui/LayerPanel.h"
+#include "game/ui/PanelDirectory.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ public:
     static constexpr int kLayoutEntry = 2458;
     static constexpr int kQuitTag = 1;
     // The node name it is added under.
-    static constexpr const char* kNodeName = "LayerQuitLevel";
+    static constexpr const char* kNodeName = kQuitLevelConfirmNodeName;
     // A shot was fired in this level (the board sets it; every new play scene clears it).
     static inline bool hasPlayed = false;
 

@@ -13,13 +13,13 @@
 #include "game/popups/LayerLoadFailure.h"
 #include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/SceneSwitch.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/level/LevelDataStore.h"
-#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerOutOfBubbles.h"
@@ -111,7 +111,7 @@ void ScenePlay::onReturnToMap() {
     // A second "go_to_level" during the fade would build a second lobby.
     if (leaving_) return;
     leaving_ = true;
-    SceneLobby::switchToLobby(SceneLobby::fromType);
+    SceneSwitch::toLobby(SceneSwitch::lobbyReason);
 }
 
 void ScenePlay::onShowLevelFailed() {

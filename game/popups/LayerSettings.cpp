@@ -14,9 +14,9 @@
 #include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/Localization.h"
 #include "game/base/StoredValues.h"
+#include "game/base/UnreadMail.h"
 #include "game/events/monkey_run/NodeMonkeyRunTicket.h"
-#include "game/mailbox/LayerMailbox.h"
-#include "game/play/LayerQuitLevelConfirm.h"
+#include "game/ui/PanelDirectory.h"
 
 namespace game {
 
@@ -102,7 +102,7 @@ bool LayerSettings::init() {
 
     refreshView();
     engine::NotificationCenter& center = engine::NotificationCenter::instance();
-    center.addObserver(this, LayerMailbox::kChangedNotification, [this] { onLanguageChanged(); });
+    center.addObserver(this, UnreadMail::kChangedNotification, [this] { onLanguageChanged(); });
     center.addObserver(this, kLanguageChangedNotification, [this] { onLanguageChanged(); });
     return true;
 }
@@ -118,7 +118,7 @@ void LayerSettings::refreshView() {
     showIf(buttons_[kMailboxTag], !inLevel);
     showIf(buttons_[kQuitTag], inLevel);
     if (!inLevel) {
-        const int unread = LayerMailbox::unreadCount();
+        const int unread = UnreadMail::count();
         showIf(badge_, unread > 0);
         if (badgeText_ && unread > 0) setLocalizedText(badgeText_, std::to_string(unread));
     }
@@ -168,7 +168,7 @@ void LayerSettings::onButtonTouch(engine::Ref* sender, engine::TouchEventType ty
             quit();
             break;
         case kMailboxTag:
-            openBeside(LayerMailbox::create(), LayerMailbox::kNodeName);
+            openBeside(PanelDirectory::create(PanelId::mailbox), kMailboxNodeName);
             break;
         default:
             break;
@@ -207,9 +207,7 @@ void LayerSettings::quit() {
     if (!parent) return;
     if (!levelHasEventItems()) {
         playSoundEffect(kClickSound);
-        if (LayerQuitLevelConfirm* confirm = LayerQuitLevelConfirm::create()) {
-            parent->addChild(confirm, 0, LayerQuitLevelConfirm::kNodeName);
-        }
+        PanelDirectory::open(PanelId::quitLevelConfirm, parent.get(), 0, kQuitLevelConfirmNodeName);
     } else if (LayerQuitLevelWarning* warning = LayerQuitLevelWarning::create()) {
         parent->addChild(warning, 0, LayerQuitLevelWarning::kNodeName);
     }

@@ -10,6 +10,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayoutTypes.h"
 #include "game/app/FeatureList.h"
+#include "game/app/GameApplication.h"
+#include "game/app/PanelList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
@@ -94,6 +96,9 @@ void EconomyTest::SetUp() {
     game::LayerFlowerSale::configs.clear();
     game::LayerMagicalSale::configs.clear();
     game::CoinCounter::endPos = engine::Vec2();
+    // As the launch does: screens reach the scenes and panels above them through these.
+    game::GameApplication::registerSceneSwitches();
+    game::registerPanels();
 }
 
 void EconomyTest::TearDown() {
