@@ -11,6 +11,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/layout/LayoutTypes.h"
+#include "game/app/FeatureList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
@@ -23,6 +24,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LevelWin.h"
+#include "game/play/QuitWarningLinks.h"
 #include "game/play/ScenePlay.h"
 
 namespace game {
@@ -136,6 +138,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::EngineLog::instance().setSink([](const std::string& line) { hostLog(line); });
     // Layouts build widgets only once their types are registered.
     engine::registerAllLayoutTypes();
+    // The shared floors know the features and the play scene's panels only by what they register.
+    registerFeatures();
+    linkQuitWarning();
 
     // 1. The host's screen and language. Only the value 1 means a tall screen: the flag that
     // moves panels up and the design height must agree, and a host without the method

@@ -53,7 +53,8 @@ struct TicketLook {
     int entry;
     const char* name;
 };
-const TicketLook kTickets[5] = {{2960, "NodeCardMaigcPairTicket"},
+// The look of each ticket card, in card order.
+const TicketLook kTickets[ColorBubble::kTicketCardCount] = {{2960, "NodeCardMaigcPairTicket"},
                                 {2961, "NodeCardMiniGameTicket"},
                                 {2962, "NodeCardMergeTicket"},
                                 {2963, "NodeWishWheelCardTicket"},
@@ -284,9 +285,28 @@ void ColorBubble::refreshIronChain() {
     if (sprite) looks::setFrame(links, sprite);
 }
 
+namespace {
+int ColorBubble::* ticketField(int card) {
+    static int ColorBubble::* const fields[ColorBubble::kTicketCardCount] = {
+        &ColorBubble::magicPairTickets, &ColorBubble::miniGameTickets, &ColorBubble::mergeTickets,
+        &ColorBubble::wishWheelTickets, &ColorBubble::treasureExpressTickets};
+    return card >= 0 && card < ColorBubble::kTicketCardCount ? fields[card] : nullptr;
+}
+}  // namespace
+
+int ColorBubble::ticketsOn(int card) const {
+    int ColorBubble::* field = ticketField(card);
+    return field ? this->*field : 0;
+}
+
+void ColorBubble::setTicketsOn(int card, int n) {
+    if (int ColorBubble::* field = ticketField(card)) this->*field = n;
+}
+
 void ColorBubble::refreshTickets() {
-    const int counts[5] = {magicPairTickets, miniGameTickets, mergeTickets, wishWheelTickets, treasureExpressTickets};
-    for (int i = 0; i < 5; ++i) {
+    int counts[kTicketCardCount];
+    for (int i = 0; i < kTicketCardCount; ++i) counts[i] = ticketsOn(i);
+    for (int i = 0; i < kTicketCardCount; ++i) {
         if (counts[i] >= 1) {
             if (ticketNodes_[i]) continue;
             ticketNodes_[i] = addPart(viewRoot, kTickets[i].entry, 0, kTickets[i].name);

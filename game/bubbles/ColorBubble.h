@@ -44,6 +44,17 @@ public:
     int wishWheelTickets = 0;
     int treasureExpressTickets = 0;
 
+    // The ticket cards a bubble can carry, one look each.
+    static constexpr int kMagicPairCard = 0;
+    static constexpr int kMiniGameCard = 1;
+    static constexpr int kMergeCard = 2;
+    static constexpr int kWishWheelCard = 3;
+    static constexpr int kTreasureExpressCard = 4;
+    static constexpr int kTicketCardCount = 5;
+    // The tickets on a card; 0 for a card out of range, which setting ignores.
+    int ticketsOn(int card) const;
+    void setTicketsOn(int card, int n);
+
     // Second-color sprite of a color for the level's format and the art set.
     static std::string secondColorSpritePath(BubbleColors c, int levelFormat, int set);
 

@@ -14,7 +14,7 @@
 #include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/Localization.h"
 #include "game/base/StoredValues.h"
-#include "game/events/monkey_run/NodeMonkeyRunTicket.h"
+#include "game/base/TicketChannel.h"
 #include "game/mailbox/LayerMailbox.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 
@@ -68,7 +68,7 @@ void LayerSettings::playMusicIfEnabled() {
 }
 
 bool LayerSettings::levelHasEventItems() {
-    return LayerQuitLevelWarning::hasCollectedEventItems() || NodeMonkeyRunTicket::count > 0;
+    return LayerQuitLevelWarning::hasCollectedEventItems() || TicketChannel::anyCollected();
 }
 
 std::string LayerSettings::flagFrameName() {

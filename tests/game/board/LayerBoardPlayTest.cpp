@@ -12,13 +12,14 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/TicketChannel.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/events/wish_wheel/LayerWishWheel.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/merge/LayerMerge.h"
-#include "game/merge/NodeMergeTicket.h"
+#include "game/merge/MergeTickets.h"
 #include "game/play/LayerBoosterBall.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
@@ -239,7 +240,7 @@ TEST_F(BoardTest, PoppedTicketBubbleHandsItsTicketsToTheHud) {
                 EXPECT_EQ(b->mergeTickets, 0);
             }
     EXPECT_GT(carried, 0);
-    EXPECT_EQ(game::NodeMergeTicket::count, carried);
+    EXPECT_EQ(game::TicketChannel::count(game::kMergeTicketChannel), carried);
 }
 
 TEST_F(BoardTest, ReplaysTurnRandomColorsTowardsTheirNeighbours) {
