@@ -7,6 +7,7 @@
 #include "engine/core/Label.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
+#include "game/merge/MergeFeature.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/GearBubble.h"
@@ -81,7 +82,7 @@ std::vector<GalleryItem> galleryItems() {
     items.push_back(overlay("vine cover", [](ColorBubble& b) { b.vineCoverState = 1; }));
     items.push_back(overlay("booster", [](ColorBubble& b) { b.fillsBooster = true; }));
     items.push_back(overlay("iron chain", [](ColorBubble& b) { b.ironChainCode = 19; }));
-    items.push_back(overlay("ticket", [](ColorBubble& b) { b.mergeTickets = 1; }));
+    items.push_back(overlay("ticket", [](ColorBubble& b) { b.setTicketsOn(game::kMergeTicketCard, 1); }));
     items.push_back(overlay("dimmed", [](ColorBubble& b) { b.dimState = 2; }));
     items.push_back(overlay("two colors", [](ColorBubble& b) { b.color2 = BubbleColors::Yellow; }));
     items.push_back(overlay("extra shots", top(K::ExtraShots)));

@@ -12,6 +12,7 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/layout/LayoutTypes.h"
 #include "game/app/PanelList.h"
+#include "game/app/FeatureList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
@@ -22,10 +23,10 @@
 #include "game/economy/QuestRewards.h"
 #include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
-#include "game/app/FeatureList.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LevelWin.h"
+#include "game/play/QuitWarningLinks.h"
 #include "game/play/ScenePlay.h"
 
 namespace game {
@@ -144,6 +145,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // The lower floors reach the scenes and the panels above them only through these.
     registerSceneSwitches();
     registerPanels();
+    linkQuitWarning();
 
     // 1. The host's screen and language. Only the value 1 means a tall screen: the flag that
     // moves panels up and the design height must agree, and a host without the method

@@ -107,6 +107,27 @@ struct FeatureDescriptor {
     // -1: none), and the payment.
     int videoRequest = -1;
     void (*videoRewarded)(engine::Node& lobby) = nullptr;
+
+    // Tickets collected while playing a level (the ticket channel, the HUD's counter, the
+    // board's ticket bubbles, the quit warning's row). A channel of -1 collects none.
+    struct Tickets {
+        int channel = -1;
+        // The HUD layout entry the counter sits on; -1 keeps the counter out of sight.
+        int hudEntry = -1;
+        // Place in the stack of counters on the HUD's right edge, lowest first.
+        int hudSlot = 0;
+        // Ticket bubbles, none without bubbleTickets: the order the board places them in
+        // (lowest first), the ticket card of the bubble that carries them, the tickets one
+        // bubble gets from a random draw, and the seconds left of the run that gives them.
+        int bubbleOrder = 0;
+        int bubbleCard = -1;
+        int (*bubbleTickets)(int draw) = nullptr;
+        int (*remainingSeconds)() = nullptr;
+        // The quit warning's row (its place in the list) and the row's layout entry; a row
+        // of -1 leaves the tickets out of the warning.
+        int quitRow = -1;
+        int quitRowLayout = -1;
+    } tickets;
 };
 
 class FeatureRegistry {

@@ -47,6 +47,9 @@ public:
     virtual engine::Node* boosterStepsNode() const { return nullptr; }
     // A ball armed by the board itself cannot be cancelled by the player.
     virtual void hideBoosterCancel() {}
+    // Tickets a popped bubble carried, flying from `from` (world space) to the counter of
+    // their channel; a screen without that counter lets them go uncounted.
+    virtual void flyTicketsIn(int channel, const engine::Vec2& from, int n) {}
 
     // ---- level panels and the play scene ---------------------------------------------------------
     // The bubbles the level started with (the failed panel's figure).

@@ -8,21 +8,13 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/TicketFeatures.h"
 #include "game/board/BoardBuildRules.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/events/magic_pair/LayerMagicPairEvent.h"
-#include "game/events/wish_wheel/LayerWishWheel.h"
-#include "game/events/magic_pair/NodeMagicPairTicket.h"
-#include "game/events/wish_wheel/NodeWishWheelTicket.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/merge/LayerMerge.h"
-#include "game/merge/NodeMergeTicket.h"
-#include "game/play/LayerPlayHud.h"
-#include "game/sales/treasure_express/LayerTreasureExpress.h"
-#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace game {
 
@@ -197,23 +189,15 @@ void LayerBoardPlay::createTopBand() {
 }
 
 void LayerBoardPlay::placeEventTickets() {
-    enum Event { kMergeTickets, kMagicPair, kWishWheel, kTreasureExpress };
-    const int remaining[4] = {LayerMerge::remainingSeconds(), LayerMagicPairEvent::remainingSeconds(),
-                              LayerWishWheel::remainingSeconds(), LayerTreasureExpress::remainingSeconds()};
-    for (int event = kMergeTickets; event <= kTreasureExpress; ++event) {
-        if (remaining[event] <= 0) continue;
+    for (const FeatureDescriptor* feature : ticketFeatures(&FeatureDescriptor::Tickets::bubbleOrder)) {
+        const FeatureDescriptor::Tickets& tickets = feature->tickets;
+        if (!tickets.bubbleTickets || !tickets.remainingSeconds || tickets.remainingSeconds() <= 0) continue;
         int placed = 0;
         for (int attempt = 0; attempt < BoardBuildRules::kTicketTries && placed < BoardBuildRules::kTicketPlacements;
              ++attempt) {
             auto* b = dynamic_cast<ColorBubble*>(pickRandomPlainBubble(false));
             if (!b || !b->isPlain()) continue;
-            const int v = nextRandom();
-            switch (event) {
-                case kMergeTickets: b->mergeTickets = BoardBuildRules::mergeTickets(v); break;
-                case kMagicPair: b->magicPairTickets = BoardBuildRules::eventTickets(v); break;
-                case kWishWheel: b->wishWheelTickets = BoardBuildRules::eventTickets(v); break;
-                default: b->treasureExpressTickets = BoardBuildRules::eventTickets(v); break;
-            }
+            b->setTicketsOn(tickets.bubbleCard, tickets.bubbleTickets(nextRandom()));
             b->refreshView();
             ++placed;
         }
@@ -224,22 +208,13 @@ void LayerBoardPlay::flyEventTicket(Bubble* b) {
     auto* bubble = dynamic_cast<ColorBubble*>(b);
     if (!bubble || !bubble->isActiveColorBubble()) return;
     const engine::Vec2 from = bubble->getWorldPosition();
-    if (bubble->mergeTickets > 0) {
-        if (NodeMergeTicket* n = hud ? hud->mergeTicket() : nullptr) n->flyTicketsIn(from, bubble->mergeTickets);
-        bubble->mergeTickets = 0;
-    }
-    if (bubble->magicPairTickets > 0) {
-        if (NodeMagicPairTicket* n = hud ? hud->magicPairTicket() : nullptr) n->flyTicketsIn(from, bubble->magicPairTickets);
-        bubble->magicPairTickets = 0;
-    }
-    if (bubble->wishWheelTickets > 0) {
-        if (NodeWishWheelTicket* n = hud ? hud->wishWheelTicket() : nullptr) n->flyTicketsIn(from, bubble->wishWheelTickets);
-        bubble->wishWheelTickets = 0;
-    }
-    if (bubble->treasureExpressTickets > 0) {
-        if (NodeTreasureExpressTicket* n = hud ? hud->treasureExpressTicket() : nullptr)
-            n->flyTicketsIn(from, bubble->treasureExpressTickets);
-        bubble->treasureExpressTickets = 0;
+    for (const FeatureDescriptor* feature : ticketFeatures(&FeatureDescriptor::Tickets::bubbleOrder)) {
+        const FeatureDescriptor::Tickets& tickets = feature->tickets;
+        if (!tickets.bubbleTickets) continue;
+        const int carried = bubble->ticketsOn(tickets.bubbleCard);
+        if (carried <= 0) continue;
+        screen().flyTicketsIn(tickets.channel, from, carried);
+        bubble->setTicketsOn(tickets.bubbleCard, 0);
     }
     bubble->refreshView();
 }

@@ -128,11 +128,8 @@ bool ShotFlight::fireShot() {
             ColorBubble* color = ColorBubble::create(fired->color());
             if (color) {
                 if (const auto* source = dynamic_cast<const ColorBubble*>(fired.get())) {
-                    color->magicPairTickets = source->magicPairTickets;
-                    color->miniGameTickets = source->miniGameTickets;
-                    color->mergeTickets = source->mergeTickets;
-                    color->wishWheelTickets = source->wishWheelTickets;
-                    color->treasureExpressTickets = source->treasureExpressTickets;
+                    for (int card = 0; card < ColorBubble::kTicketCardCount; ++card)
+                        color->setTicketsOn(card, source->ticketsOn(card));
                 }
             }
             shot = color;

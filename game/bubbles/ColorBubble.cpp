@@ -53,7 +53,8 @@ struct TicketLook {
     int entry;
     const char* name;
 };
-const TicketLook kTickets[5] = {{2960, "NodeCardMaigcPairTicket"},
+// The look of each ticket card, in card order.
+const TicketLook kTickets[ColorBubble::kTicketCardCount] = {{2960, "NodeCardMaigcPairTicket"},
                                 {2961, "NodeCardMiniGameTicket"},
                                 {2962, "NodeCardMergeTicket"},
                                 {2963, "NodeWishWheelCardTicket"},
@@ -97,7 +98,7 @@ bool ColorBubble::initWithLook(int entry) {
     plusTwo = false;
     plusMinusValue = 0;
     fillsBooster = false;
-    magicPairTickets = miniGameTickets = mergeTickets = wishWheelTickets = treasureExpressTickets = 0;
+    for (int& n : ticketsByCard) n = 0;
     markDistance = -1.0f;
     return true;
 }
@@ -284,9 +285,18 @@ void ColorBubble::refreshIronChain() {
     if (sprite) looks::setFrame(links, sprite);
 }
 
+int ColorBubble::ticketsOn(int card) const {
+    return card >= 0 && card < kTicketCardCount ? ticketsByCard[card] : 0;
+}
+
+void ColorBubble::setTicketsOn(int card, int n) {
+    if (card >= 0 && card < kTicketCardCount) ticketsByCard[card] = n;
+}
+
 void ColorBubble::refreshTickets() {
-    const int counts[5] = {magicPairTickets, miniGameTickets, mergeTickets, wishWheelTickets, treasureExpressTickets};
-    for (int i = 0; i < 5; ++i) {
+    int counts[kTicketCardCount];
+    for (int i = 0; i < kTicketCardCount; ++i) counts[i] = ticketsOn(i);
+    for (int i = 0; i < kTicketCardCount; ++i) {
         if (counts[i] >= 1) {
             if (ticketNodes_[i]) continue;
             ticketNodes_[i] = addPart(viewRoot, kTickets[i].entry, 0, kTickets[i].name);
@@ -303,7 +313,8 @@ void ColorBubble::refreshTickets() {
 }
 
 bool ColorBubble::isPlain() const {
-    if (magicPairTickets || miniGameTickets || mergeTickets || wishWheelTickets || treasureExpressTickets) return false;
+    for (int n : ticketsByCard)
+        if (n) return false;
     if (hasTop(BubbleTopKind::Gem) || hasTop(BubbleTopKind::ExtraShots) || hasTop(BubbleTopKind::Crown) ||
         hasTop(BubbleTopKind::BeeCell) || hasTop(BubbleTopKind::BeeCells))
         return false;

@@ -38,11 +38,14 @@ public:
     engine::Node* part179 = nullptr;
     engine::Node* part182 = nullptr;
     bool fillsBooster = false;
-    int magicPairTickets = 0;
-    int miniGameTickets = 0;
-    int mergeTickets = 0;
-    int wishWheelTickets = 0;
-    int treasureExpressTickets = 0;
+
+    // The ticket cards a bubble can carry, one look each (layout entries 2960..2964); each
+    // feature whose tickets ride on bubbles claims one card in its descriptor.
+    static constexpr int kTicketCardCount = 5;
+    int ticketsByCard[kTicketCardCount] = {};
+    // The tickets on a card; 0 for a card out of range, which setting ignores.
+    int ticketsOn(int card) const;
+    void setTicketsOn(int card, int n);
 
     // Second-color sprite of a color for the level's format and the art set.
     static std::string secondColorSpritePath(BubbleColors c, int levelFormat, int set);

@@ -7,6 +7,8 @@
 #include "game/merge/ItemMergeIcon.h"
 #include "game/merge/LayerMerge.h"
 #include "game/ui/PanelAdding.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 
@@ -37,6 +39,15 @@ void registerMergeGame() {
     d.icons = {{3204, true, &createNode<ItemMergeIcon>}};
     d.arrivals = {{"merge game", 150, true, nullptr, &openGame}};
     d.products = {{23, 25, 20, &deliverStorePack}};
+    d.tickets = {.channel = kMergeTicketChannel,
+                 .hudEntry = 2847,
+                 .hudSlot = 2,
+                 .bubbleOrder = 0,
+                 .bubbleCard = kMergeTicketCard,
+                 .bubbleTickets = &BoardBuildRules::mergeTickets,
+                 .remainingSeconds = &LayerMerge::remainingSeconds,
+                 .quitRow = 3,
+                 .quitRowLayout = 1105};
     FeatureRegistry::add(d);
 }
 

@@ -16,18 +16,15 @@
 #include "game/popups/LayerSettings.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/TicketFeatures.h"
 #include "game/base/Localization.h"
 #include "game/ui/PanelSupport.h"
+#include "game/hud/NodeTicketCounter.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/events/magic_pair/NodeMagicPairTicket.h"
-#include "game/events/monkey_run/NodeMonkeyRunTicket.h"
-#include "game/events/wish_wheel/NodeWishWheelTicket.h"
 #include "game/level/LevelDataStore.h"
-#include "game/merge/NodeMergeTicket.h"
 #include "game/play/BoosterButton.h"
 #include "game/board/LayerBoosterBall.h"
-#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace game {
 
@@ -143,19 +140,30 @@ void LayerPlayHud::bindWidgets() {
         if (!node) continue;
         if ((boosters_[i] = BoosterButton::create())) boosters_[i]->attachToLayout(node, this, static_cast<GameItem>(kBoosterItems[i]));
     }
-    merge_ = addCounter<NodeMergeTicket>(this, childByEntry(root_, 2847));
-    magicPair_ = addCounter<NodeMagicPairTicket>(this, childByEntry(root_, 2845));
-    wishWheel_ = addCounter<NodeWishWheelTicket>(this, childByEntry(root_, 2848));
-    treasureExpress_ = addCounter<NodeTreasureExpressTicket>(this, childByEntry(root_, 2849));
-    if ((monkeyRun_ = NodeMonkeyRunTicket::create())) {
-        monkeyRun_->setVisible(false);
-        addChild(monkeyRun_);
-    }
+    addTicketCounters();
     if ((settings_ = childByEntryAs<engine::Widget>(root_, kSettingsEntry))) {
         settings_->setTag(kSettingsTag);
         settings_->setTouchEnabled(true);
         settings_->addTouchEventListener([this](engine::Ref* s, engine::TouchEventType t) { onButtonTouch(s, t); });
     }
+}
+
+void LayerPlayHud::addTicketCounters() {
+    for (const FeatureDescriptor* feature : ticketFeatures()) {
+        const FeatureDescriptor::Tickets& tickets = feature->tickets;
+        NodeTicketCounter* counter = NodeTicketCounter::create(tickets.channel);
+        if (!counter) continue;
+        const bool shown = tickets.hudEntry >= 0;
+        counter->setVisible(shown);
+        counter->attachToLayout(shown ? childByEntry(root_, tickets.hudEntry) : nullptr, this);
+        ticketCounters_.push_back(counter);
+    }
+}
+
+NodeTicketCounter* LayerPlayHud::ticketCounter(int channel) const {
+    for (NodeTicketCounter* counter : ticketCounters_)
+        if (counter->channel() == channel) return counter;
+    return nullptr;
 }
 
 void LayerPlayHud::showTargetPicture() {
@@ -227,14 +235,10 @@ void LayerPlayHud::refreshView() {
 }
 
 void LayerPlayHud::layoutEventTicketCounters() {
-    if (magicPair_) magicPair_->updateVisibility();
-    if (merge_) merge_->updateVisibility();
-    if (wishWheel_) wishWheel_->updateVisibility();
-    if (treasureExpress_) treasureExpress_->updateVisibility();
     const auto& fills = LevelDataStore::boosterFills;
     int slot = fills.size() > 1 && fills[1] > 0 ? 2 : 0;
-    engine::Node* counters[5] = {magicPair_, monkeyRun_, merge_, wishWheel_, treasureExpress_};
-    for (engine::Node* counter : counters) {
+    for (const FeatureDescriptor* feature : ticketFeatures(&FeatureDescriptor::Tickets::hudSlot)) {
+        NodeTicketCounter* counter = ticketCounter(feature->tickets.channel);
         if (!counter || !counter->isVisible()) continue;
         counter->setPosition(kTicketX, kTicketBaseY + kTicketStepY * static_cast<float>(slot));
         ++slot;

@@ -12,6 +12,7 @@
 // (label 2837); settings button 308; ticket counters 2845..2849. Each piece is optional.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
@@ -27,11 +28,7 @@ namespace game {
 
 class BoosterButton;
 class CoinCounter;
-class NodeMagicPairTicket;
-class NodeMergeTicket;
-class NodeMonkeyRunTicket;
-class NodeTreasureExpressTicket;
-class NodeWishWheelTicket;
+class NodeTicketCounter;
 class ScoreProgressBar;
 
 class LayerPlayHud : public engine::Layer {
@@ -80,11 +77,8 @@ public:
     void showFreeBoosterGuides();
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
 
-    NodeMergeTicket* mergeTicket() const { return merge_; }
-    NodeMagicPairTicket* magicPairTicket() const { return magicPair_; }
-    NodeMonkeyRunTicket* monkeyRunTicket() const { return monkeyRun_; }
-    NodeWishWheelTicket* wishWheelTicket() const { return wishWheel_; }
-    NodeTreasureExpressTicket* treasureExpressTicket() const { return treasureExpress_; }
+    // The counter of a ticket channel; null when no registered feature collects on it.
+    NodeTicketCounter* ticketCounter(int channel) const;
     BoosterButton* boosterButton(int i) const { return i >= 0 && i < 4 ? boosters_[static_cast<size_t>(i)] : nullptr; }
     engine::Node* root() const { return root_; }
     engine::Node* boosterBar() const { return boosterBar_; }
@@ -96,6 +90,7 @@ public:
 
 private:
     void bindWidgets();
+    void addTicketCounters();
     void showTargetPicture();
     void refreshCoinsLabel();
 
@@ -119,11 +114,7 @@ private:
     std::array<BoosterButton*, 4> boosters_{};
     CoinCounter* wallet_ = nullptr;
     ScoreProgressBar* scoreBar_ = nullptr;
-    NodeMergeTicket* merge_ = nullptr;
-    NodeMagicPairTicket* magicPair_ = nullptr;
-    NodeMonkeyRunTicket* monkeyRun_ = nullptr;
-    NodeWishWheelTicket* wishWheel_ = nullptr;
-    NodeTreasureExpressTicket* treasureExpress_ = nullptr;
+    std::vector<NodeTicketCounter*> ticketCounters_;
 };
 
 }  // namespace game

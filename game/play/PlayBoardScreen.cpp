@@ -4,6 +4,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerLevelStart.h"
+#include "game/hud/NodeTicketCounter.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 
@@ -36,6 +37,10 @@ engine::Vec2 PlayBoardScreen::targetIconPosition() const {
 }
 
 engine::Node* PlayBoardScreen::boosterStepsNode() const { return hud_; }
+
+void PlayBoardScreen::flyTicketsIn(int channel, const engine::Vec2& from, int n) {
+    if (NodeTicketCounter* counter = hud_ ? hud_->ticketCounter(channel) : nullptr) counter->flyTicketsIn(from, n);
+}
 
 void PlayBoardScreen::hideBoosterCancel() {
     if (!hud_) return;

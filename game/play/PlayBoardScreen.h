@@ -18,6 +18,7 @@ public:
     engine::Vec2 targetIconPosition() const override;
     engine::Node* boosterStepsNode() const override;
     void hideBoosterCancel() override;
+    void flyTicketsIn(int channel, const engine::Vec2& from, int n) override;
 
     void setStartingBubbleCount(int n) override;
     bool* preLevelBoosters() override;

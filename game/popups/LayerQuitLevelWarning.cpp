@@ -8,15 +8,9 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/TicketChannel.h"
+#include "game/base/TicketFeatures.h"
 #include "game/ui/NodeHelpers.h"
-#include "game/hud/NodeQuest.h"
-#include "game/hud/ScoreProgressBar.h"
-#include "game/events/magic_pair/NodeMagicPairTicket.h"
-#include "game/events/wish_wheel/NodeWishWheelTicket.h"
-#include "game/merge/NodeMergeTicket.h"
-#include "game/play/LayerLevelFailed.h"
-#include "game/play/LayerOutOfBubbles.h"
-#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace game {
 
@@ -34,29 +28,44 @@ constexpr int kMessageRow = 99;
 constexpr int kGoBackRow = 100;
 constexpr float kQuestPictureScale = 0.5f;
 
-// Rows in list order; the quest row is the first.
-constexpr int kRowLayouts[LayerQuitLevelWarning::kRowCount] = {1097, 1101, 1103, 1105, 1107, 1109};
+// The rows of the warning's own; the other rows list the tickets of the features that name
+// them.
 constexpr int kQuestRow = 0;
+constexpr int kQuestRowLayout = 1097;
+constexpr int kStarsRow = 2;
+constexpr int kStarsRowLayout = 1103;
+
+LayerQuitLevelWarning::Links& links() {
+    static LayerQuitLevelWarning::Links linked;
+    return linked;
+}
+
+int questProgress() { return links().questProgress ? links().questProgress() : 0; }
 
 }  // namespace
 
+void LayerQuitLevelWarning::link(const Links& l) { links() = l; }
+
 int LayerQuitLevelWarning::rowCounter(int row) {
-    switch (row) {
-        case 0: return NodeQuest::tempCount;
-        case 1: return NodeMagicPairTicket::count;
-        case 2: return ScoreProgressBar::starsEarned();
-        case 3: return NodeMergeTicket::count;
-        case 4: return NodeWishWheelTicket::count;
-        case 5: return NodeTreasureExpressTicket::count;
-        default: return 0;
-    }
+    if (row == kQuestRow) return questProgress();
+    if (row == kStarsRow) return links().starsEarned ? links().starsEarned() : 0;
+    const FeatureDescriptor* feature = ticketFeatureOfQuitRow(row);
+    return feature ? TicketChannel::count(feature->tickets.channel) : 0;
 }
 
-int LayerQuitLevelWarning::rowLayoutEntry(int row) { return row >= 0 && row < kRowCount ? kRowLayouts[row] : -1; }
+int LayerQuitLevelWarning::rowLayoutEntry(int row) {
+    if (row == kQuestRow) return kQuestRowLayout;
+    if (row == kStarsRow) return kStarsRowLayout;
+    const FeatureDescriptor* feature = row < kRowCount ? ticketFeatureOfQuitRow(row) : nullptr;
+    return feature ? feature->tickets.quitRowLayout : -1;
+}
 
 bool LayerQuitLevelWarning::hasCollectedEventItems() {
-    return NodeQuest::tempCount > 0 || NodeMagicPairTicket::count > 0 || NodeMergeTicket::count > 0 ||
-           NodeWishWheelTicket::count > 0 || NodeTreasureExpressTicket::count > 0;
+    if (questProgress() > 0) return true;
+    for (const FeatureDescriptor* feature : ticketFeatures(&FeatureDescriptor::Tickets::quitRow)) {
+        if (feature->tickets.quitRow >= 0 && TicketChannel::count(feature->tickets.channel) > 0) return true;
+    }
+    return false;
 }
 
 void LayerQuitLevelWarning::showLostStamp(engine::Node* container, const engine::Vec2& position) {
@@ -95,7 +104,7 @@ void LayerQuitLevelWarning::addRows() {
         const int counter = rowCounter(row);
         if (counter <= 0) continue;
         const engine::Vec2 position = centeredRowPosition(kRowCenter, index++, shown, kRowSpacing);
-        const std::string file = layoutName(kRowLayouts[row]);
+        const std::string file = layoutName(rowLayoutEntry(row));
         engine::Node* node = engine::LayoutReader::createNode(file);
         if (!node) continue;
         node->setPosition(position);
@@ -104,7 +113,7 @@ void LayerQuitLevelWarning::addRows() {
         runLayoutTimeline(node, file, 0, 59, false);
         if (row == kQuestRow) {
             auto* picture = dynamic_cast<engine::Sprite*>(childByEntries(node, {kQuestIconEntry, kQuestPictureEntry}));
-            const std::string frame = NodeQuest::targetSpritePath();
+            const std::string frame = links().questPicture ? links().questPicture() : std::string();
             if (picture && !frame.empty()) {
                 picture->setSpriteFrame(frame);
                 picture->setScale(kQuestPictureScale);
@@ -120,11 +129,9 @@ void LayerQuitLevelWarning::onButtonTouch(engine::Ref* sender, engine::TouchEven
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame);
     if (!parent) return;
     if (tagOf(sender) == kCloseTag) {
-        if (LayerLevelFailed* failed = LayerLevelFailed::create()) parent->addChild(failed, 0, LayerLevelFailed::kNodeName);
-    } else if (LayerOutOfBubbles::showReopen) {
-        if (LayerOutOfBubbles* offer = LayerOutOfBubbles::create()) {
-            parent->addChild(offer, 0, layoutName(LayerOutOfBubbles::kNodeNameEntry));
-        }
+        if (links().openLevelFailed) links().openLevelFailed(parent);
+    } else if (links().reopenOffer) {
+        links().reopenOffer(parent);
     }
 }
 

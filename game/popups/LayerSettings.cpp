@@ -14,8 +14,8 @@
 #include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/Localization.h"
 #include "game/base/StoredValues.h"
+#include "game/base/TicketChannel.h"
 #include "game/base/UnreadMail.h"
-#include "game/events/monkey_run/NodeMonkeyRunTicket.h"
 #include "game/ui/PanelDirectory.h"
 
 namespace game {
@@ -68,7 +68,7 @@ void LayerSettings::playMusicIfEnabled() {
 }
 
 bool LayerSettings::levelHasEventItems() {
-    return LayerQuitLevelWarning::hasCollectedEventItems() || NodeMonkeyRunTicket::count > 0;
+    return LayerQuitLevelWarning::hasCollectedEventItems() || TicketChannel::anyCollected();
 }
 
 std::string LayerSettings::flagFrameName() {

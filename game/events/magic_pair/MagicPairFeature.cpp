@@ -6,6 +6,8 @@
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 
@@ -35,6 +37,15 @@ void registerMagicPairEvent() {
     d.arrivals = {{"magic pair", 190, true, nullptr, &openEvent}};
     d.ticketShop = PendingPurchases::kFirstTicketShop;
     d.addShopTickets = &LayerMagicPairEvent::changeTickets;
+    d.tickets = {.channel = static_cast<int>(EActivitiesType::magicPair),
+                 .hudEntry = 2845,
+                 .hudSlot = 0,
+                 .bubbleOrder = 1,
+                 .bubbleCard = kMagicPairTicketCard,
+                 .bubbleTickets = &BoardBuildRules::eventTickets,
+                 .remainingSeconds = &LayerMagicPairEvent::remainingSeconds,
+                 .quitRow = 1,
+                 .quitRowLayout = 1101};
     FeatureRegistry::add(d);
 }
 

@@ -75,6 +75,9 @@ void registerMonkeyRunEvent() {
     d.products = {{PendingPurchases::kFirstTicketPack, PendingPurchases::kLastTicketPack, 10, &deliverTicketPack}};
     d.ticketShop = kOwnShop;
     d.addShopTickets = &LayerMonkeyRunEvent::changeTickets;
+    d.tickets = {.channel = static_cast<int>(EActivitiesType::monkeyRun),
+                 .hudEntry = -1,
+                 .hudSlot = 1};
     FeatureRegistry::add(d);
 }
 

@@ -6,6 +6,8 @@
 #include "game/events/wish_wheel/LayerWishWheel.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 
@@ -36,6 +38,15 @@ void registerWishWheelEvent() {
     d.reset = &LayerWishWheel::reset;
     d.icons = {{3197, false, &createNode<WishWheelIcon>}};
     d.products = {{kPack, kPack, 90, &deliverPack}};
+    d.tickets = {.channel = static_cast<int>(EActivitiesType::wishWheel),
+                 .hudEntry = 2848,
+                 .hudSlot = 3,
+                 .bubbleOrder = 2,
+                 .bubbleCard = kWishWheelTicketCard,
+                 .bubbleTickets = &BoardBuildRules::eventTickets,
+                 .remainingSeconds = &LayerWishWheel::remainingSeconds,
+                 .quitRow = 4,
+                 .quitRowLayout = 1107};
     FeatureRegistry::add(d);
 }
 

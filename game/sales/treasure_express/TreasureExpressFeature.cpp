@@ -6,6 +6,8 @@
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 
@@ -35,6 +37,15 @@ void registerTreasureExpressSale() {
     d.reset = &LayerTreasureExpress::reset;
     d.icons = {{3198, false, &createNode<TreasureExpressIcon>}};
     d.products = {{32, 33, 80, &deliverPacks}};
+    d.tickets = {.channel = static_cast<int>(EActivitiesType::treasureExpress),
+                 .hudEntry = 2849,
+                 .hudSlot = 4,
+                 .bubbleOrder = 3,
+                 .bubbleCard = kTreasureExpressTicketCard,
+                 .bubbleTickets = &BoardBuildRules::eventTickets,
+                 .remainingSeconds = &LayerTreasureExpress::remainingSeconds,
+                 .quitRow = 5,
+                 .quitRowLayout = 1109};
     FeatureRegistry::add(d);
 }
 

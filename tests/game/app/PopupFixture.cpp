@@ -6,17 +6,13 @@
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioDevice.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/TicketChannel.h"
 #include "game/popups/LayerRateUs.h"
 #include "game/popups/LayerSettings.h"
 #include "game/hud/NodeQuest.h"
 #include "game/hud/ScoreProgressBar.h"
-#include "game/events/magic_pair/NodeMagicPairTicket.h"
-#include "game/events/monkey_run/NodeMonkeyRunTicket.h"
-#include "game/events/wish_wheel/NodeWishWheelTicket.h"
 #include "game/mailbox/LayerMailbox.h"
-#include "game/merge/NodeMergeTicket.h"
 #include "game/play/LayerOutOfBubbles.h"
-#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace popuptest {
 
@@ -29,11 +25,7 @@ void resetStatics() {
     game::LayerOutOfBubbles::showReopen = false;
     game::NodeQuest::tempCount = 0;
     game::ScoreProgressBar::starsCount = 0;
-    game::NodeMagicPairTicket::count = 0;
-    game::NodeMonkeyRunTicket::count = 0;
-    game::NodeWishWheelTicket::count = 0;
-    game::NodeTreasureExpressTicket::count = 0;
-    game::NodeMergeTicket::count = 0;
+    game::TicketChannel::clearLevel();
     game::setTallScreen(0);
 }
 

@@ -6,26 +6,27 @@
 #include "engine/core/Director.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/TicketChannel.h"
 #include "game/popups/LayerQuitGame.h"
 #include "game/popups/LayerQuitLevelWarning.h"
 #include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
 #include "game/hud/NodeQuest.h"
 #include "game/hud/ScoreProgressBar.h"
-#include "game/events/magic_pair/NodeMagicPairTicket.h"
-#include "game/events/monkey_run/NodeMonkeyRunTicket.h"
-#include "game/events/wish_wheel/NodeWishWheelTicket.h"
-#include "game/merge/NodeMergeTicket.h"
+#include "game/base/ActivityTypes.h"
+#include "game/merge/MergeFeature.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/LayerQuitLevelConfirm.h"
-#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {
 
 using game::LayerQuitLevelWarning;
 using game::LayerSettings;
+
+// The ticket channel of an event is its stored type.
+int channel(game::EActivitiesType type) { return static_cast<int>(type); }
 
 class QuitDialogsTest : public popuptest::PopupTest {
 protected:
@@ -48,23 +49,22 @@ protected:
 TEST_F(QuitDialogsTest, QuittingALevelWithEventItemsOpensTheWarning) {
     struct Case {
         const char* name;
-        int* counter;
+        void (*collect)();
         bool warns;
     };
-    int none = 0;
     const Case cases[] = {
-        {"nothing collected", &none, false},
-        {"a wish-wheel ticket", &game::NodeWishWheelTicket::count, true},
-        {"a magic-pair ticket", &game::NodeMagicPairTicket::count, true},
-        {"a monkey-run ticket", &game::NodeMonkeyRunTicket::count, true},
-        {"a treasure-express ticket", &game::NodeTreasureExpressTicket::count, true},
-        {"a merge ticket", &game::NodeMergeTicket::count, true},
-        {"quest progress", &game::NodeQuest::tempCount, true},
-        {"only stars", &game::ScoreProgressBar::starsCount, false},
+        {"nothing collected", [] {}, false},
+        {"a wish-wheel ticket", [] { game::TicketChannel::add(channel(game::EActivitiesType::wishWheel), 1); }, true},
+        {"a magic-pair ticket", [] { game::TicketChannel::add(channel(game::EActivitiesType::magicPair), 1); }, true},
+        {"a monkey-run ticket", [] { game::TicketChannel::add(channel(game::EActivitiesType::monkeyRun), 1); }, true},
+        {"a treasure-express ticket", [] { game::TicketChannel::add(channel(game::EActivitiesType::treasureExpress), 1); }, true},
+        {"a merge ticket", [] { game::TicketChannel::add(game::kMergeTicketChannel, 1); }, true},
+        {"quest progress", [] { game::NodeQuest::tempCount = 1; }, true},
+        {"only stars", [] { game::ScoreProgressBar::starsCount = 1; }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        *c.counter = 1;
+        c.collect();
         LayerSettings::type = 1;
         LayerSettings* settings = open(LayerSettings::create(), LayerSettings::kNodeName);
         ASSERT_NE(settings, nullptr);
@@ -85,7 +85,9 @@ TEST_F(QuitDialogsTest, QuittingALevelWithEventItemsOpensTheWarning) {
         expectFoundEveryChild();
         if (warning) warning->removeFromParent();
         if (confirm) confirm->removeFromParent();
-        *c.counter = 0;
+        game::TicketChannel::clearLevel();
+        game::NodeQuest::tempCount = 0;
+        game::ScoreProgressBar::starsCount = 0;
     }
 }
 
@@ -103,8 +105,8 @@ TEST_F(QuitDialogsTest, OnlyEventItemsCountAsCollectedButTheWarningListsTheStars
 
 TEST_F(QuitDialogsTest, RowsSitInTableOrderOnACentredRowAndGetTheirStamps) {
     game::NodeQuest::tempCount = 12;
-    game::NodeWishWheelTicket::count = 3;
-    game::NodeMergeTicket::count = 1;
+    game::TicketChannel::add(channel(game::EActivitiesType::wishWheel), 3);
+    game::TicketChannel::add(game::kMergeTicketChannel, 1);
     auto* warning = open(LayerQuitLevelWarning::create(), LayerQuitLevelWarning::kNodeName);
     ASSERT_NE(warning, nullptr);
     expectFoundEveryChild();
@@ -139,7 +141,8 @@ TEST_F(QuitDialogsTest, TheWarningLeadsToTheFailedPanelOrBackToTheOffer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game::NodeMagicPairTicket::count = 2;
+        game::TicketChannel::clear(channel(game::EActivitiesType::magicPair));
+        game::TicketChannel::add(channel(game::EActivitiesType::magicPair), 2);
         game::LayerOutOfBubbles::showReopen = c.reopen;
         auto* warning = open(LayerQuitLevelWarning::create(), LayerQuitLevelWarning::kNodeName);
         ASSERT_NE(warning, nullptr);

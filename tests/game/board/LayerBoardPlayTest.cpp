@@ -1,3 +1,6 @@
+#include "game/sales/treasure_express/TreasureExpressFeature.h"
+#include "game/events/wish_wheel/WishWheelFeature.h"
+#include "game/events/magic_pair/MagicPairFeature.h"
 #include "game/board/LayerBoardPlay.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +15,14 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/TicketChannel.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/events/wish_wheel/LayerWishWheel.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/merge/LayerMerge.h"
-#include "game/merge/NodeMergeTicket.h"
+#include "game/merge/MergeFeature.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
@@ -165,19 +169,19 @@ TicketCount countTickets(const LayerBoardPlay& layer) {
         for (const auto& ref : row) {
             const auto* b = dynamic_cast<const ColorBubble*>(ref.get());
             if (!b) continue;
-            const int kinds = (b->mergeTickets > 0) + (b->magicPairTickets > 0) + (b->wishWheelTickets > 0) +
-                              (b->treasureExpressTickets > 0);
+            const int kinds = (b->ticketsOn(game::kMergeTicketCard) > 0) + (b->ticketsOn(game::kMagicPairTicketCard) > 0) + (b->ticketsOn(game::kWishWheelTicketCard) > 0) +
+                              (b->ticketsOn(game::kTreasureExpressTicketCard) > 0);
             EXPECT_LE(kinds, 1) << "one ticket kind per bubble";
-            if (b->mergeTickets > 0) {
+            if (b->ticketsOn(game::kMergeTicketCard) > 0) {
                 ++n.merge;
-                EXPECT_LE(b->mergeTickets, 4);
+                EXPECT_LE(b->ticketsOn(game::kMergeTicketCard), 4);
             }
-            n.magicPair += b->magicPairTickets > 0;
-            n.wishWheel += b->wishWheelTickets > 0;
-            n.treasureExpress += b->treasureExpressTickets > 0;
-            EXPECT_LE(b->magicPairTickets, 6);
-            EXPECT_LE(b->wishWheelTickets, 6);
-            EXPECT_LE(b->treasureExpressTickets, 6);
+            n.magicPair += b->ticketsOn(game::kMagicPairTicketCard) > 0;
+            n.wishWheel += b->ticketsOn(game::kWishWheelTicketCard) > 0;
+            n.treasureExpress += b->ticketsOn(game::kTreasureExpressTicketCard) > 0;
+            EXPECT_LE(b->ticketsOn(game::kMagicPairTicketCard), 6);
+            EXPECT_LE(b->ticketsOn(game::kWishWheelTicketCard), 6);
+            EXPECT_LE(b->ticketsOn(game::kTreasureExpressTicketCard), 6);
             n.bubbles += kinds;
         }
     return n;
@@ -233,13 +237,13 @@ TEST_F(BoardTest, PoppedTicketBubbleHandsItsTicketsToTheHud) {
     int carried = 0;
     for (auto& row : layer->board)
         for (auto& ref : row)
-            if (auto* b = dynamic_cast<ColorBubble*>(ref.get()); b && b->mergeTickets > 0) {
-                carried += b->mergeTickets;
+            if (auto* b = dynamic_cast<ColorBubble*>(ref.get()); b && b->ticketsOn(game::kMergeTicketCard) > 0) {
+                carried += b->ticketsOn(game::kMergeTicketCard);
                 layer->flyEventTicket(b);
-                EXPECT_EQ(b->mergeTickets, 0);
+                EXPECT_EQ(b->ticketsOn(game::kMergeTicketCard), 0);
             }
     EXPECT_GT(carried, 0);
-    EXPECT_EQ(game::NodeMergeTicket::count, carried);
+    EXPECT_EQ(game::TicketChannel::count(game::kMergeTicketChannel), carried);
 }
 
 TEST_F(BoardTest, ReplaysTurnRandomColorsTowardsTheirNeighbours) {

@@ -58,7 +58,7 @@ TEST_F(BubbleCatalogueTest, EveryOverlayFindsItsArt) {
         dressUp(b);
         b->color2 = BubbleColors::Green;
         b->fillsBooster = true;
-        b->magicPairTickets = b->miniGameTickets = b->mergeTickets = b->wishWheelTickets = b->treasureExpressTickets = 1;
+        for (int& n : b->ticketsByCard) n = 1;
         b->refreshView();
         b->setVineCover(1);
         b->toggleOpenCover();

@@ -5,6 +5,7 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
+#include "game/merge/MergeFeature.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/BubbleLooks.h"
@@ -44,7 +45,7 @@ TEST_F(BubbleOverlaysTest, OverlaysFollowTheirState) {
         {"TopIronChain", [](ColorBubble& b, bool on) { b.ironChainCode = on ? 44 : -1; }},
         {"TopMerge", [](ColorBubble& b, bool on) { b.color2 = on ? BubbleColors::Red : BubbleColors::None; }},
         {"TopVine", [](ColorBubble& b, bool on) { b.vineCoverState = on ? 1 : -1; }},
-        {"NodeCardMergeTicket", [](ColorBubble& b, bool on) { b.mergeTickets = on ? 1 : 0; }},
+        {"NodeCardMergeTicket", [](ColorBubble& b, bool on) { b.setTicketsOn(game::kMergeTicketCard, on ? 1 : 0); }},
     };
     for (const Case& c : cases) {
         ColorBubble* b = bubble();

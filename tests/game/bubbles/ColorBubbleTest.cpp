@@ -4,6 +4,8 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
+#include "game/events/wish_wheel/WishWheelFeature.h"
+#include "game/merge/MergeFeature.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleLooks.h"
 #include "game/bubbles/ColorBubble.h"
@@ -199,7 +201,7 @@ TEST_F(ColorBubbleTest, PlainMeansCarryingNothing) {
         std::function<void(ColorBubble&)> set;
     };
     const Case cases[] = {
-        {"merge ticket", [](ColorBubble& b) { b.mergeTickets = 1; }},
+        {"merge ticket", [](ColorBubble& b) { b.setTicketsOn(game::kMergeTicketCard, 1); }},
         {"gem", [](ColorBubble& b) { b.setTop(BubbleTopKind::Gem, true); }},
         {"crown", [](ColorBubble& b) { b.setTop(BubbleTopKind::Crown, true); }},
         {"closed cover", [](ColorBubble& b) { b.coverState = 2; }},
@@ -220,12 +222,12 @@ TEST_F(ColorBubbleTest, PlainMeansCarryingNothing) {
 
 TEST_F(ColorBubbleTest, TicketsAndGemEffects) {
     ColorBubble* b = make(BubbleColors::Red);
-    b->wishWheelTickets = 2;
+    b->setTicketsOn(game::kWishWheelTicketCard, 2);
     b->refreshView();
     engine::Node* ticket = b->viewRoot->getChildByName("NodeWishWheelCardTicket");
     ASSERT_NE(ticket, nullptr);
     EXPECT_FLOAT_EQ(ticket->getScale(), 2.0f);
-    b->wishWheelTickets = 0;
+    b->setTicketsOn(game::kWishWheelTicketCard, 0);
     b->refreshView();
     EXPECT_EQ(b->viewRoot->getChildByName("NodeWishWheelCardTicket"), nullptr);
 

@@ -1,0 +1,27 @@
+#pragma once
+// The tickets collected in the level being played, one count per channel. A timed event or
+// sale collects on the channel of its stored type number (0..14); side games collect on the
+// channels after those. The counts live for one level: the HUD clears a channel when it makes
+// that channel's counter, and quitting asks whether anything would be lost.
+namespace game {
+
+class TicketChannel {
+public:
+    TicketChannel() = delete;
+
+    // Channels 0..14 are the stored event types; side games take the channels from here on.
+    static constexpr int kFirstSideGameChannel = 15;
+    static constexpr int kChannelCount = 16;
+
+    // Counts n more tickets on a channel; nothing for n <= 0 or a channel out of range.
+    static void add(int channel, int n);
+    // The tickets of a channel; 0 for a channel out of range.
+    static int count(int channel);
+    static void clear(int channel);
+    // Whether any channel holds a ticket.
+    static bool anyCollected();
+    // Clears every channel (a new level, a test).
+    static void clearLevel();
+};
+
+}  // namespace game

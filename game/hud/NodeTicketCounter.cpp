@@ -1,0 +1,26 @@
+#include "game/hud/NodeTicketCounter.h"
+
+#include "game/base/TicketChannel.h"
+
+namespace game {
+
+NodeTicketCounter* NodeTicketCounter::create(int channel) {
+    NodeTicketCounter* counter = engine::createRef<NodeTicketCounter>();
+    if (counter) counter->channel_ = channel;
+    return counter;
+}
+
+int NodeTicketCounter::count() const { return TicketChannel::count(channel_); }
+
+void NodeTicketCounter::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
+    (void)layoutNode;
+    TicketChannel::clear(channel_);
+    if (host) host->addChild(this);
+}
+
+void NodeTicketCounter::flyTicketsIn(const engine::Vec2& from, int n) {
+    (void)from;
+    TicketChannel::add(channel_, n);
+}
+
+}  // namespace game
