@@ -93,16 +93,6 @@ int main(int argc, char** argv) {
     const std::vector<Folder> folders = readFloors(root / "game" / "floors.txt", ok);
     if (folders.empty()) return 1;
 
-    // Faults being mended while the floors are laid: listed in game/floors-pending.txt as
-    // "<file> <header>" lines, they are reported but do not fail the check.
-    std::vector<std::string> pending;
-    {
-        std::ifstream in(root / "game" / "floors-pending.txt");
-        std::string line;
-        while (std::getline(in, line))
-            if (!line.empty() && line[0] != '#') pending.push_back(line);
-    }
-    int pendingFaults = 0;
     const std::regex include(R"re(^\s*#\s*include\s*"(game/[^"]+)")re");
     int files = 0, includes = 0, faults = 0;
     std::vector<fs::path> sources;
@@ -135,15 +125,11 @@ int main(int argc, char** argv) {
             else if (to.floor > from.floor) why = "a higher floor";
             else if (to.units && to.floor == from.floor && to.unit != from.unit) why = "another unit of its row";
             if (why.empty()) continue;
-            if (std::find(pending.begin(), pending.end(), path + " " + target) != pending.end()) {
-                ++pendingFaults;
-                continue;
-            }
             std::cout << path << ":" << number << ": includes " << target << " (" << why << ")\n";
             ++faults;
         }
     }
     std::cout << "floor_check: " << files << " files, " << includes << " game includes, " << faults
-              << " faults, " << pendingFaults << " pending\n";
+              << " faults\n";
     return ok && faults == 0 ? 0 : 1;
 }
