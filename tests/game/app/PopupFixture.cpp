@@ -5,50 +5,12 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/RecordingAudioDevice.h"
-#include "game/base/CommonHelpers.h"
-#include "game/popups/LayerRateUs.h"
-#include "game/popups/LayerSettings.h"
-#include "game/hud/NodeQuest.h"
-#include "game/hud/ScoreProgressBar.h"
-#include "game/events/magic_pair/NodeMagicPairTicket.h"
-#include "game/events/monkey_run/NodeMonkeyRunTicket.h"
-#include "game/events/wish_wheel/NodeWishWheelTicket.h"
-#include "game/mailbox/LayerMailbox.h"
-#include "game/merge/NodeMergeTicket.h"
-#include "game/play/LayerOutOfBubbles.h"
-#include "game/sales/treasure_express/NodeTreasureExpressTicket.h"
 
 namespace popuptest {
 
-namespace {
-
-void resetStatics() {
-    game::LayerSettings::type = 0;
-    game::LayerSettings::musicId = -1;
-    game::LayerRateUs::hasShow = false;
-    game::LayerOutOfBubbles::showReopen = false;
-    game::NodeQuest::tempCount = 0;
-    game::ScoreProgressBar::starsCount = 0;
-    game::NodeMagicPairTicket::count = 0;
-    game::NodeMonkeyRunTicket::count = 0;
-    game::NodeWishWheelTicket::count = 0;
-    game::NodeTreasureExpressTicket::count = 0;
-    game::NodeMergeTicket::count = 0;
-    game::setTallScreen(0);
-}
-
-}  // namespace
-
 void PopupTest::SetUp() {
     EconomyTest::SetUp();
-    resetStatics();
-    game::LayerMailbox::setUnreadCount(0);
     engine::AudioEngine::instance().reset();
-}
-
-void PopupTest::TearDown() {
-    EconomyTest::TearDown();
-    resetStatics();
 }
 
 void PopupTest::expectFoundEveryChild() {
