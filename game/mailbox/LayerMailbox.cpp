@@ -1,6 +1,7 @@
 #include "game/mailbox/LayerMailbox.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 
@@ -10,7 +11,7 @@ int LayerMailbox::unreadCount() { return unread_; }
 
 void LayerMailbox::setUnreadCount(int n) {
     unread_ = n < 0 ? 0 : n;
-    engine::NotificationCenter::instance().post(kChangedNotification);
+    engine::NotificationCenter::instance().post(notify::kMailChanged);
 }
 
 }  // namespace game

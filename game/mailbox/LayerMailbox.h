@@ -8,7 +8,6 @@ namespace game {
 
 class LayerMailbox : public engine::Layer {
 public:
-    static constexpr const char* kChangedNotification = "mail_changed";
     // The node name the settings panel adds it under.
     static constexpr const char* kNodeName = "LayerInbox";
 
