@@ -30,7 +30,7 @@
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ protected:
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->board(), nullptr);
         step(2.0);
-        test_support::BoardBot bot(*scene->board());
+        bot::BoardBot bot(*scene->board());
         for (int shot = 0; shot < kShots && bot.waitForTurn(); ++shot) {
             const auto move = bot.chooseMove();
             if (!move || !bot.playMove(*move)) break;

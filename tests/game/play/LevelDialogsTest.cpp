@@ -29,7 +29,7 @@
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/NodeBubbleBottomRing.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ protected:
     }
     // The player's first shot, aimed by the bot; false when the board took none.
     bool fireOneShot(ScenePlay* scene) {
-        test_support::BoardBot bot(*scene->board());
+        bot::BoardBot bot(*scene->board());
         if (!bot.waitForTurn()) return false;
         const auto move = bot.chooseMove();
         if (!move || !bot.playMove(*move)) return false;

@@ -39,7 +39,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/PlayBoardHooks.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 #include "tests/support/NodeBoxes.h"
 #include "tests/support/TempDir.h"
 
@@ -59,8 +59,8 @@ protected:
     LayerLevelComplete* winWithTheBot(ScenePlay* scene) {
         if (!scene || !scene->board()) return nullptr;
         step(2.0);
-        test_support::BoardBot bot(*scene->board());
-        if (bot.playLevel().outcome != test_support::BotOutcome::Won) return nullptr;
+        bot::BoardBot bot(*scene->board());
+        if (bot.playLevel().outcome != bot::BotOutcome::Won) return nullptr;
         LayerLevelComplete* panel = nullptr;
         for (double t = 0; t < 15 && !panel; t += 0.1) {
             step(0.1);
