@@ -20,7 +20,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
 #include "game/bubbles/ColorBubble.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -161,10 +161,10 @@ void BM_BotPlaysLevel(benchmark::State& state) {
             state.SkipWithError("no level");
             return;
         }
-        test_support::BoardBot bot(*layer);
-        const test_support::BotResult result = bot.playLevel();
+        bot::BoardBot bot(*layer);
+        const bot::BotResult result = bot.playLevel();
         shots += result.shots;
-        wins += result.outcome == test_support::BotOutcome::Won ? 1 : 0;
+        wins += result.outcome == bot::BotOutcome::Won ? 1 : 0;
         state.PauseTiming();
         layer->removeFromParent();
         state.ResumeTiming();

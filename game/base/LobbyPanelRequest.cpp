@@ -1,6 +1,7 @@
 #include "game/base/LobbyPanelRequest.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ int& lastRequest() {
 
 void requestLobbyPanel(int id) {
     lastRequest() = id;
-    engine::NotificationCenter::instance().post(kShowLobbyPanelNotification);
+    engine::NotificationCenter::instance().post(notify::kShowLayer);
 }
 
 int requestedLobbyPanel() { return lastRequest(); }

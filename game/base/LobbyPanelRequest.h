@@ -26,8 +26,6 @@ enum class ELayers {
     wonderDeals = 17,
 };
 
-constexpr const char* kShowLobbyPanelNotification = "show_layer";
-
 // Keeps the id and posts "show_layer".
 void requestLobbyPanel(int id);
 inline void requestLobbyPanel(ELayers id) { requestLobbyPanel(static_cast<int>(id)); }

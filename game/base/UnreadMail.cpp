@@ -1,6 +1,7 @@
 #include "game/base/UnreadMail.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ int UnreadMail::count() { return unread; }
 
 void UnreadMail::setCount(int n) {
     unread = n < 0 ? 0 : n;
-    engine::NotificationCenter::instance().post(kChangedNotification);
+    engine::NotificationCenter::instance().post(notify::kMailChanged);
 }
 
 }  // namespace game

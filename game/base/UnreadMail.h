@@ -1,12 +1,10 @@
 #pragma once
 // The number of unread mails: the mailbox keeps it, the settings button and the settings
-// panel show it and follow its notification.
+// panel show it and follow its notification (notify::kMailChanged).
 namespace game {
 
 class UnreadMail {
 public:
-    static constexpr const char* kChangedNotification = "mail_changed";
-
     UnreadMail() = delete;
 
     static int count();

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
@@ -27,7 +28,7 @@ int CoinCounter::count() { return getStoredCount(kBalanceKey, kDefaultBalance); 
 
 void CoinCounter::addCount(int delta) {
     setStoredInt(kBalanceKey, flooredSum(count(), delta));
-    engine::NotificationCenter::instance().post(kChangedNotification);
+    engine::NotificationCenter::instance().post(notify::kCoinsChanged);
 }
 
 // --- fly-in ---------------------------------------------------------------------------------
@@ -145,7 +146,7 @@ void CoinCounter::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
     }
     refreshView();
     endPos = layoutNode->convertToWorldSpaceAR(engine::Vec2(kEndOffsetX, 0));
-    engine::NotificationCenter::instance().addObserver(this, kChangedNotification, [this] { onCoinsChanged(); });
+    engine::NotificationCenter::instance().addObserver(this, notify::kCoinsChanged, [this] { onCoinsChanged(); });
 }
 
 void CoinCounter::refreshView() {
@@ -155,7 +156,7 @@ void CoinCounter::refreshView() {
 void CoinCounter::onCoinsChanged() { refreshView(); }
 
 void CoinCounter::onButtonTouch(engine::Ref*, engine::TouchEventType type) {
-    if (type == engine::TouchEventType::Ended) engine::NotificationCenter::instance().post(kOpenStoreNotification);
+    if (type == engine::TouchEventType::Ended) engine::NotificationCenter::instance().post(notify::kOpenCoinStore);
 }
 
 }  // namespace game

@@ -25,8 +25,6 @@ class CoinCounter : public engine::Node {
 public:
     static constexpr const char* kBalanceKey = "goldCount";
     static constexpr int kDefaultBalance = 5000;
-    static constexpr const char* kChangedNotification = "gold_count_change";
-    static constexpr const char* kOpenStoreNotification = "show_coins_store";
 
     // Layout-name entries: the widget's timeline, its button, the flying coin.
     static constexpr int kWidgetTimelineEntry = 297;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CountMath.h"
 #include "game/base/FeatureRegistry.h"
@@ -40,14 +41,14 @@ void addToCounter(GameItem item, int n) {
     setStoredInt(ItemInventory::countKey(item), flooredSum(ItemInventory::itemCount(item), n));
     switch (item) {
         case GameItem::levelChestBonus:
-            post(ItemInventory::kLevelChestNotification);
-            post(ItemInventory::kChangedNotification);
+            post(notify::kLevelChestChanged);
+            post(notify::kItemsChanged);
             break;
         case GameItem::starChestBonus:
-            post(ItemInventory::kStarChestNotification);
+            post(notify::kStarChestChanged);
             break;
         default:
-            post(ItemInventory::kChangedNotification);
+            post(notify::kItemsChanged);
             break;
     }
 }

@@ -23,9 +23,6 @@ class ItemInventory {
 public:
     static constexpr const char* kCountKeyPrefix = "booster_count";
     static constexpr const char* kUnlimitedKeyPrefix = "unlimitied_booster_end_time";
-    static constexpr const char* kChangedNotification = "booster_count_change";
-    static constexpr const char* kLevelChestNotification = "refresh_level_chest";
-    static constexpr const char* kStarChestNotification = "refresh_star_chest";
     static constexpr int kDefaultCount = 3;
 
     static std::string countKey(GameItem item);

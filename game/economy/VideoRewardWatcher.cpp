@@ -1,6 +1,7 @@
 #include "game/economy/VideoRewardWatcher.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/HostBridge.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/HostMessages.h"
@@ -25,7 +26,7 @@ bool VideoRewardWatcher::init() {
 VideoRewardWatcher::~VideoRewardWatcher() { unschedule(kTickKey); }
 
 void VideoRewardWatcher::onSecondTick(float) {
-    if (takeVideoWatched()) engine::NotificationCenter::instance().post(kWatchedNotification);
+    if (takeVideoWatched()) engine::NotificationCenter::instance().post(notify::kVideoWatched);
 }
 
 }  // namespace game

@@ -23,7 +23,6 @@ enum class VideoRequestType : int {
 
 class VideoRewardWatcher : public engine::Node {
 public:
-    static constexpr const char* kWatchedNotification = "msg_video_watched";
     static constexpr const char* kTickKey = "video_watcher_tick";
 
     // The kind of the last request; kept until the next one.

@@ -7,6 +7,7 @@
 #include "game/base/LayoutNames.h"
 #include "game/ui/PanelDirectory.h"
 #include "game/base/StoredValues.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 
@@ -45,7 +46,7 @@ int LevelChestIcon::needed() const { return std::max(1, levelNeeded); }
 
 ChestIcon::Art LevelChestIcon::art() const {
     return Art{"sus_young/sus_castle/chest_blue.skel", "sus_young/sus_castle/chest_blue.atlas", 33, kGuideKey,
-               "refresh_level_chest", GameItem::levelChestBonus};
+               notify::kLevelChestChanged, GameItem::levelChestBonus};
 }
 
 std::string LevelChestIcon::hostName() const { return layoutName(kHostNameEntry); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
@@ -99,7 +100,7 @@ void LevelItemButton::onTap() {
     if (price < 1) return;  // nothing for sale without a price
     if (CoinCounter::count() < price) {
         playSoundEffect(kClickSound);
-        engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
+        engine::NotificationCenter::instance().post(notify::kOpenCoinStore);
         return;
     }
     if (!apply(true)) return;

@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/economy/ItemInventory.h"
@@ -187,7 +188,7 @@ void LevelStartBoosterSlot::onTap() {
             if (price < 1) {
                 // A booster without a price is not for sale.
             } else if (CoinCounter::count() < price) {
-                engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
+                engine::NotificationCenter::instance().post(notify::kOpenCoinStore);
             } else {
                 setSelected(true);
                 CoinCounter::addCount(-price);

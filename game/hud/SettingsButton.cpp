@@ -2,6 +2,7 @@
 #include "game/ui/NodeHelpers.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/popups/LayerSettings.h"
@@ -29,7 +30,7 @@ void SettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* host
             [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     }
     refreshView();
-    engine::NotificationCenter::instance().addObserver(this, UnreadMail::kChangedNotification,
+    engine::NotificationCenter::instance().addObserver(this, notify::kMailChanged,
                                                       [this] { onMailChanged(); });
 }
 

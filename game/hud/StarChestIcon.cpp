@@ -13,6 +13,7 @@
 #include "game/hud/LevelChestIcon.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/base/StoredValues.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 
@@ -96,7 +97,7 @@ void StarChestIcon::addStar() {
 
 ChestIcon::Art StarChestIcon::art() const {
     return Art{"sus_young/sus_come/chest_purple.skel", "sus_young/sus_come/chest_purple.atlas", 34, kGuideKey,
-               "refresh_star_chest", GameItem::starChestBonus};
+               notify::kStarChestChanged, GameItem::starChestBonus};
 }
 
 void StarChestIcon::applyBonus(int bonus) { starNeeded = neededFor(bonus); }

@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/hud/CoinBonusIcon.h"
@@ -137,10 +138,10 @@ bool SceneLobby::init() {
     refreshPlayButtonLabel();
 
     engine::NotificationCenter& centre = engine::NotificationCenter::instance();
-    centre.addObserver(this, kShowLayerNotification, [this] { onShowLayer(); });
-    centre.addObserver(this, VideoRewardWatcher::kWatchedNotification, [this] { onVideoRewarded(); });
-    centre.addObserver(this, kCheckShowLayerNotification, [this] { onCheckShowLayer(); });
-    centre.addObserver(this, LayerSettings::kUpdateLanguageNotification, [this] { onUpdateLanguage(); });
+    centre.addObserver(this, notify::kShowLayer, [this] { onShowLayer(); });
+    centre.addObserver(this, notify::kVideoWatched, [this] { onVideoRewarded(); });
+    centre.addObserver(this, notify::kCheckShowLayer, [this] { onCheckShowLayer(); });
+    centre.addObserver(this, notify::kUpdateLanguage, [this] { onUpdateLanguage(); });
 
     touchBlocker_ = dynamic_cast<engine::Widget*>(childByEntry(root_.get(), 3219));
     if (touchBlocker_) {
@@ -155,7 +156,7 @@ bool SceneLobby::init() {
     showLayerTimes = 0;
 
     if (ScoreProgressBar::starsEarned() <= 0) {
-        centre.post(kItemBoughtNotification);
+        centre.post(notify::kItemBought);
         runAfterDelay(this, [this] { showNextArrivalPopup(); }, 0.5f);
     }
     layoutLeftIcons();
@@ -509,7 +510,7 @@ void SceneLobby::endStarFlight() {
         }),
         engine::DelayTime::create(5.0 / 12), engine::CallFunc::create([this] {
             showNextArrivalPopup();
-            engine::NotificationCenter::instance().post(kItemBoughtNotification);
+            engine::NotificationCenter::instance().post(notify::kItemBought);
             setMapTouchable(true);
         })));
 }

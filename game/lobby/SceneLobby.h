@@ -39,10 +39,6 @@ public:
     static constexpr float kTop = 1139.0f;
     static constexpr int kLeftIcons = 15;
     static constexpr int kRightIcons = 5;
-    static constexpr const char* kShowLayerNotification = kShowLobbyPanelNotification;
-    static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
-    static constexpr const char* kItemBoughtNotification = "msg_item_bought";
-    static constexpr const char* kGoToLevelNotification = "go_to_level";
 
     // The lobby scene, autoreleased; null when it cannot be made. fromType is not changed.
     static engine::Scene* createScene();

@@ -10,7 +10,6 @@ namespace game {
 
 class LayerMailbox : public engine::Layer {
 public:
-    static constexpr const char* kChangedNotification = UnreadMail::kChangedNotification;
     // The node name the settings panel adds it under.
     static constexpr const char* kNodeName = kMailboxNodeName;
 

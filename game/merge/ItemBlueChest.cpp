@@ -1,6 +1,7 @@
 #include "game/merge/ItemBlueChest.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/CountMath.h"
 #include "game/base/StoredValues.h"
 
@@ -14,7 +15,7 @@ int ItemBlueChest::count(int kind) { return getStoredCount(countKey(kind), 0); }
 
 void ItemBlueChest::addCount(int delta, int kind) {
     setStoredInt(countKey(kind), flooredSum(count(kind), delta));
-    engine::NotificationCenter::instance().post(kChangedNotification);
+    engine::NotificationCenter::instance().post(notify::kMergeChestChanged);
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@ namespace game {
 class ItemBlueChest : public engine::Node {
 public:
     static constexpr const char* kCountKeyPrefix = "merge_chest_count";
-    static constexpr const char* kChangedNotification = "merge_chest_changed";
 
     static std::string countKey(int kind);
     // Stored "merge_chest_count" + kind (default 0).

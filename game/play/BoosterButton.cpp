@@ -6,6 +6,7 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
@@ -46,7 +47,7 @@ void BoosterButton::attachToLayout(engine::Node* layoutNode, engine::Node* host,
                 [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     }
     if (host) host->addChild(this);
-    engine::NotificationCenter::instance().addObserver(this, ItemInventory::kChangedNotification,
+    engine::NotificationCenter::instance().addObserver(this, notify::kItemsChanged,
                                                        [this] { onRefreshNotice(); });
     refreshView();
 }
@@ -129,7 +130,7 @@ void BoosterButton::onButtonTouch(engine::Ref* sender, engine::TouchEventType ty
         useBooster();
     } else {
         playSoundEffect(kNoStockSound);
-        engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
+        engine::NotificationCenter::instance().post(notify::kOpenCoinStore);
     }
     refreshView();
 }

@@ -9,6 +9,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
@@ -218,7 +219,7 @@ void LayerLevelComplete::continueToNextLevel() {
     if (next <= kLastDirectLevel) {
         ScenePlay::replaceRunningScene();
     } else {
-        engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
+        engine::NotificationCenter::instance().post(notify::kGoToLevel);
     }
 }
 

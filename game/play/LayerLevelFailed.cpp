@@ -5,6 +5,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/HostBridge.h"
@@ -99,7 +100,7 @@ void LayerLevelFailed::onButtonTouch(engine::Ref* sender, engine::TouchEventType
     close(nullptr, kCloseFirstFrame, kCloseLastFrame, [] {
         sendHostMessage(kMessageInterstitial);
         SceneSwitch::lobbyReason = EnterLevelFromType::levelLeft;
-        engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
+        engine::NotificationCenter::instance().post(notify::kGoToLevel);
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/economy/ItemInventory.h"
@@ -105,7 +106,7 @@ bool LayerLevelStart::init() {
         }
     })));
     refreshView();
-    engine::NotificationCenter::instance().addObserver(this, VideoRewardWatcher::kWatchedNotification,
+    engine::NotificationCenter::instance().addObserver(this, notify::kVideoWatched,
                                                        [this] { onVideoRewarded(); });
     schedule([this](float) { refreshView(); }, 1.0f, kTickKey);
     return true;
@@ -178,10 +179,10 @@ void LayerLevelStart::watchVideo() {
 void LayerLevelStart::closePopup() {
     const bool backToLobby = fromLevel;
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
-          [] { engine::NotificationCenter::instance().post(kDiceNotification); });
+          [] { engine::NotificationCenter::instance().post(notify::kShowDice); });
     if (backToLobby) {
         SceneSwitch::lobbyReason = EnterLevelFromType::levelLeft;
-        engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
+        engine::NotificationCenter::instance().post(notify::kGoToLevel);
     }
 }
 

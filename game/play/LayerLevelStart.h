@@ -38,7 +38,6 @@ public:
     static constexpr int kVideoTag = 2;
     // From this level on a ready video offers a free booster.
     static constexpr int kVideoBoosterLevel = 101;
-    static constexpr const char* kDiceNotification = "show_3d_dice";
     static constexpr const char* kDrawOverlayName = "LayerPlayLevelV";
 
     // Index GameItem - 3 (items 3..6); the popup clears all four when it opens.

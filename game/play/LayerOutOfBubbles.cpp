@@ -2,6 +2,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
@@ -76,7 +77,7 @@ void LayerOutOfBubbles::buy() {
     if (CoinCounter::count() < price) {
         // The store opens over the offer, which stays for the purchase.
         playSoundEffect(kClickSound);
-        engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
+        engine::NotificationCenter::instance().post(notify::kOpenCoinStore);
         return;
     }
     CoinCounter::addCount(-price);

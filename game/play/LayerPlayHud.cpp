@@ -6,6 +6,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/ui/ButtonFeedback.h"
@@ -96,7 +97,7 @@ bool LayerPlayHud::init() {
     bindWidgets();
     showTargetPicture();
     refreshCoinsLabel();
-    engine::NotificationCenter::instance().addObserver(this, LayerSettings::kUpdateLanguageNotification, [] {});
+    engine::NotificationCenter::instance().addObserver(this, notify::kUpdateLanguage, [] {});
     layoutEventTicketCounters();
     refreshView();
     return true;

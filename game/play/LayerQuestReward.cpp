@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
@@ -125,7 +126,7 @@ void LayerQuestReward::claim() {
     if (coins >= 1) CoinCounter::flyCoins(parent, kCoinFlightStart, target);
     runAction(engine::Sequence::create(engine::DelayTime::create(kClaimSeconds), engine::CallFunc::create([] {
                                            NodeQuest::willReward = false;
-                                           engine::NotificationCenter::instance().post(kCheckShowLayerNotification);
+                                           engine::NotificationCenter::instance().post(notify::kCheckShowLayer);
                                        }),
                                        engine::RemoveSelf::create()));
 }

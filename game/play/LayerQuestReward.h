@@ -23,7 +23,6 @@ namespace game {
 class LayerQuestReward : public LayerPanel, public QuestRewardShowcase {
 public:
     static constexpr int kLayoutEntry = 3428;
-    static constexpr const char* kCheckShowLayerNotification = "check_show_layer";
     static constexpr float kIconScale = 1.2f;
     static constexpr float kIconSeconds = 1.0f;
     static constexpr double kClaimSeconds = 1.0;

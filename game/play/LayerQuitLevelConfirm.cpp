@@ -2,6 +2,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
@@ -50,12 +51,12 @@ void LayerQuitLevelConfirm::quit() {
     close(nullptr);
     if (hasPlayed) {
         playSoundEffect(kClickSound);
-        engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+        engine::NotificationCenter::instance().post(notify::kShowLose);
         return;
     }
     // Nothing was played yet: back to the lobby with no life lost.
     SceneSwitch::lobbyReason = EnterLevelFromType::levelLeft;
-    engine::NotificationCenter::instance().post(ScenePlay::kGoToLevelNotification);
+    engine::NotificationCenter::instance().post(notify::kGoToLevel);
 }
 
 void LayerQuitLevelConfirm::keepPlaying() {

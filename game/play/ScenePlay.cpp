@@ -8,6 +8,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/Transition.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerLoadFailure.h"
@@ -62,11 +63,11 @@ bool ScenePlay::init() {
     addBoard();
     resetLevelDialogs();
     auto& centre = engine::NotificationCenter::instance();
-    centre.addObserver(this, CoinCounter::kOpenStoreNotification, [this] { onOpenCoinStore(); });
-    centre.addObserver(this, kGoToLevelNotification, [this] { onReturnToMap(); });
-    centre.addObserver(this, kShowLoseNotification, [this] { onShowLevelFailed(); });
+    centre.addObserver(this, notify::kOpenCoinStore, [this] { onOpenCoinStore(); });
+    centre.addObserver(this, notify::kGoToLevel, [this] { onReturnToMap(); });
+    centre.addObserver(this, notify::kShowLose, [this] { onShowLevelFailed(); });
     if (VideoRewardWatcher* watcher = VideoRewardWatcher::create()) addChild(watcher);
-    centre.addObserver(this, VideoRewardWatcher::kWatchedNotification, [this] { onVideoRewarded(); });
+    centre.addObserver(this, notify::kVideoWatched, [this] { onVideoRewarded(); });
     return true;
 }
 

@@ -24,8 +24,6 @@ class ScenePlay : public SceneBase {
 public:
     static constexpr const char* kSceneName = "ScenePlay";
     static constexpr const char* kBackgroundName = "Background";
-    static constexpr const char* kGoToLevelNotification = "go_to_level";
-    static constexpr const char* kShowLoseNotification = "show_lose";
     static constexpr float kFadeSeconds = 0.6f;
     static constexpr int kBackgroundCount = 12;
     static constexpr int kLevelsPerBackground = 7;

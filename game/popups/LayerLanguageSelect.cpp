@@ -4,6 +4,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
@@ -73,7 +74,7 @@ void LayerLanguageSelect::onButtonTouch(engine::Ref* sender, engine::TouchEventT
         playSoundEffect(kClickSound);
         setLanguage(languageOfTag(tag));
         moveFrameTo(dynamic_cast<engine::Node*>(sender));
-        engine::NotificationCenter::instance().post(LayerSettings::kLanguageChangedNotification);
+        engine::NotificationCenter::instance().post(notify::kLanguageChanged);
         refreshView();
     }
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
@@ -98,7 +99,7 @@ void LayerLivesRefill::refill() {
     // The item is read now, not at the last refresh: it may have been spent or granted since.
     if (ItemInventory::itemCount(GameItem::livesRefill) < 1) {
         if (CoinCounter::count() < kRefillPrice) {
-            engine::NotificationCenter::instance().post(CoinCounter::kOpenStoreNotification);
+            engine::NotificationCenter::instance().post(notify::kOpenCoinStore);
             return;
         }
         CoinCounter::addCount(-kRefillPrice);

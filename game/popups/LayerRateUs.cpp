@@ -1,6 +1,7 @@
 #include "game/popups/LayerRateUs.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
@@ -62,7 +63,7 @@ bool LayerRateUs::init() {
 void LayerRateUs::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
-          [] { engine::NotificationCenter::instance().post(kClosedNotification); });
+          [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
     if (tagOf(sender) == kRateTag) {
         setStoredInt(kRatedKey, saturatedSum(getStoredInt(kRatedKey, 0), 1));
         sendHostMessage(kMessageRateApp);

@@ -18,7 +18,6 @@ public:
     static constexpr int kLayoutEntry = 2875;
     static constexpr const char* kRatedKey = "good_time";
     static constexpr int kMaxRatings = 2;
-    static constexpr const char* kClosedNotification = "check_show_layer";
 
     static constexpr int kCloseTag = 0;
     static constexpr int kLaterTag = 1;

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
@@ -102,8 +103,8 @@ bool LayerSettings::init() {
 
     refreshView();
     engine::NotificationCenter& center = engine::NotificationCenter::instance();
-    center.addObserver(this, UnreadMail::kChangedNotification, [this] { onLanguageChanged(); });
-    center.addObserver(this, kLanguageChangedNotification, [this] { onLanguageChanged(); });
+    center.addObserver(this, notify::kMailChanged, [this] { onLanguageChanged(); });
+    center.addObserver(this, notify::kLanguageChanged, [this] { onLanguageChanged(); });
     return true;
 }
 
@@ -139,7 +140,7 @@ void LayerSettings::refreshView() {
 
 void LayerSettings::onLanguageChanged() {
     refreshView();
-    engine::NotificationCenter::instance().post(kUpdateLanguageNotification);
+    engine::NotificationCenter::instance().post(notify::kUpdateLanguage);
 }
 
 void LayerSettings::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {

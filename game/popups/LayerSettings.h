@@ -27,8 +27,6 @@ public:
     static constexpr const char* kNodeName = "LayerSetting";
     static constexpr const char* kMusicOffKey = "amusic";
     static constexpr const char* kMusicFile = "take/kvx_dad_signal.mp3";
-    static constexpr const char* kLanguageChangedNotification = "lang_changed";
-    static constexpr const char* kUpdateLanguageNotification = "update_language";
     static constexpr const char* kFlagFramePrefix = "delegation/hide/menu_bg13_ui_";
 
     enum Tag { kCloseTag = 0, kLanguageTag = 1, kSoundTag = 2, kMusicTag = 3, kQuitTag = 4, kMailboxTag = 5 };

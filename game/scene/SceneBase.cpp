@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/base/LayoutNames.h"
@@ -30,7 +31,7 @@ SceneBase* SceneBase::createScene() { return SceneBase::create(); }
 bool SceneBase::init() {
     if (!Scene::init()) return false;
     if (VideoRewardWatcher* watcher = VideoRewardWatcher::create()) addChild(watcher);
-    engine::NotificationCenter::instance().addObserver(this, CoinCounter::kOpenStoreNotification,
+    engine::NotificationCenter::instance().addObserver(this, notify::kOpenCoinStore,
                                                        [this] { openCoinStore(); });
     scheduleUpdate();
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kTickKey);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
@@ -67,7 +68,7 @@ void VillaShortcutItem::onButtonTouch(engine::Ref* sender, engine::TouchEventTyp
     if (type != engine::TouchEventType::Ended) return;
     playSoundEffect(kClickSound);
     if (button_ && button_->getTag() == 0) {
-        engine::NotificationCenter::instance().post(VillaProgressItem::kShowVillaNotification);
+        engine::NotificationCenter::instance().post(notify::kShowVilla);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/popups/LayerRewardPopups.h"
@@ -169,7 +170,7 @@ void VillaProgressItem::onButtonTouch(engine::Ref* sender, engine::TouchEventTyp
     showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
     if (type != engine::TouchEventType::Ended) return;
     playSoundEffect(kClickSound);
-    engine::NotificationCenter::instance().post(kShowVillaNotification);
+    engine::NotificationCenter::instance().post(notify::kShowVilla);
 }
 
 void VillaProgressItem::refreshAfterDelay(const engine::Vec2& position) {

@@ -28,7 +28,6 @@ public:
     static constexpr int kBadgeEntry = 413;
     static constexpr int kLabelRow = 292;
     static constexpr int kRooms = 4;
-    static constexpr const char* kShowVillaNotification = "show_villa_view";
 
     // Set when a room's gift is given (the villa overview plays the next room's unlock).
     static bool bShowVillaGift;

@@ -20,7 +20,7 @@
 #include "dev/gallery/GalleryScenes.h"
 #include "game/app/GameApplication.h"
 #include "game/play/ScenePlay.h"
-#include "host/desktop/AimBot.h"
+#include "dev/bot/AimBot.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/LayoutScene.h"
 #include "host/desktop/HostLog.h"
@@ -35,6 +35,8 @@
 #endif
 
 namespace runner {
+
+using bot::AimBot;
 
 long Runner::plannedFrames(const RunnerOptions& options, long lastScriptFrame) {
     if (options.frames >= 0) return options.frames;

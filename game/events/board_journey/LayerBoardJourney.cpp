@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
@@ -38,7 +39,7 @@ int LayerBoardJourney::diceCount() {
 void LayerBoardJourney::addDice(int n) {
     ensureLoaded();
     configs[kDiceSlot] = flooredSum(configs[kDiceSlot], n);
-    engine::NotificationCenter::instance().post(kDiceChangedNotification);
+    engine::NotificationCenter::instance().post(notify::kJourneyDiceChanged);
     saveConfig();
 }
 

@@ -17,7 +17,6 @@ namespace game {
 class LayerBoardJourney : public engine::Layer {
 public:
     static constexpr const char* kConfigKey = "asiajourney_config";
-    static constexpr const char* kDiceChangedNotification = "aisa_dice_changed";
     static constexpr size_t kConfigSlots = 32;
     static constexpr int kDiceSlot = 1;
     static constexpr int kSuperDiceEndSlot = 6;

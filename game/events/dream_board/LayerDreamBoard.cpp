@@ -1,6 +1,7 @@
 #include "game/events/dream_board/LayerDreamBoard.h"
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/CountMath.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/StoredValues.h"
@@ -13,7 +14,7 @@ void LayerDreamBoard::setDiceCount(int n) { setStoredInt(kDiceKey, n); }
 
 void LayerDreamBoard::addDice(int n) {
     setStoredInt(kDiceKey, flooredSum(diceCount(), n));
-    engine::NotificationCenter::instance().post(kDiceAddedNotification);
+    engine::NotificationCenter::instance().post(notify::kDreamDiceAdded);
 }
 
 void LayerDreamBoard::openFromLobby() {

@@ -12,7 +12,6 @@ class LayerDreamBoard : public engine::Layer {
 public:
     static constexpr const char* kDiceKey = "dice_count";
     static constexpr int kDefaultDice = 3;
-    static constexpr const char* kDiceAddedNotification = "add_dice_num";
     static constexpr const char* kLevelGuideKey = "showDreamDashLevelGuide";
 
     // Stored "dice_count" (default 3).

@@ -12,8 +12,8 @@
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/board/LayerBoosterBall.h"
-#include "host/desktop/AimBot.h"
-#include "host/desktop/AimChoice.h"
+#include "dev/bot/AimBot.h"
+#include "dev/bot/AimChoice.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace {
@@ -51,7 +51,7 @@ protected:
     }
 
     // Runs the bot frame by frame until the board takes a shot; true when it did.
-    bool botShoots(runner::AimBot& bot, double seconds = 3.0) {
+    bool botShoots(bot::AimBot& bot, double seconds = 3.0) {
         for (double t = 0; t < seconds; t += 1.0 / 60.0) {
             bot.beforeFrame(director()->getEventDispatcher());
             if (cycle_->isResolving()) return true;
@@ -74,7 +74,7 @@ TEST_F(AimBotTest, ArmedBallsAimAtTheBubblesWhateverTheShooterColor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ball);
         layer_->useBooster(c.slot);
-        const std::optional<engine::Vec2> aim = runner::AimChoice::choose(*layer_);
+        const std::optional<engine::Vec2> aim = bot::AimChoice::choose(*layer_);
         ASSERT_TRUE(aim.has_value());
         layer_->traceAimPath(*aim);
         EXPECT_FALSE(layer_->aimLeftBottom);
@@ -84,12 +84,12 @@ TEST_F(AimBotTest, ArmedBallsAimAtTheBubblesWhateverTheShooterColor) {
     }
     // The blue ball lands nowhere: its line goes through the clump, up to the left.
     layer_->useBooster(LayerBoosterBall::kBlue);
-    const std::optional<engine::Vec2> line = runner::AimChoice::choose(*layer_);
+    const std::optional<engine::Vec2> line = bot::AimChoice::choose(*layer_);
     ASSERT_TRUE(line.has_value());
     EXPECT_LT(line->x, 0.0f);
     // The board turns the bird ball's touch straight up, so that is the aim.
     layer_->useBooster(LayerBoosterBall::kBird);
-    const std::optional<engine::Vec2> bird = runner::AimChoice::choose(*layer_);
+    const std::optional<engine::Vec2> bird = bot::AimChoice::choose(*layer_);
     ASSERT_TRUE(bird.has_value());
     EXPECT_FLOAT_EQ(bird->x, 0.0f);
 }
@@ -98,7 +98,7 @@ TEST_F(AimBotTest, ShooterBubblesWithoutAGroupInReachStillGetAnAim) {
     ASSERT_TRUE(openBoard(kClumpLowLeft));
     // A color the board lacks joins nothing: the highest cell the trace reaches.
     setShooterColor(BubbleColors::Red);
-    std::optional<engine::Vec2> aim = runner::AimChoice::choose(*layer_);
+    std::optional<engine::Vec2> aim = bot::AimChoice::choose(*layer_);
     ASSERT_TRUE(aim.has_value());
     layer_->traceAimPath(*aim);
     EXPECT_EQ(layer_->aimTargetCell.row, 0);
@@ -107,7 +107,7 @@ TEST_F(AimBotTest, ShooterBubblesWithoutAGroupInReachStillGetAnAim) {
     ASSERT_NE(house, nullptr);
     layer_->insertShooterBubble(house);
     ASSERT_EQ(layer_->currentShooterType(), house->type);
-    aim = runner::AimChoice::choose(*layer_);
+    aim = bot::AimChoice::choose(*layer_);
     ASSERT_TRUE(aim.has_value());
     layer_->traceAimPath(*aim);
     ASSERT_TRUE(layer_->isValidCell(layer_->aimTargetCell));
@@ -126,7 +126,7 @@ TEST_F(AimBotTest, FiresAnArmedBallWhileTheQueueStandsEmpty) {
     const game::Bubble* front = layer_->shooterBubbles.empty() ? nullptr : layer_->shooterBubbles.front().get();
     ASSERT_TRUE(!front || front->isEmpty()) << "the fixture no longer leaves the queue empty";
 
-    runner::AimBot bot(1, "", nullptr);
+    bot::AimBot bot(1, "", nullptr);
     ASSERT_TRUE(botShoots(bot));
     EXPECT_EQ(bot.shots(), 1);
     ASSERT_TRUE(waitForTurn());

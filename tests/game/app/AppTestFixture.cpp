@@ -10,8 +10,8 @@
 #include "game/app/FeatureList.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
+#include "game/app/GameStatics.h"
 #include "game/base/Localization.h"
-#include "game/lobby/SceneLobby.h"
 #include "tests/support/EngineFixture.h"
 
 namespace app_test {
@@ -43,11 +43,8 @@ void AppTest::SetUp() {
     test_support::resetEngine();
     engine::NotificationCenter::instance().clear();
     engine::AudioEngine::instance().reset();
-    game::FeatureStrings::lastLangFile.clear();
-    game::FeatureStrings::allLines.clear();
+    game::resetGameStatics();
     game::loadMainTable();  // no file yet: an empty table
-    game::setTallScreen(0);
-    game::SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
 }
 
 void AppTest::TearDown() {
@@ -61,7 +58,7 @@ void AppTest::TearDown() {
     engine::Clock::instance().useSystem();
     engine::SettingsStore::instance().close();
     game::loadMainTable();
-    game::setTallScreen(0);
+    game::resetGameStatics();
 }
 
 void AppTest::writeResource(const std::string& relative, const std::string& bytes) {

@@ -14,16 +14,11 @@
 #include "game/app/PanelList.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/HostCallbacks.h"
+#include "game/app/GameStatics.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/scene/SceneBase.h"
-#include "game/economy/VideoRewardWatcher.h"
-#include "game/board/LayerBoardPlay.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
-#include "game/events/monkey_run/LayerMonkeyRunEvent.h"
-#include "game/sales/flower_sale/LayerFlowerSale.h"
-#include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "tests/support/EngineFixture.h"
 
 namespace economytest {
@@ -86,16 +81,8 @@ void EconomyTest::SetUp() {
     game::loadStringTables();
     std::srand(1);
 
-    game::takeVideoWatched();
-    game::onHostVideoStatus(0);
-    game::VideoRewardWatcher::type = game::VideoRequestType::freeCoins;
-    game::LayerBoardPlay::rands.clear();
+    game::resetGameStatics();
     game::SceneBase::poolSeed = fixedPoolSeed;
-    game::LayerMonkeyRunPurchaseComplete::type = 0;
-    game::LayerBoardJourney::configs.clear();
-    game::LayerFlowerSale::configs.clear();
-    game::LayerMagicalSale::configs.clear();
-    game::CoinCounter::endPos = engine::Vec2();
     // As the launch does: screens reach the scenes and panels above them through these.
     game::GameApplication::registerSceneSwitches();
     game::registerPanels();
@@ -112,6 +99,7 @@ void EconomyTest::TearDown() {
     files.setSearchPaths(savedPaths_);
     files.setWritablePath(savedWritable_);
     engine::LayoutReader::purgeCache();
+    game::resetGameStatics();
 }
 
 void EconomyTest::run(engine::Scene* scene) {

@@ -17,22 +17,20 @@
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/app/GameApplication.h"
+#include "game/app/GameStatics.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerInventoryOverview.h"
 #include "game/economy/LayerLives.h"
 #include "game/popups/LayerLivesRefill.h"
 #include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
-#include "game/hud/NodeQuest.h"
-#include "game/hud/ScoreProgressBar.h"
 #include "game/base/StoredValues.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/base/TimedEventEnd.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 
 namespace {
 
@@ -64,23 +62,13 @@ class ExtremeStoreTest : public playtest::PlayTest {
 protected:
     void TearDown() override {
         store().setReadObserver(nullptr);
-        resetGameStatics();
         PlayTest::TearDown();
-    }
-
-    static void resetGameStatics() {
-        game::TimedEventEnd::forgetAll();
-        game::NodeQuest::willReward = false;
-        game::ScoreProgressBar::starsCount = 0;
-        game::LayerLevelComplete::winCounter = 0;
-        game::LayerLevelComplete::lastWinTime = 0;
-        SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
     }
 
     // A new process on the store as it is: the director starts empty and the statics clean.
     void startProcess() {
         director()->reset();
-        resetGameStatics();
+        game::resetGameStatics();
         app_ = std::make_unique<game::GameApplication>();
         app_->launch();
         step(1.0);
@@ -131,7 +119,7 @@ protected:
         ASSERT_NE(scene, nullptr);
         ASSERT_NE(scene->board(), nullptr);
         step(2.0);
-        test_support::BoardBot bot(*scene->board());
+        bot::BoardBot bot(*scene->board());
         for (int shot = 0; shot < kShots && bot.waitForTurn(); ++shot) {
             const auto move = bot.chooseMove();
             if (!move || !bot.playMove(*move)) break;

@@ -1,15 +1,7 @@
 #include "tests/game/app/HudFixture.h"
 
 #include "engine/input/EventDispatcher.h"
-#include "game/hud/LevelChestIcon.h"
 #include "game/hud/NodeQuest.h"
-#include "game/hud/ScoreProgressBar.h"
-#include "game/hud/StarChestIcon.h"
-#include "game/villa/VillaProgressItem.h"
-#include "game/level/LevelDataStore.h"
-#include "game/mailbox/LayerMailbox.h"
-#include "game/play/LayerExtraShotsVideoOffer.h"
-#include "game/play/LayerLevelStart.h"
 
 namespace hudtest {
 
@@ -17,34 +9,18 @@ namespace {
 
 unsigned fixedTargetSeed() { return 11u; }
 
-void resetHudStatics() {
-    game::LevelChestIcon::levelNeeded = game::LevelChestIcon::kDefaultNeeded;
-    game::StarChestIcon::starNeeded = game::StarChestIcon::kDefaultNeeded;
-    game::StarChestIcon::unshownStars = 0;
-    game::NodeQuest::tempCount = 0;
-    game::NodeQuest::willReward = false;
-    game::NodeQuest::targetSeed = fixedTargetSeed;
-    game::ScoreProgressBar::score = 0;
-    game::ScoreProgressBar::starsCount = 0;
-    game::LayerLevelStart::clearSelection();
-    game::LayerExtraShotsVideoOffer::offeredThisLevel = false;
-    game::VillaProgressItem::bShowVillaGift = false;
-    game::LevelDataStore::resetRecord();
-    game::LayerMailbox::setUnreadCount(0);
-}
-
 }  // namespace
 
 void HudTest::SetUp() {
     EconomyTest::SetUp();
-    resetHudStatics();
+    game::NodeQuest::targetSeed = fixedTargetSeed;
     engine::LayoutDiagnostics::instance().clear();
     engine::SkeletonNode::clearMissingFiles();
 }
 
 void HudTest::TearDown() {
     EconomyTest::TearDown();
-    resetHudStatics();
+    game::NodeQuest::targetSeed = fixedTargetSeed;
 }
 
 engine::Node* HudTest::placeLayout(int entry, const engine::Vec2& position) {

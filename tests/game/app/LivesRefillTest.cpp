@@ -11,6 +11,7 @@
 #include "game/popups/LayerLivesRefill.h"
 #include "game/base/Localization.h"
 #include "tests/game/app/PopupFixture.h"
+#include "game/base/NotificationNames.h"
 
 namespace {
 
@@ -86,14 +87,14 @@ TEST_F(LivesRefillTest, ARefillIsPaidWithAnItemFirstThenWithCoins) {
         LayerLives::setLives(0);
         setRefills(c.refills);
         setStored(game::CoinCounter::kBalanceKey, c.coins);
-        economytest::NotificationLog log({game::CoinCounter::kOpenStoreNotification});
+        economytest::NotificationLog log({game::notify::kOpenCoinStore});
         LayerLivesRefill* popup = openRefill();
         ASSERT_NE(popup, nullptr);
         step(0.5);
 
         tapTag(popup, LayerLivesRefill::kRefillTag);
         step(0.5);
-        EXPECT_EQ(log.count(game::CoinCounter::kOpenStoreNotification), c.storeRequests);
+        EXPECT_EQ(log.count(game::notify::kOpenCoinStore), c.storeRequests);
         EXPECT_EQ(refills(), c.refillsAfter);
         EXPECT_EQ(game::CoinCounter::count(), c.coinsAfter);
         EXPECT_EQ(LayerLives::lives(), c.refilled ? 5 : 0);

@@ -12,7 +12,6 @@ namespace popuptest {
 class PopupTest : public economytest::EconomyTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Adds the panel to the running scene under `name` (it must have been made).
     template <class T>

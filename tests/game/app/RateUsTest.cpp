@@ -3,6 +3,7 @@
 #include "game/base/HostMessages.h"
 #include "game/popups/LayerRateUs.h"
 #include "tests/game/app/PopupFixture.h"
+#include "game/base/NotificationNames.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(RateUsTest, OfferedOnItsLevelsAtMostOncePerRun) {
 TEST_F(RateUsTest, EveryButtonClosesItAndTellsTheLobbyAfterTheClosingFrames) {
     for (int tag : {LayerRateUs::kCloseTag, LayerRateUs::kLaterTag, LayerRateUs::kRateTag}) {
         SCOPED_TRACE(tag);
-        economytest::NotificationLog log({LayerRateUs::kClosedNotification});
+        economytest::NotificationLog log({game::notify::kCheckShowLayer});
         LayerRateUs* dialog = openDialog();
         ASSERT_NE(dialog, nullptr);
         step(0.5);
@@ -57,13 +58,13 @@ TEST_F(RateUsTest, EveryButtonClosesItAndTellsTheLobbyAfterTheClosingFrames) {
         doubleTapTag(dialog, tag);
         EXPECT_EQ(timesPlayed("kvx_cha_search"), 1);
         step(0.3);
-        EXPECT_EQ(log.count(LayerRateUs::kClosedNotification), 0);
+        EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 0);
         EXPECT_NE(runningScene()->getChildByName("LayerRateUs"), nullptr);
         step(0.1);
-        EXPECT_EQ(log.count(LayerRateUs::kClosedNotification), 1);
+        EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
         EXPECT_EQ(runningScene()->getChildByName("LayerRateUs"), nullptr);
         step(1.0);
-        EXPECT_EQ(log.count(LayerRateUs::kClosedNotification), 1);
+        EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
     }
     // Only the rate button counted, once for its double tap, and asked the host once.
     EXPECT_EQ(stored(LayerRateUs::kRatedKey), 1);

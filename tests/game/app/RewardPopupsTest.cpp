@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/economy/ItemInventory.h"
@@ -98,7 +99,7 @@ protected:
 };
 
 TEST_F(RewardPopupsTest, TwoRewardsRevealFlyToTheCoinWidgetAndAreCreditedOnArrival) {
-    LandingSpy spy(lobby, {game::CoinCounter::kChangedNotification, ItemInventory::kChangedNotification});
+    LandingSpy spy(lobby, {game::notify::kCoinsChanged, game::notify::kItemsChanged});
     game::LayerRewardReceived* popup = openReceived();
     ASSERT_NE(popup, nullptr);
     popup->addItem(GameItem::undo, 5);  // a third reward has no slot
@@ -234,7 +235,7 @@ TEST_F(RewardPopupsTest, TheChestRewardShowsItsFirstRewardAndFliesItToAFixedPoin
 }
 
 TEST_F(RewardPopupsTest, TheChestRewardFliesTheDiceThereAndAddsThemToTheBoard) {
-    LandingSpy spy(lobby, {game::LayerDreamBoard::kDiceAddedNotification});
+    LandingSpy spy(lobby, {game::notify::kDreamDiceAdded});
     game::LayerChestReward* popup = game::LayerChestReward::create();
     ASSERT_NE(popup, nullptr);
     lobby->addChild(popup);
@@ -257,7 +258,7 @@ TEST_F(RewardPopupsTest, TheChestRewardFliesTheDiceThereAndAddsThemToTheBoard) {
 }
 
 TEST_F(RewardPopupsTest, TheFlyInSendsEachRewardToItsTargetOrTheCoinWidget) {
-    LandingSpy spy(lobby, {game::CoinCounter::kChangedNotification, ItemInventory::kChangedNotification});
+    LandingSpy spy(lobby, {game::notify::kCoinsChanged, game::notify::kItemsChanged});
     game::LayerRewardFlyIn* popup = game::LayerRewardFlyIn::create();
     ASSERT_NE(popup, nullptr);
     lobby->addChild(popup);

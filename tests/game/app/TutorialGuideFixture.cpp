@@ -3,13 +3,11 @@
 #include "engine/core/Director.h"
 #include "engine/effects/RenderTexture.h"
 #include "engine/input/EventDispatcher.h"
-#include "game/tutorial/GuideFeatureLinks.h"
 
 namespace tutorialtest {
 
 void TutorialGuideTest::SetUp() {
     EconomyTest::SetUp();
-    game::resetGuideFeatureLinks();
     guide = game::LayerTutorialGuide::create();
     ASSERT_NE(guide, nullptr);
     runningScene()->addChild(guide, 1);
@@ -17,7 +15,6 @@ void TutorialGuideTest::SetUp() {
 
 void TutorialGuideTest::TearDown() {
     engine::RenderTexture::setRasterizer(nullptr);
-    game::resetGuideFeatureLinks();
     EconomyTest::TearDown();
 }
 

@@ -11,7 +11,7 @@
 #include "game/bubbles/Bubble.h"
 #include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/BoardTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 
 namespace boardtest {
 namespace {
@@ -40,14 +40,14 @@ protected:
             }
             step(2.0);
             if (atStart) atStart(level, *layer);
-            test_support::BoardBot bot(*layer);
+            bot::BoardBot bot(*layer);
             s.given += layer->shotsRing ? layer->shotsRing->bubblesLeft() : 0;
-            const test_support::BotResult result = bot.playLevel();
+            const bot::BotResult result = bot.playLevel();
             s.used += result.shots;
             switch (result.outcome) {
-                case test_support::BotOutcome::Won: ++s.wins; break;
-                case test_support::BotOutcome::Lost: ++s.lost; s.notWon += " " + std::to_string(level); break;
-                case test_support::BotOutcome::Stuck: ++s.stuck; s.notWon += " " + std::to_string(level) + "(stuck)"; break;
+                case bot::BotOutcome::Won: ++s.wins; break;
+                case bot::BotOutcome::Lost: ++s.lost; s.notWon += " " + std::to_string(level); break;
+                case bot::BotOutcome::Stuck: ++s.stuck; s.notWon += " " + std::to_string(level) + "(stuck)"; break;
             }
             layer->removeFromParent();
             step(1.0 / 60.0);

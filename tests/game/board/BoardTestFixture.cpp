@@ -15,14 +15,6 @@ void BoardTest::SetUp() {
     EconomyTest::SetUp();
     ASSERT_TRUE(levels_.ok());
     engine::FileUtils::instance().addSearchPath(levels_.path(), true);
-    game::LevelDataStore::resetRecord();
-    game::LayerBoardPlay::bottomBubblePoses.clear();
-    game::LayerBoosterBall::boosterIndex = -1;
-}
-
-void BoardTest::TearDown() {
-    EconomyTest::TearDown();
-    game::LevelDataStore::resetRecord();
 }
 
 void BoardTest::installLevel(int level, const std::string& plain) {

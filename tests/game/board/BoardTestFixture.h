@@ -13,7 +13,6 @@ namespace boardtest {
 class BoardTest : public economytest::EconomyTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Writes the plain level text as the scrambled file of that level's format.
     void installLevel(int level, const std::string& plain);

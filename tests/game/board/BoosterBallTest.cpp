@@ -8,6 +8,7 @@
 
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
@@ -247,7 +248,7 @@ TEST_F(BoosterBallTest, ButtonWithoutStockOrCoinsArmsNothingAndOpensTheStore) {
     const int soundsBefore = soundsPlayed(game::BoosterButton::kNoStockSound);
     int storeOpened = 0;
     const int observer = 0;
-    engine::NotificationCenter::instance().addObserver(&observer, CoinCounter::kOpenStoreNotification,
+    engine::NotificationCenter::instance().addObserver(&observer, game::notify::kOpenCoinStore,
                                                        [&storeOpened] { ++storeOpened; });
     button->onButtonTouch(nullptr, engine::TouchEventType::Ended);
     engine::NotificationCenter::instance().removeAllObservers(&observer);

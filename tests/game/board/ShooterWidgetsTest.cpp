@@ -2,6 +2,7 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
@@ -186,9 +187,9 @@ TEST_F(ShooterWidgetsTest, BoosterButtonWithoutStockOrCoinsOpensTheStore) {
     game::CoinCounter::addCount(-game::CoinCounter::count());
     EXPECT_TRUE(button->priceLabel()->getParent()->isVisible());
     EXPECT_FALSE(button->countLabel()->getParent()->isVisible());
-    economytest::NotificationLog log({game::CoinCounter::kOpenStoreNotification});
+    economytest::NotificationLog log({game::notify::kOpenCoinStore});
     button->onButtonTouch(button->button(), engine::TouchEventType::Ended);
-    EXPECT_EQ(log.count(game::CoinCounter::kOpenStoreNotification), 1);
+    EXPECT_EQ(log.count(game::notify::kOpenCoinStore), 1);
     EXPECT_EQ(game::LayerBoosterBall::boosterIndex, -1);
 
     game::ItemInventory::addCount(game::GameItem::fireBall, 2);

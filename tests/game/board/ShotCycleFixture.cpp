@@ -1,6 +1,5 @@
 #include "tests/game/board/ShotCycleFixture.h"
 
-#include "game/hud/ScoreProgressBar.h"
 #include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
@@ -43,11 +42,6 @@ std::string textLevel(int columns, int rows, int shots) {
 }
 
 }  // namespace
-
-void ShotCycleTest::SetUp() {
-    BoardTest::SetUp();
-    game::ScoreProgressBar::score = 0;
-}
 
 game::LayerBoardPlay* ShotCycleTest::openBoard(const std::vector<std::string>& rows, int level, int shots) {
     const bool keyword = game::LevelDataStore::formatForLevel(level) == game::LevelDataStore::kFormatKeyword;

@@ -19,8 +19,6 @@ protected:
     static constexpr int kKeywordLevel = 5;  // format 1: its own score table
     static constexpr int kTextLevel = 900;   // format 0
 
-    void SetUp() override;
-
     // Opens a level of kColumns x kLevelRows bubbles in the format of `level`, lets the level
     // start run, and paints the picture over the board (rows not given become empty).
     game::LayerBoardPlay* openBoard(const std::vector<std::string>& picture, int level = kKeywordLevel, int shots = 30);

@@ -35,16 +35,7 @@ class EventSchedulerTest : public app_test::AppTest {
 protected:
     void SetUp() override {
         AppTest::SetUp();
-        game::TimedEventEnd::forgetAll();
-        EventScheduler::activeEvents.clear();
-        EventScheduler::minRunCount = 0;
-        EventScheduler::maxRunCount = 0;
         setLevel(31);
-    }
-    void TearDown() override {
-        game::TimedEventEnd::forgetAll();
-        EventScheduler::activeEvents.clear();
-        AppTest::TearDown();
     }
     static void setLevel(int level) { game::setStoredInt(game::LevelDataStore::kLevelKey, level); }
     static std::string runCounts() {

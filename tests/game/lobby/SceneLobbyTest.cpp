@@ -10,6 +10,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/popups/LayerLoadFailure.h"
 #include "game/base/LayoutNames.h"
@@ -19,7 +20,6 @@
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/EventScheduler.h"
-#include "game/base/TimedEventEnd.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/ScenePlay.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -35,19 +35,7 @@ class SceneLobbyTest : public economytest::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        game::TimedEventEnd::forgetAll();
-        game::NodeQuest::willReward = false;
-        game::ScoreProgressBar::starsCount = 0;
-        game::StarChestIcon::unshownStars = 0;
-        SceneLobby::fromType = EnterLevelFromType::appLaunch;
         setLevel(5);
-    }
-    void TearDown() override {
-        game::NodeQuest::willReward = false;
-        game::ScoreProgressBar::starsCount = 0;
-        SceneLobby::fromType = EnterLevelFromType::appLaunch;
-        game::TimedEventEnd::forgetAll();
-        EconomyTest::TearDown();
     }
 
     SceneLobby* enter(EnterLevelFromType reason) {
@@ -69,7 +57,7 @@ protected:
         return list;
     }
 
-    static void closePopup() { engine::NotificationCenter::instance().post(SceneLobby::kCheckShowLayerNotification); }
+    static void closePopup() { engine::NotificationCenter::instance().post(game::notify::kCheckShowLayer); }
     static bool hasLevelStart(SceneLobby* lobby) {
         return dynamic_cast<game::LayerLevelStart*>(lobby->getChildByName(game::layoutName(SceneLobby::kLevelStartEntry))) !=
                nullptr;
@@ -364,7 +352,7 @@ TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
         lobby->addChild(engine::Layer::create(), 0, offerName);
         const size_t before = lobby->getChildren().size();
         game::VideoRewardWatcher::type = c.kind;
-        engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+        engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
         if (!c.reward) {
             EXPECT_EQ(lobby->getChildren().size(), before) << "another scene's video pays nothing here";
             continue;
@@ -378,7 +366,7 @@ TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
     }
     // No offer panel open: the reward still comes.
     game::VideoRewardWatcher::type = game::VideoRequestType::videoOffer;
-    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     EXPECT_NE(lobby->getChildByName("LayerWatchVideoX2Complete"), nullptr);
 }
 
@@ -402,8 +390,8 @@ TEST_F(SceneLobbyTest, AWonLevelReturnsToTheLobbyWhichOpensTheNextLevelStart) {
     setLevel(6);
     run(game::ScenePlay::createScene());
     SceneLobby::fromType = EnterLevelFromType::levelWon;
-    engine::NotificationCenter::instance().post(game::ScenePlay::kGoToLevelNotification);
-    engine::NotificationCenter::instance().post(game::ScenePlay::kGoToLevelNotification);
+    engine::NotificationCenter::instance().post(game::notify::kGoToLevel);
+    engine::NotificationCenter::instance().post(game::notify::kGoToLevel);
     step(0.7);
     auto* lobby = dynamic_cast<SceneLobby*>(engine::Director::getInstance()->getRunningScene());
     ASSERT_NE(lobby, nullptr);

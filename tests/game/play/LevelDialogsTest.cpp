@@ -4,6 +4,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/base/HostCallbacks.h"
@@ -28,7 +29,7 @@
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ protected:
     }
     // The player's first shot, aimed by the bot; false when the board took none.
     bool fireOneShot(ScenePlay* scene) {
-        test_support::BoardBot bot(*scene->board());
+        bot::BoardBot bot(*scene->board());
         if (!bot.waitForTurn()) return false;
         const auto move = bot.chooseMove();
         if (!move || !bot.playMove(*move)) return false;
@@ -132,10 +133,10 @@ TEST_F(LevelDialogsTest, AHeldItemPaysWithoutClimbingAndTooFewCoinsOpenTheStore)
     EXPECT_EQ(game::CoinCounter::count(), 500);
 
     offer = openOffer(scene);
-    economytest::NotificationLog log({game::CoinCounter::kOpenStoreNotification});
+    economytest::NotificationLog log({game::notify::kOpenCoinStore});
     tap(button(offer->content(), "btn_buy"));
     step(1.0);
-    EXPECT_EQ(log.count(game::CoinCounter::kOpenStoreNotification), 1);
+    EXPECT_EQ(log.count(game::notify::kOpenCoinStore), 1);
     EXPECT_EQ(game::CoinCounter::count(), 500) << "nothing spent";
     EXPECT_EQ(offer->getParent(), scene) << "the offer stays for the purchase";
 }
@@ -147,14 +148,14 @@ TEST_F(LevelDialogsTest, QuittingBeforeTheFirstShotReturnsToTheLobbyAndAfterItLo
         ASSERT_NE(scene, nullptr);
         EXPECT_FALSE(game::LayerQuitLevelConfirm::hasPlayed) << "every level starts unplayed";
         game::LayerQuitLevelConfirm::hasPlayed = played;
-        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification, ScenePlay::kShowLoseNotification});
+        economytest::NotificationLog log({game::notify::kGoToLevel, game::notify::kShowLose});
         auto* confirm = open<game::LayerQuitLevelConfirm>(scene, game::LayerQuitLevelConfirm::kNodeName);
         ASSERT_NE(confirm, nullptr);
         engine::Widget* quit = button(confirm->content(), "btn_yes");
         tap(quit);
         tap(quit);
-        EXPECT_EQ(log.count(ScenePlay::kShowLoseNotification), played ? 1 : 0);
-        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), played ? 0 : 1);
+        EXPECT_EQ(log.count(game::notify::kShowLose), played ? 1 : 0);
+        EXPECT_EQ(log.count(game::notify::kGoToLevel), played ? 0 : 1);
         EXPECT_EQ(scene->getChildByName(game::LayerLevelFailed::kNodeName) != nullptr, played);
         EXPECT_EQ(stored(game::LayerLives::kLivesKey), played ? 4 : 5);
         if (!played) {
@@ -201,15 +202,15 @@ TEST_F(LevelDialogsTest, LeaveLevelButtonsDoWhatTheirLabelsSayOnBothPaths) {
         EXPECT_EQ(label(no), "No");
         EXPECT_EQ(label(yes), "Yes");
 
-        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification, ScenePlay::kShowLoseNotification});
+        economytest::NotificationLog log({game::notify::kGoToLevel, game::notify::kShowLose});
         tap(c.leave ? yes : no);
         step(0.5);
         const bool lost = c.leave && c.shot;
         EXPECT_EQ(scene->getChildByName(game::LayerLevelFailed::kNodeName) != nullptr, lost);
         EXPECT_EQ(stored(game::LayerLives::kLivesKey), lost ? 4 : 5);
-        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), c.leave && !c.shot ? 1 : 0);
+        EXPECT_EQ(log.count(game::notify::kGoToLevel), c.leave && !c.shot ? 1 : 0);
         if (!c.leave) {
-            EXPECT_EQ(log.count(ScenePlay::kShowLoseNotification), 0) << "still in the level";
+            EXPECT_EQ(log.count(game::notify::kShowLose), 0) << "still in the level";
             EXPECT_EQ(scene->getChildByName(offerName) != nullptr, c.path == Path::declinedOffer)
                 << "a player out of shots is back at the offer";
         }
@@ -235,7 +236,7 @@ TEST_F(LevelDialogsTest, KeepPlayingReturnsToTheOfferOnlyWhileItWasDeclined) {
 
     // Shots from a video clear the reopen flag.
     game::VideoRewardWatcher::type = game::VideoRequestType::extraThreeShots;
-    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     EXPECT_FALSE(game::LayerOutOfBubbles::showReopen);
 }
 
@@ -260,7 +261,7 @@ TEST_F(LevelDialogsTest, VideoOfferFiveOnceADayThreeOncePerLevelFromLevelFiftyOn
     EXPECT_EQ(game::VideoRewardWatcher::type, game::VideoRequestType::extraFiveShots);
     step(0.5);
     EXPECT_EQ(scene->getChildByName(name), offer);
-    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     step(3.0);
     EXPECT_EQ(scene->getChildByName(name), nullptr);
     EXPECT_EQ(shotsLeft(scene), shots + 5);
@@ -276,7 +277,7 @@ TEST_F(LevelDialogsTest, VideoOfferFiveOnceADayThreeOncePerLevelFromLevelFiftyOn
     // A video of another kind pays nothing here.
     const int before = shotsLeft(scene);
     game::VideoRewardWatcher::type = game::VideoRequestType::freeCoins;
-    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     step(2.0);
     EXPECT_EQ(shotsLeft(scene), before);
     EXPECT_EQ(scene->getChildByName(name), offer);
@@ -311,13 +312,13 @@ TEST_F(LevelDialogsTest, LevelStartCloseLeavesTheLevelOnlyOnTheRetryPath) {
         auto* popup = open<game::LayerLevelStart>(scene, game::layoutName(game::LayerLevelStart::kNodeNameEntry));
         ASSERT_NE(popup, nullptr);
         popup->fromLevel = fromLevel;
-        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification, game::LayerLevelStart::kDiceNotification});
+        economytest::NotificationLog log({game::notify::kGoToLevel, game::notify::kShowDice});
         engine::Widget* close = button(popup->content(), game::layoutName(game::LayerPanel::kCloseButtonEntry));
         tap(close);
         tap(close);
         step(0.5);
-        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), fromLevel ? 1 : 0);
-        EXPECT_EQ(log.count(game::LayerLevelStart::kDiceNotification), 1);
+        EXPECT_EQ(log.count(game::notify::kGoToLevel), fromLevel ? 1 : 0);
+        EXPECT_EQ(log.count(game::notify::kShowDice), 1);
         EXPECT_EQ(game::SceneLobby::fromType,
                   fromLevel ? game::EnterLevelFromType::levelLeft : game::EnterLevelFromType::appLaunch);
         step(1.5);
@@ -373,16 +374,16 @@ TEST_F(LevelDialogsTest, QuestRewardPaysCoinsAsOneFlightAndClaimsOnce) {
     popup->addReward(game::GameItem::coins, 200, {200, 100});
     popup->show();
     step(1.2);
-    economytest::NotificationLog log({game::LayerQuestReward::kCheckShowLayerNotification});
+    economytest::NotificationLog log({game::notify::kCheckShowLayer});
     engine::Widget* claim = button(popup->content(), "btn_claim");
     ASSERT_NE(claim, nullptr);
     tap(claim);
     tap(claim);
     popup->claim();
     step(0.5);
-    EXPECT_EQ(log.count(game::LayerQuestReward::kCheckShowLayerNotification), 0) << "the popup closes after a second";
+    EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 0) << "the popup closes after a second";
     step(2.0);
-    EXPECT_EQ(log.count(game::LayerQuestReward::kCheckShowLayerNotification), 1);
+    EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
     EXPECT_FALSE(game::NodeQuest::willReward);
     EXPECT_EQ(game::CoinCounter::count(), 600);
     EXPECT_EQ(runningScene()->getChildByName("item"), nullptr);
@@ -399,13 +400,13 @@ TEST_F(LevelDialogsTest, OnlyTheLevelStartVideoDrawsABoosterAndStartsTheLevel) {
     runningScene()->addChild(popup);
     const engine::Scene* before = runningScene();
     game::VideoRewardWatcher::type = game::VideoRequestType::extraFiveShots;
-    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     step(5.0);
     EXPECT_FALSE(popup->isStarting()) << "another kind of video changes nothing here";
     EXPECT_EQ(game::BoosterChain::videoBooster, -1);
 
     game::VideoRewardWatcher::type = game::VideoRequestType::levelStartBooster;
-    engine::NotificationCenter::instance().post(game::VideoRewardWatcher::kWatchedNotification);
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     EXPECT_TRUE(popup->isStarting());
     step(1.0);
     EXPECT_GT(popup->drawIndex(), 3) << "the picture cycles";

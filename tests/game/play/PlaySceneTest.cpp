@@ -15,6 +15,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/app/GameApplication.h"
 #include "game/base/HostMessages.h"
@@ -38,7 +39,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/PlayBoardHooks.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 #include "tests/support/NodeBoxes.h"
 #include "tests/support/TempDir.h"
 
@@ -58,8 +59,8 @@ protected:
     LayerLevelComplete* winWithTheBot(ScenePlay* scene) {
         if (!scene || !scene->board()) return nullptr;
         step(2.0);
-        test_support::BoardBot bot(*scene->board());
-        if (bot.playLevel().outcome != test_support::BotOutcome::Won) return nullptr;
+        bot::BoardBot bot(*scene->board());
+        if (bot.playLevel().outcome != bot::BotOutcome::Won) return nullptr;
         LayerLevelComplete* panel = nullptr;
         for (double t = 0; t < 15 && !panel; t += 0.1) {
             step(0.1);
@@ -166,13 +167,13 @@ TEST_F(PlaySceneTest, WonLevelThreeGoesStraightIntoLevelFour) {
     ScenePlay* scene = openPlayScene(3);
     LayerLevelComplete* panel = winWithTheBot(scene);
     ASSERT_NE(panel, nullptr) << "a won level shows the level-complete panel";
-    economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+    economytest::NotificationLog log({game::notify::kGoToLevel});
     tap(continueButton(panel));
     EXPECT_EQ(stored("levelId"), 4);
     ScenePlay* next = waitForNewPlayScene(scene);
     ASSERT_NE(next, nullptr) << "a new play scene follows";
     EXPECT_EQ(next->board()->level, 4);
-    EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 0);
+    EXPECT_EQ(log.count(game::notify::kGoToLevel), 0);
     EXPECT_EQ(stored("levelId"), 4);
 }
 
@@ -180,10 +181,10 @@ TEST_F(PlaySceneTest, WonLevelFourGoesThroughTheLobby) {
     ScenePlay* scene = openPlayScene(4);
     LayerLevelComplete* panel = showLevelComplete(scene);
     ASSERT_NE(panel, nullptr);
-    economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+    economytest::NotificationLog log({game::notify::kGoToLevel});
     tap(continueButton(panel));
     EXPECT_EQ(stored("levelId"), 5);
-    EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
+    EXPECT_EQ(log.count(game::notify::kGoToLevel), 1);
     EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelWon);
     step(1.5);
     EXPECT_EQ(runningScene()->getName(), game::SceneLobby::kSceneName);
@@ -294,12 +295,12 @@ TEST_F(PlaySceneTest, ADoubleTapOnContinueAdvancesOneLevel) {
         ScenePlay* scene = openPlayScene(level);
         LayerLevelComplete* panel = showLevelComplete(scene);
         ASSERT_NE(panel, nullptr);
-        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+        economytest::NotificationLog log({game::notify::kGoToLevel});
         engine::Widget* next = continueButton(panel);
         tap(next);
         tap(next);
         EXPECT_EQ(stored("levelId"), level + 1) << "from level " << level;
-        EXPECT_LE(log.count(ScenePlay::kGoToLevelNotification), 1);
+        EXPECT_LE(log.count(game::notify::kGoToLevel), 1);
         step(1.5);
         EXPECT_EQ(stored("levelId"), level + 1);
         EXPECT_EQ(game::LayerLevelComplete::winCounter, level == 2 ? 1 : 2);
@@ -357,7 +358,7 @@ TEST_F(PlaySceneTest, EndPanelsHaveATitleAndNothingOnThemOverlaps) {
     game::ScoreProgressBar::score = 0;
     game::ScoreProgressBar::starsCount = 0;
 
-    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    engine::NotificationCenter::instance().post(game::notify::kShowLose);
     auto* lost = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
     ASSERT_NE(lost, nullptr);
     step(1.0);
@@ -370,8 +371,8 @@ TEST_F(PlaySceneTest, LossWithTheLastLifeLeavesNoneAndReportsIt) {
     ScenePlay* scene = openPlayScene(3);
     ASSERT_NE(scene, nullptr);
     host().clearRecords();
-    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
-    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    engine::NotificationCenter::instance().post(game::notify::kShowLose);
+    engine::NotificationCenter::instance().post(game::notify::kShowLose);
     auto* failed = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(stored(game::LayerLives::kLivesKey, -1), 0);
@@ -396,16 +397,16 @@ TEST_F(PlaySceneTest, LossWithTheLastLifeLeavesNoneAndReportsIt) {
 
 TEST_F(PlaySceneTest, LevelFailedHomeGoesToTheLobbyOnce) {
     ScenePlay* scene = openPlayScene(12);
-    engine::NotificationCenter::instance().post(ScenePlay::kShowLoseNotification);
+    engine::NotificationCenter::instance().post(game::notify::kShowLose);
     auto* failed = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
     ASSERT_NE(failed, nullptr);
     step(0.5);
-    economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+    economytest::NotificationLog log({game::notify::kGoToLevel});
     const int before = messagesOf(3);
     tap(button(failed->content(), "btn_home"));
     tap(button(failed->content(), "btn_home"));
     step(0.5);
-    EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 1);
+    EXPECT_EQ(log.count(game::notify::kGoToLevel), 1);
     EXPECT_EQ(messagesOf(3) - before, 1);
     EXPECT_EQ(game::SceneLobby::fromType, game::EnterLevelFromType::levelLeft);
 }
@@ -440,14 +441,14 @@ TEST_F(PlaySceneTest, ABoardThatCannotStartShowsAMessageWhoseButtonGoesBackToThe
                          : "asset level " + levelFile));
         expectNothingOverlaps(failure);
 
-        economytest::NotificationLog log({ScenePlay::kGoToLevelNotification});
+        economytest::NotificationLog log({game::notify::kGoToLevel});
         doubleTapTag(failure, game::LayerLoadFailure::kButtonTag);
         step(1.0);
         EXPECT_NE(dynamic_cast<game::SceneLobby*>(runningScene()), nullptr);
         EXPECT_EQ(game::LayerLives::lives(), lives);
         EXPECT_EQ(game::CoinCounter::count(), coins);
         EXPECT_EQ(messagesOf(game::kMessageLevelStarted), started);
-        EXPECT_EQ(log.count(ScenePlay::kGoToLevelNotification), 0) << "left without the quit warning";
+        EXPECT_EQ(log.count(game::notify::kGoToLevel), 0) << "left without the quit warning";
         engine::FileUtils::instance().setSearchPaths(paths);
         installLevel(kLevel, fixture("keyword_basic.txt"));
     }

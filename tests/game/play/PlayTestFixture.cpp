@@ -7,12 +7,6 @@
 
 namespace playtest {
 
-void PlayTest::SetUp() {
-    BoardTest::SetUp();
-    game::LayerLevelComplete::winCounter = 0;
-    game::LayerLevelComplete::lastWinTime = 0;
-}
-
 game::ScenePlay* PlayTest::openPlayScene(int level) {
     setLevel(level);
     engine::Scene* scene = game::ScenePlay::createScene();

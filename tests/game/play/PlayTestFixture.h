@@ -12,8 +12,6 @@ namespace playtest {
 
 class PlayTest : public boardtest::BoardTest {
 protected:
-    void SetUp() override;
-
     // Stores `level`, runs a new play scene of it and lets its level start begin.
     game::ScenePlay* openPlayScene(int level);
     game::ScenePlay* playScene() const;

@@ -1,34 +1,23 @@
-#include "tests/support/BoardBot.h"
+#include "dev/bot/BoardBot.h"
 
-#include <cmath>
 #include <deque>
 #include <set>
 #include <vector>
 
+#include "dev/bot/BotBoard.h"
 #include "engine/core/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/ui/Widget.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBubbleBottomRing.h"
 
-namespace test_support {
+namespace bot {
 
 using game::Bubble;
 using game::BubbleColors;
 using game::GridIndex;
 using game::LayerBoardPlay;
-
-namespace {
-
-engine::Vec2 shooter() {
-    return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
-                                                      : LayerBoardPlay::bottomBubblePoses[0];
-}
-
-}  // namespace
 
 int BoardBot::removalIfLanded(GridIndex target, BubbleColors color, int* touching) const {
     const int rows = layer_.rows, cols = layer_.cols;
@@ -87,9 +76,8 @@ int BoardBot::removalIfLanded(GridIndex target, BubbleColors color, int* touchin
 std::optional<BotMove> BoardBot::bestFor(BubbleColors color) const {
     std::optional<BotMove> best;
     std::set<std::pair<int, int>> seen;
-    for (float angle = -kMaxAngle; angle <= kMaxAngle; angle += kAngleStep) {
-        const float radians = angle * 3.14159265f / 180.0f;
-        const engine::Vec2 aim(std::sin(radians) * 400.0f, std::cos(radians) * 400.0f);
+    for (float angle = -kMaxAimAngle; angle <= kMaxAimAngle; angle += kAngleStep) {
+        const engine::Vec2 aim = aimAtAngle(angle);
         layer_.traceAimPath(aim);
         const GridIndex target = layer_.aimTargetCell;
         if (layer_.aimLeftBottom || layer_.aimPath.size() < 2 || !layer_.isValidCell(target)) continue;
@@ -118,11 +106,7 @@ std::optional<BotMove> BoardBot::chooseMove() const {
 }
 
 void BoardBot::touch(const engine::Vec2& offset) {
-    engine::EventDispatcher& dispatcher = engine::Director::getInstance()->getEventDispatcher();
-    const engine::Vec2 point = shooter() + offset;
-    dispatcher.dispatchTouchBegan(0, point);
-    dispatcher.dispatchTouchMoved(0, point);
-    dispatcher.dispatchTouchEnded(0, point);
+    tap(engine::Director::getInstance()->getEventDispatcher(), shooterPosition() + offset);
 }
 
 bool BoardBot::playMove(const BotMove& move) {
@@ -137,26 +121,14 @@ bool BoardBot::playMove(const BotMove& move) {
     return cycle->isResolving();
 }
 
-bool BoardBot::readyForShot() const {
-    const game::ShotCycle* cycle = game::ShotCycle::of(&layer_);
-    if (!cycle || cycle->isResolving() || layer_.inputBlocked) return false;
-    // The level start's boosters hold the shooter behind the blocker until they are done.
-    if (layer_.touchBlocker && layer_.touchBlocker->isEnabled()) return false;
-    // An armed booster ball (a rainbow from a paint bubble, say) is shot in place of the queue.
-    // A ball just shot stays armed a moment longer while it leaves; it cannot be shot again.
-    if (game::LayerBoosterBall::isAnyBoosterArmed()) return !game::LayerBoosterBall::armedIsSpent;
-    const Bubble* current = layer_.shooterBubbles.empty() ? nullptr : layer_.shooterBubbles.front().get();
-    return current && !current->isEmpty();
-}
-
 bool BoardBot::waitForTurn(double maxSeconds) {
     engine::Director* director = engine::Director::getInstance();
     for (double t = 0; t < maxSeconds; t += kFrame) {
         if (layer_.levelFinished || layer_.outOfShots) return false;
-        if (readyForShot()) return true;
+        if (readyForShot(layer_)) return true;
         director->step(kFrame);
     }
-    return readyForShot();
+    return readyForShot(layer_);
 }
 
 BotResult BoardBot::playLevel(int maxShots) {
@@ -183,4 +155,4 @@ BotResult BoardBot::playLevel(int maxShots) {
     return result;
 }
 
-}  // namespace test_support
+}  // namespace bot

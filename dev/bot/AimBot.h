@@ -1,5 +1,5 @@
 #pragma once
-// A simple player for unattended runs of the game: while a level's board takes a shot it
+// The runner's player for unattended runs of the game: while a level's board takes a shot it
 // fires whatever the shooter holds, a colored bubble or an armed ball of any kind, where
 // AimChoice finds it takes the most, and taps the level-complete panel's continue button once
 // the panel has shown its stars. It acts only through touches, as a player would, and only
@@ -22,7 +22,7 @@ namespace game {
 class LayerBoardPlay;
 }
 
-namespace runner {
+namespace bot {
 
 class AimBot {
 public:
@@ -48,10 +48,6 @@ public:
     long levelsContinued() const { return continued_; }
     int shots() const { return shots_; }
 
-    // The board takes a shot: no shot or panel in the way, and a bubble or an armed ball on
-    // the shooter.
-    static bool readyForShot(game::LayerBoardPlay& layer);
-
 private:
     // Taps the tutorial step on screen, as a person would; true while one shows.
     bool followTutorial(engine::EventDispatcher& dispatcher);
@@ -75,4 +71,4 @@ private:
     bool midLevelSaved_ = false;
 };
 
-}  // namespace runner
+}  // namespace bot

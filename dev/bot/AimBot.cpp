@@ -1,4 +1,4 @@
-#include "host/desktop/AimBot.h"
+#include "dev/bot/AimBot.h"
 
 #include <cstdio>
 #include <optional>
@@ -8,19 +8,17 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
+#include "dev/bot/AimChoice.h"
+#include "dev/bot/BotBoard.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/board/ShotCycle.h"
-#include "game/bubbles/Bubble.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/board/LayerBoosterBall.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
-#include "host/desktop/AimChoice.h"
 
-namespace runner {
+namespace bot {
 
 using game::LayerBoardPlay;
 
@@ -47,33 +45,7 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
     return nullptr;
 }
 
-engine::Vec2 shooterPosition() {
-    return LayerBoardPlay::bottomBubblePoses.empty() ? LayerBoardPlay::kDefaultShooterPosition
-                                                      : LayerBoardPlay::bottomBubblePoses[0];
-}
-
-void tap(engine::EventDispatcher& dispatcher, const engine::Vec2& point) {
-    dispatcher.dispatchTouchBegan(0, point);
-    dispatcher.dispatchTouchMoved(0, point);
-    dispatcher.dispatchTouchEnded(0, point);
-}
-
 }  // namespace
-
-bool AimBot::readyForShot(LayerBoardPlay& layer) {
-    if (layer.levelFinished || layer.outOfShots || layer.inputBlocked) return false;
-    const game::ShotCycle* cycle = game::ShotCycle::of(&layer);
-    if (!cycle || cycle->isResolving()) return false;
-    // The level start holds the shooter behind the blocker until its boosters are done.
-    if (layer.touchBlocker && layer.touchBlocker->isEnabled()) return false;
-    // An armed ball is shot in place of the queue, which may stand empty meanwhile; it is
-    // ready once it shows on the shooter (a ball the board hands out flies there first), until
-    // it is shot (it then stays armed a moment longer while it leaves).
-    if (game::LayerBoosterBall::isAnyBoosterArmed())
-        return !game::LayerBoosterBall::armedIsSpent && (!layer.boosterBall || layer.boosterBall->isVisible());
-    const game::Bubble* current = layer.shooterBubbles.empty() ? nullptr : layer.shooterBubbles.front().get();
-    return current && !current->isEmpty();
-}
 
 void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     ++frame_;
@@ -192,4 +164,4 @@ void AimBot::afterFrame() {
     pendingScreen_.clear();
 }
 
-}  // namespace runner
+}  // namespace bot

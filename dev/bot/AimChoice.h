@@ -1,5 +1,5 @@
 #pragma once
-// Where the runner's bot aims. Each candidate angle is traced through the board's own aim
+// Where the runner's bot aims, any shot the shooter holds. Each candidate angle is traced through the board's own aim
 // trace, so bounces, leaves and the armed ball's own path are the game's; what the landing
 // is worth depends on what the shooter holds:
 //   - a colored bubble: joining the largest group of its color (three or more first);
@@ -18,17 +18,14 @@ namespace game {
 class LayerBoardPlay;
 }
 
-namespace runner {
+namespace bot {
 
 class AimChoice {
 public:
-    static constexpr float kMaxAngle = 64.0f;
     static constexpr float kAngleStep = 1.0f;
-    // Length of the aim offset the bot touches at; any length above the shooter aims the same.
-    static constexpr float kAimLength = 400.0f;
 
     // The offset from the shooter to touch at; none when no aim can be fired.
     static std::optional<engine::Vec2> choose(game::LayerBoardPlay& layer);
 };
 
-}  // namespace runner
+}  // namespace bot

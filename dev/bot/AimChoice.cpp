@@ -1,4 +1,4 @@
-#include "host/desktop/AimChoice.h"
+#include "dev/bot/AimChoice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,11 +7,12 @@
 #include <tuple>
 #include <utility>
 
+#include "dev/bot/BotBoard.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/bubbles/Bubble.h"
 #include "game/board/LayerBoosterBall.h"
 
-namespace runner {
+namespace bot {
 
 using game::GridIndex;
 using game::LayerBoardPlay;
@@ -105,13 +106,12 @@ std::optional<AimWorth> worthOfTrace(const LayerBoardPlay& layer, ShotKind kind,
 std::optional<engine::Vec2> AimChoice::choose(LayerBoardPlay& layer) {
     const ShotKind kind = shotKind(layer);
     // The bird ball's touch is turned straight up by the board, so only that aim is traced.
-    const float from = kind == ShotKind::Straight ? 0.0f : -kMaxAngle;
-    const float to = kind == ShotKind::Straight ? 0.0f : kMaxAngle;
+    const float from = kind == ShotKind::Straight ? 0.0f : -kMaxAimAngle;
+    const float to = kind == ShotKind::Straight ? 0.0f : kMaxAimAngle;
     std::optional<engine::Vec2> best;
     AimWorth bestWorth;
     for (float angle = from; angle <= to; angle += kAngleStep) {
-        const float radians = angle * 3.14159265f / 180.0f;
-        const engine::Vec2 aim(std::sin(radians) * kAimLength, std::cos(radians) * kAimLength);
+        const engine::Vec2 aim = aimAtAngle(angle);
         layer.traceAimPath(aim);
         const std::optional<AimWorth> worth = worthOfTrace(layer, kind, aim);
         if (worth && (!best || *worth > bestWorth)) {
@@ -122,4 +122,4 @@ std::optional<engine::Vec2> AimChoice::choose(LayerBoardPlay& layer) {
     return best;
 }
 
-}  // namespace runner
+}  // namespace bot

@@ -1,5 +1,5 @@
 #pragma once
-// A headless player of one level. It looks at the board through the layer's own aim trace,
+// The tests' player of one level, headless, stepping the engine itself. It looks at the board through the layer's own aim trace,
 // picks the aim whose landing removes most bubbles (the matched group plus what then drops;
 // with no group in reach, the landing that touches most of its color), and plays it through
 // the layer's touch input: a touch begins and ends at that point of the screen, dispatched by
@@ -17,7 +17,7 @@ namespace game {
 class LayerBoardPlay;
 }
 
-namespace test_support {
+namespace bot {
 
 struct BotMove {
     engine::Vec2 aim;           // offset from the shooter
@@ -37,8 +37,6 @@ struct BotResult {
 class BoardBot {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
-    // Aim angles tried, degrees from straight up.
-    static constexpr float kMaxAngle = 64.0f;
     static constexpr float kAngleStep = 0.5f;
 
     explicit BoardBot(game::LayerBoardPlay& layer) : layer_(layer) {}
@@ -57,10 +55,9 @@ public:
 
 private:
     std::optional<BotMove> bestFor(game::BubbleColors color) const;
-    bool readyForShot() const;
     void touch(const engine::Vec2& offset);
 
     game::LayerBoardPlay& layer_;
 };
 
-}  // namespace test_support
+}  // namespace bot
