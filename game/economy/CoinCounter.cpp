@@ -123,27 +123,14 @@ void CoinCounter::flyCoinsCrediting(engine::Node* parent, const engine::Vec2& fr
 
 CoinCounter::~CoinCounter() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    // The button may outlive this controller; it must not call back into it.
-    if (button_) button_->addTouchEventListener(nullptr);
 }
 
-void CoinCounter::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    const std::string timelineFile = layoutName(kWidgetTimelineEntry);
-    if (engine::Timeline* timeline = engine::Timeline::create(timelineFile)) {
-        layoutNode->runAction(timeline);
-        timeline->gotoFrameAndPlay(0, 0, false);
-    }
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
+void CoinCounter::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kWidgetTimelineEntry);
     const std::string buttonName = layoutName(kButtonEntry);
-    button_ = buttonName.empty() ? nullptr : dynamic_cast<engine::Widget*>(layoutNode->getChildByName(buttonName));
+    button_ = bindButton(buttonName.empty() ? nullptr : dynamic_cast<engine::Widget*>(layoutNode->getChildByName(buttonName)));
     label_ = button_ ? dynamic_cast<engine::Text*>(button_->getChildByName("Text")) : nullptr;
-    if (button_) {
-        button_->setTouchEnabled(true);
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
+    if (button_) button_->setTouchEnabled(true);
     refreshView();
     endPos = layoutNode->convertToWorldSpaceAR(engine::Vec2(kEndOffsetX, 0));
     engine::NotificationCenter::instance().addObserver(this, notify::kCoinsChanged, [this] { onCoinsChanged(); });

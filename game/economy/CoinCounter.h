@@ -15,13 +15,13 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class CoinCounter : public engine::Node {
+class CoinCounter : public HudWidget {
 public:
     static constexpr const char* kBalanceKey = "goldCount";
     static constexpr int kDefaultBalance = 5000;
@@ -57,14 +57,16 @@ public:
     ~CoinCounter() override;
     const char* typeName() const override { return "CoinCounter"; }
 
-    // Binds to `layoutNode` and adds itself to `host` (both must be given).
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
+    void refreshView() override;
     void onCoinsChanged();
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     engine::Widget* button() const { return button_.get(); }
     engine::Text* label() const { return label_.get(); }
+
+protected:
+    // Binding again moves the landing point of flying coins to the new node.
+    void bindLayout(engine::Node* layoutNode) override;
 
 private:
     static void flyCoinsCrediting(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,

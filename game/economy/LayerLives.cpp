@@ -4,10 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
 #include "game/base/GameItem.h"
@@ -31,12 +28,9 @@ constexpr int kRegularStatusRow = 2;
 constexpr int kSecondButtonRow = 3;
 constexpr int kUnlimitedStatusRow = 4;
 
+constexpr int kOpenLastFrame = 20;
+
 // Entries of the panel's layout.
-constexpr int kDimEntry = 1;
-constexpr int kFrameEntry = 3;
-constexpr int kContentEntry = 4;
-constexpr int kCloseEntry = 5;
-constexpr int kTitleEntry = 17;
 constexpr int kSecondButtonEntry = 77;
 constexpr int kBoxEntry = 2866;
 constexpr int kTimeEntry = 305;
@@ -114,18 +108,10 @@ void LayerLives::startRegenerationTimer() {
 
 bool LayerLives::init() {
     if (!Layer::init()) return false;
-    playSoundEffect(kOpenSound);
-    const std::string file = layoutName(kLayoutEntry);
-    root_ = engine::LayoutReader::createNode(file);
-    if (!root_) return false;
-    addChild(root_);
-    if (isTallScreen()) root_->setPositionY(root_->getPositionY() + kTallScreenShift);
-    addDimLayer(childByEntry(root_, kDimEntry));
-    timeline_ = runLayoutTimeline(root_, file, 0, 20, false);
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
 
-    engine::Node* content = childByEntries(root_, {kFrameEntry, kContentEntry});
-    engine::Node* box = childByEntry(content, kBoxEntry);
-    title_ = textChild(childByEntry(content, kTitleEntry));
+    engine::Node* box = childByEntry(content_, kBoxEntry);
+    title_ = textChild(childByEntry(content_, kTitleEntry));
     if (title_) setLocalizedText(title_, kTitleRow);
     timeLabel_ = childByEntryAs<engine::Text>(box, kTimeEntry);
     nextLifeCaption_ = childByEntryAs<engine::Text>(box, kNextLifeEntry);
@@ -133,13 +119,10 @@ bool LayerLives::init() {
     countLabel_ = childByEntryAs<engine::Text>(box, kCountEntry);
     bonusBadge_ = childByEntry(box, kBadgeEntry);
 
-    closeButton_ = childByEntryAs<engine::Widget>(content, kCloseEntry);
-    secondButton_ = childByEntryAs<engine::Widget>(content, kSecondButtonEntry);
+    closeButton_ = childByEntryAs<engine::Widget>(content_, kCloseButtonEntry);
+    secondButton_ = childByEntryAs<engine::Widget>(content_, kSecondButtonEntry);
     for (engine::Widget* button : {closeButton_, secondButton_}) {
-        if (!button) continue;
-        button->setTouchEnabled(true);
-        button->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+        if (listenTo(button)) button->setTouchEnabled(true);
     }
     if (engine::Text* label = textChild(secondButton_)) setLocalizedText(label, kSecondButtonRow);
 
@@ -177,15 +160,7 @@ void LayerLives::refreshView() {
 void LayerLives::onSecondTick(float) { refreshView(); }
 
 void LayerLives::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
-    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
-    if (type == engine::TouchEventType::Ended) close();
-}
-
-void LayerLives::close() {
-    if (closing_) return;
-    closing_ = true;
-    closePanel(this, timeline_);
-    playSoundEffect(kCloseSound);
+    if (takeRelease(sender, type)) close();
 }
 
 }  // namespace game

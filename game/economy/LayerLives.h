@@ -11,17 +11,16 @@
 // (entry 5), the second button (entry 77, label "Text") and the lives box (entry 2866)
 // holding the time label (305), the next-life caption (2109), the status caption (2870), the
 // count label (43) and the bonus badge (304).
-#include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/LayerPanel.h"
 
 namespace engine {
 class Text;
-class Timeline;
 }  // namespace engine
 
 namespace game {
 
-class LayerLives : public engine::Layer {
+class LayerLives : public LayerPanel {
 public:
     static constexpr const char* kLivesKey = "livesNum";
     static constexpr const char* kTimerStartKey = "lose_lives_time";
@@ -56,11 +55,9 @@ public:
 
     void refreshView();
     void onSecondTick(float dt);
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
-    // Plays the closing frames and removes the panel a third of a second later.
-    void close();
+    // Either button closes the panel.
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
-    engine::Node* root() const { return root_; }
     engine::Text* timeLabel() const { return timeLabel_; }
     engine::Text* countLabel() const { return countLabel_; }
     engine::Text* nextLifeCaption() const { return nextLifeCaption_; }
@@ -68,12 +65,9 @@ public:
     engine::Node* bonusBadge() const { return bonusBadge_; }
     engine::Widget* closeButton() const { return closeButton_; }
     engine::Widget* secondButton() const { return secondButton_; }
-    bool isClosing() const { return closing_; }
 
 private:
     // Children of the panel's own layout, alive as long as the panel.
-    engine::Node* root_ = nullptr;
-    engine::Timeline* timeline_ = nullptr;
     engine::Text* title_ = nullptr;
     engine::Text* timeLabel_ = nullptr;
     engine::Text* nextLifeCaption_ = nullptr;
@@ -82,7 +76,6 @@ private:
     engine::Node* bonusBadge_ = nullptr;
     engine::Widget* closeButton_ = nullptr;
     engine::Widget* secondButton_ = nullptr;
-    bool closing_ = false;
 };
 
 }  // namespace game

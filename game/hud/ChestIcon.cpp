@@ -40,9 +40,6 @@ constexpr float kHandRotation = 270;
 
 ChestIcon::~ChestIcon() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    // The buttons belong to the host's layout and may outlive the icon.
-    if (chestButton_) chestButton_->addTouchEventListener(nullptr);
-    if (openButton_) openButton_->addTouchEventListener(nullptr);
     // The touch listener goes with the node: the node's own destructor unregisters it.
 }
 
@@ -61,19 +58,11 @@ void ChestIcon::findChildren(engine::Node* layoutNode) {
     if (engine::Node* hidden = childByEntry(button, kHiddenLabelEntry)) hidden->setVisible(false);
 }
 
-void ChestIcon::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) {
-        reparentNode(this, host);
-        setName(hostName());
-    }
+void ChestIcon::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
     findChildren(layoutNode);
-    auto onTouch = [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); };
-    if (chestButton_) chestButton_->addTouchEventListener(onTouch);
-    if (openButton_) openButton_->addTouchEventListener(onTouch);
+    bindButton(chestButton_.get());
+    bindButton(openButton_.get());
     if (tip_) tip_->setVisible(false);
     if (tipText_) setLocalizedText(tipText_.get(), art().tipRow, kTipTextLines);
     if (openButton_) {

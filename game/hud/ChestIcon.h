@@ -12,19 +12,18 @@
 // "Text") and the progress group (351, with the bar 129 and its "Text").
 #include <string>
 
-#include "engine/core/Node.h"
 #include "engine/input/EventListener.h"
-#include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/GameItem.h"
+#include "game/ui/HudWidget.h"
 
 
 namespace game {
 
-class ChestIcon : public engine::Node {
+class ChestIcon : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 342;
     static constexpr int kButtonEntry = 20;
@@ -45,10 +44,8 @@ public:
 
     ~ChestIcon() override;
 
-    // Binds to the host's layout node, adds the icon to the host and redraws it.
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void refreshView() override;
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     // Closes an open tip; nothing when it is closed.
     void hideTip();
     // Any touch anywhere closes the tip; the touch goes on to whatever is under it.
@@ -62,7 +59,6 @@ public:
     bool isTipOpen() const { return tipOpen_; }
     bool isIdle() const { return idle_; }
 
-    engine::Node* layoutNode() const { return layoutNode_.get(); }
     engine::Widget* chestButton() const { return chestButton_.get(); }
     engine::Widget* openButton() const { return openButton_.get(); }
     engine::Node* tipPanel() const { return tip_.get(); }
@@ -72,7 +68,6 @@ public:
     engine::LoadingBar* bar() const { return bar_.get(); }
     engine::Text* progressText() const { return progressText_.get(); }
     engine::SkeletonNode* chest() const { return chest_.get(); }
-    engine::Timeline* timeline() const { return timeline_.get(); }
 
 protected:
     struct Art {
@@ -84,7 +79,9 @@ protected:
         GameItem bonusItem;
     };
     virtual Art art() const = 0;
-    virtual std::string hostName() const = 0;
+    std::string hostName() const override = 0;
+    // Binds to the host's layout node and redraws the icon.
+    void bindLayout(engine::Node* layoutNode) override;
     // Recomputes the threshold from the chest bonus (percent, above 0).
     virtual void applyBonus(int bonus) = 0;
     virtual float barPercent(int progress) const = 0;
@@ -107,8 +104,6 @@ private:
     void openTip();
     void closeTipPanel();
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> chestButton_;
     engine::RefPtr<engine::Widget> openButton_;
     engine::RefPtr<engine::Node> tip_;

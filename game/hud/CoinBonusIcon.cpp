@@ -11,26 +11,10 @@
 
 namespace game {
 
-CoinBonusIcon::~CoinBonusIcon() {
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
-void CoinBonusIcon::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, kLoopLastFrame, true);
-    if (getParent() != host) {
-        reparentNode(this, host);
-        setName(kHostName);
-    }
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+void CoinBonusIcon::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry, kLoopLastFrame, true);
+    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
     countdown_ = textChild(childByEntries(button_.get(), {kBoxEntry, kCountdownEntry}));
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
     refreshView();
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kTickKey);
 }

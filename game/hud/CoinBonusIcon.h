@@ -5,14 +5,13 @@
 // Layout (layout-name entry 368, its timeline looping 0..110): the button is child 20 of the
 // layout node, the countdown its 3 / 110 / "Text". The icon joins its host as
 // "ItemLevelCoin100Per".
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class CoinBonusIcon : public engine::Node {
+class CoinBonusIcon : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 368;
     static constexpr int kButtonEntry = 20;
@@ -24,20 +23,20 @@ public:
     static constexpr const char* kTickKey = "coin_bonus_tick";
 
     ENGINE_CREATE_FUNC(CoinBonusIcon)
-    ~CoinBonusIcon() override;
     const char* typeName() const override { return "CoinBonusIcon"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
+    void refreshView() override;
     void onSecondTick(float dt);
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     engine::Widget* button() const { return button_.get(); }
     engine::Text* countdown() const { return countdown_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+    std::string hostName() const override { return kHostName; }
+
 private:
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> countdown_;
 };

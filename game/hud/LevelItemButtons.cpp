@@ -29,26 +29,13 @@ constexpr int kHideLast = 65;
 
 }  // namespace
 
-LevelItemButton::~LevelItemButton() {
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
-void LevelItemButton::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(layoutEntry()), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry);
+void LevelItemButton::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(layoutEntry());
+    button_ = bindButton(childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry));
     countGroup_ = childByEntry(button_.get(), kCountEntry);
     priceGroup_ = childByEntry(button_.get(), kPriceEntry);
     countText_ = textChild(countGroup_.get());
     priceText_ = textChild(priceGroup_.get());
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
     onAttached();
     refreshView();
 }

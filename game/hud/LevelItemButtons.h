@@ -13,15 +13,14 @@
 // holds the count (163) and price (162) groups, each with a "Text".
 #include <functional>
 
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/GameItem.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class LevelItemButton : public engine::Node {
+class LevelItemButton : public HudWidget {
 public:
     // True when the item was applied; false refuses the tap.
     using UseHandler = std::function<bool(GameItem item, bool paid)>;
@@ -33,29 +32,25 @@ public:
     static constexpr uint8_t kLockedOpacity = 128;
     static constexpr const char* kUseSound = "kvx_whi_chicken";
 
-    ~LevelItemButton() override;
-
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void refreshView() override;
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     void setUseHandler(UseHandler handler) { useHandler_ = std::move(handler); }
-    virtual void show() = 0;
-    virtual void hide() = 0;
+    void show() override = 0;
+    void hide() override = 0;
 
     GameItem item() const { return itemKind(); }
     // The price of the next purchase in coins.
     virtual int coinPrice() const = 0;
     bool isShown() const { return shown_; }
 
-    engine::Node* layoutNode() const { return layoutNode_.get(); }
     engine::Widget* button() const { return button_.get(); }
     engine::Node* countGroup() const { return countGroup_.get(); }
     engine::Node* priceGroup() const { return priceGroup_.get(); }
     engine::Text* countText() const { return countText_.get(); }
     engine::Text* priceText() const { return priceText_.get(); }
-    engine::Timeline* timeline() const { return timeline_.get(); }
 
 protected:
+    void bindLayout(engine::Node* layoutNode) override;
     virtual int layoutEntry() const = 0;
     virtual GameItem itemKind() const = 0;
     // The frame the button rests on once bound.
@@ -69,8 +64,6 @@ private:
     void onTap();
     bool apply(bool paid);
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Node> countGroup_;
     engine::RefPtr<engine::Node> priceGroup_;

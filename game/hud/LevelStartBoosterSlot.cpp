@@ -46,19 +46,9 @@ int LevelStartBoosterSlot::consumeBooster(GameItem item) {
     return before;
 }
 
-LevelStartBoosterSlot::~LevelStartBoosterSlot() {
-    if (button_) button_->addTouchEventListener(nullptr);
-    if (lock_) lock_->addTouchEventListener(nullptr);
-}
-
-void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+void LevelStartBoosterSlot::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kTimelineEntry);
+    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
     badge_ = childByEntry(layoutNode, kBadgeEntry);
     tick_ = childByEntry(layoutNode, kTickEntry);
     frame_ = childByEntry(layoutNode, kFrameEntry);
@@ -68,7 +58,6 @@ void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Nod
     priceText_ = textChild(priceGroup_.get());
     countText_ = textChild(countGroup_.get());
     timerText_ = textChild(timerGroup_.get());
-    if (lock_) lock_->addTouchEventListener(nullptr);
     lock_ = engine::findChild<engine::Widget>(layoutNode, kLockName);
     unlockTip_ = engine::findChild(layoutNode, kUnlockTipName);
     unlockTipText_ = textChild(unlockTip_.get());
@@ -83,13 +72,8 @@ void LevelStartBoosterSlot::attachToLayout(engine::Node* layoutNode, engine::Nod
         picture->setVisible(i == own);
         if (i == own) picture_ = picture;
     }
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
-    if (lock_) {
+    if (bindButton(lock_.get(), [this](engine::Ref* sender, engine::TouchEventType type) { onLockTouch(sender, type); })) {
         lock_->setTouchEnabled(true);
-        lock_->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onLockTouch(sender, type); });
     }
     refreshView();
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kTickKey);

@@ -13,15 +13,14 @@
 //
 // The button of a locked slot takes no touch; the lock over it does, and a tap there tells the
 // player at which level the booster unlocks.
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/GameItem.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class LevelStartBoosterSlot : public engine::Node {
+class LevelStartBoosterSlot : public HudWidget {
 public:
     enum class State { locked, unlimited, selected, buy, owned };
 
@@ -49,26 +48,21 @@ public:
     static int consumeBooster(GameItem item);
 
     ENGINE_CREATE_FUNC(LevelStartBoosterSlot)
-    ~LevelStartBoosterSlot() override;
     const char* typeName() const override { return "LevelStartBoosterSlot"; }
 
     // Items 3..6; set before attaching.
     void setItem(GameItem item) { item_ = item; }
     GameItem item() const { return item_; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void refreshView() override;
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     void onLockTouch(engine::Ref* sender, engine::TouchEventType type);
     // The unlimited timer counts down while it shows.
     void onSecondTick(float dt);
-    void show() {}
-    void hide() {}
 
     State state() const;
     bool isSelected() const;
 
-    engine::Node* layoutNode() const { return layoutNode_.get(); }
     engine::Widget* button() const { return button_.get(); }
     engine::Node* badge() const { return badge_.get(); }
     engine::Node* picture() const { return picture_.get(); }
@@ -84,14 +78,15 @@ public:
     engine::Node* unlockTip() const { return unlockTip_.get(); }
     engine::Text* unlockTipText() const { return unlockTipText_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
     void onTap();
     void setSelected(bool selected);
     void showUnlockTip();
 
     GameItem item_ = GameItem::preLevelBoosterA;
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Node> badge_;
     engine::RefPtr<engine::Node> picture_;

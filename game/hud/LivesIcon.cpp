@@ -26,25 +26,13 @@ constexpr int kBadgeEntry = 304;
 
 }  // namespace
 
-LivesIcon::~LivesIcon() {
-    // The button may outlive this controller; it must not call back into it.
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
-void LivesIcon::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+void LivesIcon::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kTimelineEntry);
+    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
+    if (button_) button_->setTouchEnabled(true);
     bonusBadge_ = childByEntries(button_.get(), {kBadgeBoxEntry, kBadgeEntry});
     timeLabel_ = childByEntryAs<engine::Text>(button_.get(), kTimeEntry);
     countLabel_ = childByEntryAs<engine::Text>(button_.get(), kCountEntry);
-    if (button_) {
-        button_->setTouchEnabled(true);
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
     refreshView();
     schedule([this](float dt) { onSecondTick(dt); }, 1.0f, kTickKey);
 }

@@ -7,31 +7,32 @@
 // Layout (layout-name entries): the widget's timeline is entry 301; its button is child 298
 // of the layout node, holding the time label (305), the count label (43) and the bonus badge
 // (304 of 303).
-#include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class LivesIcon : public engine::Node {
+class LivesIcon : public HudWidget {
 public:
     static constexpr int kTimelineEntry = 301;
     static constexpr int kFullLivesRow = 9;
     static constexpr const char* kTickKey = "lives_icon_tick";
 
     ENGINE_CREATE_FUNC(LivesIcon)
-    ~LivesIcon() override;
     const char* typeName() const override { return "LivesIcon"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
+    void refreshView() override;
     void onSecondTick(float dt);
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     engine::Widget* button() const { return button_.get(); }
     engine::Text* timeLabel() const { return timeLabel_.get(); }
     engine::Text* countLabel() const { return countLabel_.get(); }
     engine::Node* bonusBadge() const { return bonusBadge_.get(); }
+
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
 
 private:
     engine::RefPtr<engine::Widget> button_;

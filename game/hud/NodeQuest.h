@@ -20,18 +20,17 @@
 // host under the name of entry 3452 and the reward popup under entry 393.
 #include <string>
 
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/GameItem.h"
 #include "game/level/BubbleColors.h"
+#include "game/ui/HudWidget.h"
 
 
 namespace game {
 
-class NodeQuest : public engine::Node {
+class NodeQuest : public HudWidget {
 public:
     static constexpr const char* kTypeKey = "quest_type";
     static constexpr const char* kEndTimeKey = "quest_end_time";
@@ -110,13 +109,11 @@ public:
 
     // --- widget -------------------------------------------------------------------------------
     ENGINE_CREATE_FUNC(NodeQuest)
-    ~NodeQuest() override;
     const char* typeName() const override { return "NodeQuest"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
+    void refreshView() override;
     void onSecondTick(float dt);
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     void openTip();
     void hideTip();
     void startNewQuest();
@@ -126,7 +123,6 @@ public:
 
     bool isTipOpen() const { return tipOpen_; }
     bool isCountingUp() const { return countingUp_; }
-    engine::Node* layoutNode() const { return layoutNode_.get(); }
     engine::Widget* button() const { return button_.get(); }
     engine::Text* plusLabel() const { return plusLabel_.get(); }
     engine::Text* progressText() const { return progressText_.get(); }
@@ -134,6 +130,10 @@ public:
     engine::Text* titleText() const { return titleText_.get(); }
     engine::LoadingBar* bar() const { return bar_.get(); }
     engine::Node* rewardHolder() const { return rewardHolder_.get(); }
+
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+    std::string hostName() const override;
 
 private:
     void findChildren(engine::Node* layoutNode);
@@ -145,8 +145,6 @@ private:
     // Hands a stored reward to the quest reward popup of the host to show; `show` opens it.
     void passRewardToPopup(Item reward, bool show);
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> countdownText_;
     engine::RefPtr<engine::Text> plusLabel_;

@@ -69,10 +69,6 @@ int stepFor(int current, int target) {
 
 }  // namespace
 
-NodeQuest::~NodeQuest() {
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
 void NodeQuest::findChildren(engine::Node* layoutNode) {
     button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
     engine::Node* button = button_.get();
@@ -90,23 +86,14 @@ void NodeQuest::findChildren(engine::Node* layoutNode) {
     progressText_ = textChild(progress);
 }
 
-void NodeQuest::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
+std::string NodeQuest::hostName() const { return layoutName(kHostNameEntry); }
+
+void NodeQuest::bindLayout(engine::Node* layoutNode) {
     const bool shown = shouldShow();
     layoutNode->setVisible(shown);
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) {
-        reparentNode(this, host);
-        setName(layoutName(kHostNameEntry));
-    }
-    if (button_) button_->addTouchEventListener(nullptr);
+    playLayoutTimeline(kTimelineEntry);
     findChildren(layoutNode);
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
+    bindButton(button_.get());
     tipOpen_ = false;
     if (plusLabel_) {
         plusLabel_->setString(std::to_string(tempCount));

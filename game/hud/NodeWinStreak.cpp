@@ -26,12 +26,8 @@ void setFrame(engine::Node* node, const std::string& frame) {
 
 }  // namespace
 
-void NodeWinStreak::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
+void NodeWinStreak::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
     engine::Node* content = childByEntry(layoutNode, kContentEntry);
     background_ = childByEntry(content, kBackgroundEntry);
     reward_ = childByEntries(content, {kRewardHolderEntry, kRewardEntry});

@@ -7,13 +7,12 @@
 // Layout (layout-name entry 327, its timeline): under the content node (3) the background
 // (329), the slots ("<330>1".."<330>6", each with a picture 220 and a frame 332) and the
 // reward (333 / 112). Hosts add it under the name "nodeContentNew".
-#include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
-#include "engine/layout/Timeline.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class NodeWinStreak : public engine::Node {
+class NodeWinStreak : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 327;
     static constexpr int kContentEntry = 3;
@@ -30,7 +29,6 @@ public:
     ENGINE_CREATE_FUNC(NodeWinStreak)
     const char* typeName() const override { return "NodeWinStreak"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
     // A new row: no step filled, a new reward kind and target.
     void resetForLevel();
     void clearSteps();
@@ -39,9 +37,9 @@ public:
     bool addStep(int kind);
     void undoStep();
     void playRewardDrop();
-    void refreshView();
-    void show();
-    void hide();
+    void refreshView() override;
+    void show() override;
+    void hide() override;
 
     int target() const { return target_; }
     int filled() const { return filled_; }
@@ -51,12 +49,13 @@ public:
     engine::Node* background() const { return background_.get(); }
     engine::Node* reward() const { return reward_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
     engine::Node* pictureOf(int i) const;
     engine::Node* frameOf(int i) const;
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Node> background_;
     engine::RefPtr<engine::Node> reward_;
     engine::RefPtr<engine::Node> slotNodes_[kSlots];

@@ -23,23 +23,10 @@ constexpr int kLabelLines = 2;
 
 }  // namespace
 
-PauseButton::~PauseButton() {
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
-void PauseButton::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry);
+void PauseButton::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
+    button_ = bindButton(childByEntryAs<engine::Widget>(childByEntry(layoutNode, kContentEntry), kButtonEntry));
     label_ = textChild(button_.get());
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
     setLabel();
     shown_ = false;
 }

@@ -6,14 +6,13 @@
 //
 // Layout (layout-name entry 324, its timeline: 0..30 shows it, 50..65 hides it): the button is
 // child 149 of the content node (3); its label "Text" reads text 16.
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class PauseButton : public engine::Node {
+class PauseButton : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 324;
     static constexpr int kContentEntry = 3;
@@ -22,25 +21,23 @@ public:
     static constexpr int kVideoOfferNameEntry = 459;
 
     ENGINE_CREATE_FUNC(PauseButton)
-    ~PauseButton() override;
     const char* typeName() const override { return "PauseButton"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView() {}
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
-    void show();
-    void hide();
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
+    void show() override;
+    void hide() override;
     bool isShown() const { return shown_; }
 
     engine::Widget* button() const { return button_.get(); }
     engine::Text* label() const { return label_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
     void onTap();
     void setLabel();
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> label_;
     bool shown_ = false;

@@ -56,15 +56,11 @@ ScoreProgressBar::~ScoreProgressBar() {
     if (gInstance == this) gInstance = nullptr;
 }
 
-void ScoreProgressBar::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
+void ScoreProgressBar::bindLayout(engine::Node* layoutNode) {
     gInstance = this;
     score = 0;
     starsCount = 0;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
+    playLayoutTimeline(kTimelineEntry);
     engine::Node* group = childByEntry(layoutNode, kGroupEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(group, kBarEntry);
     head_ = childByEntry(group, kHeadEntry);

@@ -13,14 +13,13 @@
 // Layout (layout-name entries): the timeline is entry 335; the bar group is child 336 of the
 // layout node, holding the bar (129), the head sprite (107) and the star points ("<339>1"..3);
 // a star light is a layout of its own (entry 340).
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/LoadingBar.h"
+#include "game/ui/HudWidget.h"
 
 
 namespace game {
 
-class ScoreProgressBar : public engine::Node {
+class ScoreProgressBar : public HudWidget {
 public:
     static constexpr int kTimelineEntry = 335;
     static constexpr int kGroupEntry = 336;
@@ -52,22 +51,21 @@ public:
     ~ScoreProgressBar() override;
     const char* typeName() const override { return "ScoreProgressBar"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
     // Score and stars 0, bar empty, head hidden at its start and the star lights removed.
     void resetForLevel();
-    void refreshView() {}
     void update(float dt) override;
 
     engine::LoadingBar* bar() const { return bar_.get(); }
     engine::Node* head() const { return head_.get(); }
     engine::Node* starPoint(int i) const { return i >= 0 && i < kStarCount ? starPoints_[i].get() : nullptr; }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
     void placeStarPoints();
     void lightStar(int i);
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::LoadingBar> bar_;
     engine::RefPtr<engine::Node> head_;
     engine::RefPtr<engine::Node> starPoints_[kStarCount];

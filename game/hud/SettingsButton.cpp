@@ -14,21 +14,11 @@ namespace game {
 
 SettingsButton::~SettingsButton() {
     engine::NotificationCenter::instance().removeAllObservers(this);
-    if (button_) button_->addTouchEventListener(nullptr);
 }
 
-void SettingsButton::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
+void SettingsButton::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
+    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
     refreshView();
     engine::NotificationCenter::instance().addObserver(this, notify::kMailChanged,
                                                       [this] { onMailChanged(); });

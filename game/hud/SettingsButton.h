@@ -4,13 +4,12 @@
 //
 // Layout (layout-name entry 307, its timeline: frame 0 still, 1..200 the badge's loop): the
 // button is child 308 of the layout node.
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class SettingsButton : public engine::Node {
+class SettingsButton : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 307;
     static constexpr int kButtonEntry = 308;
@@ -20,17 +19,16 @@ public:
     ~SettingsButton() override;
     const char* typeName() const override { return "SettingsButton"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView();
+    void refreshView() override;
     void onMailChanged() { refreshView(); }
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     engine::Widget* button() const { return button_.get(); }
-    engine::Timeline* timeline() const { return timeline_.get(); }
+
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
 
 private:
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
 };
 

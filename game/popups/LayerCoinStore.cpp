@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/economy/CoinCounter.h"
 #include "game/ui/ButtonFeedback.h"
@@ -22,11 +21,7 @@ const float LayerCoinStore::storePrice[kPackCount] = {1.99f, 5.99f, 9.99f, 19.99
 
 namespace {
 
-constexpr int kDimEntry = 1;
-constexpr int kFrameEntry = 3;
-constexpr int kPanelEntry = 4;
-constexpr int kCloseEntry = 5;
-constexpr int kTitleEntry = 17;
+constexpr int kOpenLastFrame = 35;
 constexpr int kBalanceEntry = 298;
 constexpr int kPackListEntry = 1677;
 constexpr int kPackNameEntry = 1044;
@@ -57,17 +52,9 @@ std::string LayerCoinStore::priceText(int pack) {
 
 bool LayerCoinStore::init() {
     if (!Layer::init()) return false;
-    playSoundEffect(kOpenSound);
-    const std::string file = layoutName(kLayoutEntry);
-    root_ = engine::LayoutReader::createNode(file);
-    if (!root_) return false;
-    addChild(root_);
-    // The store sits higher than the other panels on tall screens.
-    if (isTallScreen()) root_->setPositionY(root_->getPositionY() + 2 * kTallScreenShift);
-    addDimLayer(childByEntry(root_, kDimEntry));
-    timeline_ = runLayoutTimeline(root_, file, 0, 35, false);
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
 
-    engine::Node* panel = childByEntries(root_, {kFrameEntry, kPanelEntry});
+    engine::Node* panel = content_;
     if (engine::Text* title = textChild(childByEntry(panel, kTitleEntry))) setLocalizedText(title, kTitleRow);
     balance_ = textChild(childByEntry(panel, kBalanceEntry));
     refreshBalance();
@@ -85,17 +72,12 @@ bool LayerCoinStore::init() {
         }
         if (engine::Node* badge = childByEntry(pack, kBadgeEntry)) badge->setVisible(false);
     }
-    closeButton_ = childByEntryAs<engine::Widget>(panel, kCloseEntry);
+    closeButton_ = childByEntryAs<engine::Widget>(panel, kCloseButtonEntry);
     bindButton(closeButton_, kCloseTag);
     return true;
 }
 
-void LayerCoinStore::bindButton(engine::Widget* button, int tag) {
-    if (!button) return;
-    button->setTag(tag);
-    button->setTouchEnabled(true);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-}
+float LayerCoinStore::tallScreenShift() const { return 2 * kTallScreenShift; }
 
 engine::Widget* LayerCoinStore::buyButton(int pack) const {
     return pack >= 1 && pack <= kPackCount ? buyButtons_[pack - 1] : nullptr;
@@ -108,21 +90,13 @@ void LayerCoinStore::refreshBalance() {
 void LayerCoinStore::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
     if (type != engine::TouchEventType::Ended) return;
-    auto* button = dynamic_cast<engine::Node*>(sender);
-    const int tag = button ? button->getTag() : -1;
+    const int tag = tagOf(sender);
     if (tag == kCloseTag) {
         close();
     } else if (tag >= 1 && tag <= kPackCount) {
         playSoundEffect(kClickSound);
         sendHostMessage(purchaseMessage(tag));
     }
-}
-
-void LayerCoinStore::close() {
-    if (closing_) return;
-    closing_ = true;
-    closePanel(this, timeline_);
-    playSoundEffect(kCloseSound);
 }
 
 }  // namespace game

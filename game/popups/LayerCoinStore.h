@@ -10,17 +10,16 @@
 // its buy button (60, label "Text"), its coins (43 of 162) and a badge (1684, hidden).
 #include <string>
 
-#include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/LayerPanel.h"
 
 namespace engine {
 class Text;
-class Timeline;
 }  // namespace engine
 
 namespace game {
 
-class LayerCoinStore : public engine::Layer {
+class LayerCoinStore : public LayerPanel {
 public:
     static constexpr int kPackCount = 6;
     static constexpr int kLayoutEntry = 1672;
@@ -44,26 +43,23 @@ public:
 
     // Shows the wallet's balance with digit grouping.
     void refreshBalance();
-    // Tag 0 closes; tags 1..6 ask the host to sell that pack (the store stays open).
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
-    void close();
+    // Tag 0 closes; tags 1..6 ask the host to sell that pack (the store stays open, and a
+    // closing store still passes a pack's release on).
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
-    engine::Node* root() const { return root_; }
     engine::Text* balanceText() const { return balance_; }
     // The buy button of pack 1..6 (null when the layout lacks it), and the close button.
     engine::Widget* buyButton(int pack) const;
     engine::Widget* closeButton() const { return closeButton_; }
-    bool isClosing() const { return closing_; }
+
+protected:
+    // The store sits higher than the other panels on tall screens.
+    float tallScreenShift() const override;
 
 private:
-    void bindButton(engine::Widget* button, int tag);
-
-    engine::Node* root_ = nullptr;
-    engine::Timeline* timeline_ = nullptr;
     engine::Text* balance_ = nullptr;
     engine::Widget* buyButtons_[kPackCount] = {};
     engine::Widget* closeButton_ = nullptr;
-    bool closing_ = false;
 };
 
 }  // namespace game

@@ -1,24 +1,19 @@
 #pragma once
-// The shape every lobby feature icon shares: created by the lobby, bound to its layout node
-// with the lobby as host, and deciding its own visibility. A feature that is not built yet
-// keeps its icon in this least form, which hides the node so the lobby's columns close up
-// over it; the feature's own icon replaces it when it lands.
-#include "engine/core/Node.h"
+// The shape every lobby feature icon shares: a HUD widget created by the lobby, bound to its
+// layout node with the lobby as host, and deciding its own visibility. A feature that is not
+// built yet keeps its icon in this least form, which hides the node so the lobby's columns
+// close up over it; the feature's own icon replaces it when it lands.
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class FeatureIcon : public engine::Node {
+class FeatureIcon : public HudWidget {
 public:
     ENGINE_CREATE_FUNC(FeatureIcon)
     const char* typeName() const override { return "FeatureIcon"; }
 
-    // Keeps the node, hides it and joins the host.
-    virtual void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    virtual void refreshView() {}
-    engine::Node* layoutNode() const { return layoutNode_.get(); }
-
-private:
-    engine::RefPtr<engine::Node> layoutNode_;
+    // Keeps the node, hides it and joins the host, with or without a node.
+    void attachToLayout(engine::Node* layoutNode, engine::Node* host) override;
 };
 
 // Declares a named least-form icon of a feature that is not built yet.

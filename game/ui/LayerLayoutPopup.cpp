@@ -1,12 +1,7 @@
 #include "game/ui/LayerLayoutPopup.h"
 
-#include "engine/actions/ActionInstant.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/layout/LayoutDiagnostics.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
@@ -16,9 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kOpenLastFrame = 35;
-constexpr int kCloseFirstFrame = 80;
-constexpr int kCloseLastFrame = 100;
-constexpr float kCloseSeconds = 1.0f / 3.0f;
 constexpr unsigned char kDimOpacity = 200;
 
 engine::Node* child(engine::Node* parent, int entry) {
@@ -42,7 +34,7 @@ LayerLayoutPopup* LayerLayoutPopup::create(const std::string& layoutFile, int ti
 
 bool LayerLayoutPopup::init() {
     if (!engine::Layer::init()) return false;
-    playSoundEffect("kvx_pla_compile");
+    playSoundEffect(kOpenSound);
     return true;
 }
 
@@ -52,17 +44,9 @@ bool LayerLayoutPopup::init(const std::string& layoutFile, int titleRow, int tex
 
 bool LayerLayoutPopup::initWithLayout(const std::string& layoutFile, int titleRow, int textRow, int buttonRow,
                                       int textLines) {
-    root_ = engine::LayoutReader::createNode(layoutFile);
-    if (!root_) return false;
-    addChild(root_);
-    if (isTallScreen()) root_->setPositionY(root_->getPositionY() + kTallScreenShift);
-
-    timeline_ = engine::Timeline::create(layoutFile);
-    if (timeline_) {
-        root_->runAction(timeline_);
-        timeline_->gotoFrameAndPlay(0, kOpenLastFrame, false);
-    }
-
+    // The frame (entry 4 of entry 3) is the content; the shade is a plain colour layer, not
+    // the modal dimming of the other panels.
+    if (!loadLayout(layoutFile, kOpenLastFrame, kFrameEntry, false)) return false;
     if (engine::Node* dim = child(root_, kDimEntry)) {
         const engine::Size size = dim->getContentSize();
         if (engine::LayerColor* shade =
@@ -71,10 +55,10 @@ bool LayerLayoutPopup::initWithLayout(const std::string& layoutFile, int titleRo
         }
     }
 
-    engine::Node* panel = child(child(child(root_, kContentEntry), kFrameEntry), kPanelEntry);
+    engine::Node* panel = child(content_, kPanelEntry);
     engine::Node* confirm = child(panel, kConfirmButtonEntry);
-    bindButton(child(panel, kCloseButtonEntry));
-    bindButton(confirm);
+    listenTo(child(panel, kCloseButtonEntry));
+    listenTo(confirm);
 
     buttonLabel_ = textOf(confirm);
     title_ = textOf(child(panel, kTitleEntry));
@@ -89,25 +73,8 @@ bool LayerLayoutPopup::initWithLayout(const std::string& layoutFile, int titleRo
     return true;
 }
 
-void LayerLayoutPopup::bindButton(engine::Node* node) {
-    auto* widget = dynamic_cast<engine::Widget*>(node);
-    if (!widget) return;
-    // The button lives inside this popup, so it cannot call back after the popup is gone.
-    widget->addTouchEventListener(
-        [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-}
-
 void LayerLayoutPopup::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
-    showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
-    if (type == engine::TouchEventType::Ended) close();
-}
-
-void LayerLayoutPopup::close() {
-    if (closing_) return;
-    closing_ = true;
-    playSoundEffect("kvx_cha_search");
-    if (timeline_) timeline_->gotoFrameAndPlay(kCloseFirstFrame, kCloseLastFrame, false);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
+    if (takeRelease(sender, type)) close();
 }
 
 }  // namespace game

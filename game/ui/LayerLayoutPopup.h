@@ -8,17 +8,16 @@
 // entry 458 the body.
 #include <string>
 
-#include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/LayerPanel.h"
 
 namespace engine {
 class Text;
-class Timeline;
 }  // namespace engine
 
 namespace game {
 
-class LayerLayoutPopup : public engine::Layer {
+class LayerLayoutPopup : public LayerPanel {
 public:
     static LayerLayoutPopup* create(const std::string& layoutFile, int titleRow, int textRow, int buttonRow,
                                     int textLines);
@@ -32,18 +31,14 @@ public:
     bool initWithLayout(const std::string& layoutFile, int titleRow, int textRow, int buttonRow, int textLines);
     const char* typeName() const override { return "LayerLayoutPopup"; }
 
-    engine::Node* root() const { return root_; }
     engine::Text* titleText() const { return title_; }
     // The caller may overwrite the body (amounts filled in, for example).
     engine::Text* bodyText() const { return body_; }
     engine::Text* buttonText() const { return buttonLabel_; }
-    bool isClosing() const { return closing_; }
 
-    // The common feedback; a released button closes the popup.
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
-    // Closes the popup as its buttons do (once): the close sound, frames 80..100, removal
-    // after 1/3 s.
-    void close();
+    // The common feedback; a released button closes the popup (once: the close sound, frames
+    // 80..100, removal after 1/3 s).
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     // Layout-name entries of the structure above.
     static constexpr int kDimEntry = 1;
@@ -56,14 +51,9 @@ public:
     static constexpr int kBodyEntry = 458;
 
 private:
-    void bindButton(engine::Node* node);
-
-    engine::Node* root_ = nullptr;
-    engine::Timeline* timeline_ = nullptr;
     engine::Text* title_ = nullptr;
     engine::Text* body_ = nullptr;
     engine::Text* buttonLabel_ = nullptr;
-    bool closing_ = false;
 };
 
 }  // namespace game

@@ -20,21 +20,33 @@ constexpr double kCloseSeconds = 1.0 / 3.0;
 bool LayerPanel::openLayout(int layoutEntry, int openLastFrame, int contentEntry, bool dim) {
     playSoundEffect(kOpenSound);
     const std::string file = layoutName(layoutEntry);
-    root_ = file.empty() ? nullptr : engine::LayoutReader::createNode(file);
+    return !file.empty() && loadLayout(file, openLastFrame, contentEntry, dim);
+}
+
+bool LayerPanel::loadLayout(const std::string& file, int openLastFrame, int contentEntry, bool dim) {
+    root_ = engine::LayoutReader::createNode(file);
     if (!root_) return false;
     addChild(root_);
-    if (isTallScreen()) root_->setPositionY(root_->getPositionY() + kTallScreenShift);
+    if (isTallScreen()) root_->setPositionY(root_->getPositionY() + tallScreenShift());
     if (dim) addDimLayer(childByEntry(root_, kDimEntry));
     timeline_ = runLayoutTimeline(root_, file, 0, openLastFrame, false);
     content_ = childByEntries(root_, {kFrameEntry, contentEntry});
     return true;
 }
 
+float LayerPanel::tallScreenShift() const { return kTallScreenShift; }
+
 engine::Widget* LayerPanel::bindButton(engine::Node* node, int tag) {
-    auto* button = dynamic_cast<engine::Widget*>(node);
+    engine::Widget* button = listenTo(node);
     if (!button) return nullptr;
     button->setTag(tag);
     button->setTouchEnabled(true);
+    return button;
+}
+
+engine::Widget* LayerPanel::listenTo(engine::Node* node) {
+    auto* button = dynamic_cast<engine::Widget*>(node);
+    if (!button) return nullptr;
     // The button is part of this panel's tree, so it cannot call back after the panel is gone.
     button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     return button;

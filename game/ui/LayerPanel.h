@@ -5,6 +5,7 @@
 // told apart by tag; and it closes once, by the closing frames and removal a third of a second
 // later. A panel that is closing ignores further releases, so a double tap acts once.
 #include <functional>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
@@ -43,13 +44,20 @@ public:
     bool isClosing() const { return closing_; }
 
 protected:
-    // The open sound, then the layout of `layoutEntry`: root added (raised by kTallScreenShift
-    // on tall screens), entry 1 dimmed (unless `dim` is false), the timeline playing
-    // 0..openLastFrame once, the content (entry `contentEntry` of entry 3) found. False when
-    // the layout is missing.
+    // The open sound, then the layout of `layoutEntry` as loadLayout puts it up. False when the
+    // layout is missing.
     bool openLayout(int layoutEntry, int openLastFrame, int contentEntry = kContentEntry, bool dim = true);
+    // The layout file without the open sound: root added (raised by tallScreenShift() on tall
+    // screens), entry 1 dimmed (unless `dim` is false), the timeline playing 0..openLastFrame
+    // once, the content (entry `contentEntry` of entry 3) found. False when it is missing.
+    bool loadLayout(const std::string& file, int openLastFrame, int contentEntry = kContentEntry, bool dim = true);
+    // How far the root is raised on tall screens.
+    virtual float tallScreenShift() const;
     // Gives the widget the tag and sends its touches to onButtonTouch; null for a non-widget.
     engine::Widget* bindButton(engine::Node* node, int tag);
+    // Only sends the widget's touches to onButtonTouch, leaving its tag and touch state as the
+    // layout has them; null for a non-widget.
+    engine::Widget* listenTo(engine::Node* node);
     // The common press feedback; true for a release the panel should act on (not once it is
     // closing).
     bool takeRelease(engine::Ref* sender, engine::TouchEventType type);

@@ -1,6 +1,5 @@
 #include "game/ui/PanelSupport.h"
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/Timeline.h"
@@ -13,9 +12,6 @@ namespace game {
 namespace {
 
 constexpr uint8_t kDimOpacity = 200;
-constexpr int kCloseFirstFrame = 80;
-constexpr int kCloseLastFrame = 100;
-constexpr double kCloseSeconds = 1.0 / 3.0;
 constexpr int kDimLayerZ = -1;
 
 }  // namespace
@@ -55,12 +51,6 @@ engine::Timeline* runLayoutTimeline(engine::Node* node, const std::string& file,
     node->runAction(timeline);
     timeline->gotoFrameAndPlay(from, to, loop);
     return timeline;
-}
-
-void closePanel(engine::Node* panel, engine::Timeline* timeline) {
-    if (!panel) return;
-    if (timeline) timeline->gotoFrameAndPlay(kCloseFirstFrame, kCloseLastFrame, false);
-    panel->runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), engine::RemoveSelf::create()));
 }
 
 }  // namespace game

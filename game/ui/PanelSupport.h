@@ -34,10 +34,6 @@ void addDimLayer(engine::Node* target);
 // Runs the timeline of `file` on `node` playing from..to; null when either is missing.
 engine::Timeline* runLayoutTimeline(engine::Node* node, const std::string& file, int from, int to, bool loop);
 
-// The common close: the timeline plays frames 80..100 once (when there is one) and the panel
-// removes itself 1/3 s later.
-void closePanel(engine::Node* panel, engine::Timeline* timeline);
-
 inline constexpr const char* kOpenSound = "kvx_pla_compile";
 inline constexpr const char* kClickSound = "kvx_cai_cool";
 inline constexpr const char* kCloseSound = "kvx_cha_search";

@@ -17,12 +17,8 @@ namespace game {
 
 engine::Vec2 VillaTaskItem::starFlyOrigin;
 
-void VillaTaskItem::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
+void VillaTaskItem::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
     engine::Node* panel = childByEntries(layoutNode, {kBoxEntry, kPanelEntry});
     star_ = childByEntry(panel, kStarEntry);
     countText_ = textChild(panel);
@@ -40,23 +36,10 @@ void VillaTaskItem::addDebugStars() {
     refreshView();
 }
 
-VillaShortcutItem::~VillaShortcutItem() {
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
-void VillaShortcutItem::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
-    if (button_) {
-        button_->setTag(0);
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
+void VillaShortcutItem::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
+    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
+    if (button_) button_->setTag(0);
     if (isTallScreen() && !lowered_) {
         layoutNode->setPositionY(layoutNode->getPositionY() - kTallScreenDrop);
         lowered_ = true;

@@ -7,14 +7,13 @@
 // panel 298 with the star icon 278 and the count "Text"; the shortcut is layout 414 with its
 // button 298.
 #include "engine/core/Math.h"
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class VillaTaskItem : public engine::Node {
+class VillaTaskItem : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 406;
     static constexpr int kBoxEntry = 879;
@@ -28,41 +27,39 @@ public:
     ENGINE_CREATE_FUNC(VillaTaskItem)
     const char* typeName() const override { return "VillaTaskItem"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
     // Shows the villa's star budget.
-    void refreshView();
+    void refreshView() override;
     void addDebugStars();
 
     engine::Text* countText() const { return countText_.get(); }
     engine::Node* star() const { return star_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Node> star_;
     engine::RefPtr<engine::Text> countText_;
 };
 
-class VillaShortcutItem : public engine::Node {
+class VillaShortcutItem : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 414;
     static constexpr int kButtonEntry = 298;
     static constexpr float kTallScreenDrop = 160.0f;
 
     ENGINE_CREATE_FUNC(VillaShortcutItem)
-    ~VillaShortcutItem() override;
     const char* typeName() const override { return "VillaShortcutItem"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
-    void refreshView() {}
     // Released with the button's tag 0: opens the villa ("show_villa_view").
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     engine::Widget* button() const { return button_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     bool lowered_ = false;
 };
