@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/bot/BoardBot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutReader.h"
@@ -17,10 +18,9 @@
 #include "game/base/Localization.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
-#include "game/bubbles/ColorBubble.h"
-#include "dev/bot/BoardBot.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 

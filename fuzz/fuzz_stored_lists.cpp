@@ -11,9 +11,9 @@
 #include "engine/services/SettingsStore.h"
 #include "game/base/ConfigList.h"
 #include "game/base/StoredValues.h"
+#include "game/base/TimedEventEnd.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/lobby/EventScheduler.h"
-#include "game/base/TimedEventEnd.h"
 #include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 

@@ -4,19 +4,19 @@
 #include <optional>
 #include <utility>
 
+#include "dev/bot/AimChoice.h"
+#include "dev/bot/BotBoard.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Widget.h"
-#include "dev/bot/AimChoice.h"
-#include "dev/bot/BotBoard.h"
-#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 
 namespace bot {
 

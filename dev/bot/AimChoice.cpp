@@ -9,8 +9,8 @@
 
 #include "dev/bot/BotBoard.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/bubbles/Bubble.h"
 #include "game/board/LayerBoosterBall.h"
+#include "game/bubbles/Bubble.h"
 
 namespace bot {
 

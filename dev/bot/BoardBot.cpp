@@ -7,10 +7,10 @@
 #include "dev/bot/BotBoard.h"
 #include "engine/core/Director.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/board/ShotCycle.h"
-#include "game/bubbles/Bubble.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/ShotCycle.h"
+#include "game/bubbles/Bubble.h"
 
 namespace bot {
 

@@ -5,9 +5,9 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/ui/Widget.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
-#include "game/board/LayerBoosterBall.h"
 
 namespace bot {
 

@@ -7,12 +7,12 @@
 #include "engine/core/Label.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
-#include "game/merge/MergeFeature.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/GearBubble.h"
 #include "game/bubbles/SwitchingBubbles.h"
-#include "game/bubbles/CrackBubble.h"
+#include "game/merge/MergeFeature.h"
 
 namespace game {
 

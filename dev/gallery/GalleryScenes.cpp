@@ -2,12 +2,12 @@
 
 #include <map>
 
-#include "engine/core/Scene.h"
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/HudGallery.h"
+#include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/PopupGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
-#include "dev/gallery/LobbyGallery.h"
+#include "engine/core/Scene.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "dev/gallery/PopupGallery.h"
 
 #include "engine/core/Scene.h"
+#include "game/base/LocalClock.h"
+#include "game/base/StoredValues.h"
 #include "game/economy/LayerLives.h"
 #include "game/popups/LayerLivesRefill.h"
 #include "game/popups/LayerSettings.h"
-#include "game/base/LocalClock.h"
-#include "game/base/StoredValues.h"
 
 namespace game {
 

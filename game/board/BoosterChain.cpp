@@ -7,17 +7,17 @@
 #include "engine/ui/Widget.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/GameItem.h"
-#include "game/tutorial/LayerTutorialGuide.h"
-#include "game/hud/LevelStartBoosterSlot.h"
-#include "game/ui/NodeHelpers.h"
 #include "game/board/BoosterEffectLayers.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SkeletonBubbles.h"
+#include "game/hud/LevelStartBoosterSlot.h"
+#include "game/level/LevelDataStore.h"
+#include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/NodeHelpers.h"
 
 namespace game {
 

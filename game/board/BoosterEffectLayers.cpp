@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/base/CommonHelpers.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"

@@ -8,17 +8,17 @@
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
-#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/board/NodeBoosterCharge.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/hud/ScoreProgressBar.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

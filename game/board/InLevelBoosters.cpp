@@ -2,9 +2,9 @@
 
 #include "engine/actions/Actions.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
-#include "game/board/LayerBoosterBall.h"
 
 namespace game {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/EngineLog.h"
 #include "engine/core/Director.h"
+#include "engine/core/EngineLog.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/layout/LayoutReader.h"
@@ -19,20 +19,20 @@
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
 #include "game/base/HostMessages.h"
-#include "game/tutorial/LayerTutorialGuide.h"
-#include "game/base/LocalClock.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/NodeHelpers.h"
-#include "game/ui/PanelSupport.h"
+#include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
-#include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
-#include "game/bubbles/Bubble.h"
-#include "game/bubbles/SwitchingBubbles.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/LayerGuideTip.h"
 #include "game/board/NodeBoosterCharge.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/ShotCycle.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/SwitchingBubbles.h"
+#include "game/level/LevelDataStore.h"
+#include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/NodeHelpers.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

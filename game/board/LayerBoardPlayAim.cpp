@@ -10,14 +10,14 @@
 #include "engine/ui/ImageView.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/LevelDataStore.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/LayerGuideTip.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
-#include "game/board/LayerBoosterBall.h"
-#include "game/board/LayerGuideTip.h"
+#include "game/level/LevelDataStore.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

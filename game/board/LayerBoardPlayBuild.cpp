@@ -12,9 +12,9 @@
 #include "game/board/BoardBuildRules.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/GearBubble.h"
 #include "game/bubbles/SwitchingBubbles.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

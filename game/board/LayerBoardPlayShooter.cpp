@@ -9,14 +9,14 @@
 #include "engine/layout/LayoutReader.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/board/ShooterRules.h"
-#include "game/level/LevelDataStore.h"
-#include "game/bubbles/Bubble.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/ShooterRules.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/level/LevelDataStore.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

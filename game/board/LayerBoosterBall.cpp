@@ -4,12 +4,12 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

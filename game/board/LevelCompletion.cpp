@@ -12,13 +12,13 @@
 #include "engine/services/FileUtils.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/board/ShotCycle.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/ShotCycle.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/hud/ScoreProgressBar.h"
 
 namespace game {
 

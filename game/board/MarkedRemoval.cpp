@@ -8,16 +8,16 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
-#include "game/hud/NodeQuest.h"
-#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/hud/NodeQuest.h"
+#include "game/hud/ScoreProgressBar.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -10,10 +10,10 @@
 #include "engine/ui/LoadingBar.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/LevelDataStore.h"
 #include "game/board/LayerBoosterBall.h"
+#include "game/level/LevelDataStore.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

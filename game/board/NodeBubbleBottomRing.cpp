@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

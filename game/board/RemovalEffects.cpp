@@ -15,6 +15,8 @@
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/MarkedRemoval.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleLooks.h"
@@ -22,8 +24,6 @@
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SkeletonBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
-#include "game/board/NodeBoosterCharge.h"
-#include "game/board/NodeBubbleBottomRing.h"
 
 namespace game {
 

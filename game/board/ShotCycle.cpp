@@ -4,10 +4,10 @@
 #include <new>
 
 #include "engine/ui/Widget.h"
-#include "game/ui/NodeHelpers.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/movers/MoverHooks.h"
 #include "game/bubbles/Bubble.h"
+#include "game/ui/NodeHelpers.h"
 
 namespace game {
 

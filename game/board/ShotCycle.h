@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "engine/core/Node.h"
-#include "game/board/ShotCycleHooks.h"
 #include "game/board/ColorMatcher.h"
 #include "game/board/GridIndex.h"
 #include "game/board/HoldSurvey.h"
 #include "game/board/LandingEffects.h"
 #include "game/board/LevelCompletion.h"
 #include "game/board/MarkedRemoval.h"
+#include "game/board/ShotCycleHooks.h"
 #include "game/board/ShotFlight.h"
 #include "game/board/TurnEnd.h"
 

@@ -12,18 +12,18 @@
 #include "game/base/StoredValues.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/LayerBoosterBall.h"
+#include "game/board/NodeBoosterCharge.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/board/LayerBoosterBall.h"
-#include "game/board/NodeBoosterCharge.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
-#include "game/bubbles/BossBubbles.h"
-#include "game/bubbles/Bubble.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/ShotCycle.h"
+#include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/Bubble.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -8,16 +8,16 @@
 #include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/TurnEnd.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/Bubble.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CreatureBubbles.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "engine/services/AudioEngine.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/NodeHelpers.h"
 #include "game/bubbles/BubbleLooks.h"
+#include "game/ui/NodeHelpers.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/bubbles/BubbleCatalogue.h"
 
 #include "game/bubbles/BossBubbles.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/CrackBubble.h"

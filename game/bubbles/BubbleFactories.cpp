@@ -15,13 +15,12 @@
 #include "game/bubbles/Bubble.h"
 
 #include "game/base/CountMath.h"
-#include "game/bubbles/BubbleContext.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/BubbleCatalogue.h"
+#include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/CrackBubble.h"
@@ -31,6 +30,7 @@
 #include "game/bubbles/SkeletonBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include "engine/actions/Actions.h"
 #include "game/base/CommonHelpers.h"
-#include "game/ui/NodeHelpers.h"
 #include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
+#include "game/ui/NodeHelpers.h"
 
 namespace game {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutReader.h"
 #include "game/base/LayoutNames.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BubbleLooks.h"
 #include "game/bubbles/NodeRandomColorBubble.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

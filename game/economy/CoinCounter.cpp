@@ -9,14 +9,14 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/NodeFlyingReward.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
+#include "game/ui/NodeFlyingReward.h"
 
 namespace game {
 

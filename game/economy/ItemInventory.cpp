@@ -3,13 +3,13 @@
 #include <cstdint>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CountMath.h"
 #include "game/base/FeatureRegistry.h"
-#include "game/economy/LayerLives.h"
 #include "game/base/LocalClock.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/LayerLives.h"
 #include "game/level/LevelDataStore.h"
 
 namespace game {

@@ -8,8 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
+#include "game/economy/ItemInventory.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {

@@ -8,12 +8,12 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
 #include "game/base/GameItem.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
-#include "game/ui/PanelSupport.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/ItemInventory.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/economy/VideoRewardWatcher.h"
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "game/base/HostBridge.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/HostMessages.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 

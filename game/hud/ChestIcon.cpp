@@ -7,14 +7,14 @@
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+#include "game/economy/ItemInventory.h"
+#include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
-#include "game/base/StoredValues.h"
 
 namespace game {
 

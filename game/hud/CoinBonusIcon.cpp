@@ -1,12 +1,12 @@
 #include "game/hud/CoinBonusIcon.h"
 #include "game/ui/NodeHelpers.h"
 
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
-#include "game/ui/HudCountdown.h"
+#include "game/base/LayoutNames.h"
 #include "game/economy/ItemInventory.h"
 #include "game/popups/LayerCoinBonusInfo.h"
-#include "game/base/LayoutNames.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/ui/HudCountdown.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {

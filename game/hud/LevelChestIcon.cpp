@@ -5,9 +5,9 @@
 
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelDirectory.h"
-#include "game/base/StoredValues.h"
 #include "game/base/NotificationNames.h"
+#include "game/base/StoredValues.h"
+#include "game/ui/PanelDirectory.h"
 
 namespace game {
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/ui/ButtonFeedback.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
+#include "game/base/NotificationNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/level/LevelDataStore.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/economy/CoinCounter.h"
-#include "game/base/CommonHelpers.h"
-#include "game/economy/ItemInventory.h"
-#include "game/economy/PreLevelBoosterChoice.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
+#include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/PreLevelBoosterChoice.h"
 #include "game/ui/HudCountdown.h"
 #include "game/ui/PanelSupport.h"
 

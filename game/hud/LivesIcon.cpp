@@ -5,14 +5,14 @@
 
 #include "engine/ui/Text.h"
 #include "game/base/GameItem.h"
-#include "game/economy/ItemInventory.h"
-#include "game/economy/LayerLives.h"
-#include "game/popups/LayerLivesRefill.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
-#include "game/ui/PanelSupport.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/LayerLives.h"
+#include "game/popups/LayerLivesRefill.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

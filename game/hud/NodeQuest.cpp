@@ -9,10 +9,10 @@
 #include "engine/services/SettingsStore.h"
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
-#include "game/economy/QuestRewards.h"
-#include "game/ui/BubbleColorSprites.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/QuestRewards.h"
 #include "game/level/LevelDataStore.h"
+#include "game/ui/BubbleColorSprites.h"
 
 namespace game {
 

@@ -5,19 +5,19 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
-#include "game/ui/NodeHelpers.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/QuestRewards.h"
 #include "game/hud/NodeQuest.h"
 #include "game/hud/QuestRewardShowcase.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
-#include "game/economy/QuestRewards.h"
 
 namespace game {
 

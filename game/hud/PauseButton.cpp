@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
-#include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/popups/LayerQuitLevelWarning.h"
+#include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
 

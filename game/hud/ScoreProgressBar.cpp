@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
-#include "engine/layout/LayoutDiagnostics.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
 #include "game/level/LevelDataStore.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

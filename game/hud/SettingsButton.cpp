@@ -2,12 +2,12 @@
 #include "game/ui/NodeHelpers.h"
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
-#include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/UnreadMail.h"
+#include "game/popups/LayerSettings.h"
+#include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {

@@ -9,11 +9,11 @@
 #include "engine/effects/ParticleSystem.h"
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelDirectory.h"
+#include "game/base/NotificationNames.h"
+#include "game/base/StoredValues.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/ui/NodeHelpers.h"
-#include "game/base/StoredValues.h"
-#include "game/base/NotificationNames.h"
+#include "game/ui/PanelDirectory.h"
 
 namespace game {
 

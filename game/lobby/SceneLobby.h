@@ -14,12 +14,12 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LobbyPanelRequest.h"
-#include "game/economy/CoinWidgetHost.h"
-#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/base/SceneSwitch.h"
-#include "game/scene/SceneBase.h"
-#include "game/lobby/ArrivalQueue.h"
 #include "game/building/LayerBuildArea.h"
+#include "game/economy/CoinWidgetHost.h"
+#include "game/lobby/ArrivalQueue.h"
+#include "game/scene/SceneBase.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/merge/ItemBlueChest.h"
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "game/base/CountMath.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 
 namespace game {

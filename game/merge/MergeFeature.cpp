@@ -2,13 +2,13 @@
 
 #include "game/base/FeatureRegistry.h"
 #include "game/base/PendingPurchases.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/economy/CoinCounter.h"
 #include "game/merge/ItemBlueChest.h"
 #include "game/merge/ItemMergeIcon.h"
 #include "game/merge/LayerMerge.h"
 #include "game/ui/PanelAdding.h"
-#include "game/board/BoardBuildRules.h"
-#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 

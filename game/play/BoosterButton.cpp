@@ -6,16 +6,16 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
+#include "game/base/NotificationNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/LayerBoosterBall.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

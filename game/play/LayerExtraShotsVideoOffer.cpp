@@ -3,13 +3,13 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
-#include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerQuitLevelConfirm.h"
+#include "game/popups/LayerQuitLevelWarning.h"
 
 namespace game {
 

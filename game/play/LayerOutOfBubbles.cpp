@@ -2,20 +2,20 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
-#include "game/economy/ItemInventory.h"
-#include "game/popups/LayerQuitLevelWarning.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
 #include "game/play/LayerQuitLevelConfirm.h"
+#include "game/popups/LayerQuitLevelWarning.h"
 
 namespace game {
 

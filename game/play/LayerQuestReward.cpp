@@ -4,14 +4,14 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/Localization.h"
-#include "game/hud/NodeQuest.h"
+#include "game/base/NotificationNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/economy/QuestRewards.h"
+#include "game/hud/NodeQuest.h"
 
 namespace game {
 

@@ -2,11 +2,11 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/SceneSwitch.h"
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/ScenePlay.h"

@@ -4,15 +4,15 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CountMath.h"
-#include "game/hud/LevelChestIcon.h"
 #include "game/base/LocalClock.h"
-#include "game/hud/StarChestIcon.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/CoinCounter.h"
+#include "game/hud/LevelChestIcon.h"
+#include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
-#include "game/villa/LayerVillaRoom.h"
 #include "game/play/LayerLevelComplete.h"
+#include "game/villa/LayerVillaRoom.h"
 
 namespace game {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Widget.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/hud/NodeTicketCounter.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerLevelStart.h"
-#include "game/hud/NodeTicketCounter.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 

@@ -4,18 +4,18 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
-#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
-#include "game/ui/ModalDim.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/LevelDataStore.h"
-#include "game/bubbles/Bubble.h"
 #include "game/board/LayerGuideTip.h"
-#include "game/play/LayerPlayHud.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/bubbles/Bubble.h"
+#include "game/level/LevelDataStore.h"
+#include "game/play/LayerPlayHud.h"
 #include "game/play/ScenePlay.h"
+#include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/ModalDim.h"
 
 namespace game {
 

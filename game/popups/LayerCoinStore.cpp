@@ -3,16 +3,16 @@
 #include <cstdio>
 
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/HostBridge.h"
 #include "game/base/HostMessages.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
-#include "game/ui/PanelSupport.h"
 #include "game/base/PendingPurchases.h"
+#include "game/economy/CoinCounter.h"
+#include "game/ui/ButtonFeedback.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

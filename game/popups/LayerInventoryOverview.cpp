@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "game/base/LocalClock.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/economy/LayerLives.h"
-#include "game/base/LocalClock.h"
 
 namespace game {
 

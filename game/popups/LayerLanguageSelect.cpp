@@ -4,12 +4,12 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
-#include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/NotificationNames.h"
+#include "game/popups/LayerSettings.h"
 
 namespace game {
 

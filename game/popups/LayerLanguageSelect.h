@@ -8,8 +8,8 @@
 // the title ("Text" of 17), the close button (5, tag 0) and the done button (1667, tag 1,
 // label "Text"); the scroll list is entry 10 of entry 3, holding the selection frame (1669)
 // and the language buttons, named entry 1670 followed by 1..30 (list position k has tag k + 2).
-#include "game/ui/LayerPanel.h"
 #include "game/base/Localization.h"
+#include "game/ui/LayerPanel.h"
 
 namespace engine {
 class Text;

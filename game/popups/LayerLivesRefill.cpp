@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/GameItem.h"
-#include "game/economy/ItemInventory.h"
-#include "game/ui/LayerLayoutPopup.h"
-#include "game/economy/LayerLives.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/LayerLives.h"
+#include "game/ui/LayerLayoutPopup.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/Localization.h"
+#include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {

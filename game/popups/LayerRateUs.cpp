@@ -1,12 +1,12 @@
 #include "game/popups/LayerRateUs.h"
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
 #include "game/base/HostMessages.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 

@@ -8,11 +8,11 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/CoinWidgetHost.h"
-#include "game/base/CommonHelpers.h"
 #include "game/economy/ItemInventory.h"
-#include "game/base/LayoutNames.h"
 #include "game/ui/NodeHelpers.h"
 
 namespace game {

@@ -5,12 +5,12 @@
 #include <ctime>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/economy/CoinCounter.h"
-#include "game/popups/LayerCoinStore.h"
 #include "game/base/LayoutNames.h"
-#include "game/economy/VideoRewardWatcher.h"
+#include "game/base/NotificationNames.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/VideoRewardWatcher.h"
+#include "game/popups/LayerCoinStore.h"
 
 namespace game {
 

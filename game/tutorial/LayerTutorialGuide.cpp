@@ -11,8 +11,8 @@
 #include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
-#include "game/ui/PanelSupport.h"
 #include "game/base/StoredValues.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // The board tutorial: steps through the stored "bubble_guide" (0..10) and the hints that show
 // whenever they are asked for.
-#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 
 namespace game {
 

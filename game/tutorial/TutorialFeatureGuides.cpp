@@ -1,11 +1,11 @@
 // Feature guides shown through the shared show routine: the lobby's quest and build guides,
 // the first merge steps, the board journey and the jigsaw event.
 #include "game/base/CommonHelpers.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+#include "game/hud/NodeQuest.h"
 #include "game/tutorial/GuideFeatureLinks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
-#include "game/base/Localization.h"
-#include "game/hud/NodeQuest.h"
-#include "game/base/StoredValues.h"
 
 namespace game {
 

@@ -1,13 +1,13 @@
 // What a tap on one of the overlay's areas does, by the area's tag.
 #include "engine/layout/LayoutReader.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+#include "game/hud/LevelStartBoosterSlot.h"
 #include "game/tutorial/GuideFeatureLinks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
-#include "game/base/LayoutNames.h"
-#include "game/hud/LevelStartBoosterSlot.h"
-#include "game/base/Localization.h"
 #include "game/ui/PanelSupport.h"
-#include "game/base/StoredValues.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include "engine/layout/LayoutReader.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/base/StoredValues.h"
+#include "game/hud/LevelStartBoosterSlot.h"
+#include "game/hud/NodeWinStreak.h"
 #include "game/tutorial/GuideFeatureLinks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
-#include "game/base/LayoutNames.h"
-#include "game/hud/LevelStartBoosterSlot.h"
-#include "game/base/Localization.h"
-#include "game/hud/NodeWinStreak.h"
-#include "game/base/StoredValues.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
+#include "game/ui/ButtonFeedback.h"
 
 namespace game {
 

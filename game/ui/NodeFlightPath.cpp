@@ -8,8 +8,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/layout/LayoutReader.h"
-#include "game/ui/PanelSupport.h"
 #include "game/base/StoredValues.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 #include <string>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/NotificationNames.h"
+#include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
-#include "game/villa/VillaProgressItem.h"
 #include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaProgressItem.h"
 
 namespace game {
 

@@ -7,15 +7,15 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-#include "game/ui/ButtonFeedback.h"
 #include "game/base/CommonHelpers.h"
-#include "game/popups/LayerRewardPopups.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/base/StoredValues.h"
+#include "game/popups/LayerRewardPopups.h"
+#include "game/ui/ButtonFeedback.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
-#include "game/base/StoredValues.h"
 #include "game/villa/LayerVillaRoom.h"
 
 namespace game {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "dev/bot/AimBot.h"
+#include "dev/gallery/GalleryScenes.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutTypes.h"
@@ -17,15 +19,13 @@
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
 #include "engine/services/SettingsStore.h"
-#include "dev/gallery/GalleryScenes.h"
 #include "game/app/GameApplication.h"
 #include "game/play/ScenePlay.h"
-#include "dev/bot/AimBot.h"
 #include "host/desktop/DemoScene.h"
-#include "host/desktop/LayoutScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
 #include "host/desktop/KillSwitch.h"
+#include "host/desktop/LayoutScene.h"
 #include "host/desktop/SoundLog.h"
 #include "host/desktop/StoreIntegrity.h"
 #include "host/desktop/TreeDump.h"

@@ -9,10 +9,10 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/GearBubble.h"
 #include "game/bubbles/PlainBubbles.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -11,10 +11,10 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/GearBubble.h"
 #include "game/bubbles/TurningBubbles.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -3,19 +3,19 @@
 #include <cstdlib>
 
 #include "engine/actions/Actions.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
-#include "engine/layout/LayoutReader.h"
 #include "game/base/LayoutNames.h"
-#include "game/ui/PanelSupport.h"
-#include "game/hud/ScoreProgressBar.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/hud/ScoreProgressBar.h"
+#include "game/level/LevelDataStore.h"
+#include "game/ui/PanelSupport.h"
 
 namespace game {
 

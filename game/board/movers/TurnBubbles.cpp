@@ -9,14 +9,14 @@
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/CreatureBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -8,12 +8,12 @@
 #include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 

@@ -10,11 +10,11 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/specials/SpecialArea.h"
-#include "game/level/BubbleTopKind.h"
 #include "game/bubbles/BubbleLooks.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SkeletonBubbles.h"
+#include "game/level/BubbleTopKind.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
+#include "game/base/NotificationNames.h"
 
 namespace game {
 

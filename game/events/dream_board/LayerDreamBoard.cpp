@@ -1,9 +1,9 @@
 #include "game/events/dream_board/LayerDreamBoard.h"
 
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "game/base/CountMath.h"
 #include "game/base/LobbyPanelRequest.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 
 namespace game {

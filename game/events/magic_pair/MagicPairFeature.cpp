@@ -3,11 +3,11 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/PendingPurchases.h"
+#include "game/board/BoardBuildRules.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
-#include "game/board/BoardBuildRules.h"
-#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and the reopening request (never due yet).
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
 #include "game/base/GameItem.h"
+#include "game/base/TimedEventEnd.h"
 
 namespace game {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
 #include "game/base/GameItem.h"
+#include "game/base/TimedEventEnd.h"
 
 namespace game {
 

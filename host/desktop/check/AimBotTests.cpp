@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "dev/bot/AimBot.h"
+#include "dev/bot/AimChoice.h"
 #include "engine/core/Director.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
-#include "game/board/LayerBoosterBall.h"
-#include "dev/bot/AimBot.h"
-#include "dev/bot/AimChoice.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace {

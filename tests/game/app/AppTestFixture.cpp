@@ -8,9 +8,9 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
 #include "game/app/FeatureList.h"
+#include "game/app/GameStatics.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
-#include "game/app/GameStatics.h"
 #include "game/base/Localization.h"
 #include "tests/support/EngineFixture.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/GameItem.h"
+#include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/hud/LevelStartBoosterSlot.h"
 #include "game/play/LayerLevelStart.h"

@@ -2,11 +2,11 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/CommonHelpers.h"
-#include "game/popups/LayerCoinStore.h"
 #include "game/base/Localization.h"
 #include "game/base/PendingPurchases.h"
+#include "game/economy/CoinCounter.h"
+#include "game/popups/LayerCoinStore.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

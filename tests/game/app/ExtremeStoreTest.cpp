@@ -13,24 +13,24 @@
 #include <string>
 #include <vector>
 
+#include "dev/bot/BoardBot.h"
 #include "engine/services/SettingsStore.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/app/GameApplication.h"
 #include "game/app/GameStatics.h"
-#include "game/popups/LayerCoinStore.h"
-#include "game/popups/LayerInventoryOverview.h"
-#include "game/economy/LayerLives.h"
-#include "game/popups/LayerLivesRefill.h"
-#include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/LayerLives.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/popups/LayerCoinStore.h"
+#include "game/popups/LayerInventoryOverview.h"
+#include "game/popups/LayerLivesRefill.h"
+#include "game/popups/LayerSettings.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "dev/bot/BoardBot.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/base/Localization.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/LayerLives.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/popups/LayerCoinBonusInfo.h"
 #include "game/popups/LayerInventoryOverview.h"
-#include "game/economy/LayerLives.h"
-#include "game/base/Localization.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {

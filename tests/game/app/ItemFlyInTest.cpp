@@ -8,11 +8,11 @@
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
+#include "game/base/StoredValues.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/ui/NodeFlightPath.h"
 #include "game/ui/NodeFlyingReward.h"
-#include "game/base/StoredValues.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "game/economy/LayerLives.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/events/jackpot/SceneJackpot.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

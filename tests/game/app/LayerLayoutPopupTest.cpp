@@ -13,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetLayoutTypes.h"
 #include "game/base/CommonHelpers.h"
-#include "game/ui/LayerLayoutPopup.h"
 #include "game/base/Localization.h"
+#include "game/ui/LayerLayoutPopup.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {

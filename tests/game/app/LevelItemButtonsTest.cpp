@@ -7,15 +7,15 @@
 #include "game/base/FeatureStrings.h"
 #include "game/base/GameItem.h"
 #include "game/base/HostCallbacks.h"
-#include "game/economy/ItemInventory.h"
-#include "game/popups/LayerQuitLevelWarning.h"
-#include "game/hud/LevelItemButtons.h"
 #include "game/base/Localization.h"
+#include "game/economy/ItemInventory.h"
+#include "game/hud/LevelItemButtons.h"
 #include "game/hud/NodeQuest.h"
 #include "game/hud/PauseButton.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
 #include "game/play/LayerQuitLevelConfirm.h"
+#include "game/popups/LayerQuitLevelWarning.h"
 #include "tests/game/app/HudFixture.h"
 
 namespace {

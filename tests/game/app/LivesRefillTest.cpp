@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
-#include "game/ui/LayerLayoutPopup.h"
 #include "game/economy/LayerLives.h"
 #include "game/popups/LayerLivesRefill.h"
-#include "game/base/Localization.h"
+#include "game/ui/LayerLayoutPopup.h"
 #include "tests/game/app/PopupFixture.h"
-#include "game/base/NotificationNames.h"
 
 namespace {
 

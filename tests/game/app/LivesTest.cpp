@@ -3,11 +3,11 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
+#include "game/base/Localization.h"
 #include "game/economy/ItemInventory.h"
 #include "game/economy/LayerLives.h"
-#include "game/popups/LayerLivesRefill.h"
 #include "game/hud/LivesIcon.h"
-#include "game/base/Localization.h"
+#include "game/popups/LayerLivesRefill.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

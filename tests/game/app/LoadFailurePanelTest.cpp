@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/popups/LayerLoadFailure.h"
 #include "game/base/Localization.h"
+#include "game/popups/LayerLoadFailure.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
 

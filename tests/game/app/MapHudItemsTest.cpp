@@ -4,18 +4,18 @@
 
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "game/hud/CoinBonusIcon.h"
 #include "game/base/GameItem.h"
+#include "game/base/Localization.h"
 #include "game/economy/ItemInventory.h"
+#include "game/hud/CoinBonusIcon.h"
+#include "game/hud/SettingsButton.h"
+#include "game/mailbox/LayerMailbox.h"
 #include "game/popups/LayerCoinBonusInfo.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/popups/LayerSettings.h"
-#include "game/base/Localization.h"
-#include "game/hud/SettingsButton.h"
+#include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaProgressItem.h"
-#include "game/mailbox/LayerMailbox.h"
-#include "game/villa/LayerVillaRoom.h"
 #include "tests/game/app/HudFixture.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "game/base/HostMessages.h"
+#include "game/base/NotificationNames.h"
 #include "game/popups/LayerRateUs.h"
 #include "tests/game/app/PopupFixture.h"
-#include "game/base/NotificationNames.h"
 
 namespace {
 

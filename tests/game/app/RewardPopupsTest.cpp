@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "engine/services/NotificationCenter.h"
+#include "game/base/CommonHelpers.h"
 #include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
-#include "game/base/CommonHelpers.h"
 #include "game/economy/ItemInventory.h"
-#include "game/popups/LayerRewardPopups.h"
-#include "game/ui/NodeFlyingReward.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/popups/LayerRewardPopups.h"
+#include "game/ui/NodeFlyingReward.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {

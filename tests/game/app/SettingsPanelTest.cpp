@@ -9,11 +9,11 @@
 #include "engine/services/RecordingAudioDevice.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/Localization.h"
+#include "game/mailbox/LayerMailbox.h"
 #include "game/popups/LayerLanguageSelect.h"
 #include "game/popups/LayerQuitGame.h"
 #include "game/popups/LayerSettings.h"
-#include "game/base/Localization.h"
-#include "game/mailbox/LayerMailbox.h"
 #include "tests/game/app/PopupFixture.h"
 #include "tests/support/NodeBoxes.h"
 

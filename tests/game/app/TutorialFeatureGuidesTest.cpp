@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "game/base/CommonHelpers.h"
-#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/base/StoredValues.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "tests/game/app/TutorialGuideFixture.h"
 
 namespace tutorialtest {

@@ -10,11 +10,11 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
-#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/base/LayoutNames.h"
-#include "game/hud/LevelStartBoosterSlot.h"
 #include "game/base/Localization.h"
 #include "game/base/StoredValues.h"
+#include "game/hud/LevelStartBoosterSlot.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "tests/game/app/TutorialGuideFixture.h"
 
 namespace tutorialtest {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/base/HostCallbacks.h"
-#include "game/scene/SceneBase.h"
 #include "game/economy/VideoRewardWatcher.h"
+#include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <functional>
 #include <vector>
 
+#include "dev/bot/BoardBot.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
-#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/BoardTestFixture.h"
-#include "dev/bot/BoardBot.h"
 
 namespace boardtest {
 namespace {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "engine/services/FileUtils.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
 #include "game/play/PlayBoardScreen.h"
-#include "game/board/LayerBoosterBall.h"
 
 namespace boardtest {
 

@@ -6,12 +6,12 @@
 
 #include "engine/ui/Widget.h"
 #include "game/base/GameItem.h"
-#include "game/economy/ItemInventory.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/BoosterEffectLayers.h"
-#include "game/bubbles/Bubble.h"
-#include "game/play/LayerLevelStart.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/bubbles/Bubble.h"
+#include "game/economy/ItemInventory.h"
+#include "game/play/LayerLevelStart.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -2,9 +2,9 @@
 // the board, scored as dropped), and the board survey's level target.
 #include <gtest/gtest.h>
 
-#include "game/hud/ScoreProgressBar.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/FileUtils.h"
-#include "game/hud/ScoreProgressBar.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

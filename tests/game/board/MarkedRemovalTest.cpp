@@ -3,11 +3,11 @@
 // bubble, and the combo coins, which only shots that take something off the board earn.
 #include <gtest/gtest.h>
 
-#include "game/hud/ScoreProgressBar.h"
-#include "game/level/LevelDataStore.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/board/LayerBoosterBall.h"
+#include "game/hud/ScoreProgressBar.h"
+#include "game/level/LevelDataStore.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -5,11 +5,11 @@
 
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/board/RemovalEffects.h"
-#include "game/level/BubbleTopKind.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/SkeletonBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
+#include "game/level/BubbleTopKind.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -2,16 +2,16 @@
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
-#include "game/level/LevelDataStore.h"
-#include "game/play/BoosterButton.h"
+#include "game/base/NotificationNames.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBoosterCharge.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/level/LevelDataStore.h"
+#include "game/play/BoosterButton.h"
 #include "tests/game/board/BoardTestFixture.h"
 
 namespace boardtest {

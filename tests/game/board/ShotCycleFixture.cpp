@@ -1,9 +1,9 @@
 #include "tests/game/board/ShotCycleFixture.h"
 
-#include "game/level/LevelDataStore.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/level/LevelDataStore.h"
 
 namespace boardtest {
 

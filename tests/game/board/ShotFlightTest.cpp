@@ -5,10 +5,10 @@
 #include <typeinfo>
 
 #include "engine/input/EventDispatcher.h"
-#include "game/bubbles/Bubble.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/board/BoardScreen.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/bubbles/Bubble.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "tests/game/board/ShotCycleFixture.h"
 

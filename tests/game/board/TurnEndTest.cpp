@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/base/LayoutNames.h"
-#include "game/bubbles/BubbleCatalogue.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/bubbles/BubbleCatalogue.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -2,9 +2,9 @@
 // scene that lays them out.
 #include <gtest/gtest.h>
 
+#include "dev/gallery/BubbleGallery.h"
 #include "engine/effects/ParticleSystem.h"
 #include "game/bubbles/BubbleCatalogue.h"
-#include "dev/gallery/BubbleGallery.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/GearBubble.h"
 #include "game/bubbles/NodeFacingMotion.h"

@@ -5,6 +5,7 @@
 #include "engine/core/Label.h"
 #include "engine/ui/TextAtlas.h"
 #include "game/bubbles/BossBubbles.h"
+#include "game/bubbles/ColorAdoptingBubbles.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"
 #include "game/bubbles/CountingBubbles.h"
@@ -13,7 +14,6 @@
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
-#include "game/bubbles/ColorAdoptingBubbles.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {

@@ -14,11 +14,11 @@
 #include "engine/services/SettingsStore.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/WidgetLayoutTypes.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/board/LayerBoosterBall.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleContext.h"
-#include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
-#include "game/board/LayerBoosterBall.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 

@@ -5,12 +5,12 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
-#include "game/merge/MergeFeature.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/BubbleLooks.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
+#include "game/merge/MergeFeature.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {

@@ -4,12 +4,12 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
-#include "game/events/wish_wheel/WishWheelFeature.h"
-#include "game/merge/MergeFeature.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleLooks.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/NodeRandomColorBubble.h"
+#include "game/events/wish_wheel/WishWheelFeature.h"
+#include "game/merge/MergeFeature.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
 namespace bubbletest {

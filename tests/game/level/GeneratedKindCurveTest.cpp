@@ -7,8 +7,8 @@
 #include <map>
 #include <tuple>
 
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
+#include "game/level/LevelDataStore.h"
 #include "tests/game/board/BoardTestFixture.h"
 #include "tools/levels/KindCurve.h"
 

@@ -2,22 +2,22 @@
 // leave-level confirmation, the level-start popup and the quest reward popup.
 #include <gtest/gtest.h>
 
+#include "dev/bot/BoardBot.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
 #include "engine/ui/Text.h"
-#include "game/economy/CoinCounter.h"
 #include "game/base/HostCallbacks.h"
-#include "game/economy/ItemInventory.h"
-#include "game/economy/LayerLives.h"
-#include "game/popups/LayerSettings.h"
 #include "game/base/LayoutNames.h"
-#include "game/hud/NodeQuest.h"
-#include "game/ui/PanelSupport.h"
-#include "game/economy/QuestRewards.h"
-#include "game/economy/VideoRewardWatcher.h"
+#include "game/base/NotificationNames.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/board/NodeBubbleBottomRing.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/LayerLives.h"
+#include "game/economy/QuestRewards.h"
+#include "game/economy/VideoRewardWatcher.h"
+#include "game/hud/NodeQuest.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
@@ -27,9 +27,9 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuestReward.h"
 #include "game/play/LayerQuitLevelConfirm.h"
-#include "game/board/NodeBubbleBottomRing.h"
+#include "game/popups/LayerSettings.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/play/PlayTestFixture.h"
-#include "dev/bot/BoardBot.h"
 
 namespace {
 

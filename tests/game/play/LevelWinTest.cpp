@@ -6,19 +6,19 @@
 #include <string>
 
 #include "engine/core/EngineLog.h"
-#include "game/economy/CoinCounter.h"
 #include "game/app/GameApplication.h"
-#include "game/economy/ItemInventory.h"
 #include "game/base/LayoutNames.h"
+#include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
-#include "game/villa/LayerVillaRoom.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LevelWin.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/villa/LayerVillaRoom.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/KilledChild.h"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 
 #include "engine/input/EventDispatcher.h"
-#include "game/popups/LayerSettings.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/PlayGuides.h"
+#include "game/popups/LayerSettings.h"
 #include "tests/game/play/PlayTestFixture.h"
 
 namespace {

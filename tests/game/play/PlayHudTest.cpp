@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
-#include "game/economy/ItemInventory.h"
-#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/economy/ItemInventory.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/NodeBoxes.h"
 

@@ -6,12 +6,12 @@
 #include <map>
 
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/GearBubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
+#include "game/level/LevelDataStore.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

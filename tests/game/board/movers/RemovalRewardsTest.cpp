@@ -2,13 +2,13 @@
 // made the next shot, and the gem's flight to the target counter.
 #include <gtest/gtest.h>
 
-#include "game/hud/ScoreProgressBar.h"
-#include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
-#include "game/bubbles/ColorBubble.h"
-#include "game/play/LayerPlayHud.h"
 #include "game/board/NodeBoosterCharge.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/movers/MoverHooks.h"
+#include "game/bubbles/ColorBubble.h"
+#include "game/hud/ScoreProgressBar.h"
+#include "game/level/LevelDataStore.h"
+#include "game/play/LayerPlayHud.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

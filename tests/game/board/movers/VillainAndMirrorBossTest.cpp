@@ -6,14 +6,14 @@
 #include <string>
 
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/PlainBubbles.h"
+#include "game/level/LevelDataStore.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/movers/MoverHooks.h"
-#include "game/level/LevelDataStore.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/level/LevelDataStore.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/board/NodeBubbleBottomRing.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {

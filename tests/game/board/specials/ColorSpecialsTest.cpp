@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "game/board/InLevelBoosters.h"
-#include "game/board/specials/SpecialHooks.h"
 #include "game/board/LayerBoosterBall.h"
+#include "game/board/specials/SpecialHooks.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "tests/game/board/specials/SpecialsFixture.h"
 

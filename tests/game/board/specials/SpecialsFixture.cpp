@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/level/BubbleTopKind.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/TurningBubbles.h"
+#include "game/level/BubbleTopKind.h"
 
 namespace boardtest {
 

@@ -7,11 +7,11 @@
 
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/specials/TouchSpecials.h"
-#include "game/level/BubbleTopKind.h"
-#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorAdoptingBubbles.h"
+#include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/CreatureBubbles.h"
+#include "game/level/BubbleTopKind.h"
 #include "tests/game/board/specials/SpecialsFixture.h"
 
 namespace boardtest {
