@@ -9,7 +9,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/StoredValues.h"
 #include "game/tutorial/GuideFeatureLinks.h"
-#include "tests/game/app/TutorialGuideFixture.h"
+#include "tests/game/tutorial/TutorialGuideFixture.h"
 
 namespace tutorialtest {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/game/app/TutorialGuideFixture.h"
+#include "tests/game/tutorial/TutorialGuideFixture.h"
 
 #include "engine/core/Director.h"
 #include "engine/effects/RenderTexture.h"

@@ -15,7 +15,7 @@
 #include "game/base/StoredValues.h"
 #include "game/hud/LevelStartBoosterSlot.h"
 #include "game/tutorial/GuideFeatureLinks.h"
-#include "tests/game/app/TutorialGuideFixture.h"
+#include "tests/game/tutorial/TutorialGuideFixture.h"
 
 namespace tutorialtest {
 namespace {
