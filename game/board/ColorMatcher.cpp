@@ -7,6 +7,7 @@
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
+#include "game/board/specials/SpecialArea.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/ColorChangingBubbles.h"
@@ -296,12 +297,12 @@ int ColorMatcher::touchNeighbours(Bubble* shot, GridIndex cell, bool real) {
             case BubbleKind::kBee:
                 if (!real) break;
                 b->markDistance = 0.0f;
-                b->markKind = 2;
+                b->markKind = kMarkBlast;
                 s.markBeeCells(n, 0.0f);
                 result = 1;
                 break;
             case BubbleKind::kBroom:
-                b->markKind = 2;
+                b->markKind = kMarkBlast;
                 b->markDistance = 0.0f;
                 if (real) s.markBroomSweep(n, 0.0f);
                 result = 1;
@@ -404,7 +405,7 @@ void ColorMatcher::markFireworkTargets(GridIndex cell, float delay) {
                                         [b](const engine::RefPtr<Bubble>& t) { return t.get() == b; });
         if (listed) continue;
         b->markDistance = delay + 1.2f;
-        b->markKind = 2;
+        b->markKind = kMarkBlast;
         fireworks->targets.emplace_back(b);
     }
 }

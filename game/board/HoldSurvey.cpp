@@ -13,6 +13,7 @@
 #include "game/board/NodeBoosterCharge.h"
 #include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
+#include "game/board/specials/SpecialArea.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/CountingBubbles.h"
 #include "game/bubbles/CrackBubble.h"
@@ -339,7 +340,7 @@ float HoldSurvey::clearRowsBelowVillain() {
             for (int c = 0; c < layer_.cols; ++c)
                 if (Bubble* b = layer_.bubbleAt({c, r}); b && !b->isEmpty()) {
                     b->markDistance = 0.1f;
-                    b->markKind = 2;
+                    b->markKind = kMarkBlast;
                 }
     cycle_.state.villainTouched = false;
     cycle_.state.villainHitThisShot = false;

@@ -12,6 +12,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
+#include "game/board/specials/SpecialArea.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
@@ -94,7 +95,7 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
                 case BubbleKind::kIceBall: end = std::max(end, t + 0.66f); break;
                 default: break;
             }
-            if (b->markKind == 5) end = std::max(end, t + 1.3333334f);
+            if (b->markKind == kMarkRow) end = std::max(end, t + 1.3333334f);
             b->column = c;
             b->row = r;
             if (!b->isEmpty()) ++taken;
@@ -292,8 +293,8 @@ void MarkedRemoval::finishRemoval(Bubble* b) {
     s.feedGaugeAndReleaseFly(b);
     if (b->arrowAngle >= 0) effects::playAt(layer_, "zoo/univ_usa.csb", 60, b->getPosition());
     playRemovalEffect(b);
-    if (b->markKind == 14) effects::playAt(layer_, "zoo/univ_bottle_mark.csb", 33, b->getPosition());
-    if (b->markKind == 8)
+    if (b->markKind == kMarkBroom) effects::playAt(layer_, "zoo/univ_bottle_mark.csb", 33, b->getPosition());
+    if (b->markKind == kMarkBird)
         if (engine::Node* beam = effects::playAt(layer_, layoutName(2580), 70, b->getPosition()))
             beam->setRotation(b->getPositionX() < 360 ? -90.0f : 90.0f);
     if (b->hasTop(BubbleTopKind::Net)) {

@@ -83,7 +83,7 @@ Bubble* createBubbleOfKind(int type) {
     case BubbleKind::kColorLock: return ColorChangeBubbleKind39::create(BubbleColors::Red);
     case BubbleKind::kTouch40: return BubbleType40::create();
     case BubbleKind::kColorPad: return ColorPadBubble::create(BubbleColors::Red);
-    case BubbleKind::kFan: return FanBubble::create(true, 0, 2);
+    case BubbleKind::kFan: return FanBubble::create(true, 0, FanBubble::kSwitchingMode);
     case BubbleKind::kLineBlast: return DirectionalBlastBubble::create(0);
     case BubbleKind::kVolcano: return BubbleType44::create(1);
     case BubbleKind::kWideCover: {

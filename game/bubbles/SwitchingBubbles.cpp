@@ -138,9 +138,9 @@ FanBubble* FanBubble::create(bool on, int angle, int mode) {
 FanBubble* FanBubble::createFromLevelCode(int code) {
     static const int kAngles[4] = {0, 300, 240, 180};
     const int k = code - 173;
-    if (k < 0 || k > 11) return create(false, 0, 1);
+    if (k < 0 || k > 11) return create(false, 0, kSteadyMode);
     const bool on = code <= 176 || code >= 181;
-    return create(on, kAngles[k % 4], code <= 180 ? 2 : 1);
+    return create(on, kAngles[k % 4], code <= 180 ? kSwitchingMode : kSteadyMode);
 }
 
 bool FanBubble::init() {
@@ -169,7 +169,7 @@ void FanBubble::refreshView() {
 }
 
 void FanBubble::change() {
-    if (mode != 2) return;
+    if (mode != kSwitchingMode) return;
     on = !on;
     refreshView();
 }

@@ -46,6 +46,9 @@ public:
 class FanBubble : public Bubble {
 public:
     static constexpr int kWindSegments = 20;
+    // A steady fan keeps its wind as placed; a switching fan turns on and off.
+    static constexpr int kSteadyMode = 1;
+    static constexpr int kSwitchingMode = 2;
     ENGINE_CREATE_FUNC(FanBubble)
     static FanBubble* create(bool on, int angle, int mode);
     // The fan of a level code 173..184.
@@ -53,10 +56,10 @@ public:
     bool init() override;
     const char* typeName() const override { return "FanBubble"; }
     void refreshView() override;
-    // Only a mode-2 fan switches on and off.
+    // Only a switching fan switches on and off.
     void change();
 
-    int mode = 1;
+    int mode = kSteadyMode;
     bool on = false;
     int angle = 0;
     int windLength = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/level/BubbleKind.h"
 #include "game/level/ConfigCellRules.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelParsing.h"
@@ -51,7 +52,7 @@ constexpr OverlayRule kOverlayRules[] = {
     {"flyings", 'f', int(BubbleTopKind::Fly), -1, -1},
     {"coverings", 'b', int(BubbleTopKind::Shell), -1, -1},
     {"frozens", 'a', int(BubbleTopKind::Ice), -1, -1},
-    {"chameleons", 'm', -1, 25, -1},
+    {"chameleons", 'm', -1, BubbleKind::kColorShifter, -1},
     {"wings", 'l', int(BubbleTopKind::GoldenBeetles), -1, -1},
     {"dCoverings", 'p', int(BubbleTopKind::AlienMonster), -1, -1},
     {"unionCoverings", 'n', int(BubbleTopKind::BeeCells), -1, -1},
@@ -189,20 +190,20 @@ BubbleConfigData XmlLevelReader::parseCellCode(std::string_view text) {
     };
     switch (first) {
     case '+':
-        if (second == '-') setType(19, 2);
-        else if (second == '1') setType(19, 0);
-        else if (second == '5') setType(21);
+        if (second == '-') setType(BubbleKind::kSign, 2);
+        else if (second == '1') setType(BubbleKind::kSign, 0);
+        else if (second == '5') setType(BubbleKind::kCounter);
         break;
     case '-':
-        if (second == '1') setType(19, 1);
+        if (second == '1') setType(BubbleKind::kSign, 1);
         break;
     case '@':
         if (second == 'M') {
-            setType(12, std::rand() % 4);
+            setType(BubbleKind::kDirection, std::rand() % 4);
         } else if (second == 'R') {
-            setType(20, 2);
+            setType(BubbleKind::kWorm, 2);
         } else {
-            setType(1);
+            setType(BubbleKind::kColor);
             if (second == 'D') {
                 addTop(cell, BubbleTopKind::RandomSecondColor);
                 addTop(cell, BubbleTopKind::RandomColor);
@@ -215,34 +216,36 @@ BubbleConfigData XmlLevelReader::parseCellCode(std::string_view text) {
         }
         break;
     case 'A': case 'B': case 'C': case 'D': case 'E':
-        setType(1);
+        setType(BubbleKind::kColor);
         cell.color = letterColor(first);
         if (second == '2') addTop(cell, BubbleTopKind::Gem);
         else if (second >= 'A' && second <= 'E') cell.color2 = letterColor(second);
         break;
-    case 'G': setType(4); break;
-    case 'H': setType(7); break;
-    case 'J': setType(17); break;
+    case 'G': setType(BubbleKind::kFireBall); break;
+    case 'H': setType(BubbleKind::kWaterBall); break;
+    case 'J': setType(BubbleKind::kLoop17); break;
     case 'K':
-        setType(1);
+        setType(BubbleKind::kColor);
         cell.color = BubbleColors::Special;
         addTop(cell, BubbleTopKind::Crown);
         break;
-    case 'L': setType(11); break;
-    case 'M': setType(12, second >= '1' && second <= '4' ? second - '1' : 4); break;
-    case 'N': setType(14); break;
-    case 'O': setType(18); break;
-    case 'P': setType(2); break;
-    case 'Q': setType(58); break;
-    case 'R': setType(20, second == '2' ? 3 : 0); break;
-    case 'T': setType(59); break;
-    case 'V': setType(57); break;
-    case 'W': setType(55); break;
-    case 'X': setType(16); break;
-    case 'Y': setType(56); break;
+    case 'L': setType(BubbleKind::kColorless); break;
+    case 'M': setType(BubbleKind::kDirection, second >= '1' && second <= '4' ? second - '1' : 4); break;
+    case 'N': setType(BubbleKind::kBottle); break;
+    case 'O': setType(BubbleKind::kPlain18); break;
+    case 'P': setType(BubbleKind::kStone); break;
+    case 'Q': setType(BubbleKind::kBlackHole); break;
+    case 'R': setType(BubbleKind::kWorm, second == '2' ? 3 : 0); break;
+    case 'T': setType(BubbleKind::kMonsterHead); break;
+    case 'V': setType(BubbleKind::kVillain); break;
+    case 'W': setType(BubbleKind::kFireworks); break;
+    case 'X': setType(BubbleKind::kLeaf); break;
+    case 'Y': setType(BubbleKind::kBubblifier); break;
     case 'Z': {
-        static constexpr int kTypes[] = {60, 61, 62, 63, 64, 66, 67, 15};
-        setType(second >= '1' && second <= '8' ? kTypes[second - '1'] : 6);
+        static constexpr int kTypes[] = {BubbleKind::kFairies,  BubbleKind::kCauldron, BubbleKind::kElfBottle,
+                                         BubbleKind::kManEater, BubbleKind::kIceBall,  BubbleKind::kBee,
+                                         BubbleKind::kBroom,    BubbleKind::kPlain15};
+        setType(second >= '1' && second <= '8' ? kTypes[second - '1'] : BubbleKind::kRainbowBall);
         break;
     }
     default: break;  // "0" and every unlisted character: an empty cell

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerBoardJourney : public engine::Layer {
+class LayerBoardJourney : public engine::Layer, public TimedRun<LayerBoardJourney> {
 public:
     static constexpr const char* kConfigKey = "asiajourney_config";
     static constexpr size_t kConfigSlots = 32;
@@ -34,12 +34,8 @@ public:
     // Seconds left of the super-dice boost when 1..35999, else 0.
     static int superDiceTimeLeft();
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "asiajourney_endtime";
     static constexpr int kRunSeconds = 432000;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void reset() {}

@@ -5,12 +5,12 @@
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 #include "game/economy/CoinWidgetHost.h"
 
 namespace game {
 
-class SceneJackpot : public engine::Scene, public CoinWidgetHost {
+class SceneJackpot : public engine::Scene, public CoinWidgetHost, public TimedRun<SceneJackpot> {
 public:
     static constexpr const char* kFreeDropsKey = "dropFreeCount";
 
@@ -19,12 +19,8 @@ public:
     // Adds n without a floor (saturating at the int range).
     static void addFreeDrops(int n);
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "jackpot_endTime";
     static constexpr int kRunSeconds = 172800;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Whether the panel is due as an arrival popup; the event decides (for now never).
     static bool shouldShow() { return false; }
     // Records that the panel opened by itself, for the rest of its period.

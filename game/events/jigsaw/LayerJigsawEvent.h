@@ -4,18 +4,14 @@
 // `buyIndex` (the purchase message code 87..89); the event builds both.
 // Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerJigsawEvent : public engine::Layer {
+class LayerJigsawEvent : public engine::Layer, public TimedRun<LayerJigsawEvent> {
 public:
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "jigsaw_endtime";
     static constexpr int kRunSeconds = 86400;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void reset() {}

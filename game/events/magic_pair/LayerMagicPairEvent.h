@@ -4,11 +4,11 @@
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerMagicPairEvent : public engine::Layer {
+class LayerMagicPairEvent : public engine::Layer, public TimedRun<LayerMagicPairEvent> {
 public:
     static constexpr const char* kTicketKey = "magicpair_run_ticket";
     static constexpr int kDefaultTickets = 30;
@@ -21,10 +21,6 @@ public:
     static constexpr const char* kEndTimeKey = "magicpair_run_endtime";
     static constexpr int kRunSeconds = 172800;
 
-    // The run's end time; the event scheduler starts runs and stores it.
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void resetEventProgress() {}

@@ -6,11 +6,11 @@
 // arrival-popup test and the reopening request (never due yet).
 #include "engine/core/Scene.h"
 #include "game/base/GameItem.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerMonkeyRunEvent : public engine::Layer {
+class LayerMonkeyRunEvent : public engine::Layer, public TimedRun<LayerMonkeyRunEvent> {
 public:
     static constexpr const char* kTicketKey = "monkey_run_ticket";
     static constexpr int kDefaultTickets = 30;
@@ -20,12 +20,8 @@ public:
     // A negative stored value is replaced by n, otherwise n is added.
     static void changeTickets(int n);
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "monkey_run_endtime";
     static constexpr int kRunSeconds = 172800;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void resetEventProgress() {}

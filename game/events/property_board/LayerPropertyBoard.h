@@ -4,11 +4,11 @@
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerPropertyBoard : public engine::Layer {
+class LayerPropertyBoard : public engine::Layer, public TimedRun<LayerPropertyBoard> {
 public:
     static constexpr const char* kDiceKey = "monopoly_dice_count";
     static constexpr int kDefaultDice = 3;
@@ -18,12 +18,8 @@ public:
     // Stores max(0, dice + n); posts nothing.
     static void addDice(int n);
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "monopoly_endTime";
     static constexpr int kRunSeconds = 432000;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void reset() {}

@@ -6,11 +6,11 @@
 // Stored: "tournament_endtime" (double, local clock), "tournament_showed", "tournament_idx",
 // "tournament_user_star" (ints).
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerTournament : public engine::Layer {
+class LayerTournament : public engine::Layer, public TimedRun<LayerTournament> {
 public:
     static constexpr const char* kEndTimeKey = "tournament_endtime";
     static constexpr const char* kShowedKey = "tournament_showed";
@@ -18,10 +18,6 @@ public:
     static constexpr const char* kUserStarKey = "tournament_user_star";
     static constexpr int kRunSeconds = 172800;
     static constexpr int kMinLevel = 31;
-
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // end - now while now < end and end - now < 172801, else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
 
     // Whether a new run may start now: never below level 31; allowed when no end is stored,
     // when the stored end lies more than 172799 s in the past, or more than 172800 s ahead

@@ -4,11 +4,11 @@
 // the event builds the rest.
 // Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerWishWheel : public engine::Layer {
+class LayerWishWheel : public engine::Layer, public TimedRun<LayerWishWheel> {
 public:
     static constexpr const char* kSpinTimesKey = "ww_spin_times";
     static constexpr const char* kRewardKey = "wwreward";
@@ -19,11 +19,6 @@ public:
 
     static constexpr const char* kEndTimeKey = "wish_wheel_endtime";
     static constexpr int kRunSeconds = 86400;
-
-    // The run's end time; the event scheduler starts runs and stores it.
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
 
     ENGINE_CREATE_FUNC(LayerWishWheel)
     const char* typeName() const override { return "LayerWishWheel"; }

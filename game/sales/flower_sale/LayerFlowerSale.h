@@ -12,11 +12,11 @@
 
 #include "engine/core/Scene.h"
 #include "game/base/GameItem.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerFlowerSale : public engine::Layer {
+class LayerFlowerSale : public engine::Layer, public TimedRun<LayerFlowerSale> {
 public:
     static constexpr const char* kConfigKey = "flower_sale_config";
     static constexpr size_t kConfigSlots = 13;
@@ -33,12 +33,8 @@ public:
     static Item slotItem(int bundle, int slot);
     static void addBundlePurchase(int bundle);
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "flower_sale_endtime";
     static constexpr int kRunSeconds = 86400;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void reset() {}

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerMagicalSale : public engine::Layer {
+class LayerMagicalSale : public engine::Layer, public TimedRun<LayerMagicalSale> {
 public:
     static constexpr const char* kConfigKey = "magical_sale_config";
     static constexpr size_t kConfigSlots = 4;
@@ -22,12 +22,8 @@ public:
     // The four slots become 0.
     static void reset();
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "magical_sale_endtime";
     static constexpr int kRunSeconds = 172800;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Whether the panel is due as an arrival popup; the event decides (for now never).
     static bool shouldShow() { return false; }
     // Records that the panel opened by itself, for the rest of its period.

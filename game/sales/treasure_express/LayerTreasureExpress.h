@@ -3,18 +3,14 @@
 // and the completion popup with the grant of the bought wagons; the shop builds both.
 // Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerTreasureExpress : public engine::Layer {
+class LayerTreasureExpress : public engine::Layer, public TimedRun<LayerTreasureExpress> {
 public:
     static constexpr const char* kEndTimeKey = "treasure_express_endtime";
     static constexpr int kRunSeconds = 86400;
-    // The run's end time; the event scheduler starts runs and stores it.
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void reset() {}

@@ -5,11 +5,11 @@
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and its mark (never due yet).
 #include "engine/core/Scene.h"
-#include "game/base/TimedEventEnd.h"
+#include "game/base/TimedRun.h"
 
 namespace game {
 
-class LayerTreasureWheel : public engine::Layer {
+class LayerTreasureWheel : public engine::Layer, public TimedRun<LayerTreasureWheel> {
 public:
     static constexpr const char* kBoughtKey = "treasure_wheel_bought";
     static constexpr const char* kBoughtTimesKey = "treasure_wheel_bought_times";
@@ -18,12 +18,8 @@ public:
     static void setPurchased(bool purchased);
     static bool isPurchased();
 
-    // The run's end time; the event scheduler starts runs and stores it.
     static constexpr const char* kEndTimeKey = "treasure_wheel_endtime";
     static constexpr int kRunSeconds = 86400;
-    static inline TimedEventEnd runEnd{kEndTimeKey, kRunSeconds};
-    // Seconds left of the run (end - now while 0 < end - now <= kRunSeconds), else -1.
-    static int remainingSeconds() { return runEnd.remainingSeconds(); }
     // Prepares the event's own state for a new run (called right after a start); the event
     // fills it in.
     static void reset() {}
