@@ -12,6 +12,8 @@
 namespace game {
 
 namespace {
+constexpr int kLoopLastFrame = 480;
+
 engine::FiniteTimeAction* scaleSteps(std::initializer_list<std::pair<float, float>> steps) {
     std::vector<engine::FiniteTimeAction*> actions;
     for (const auto& [seconds, scale] : steps) actions.push_back(engine::ScaleTo::create(seconds, scale));
@@ -19,14 +21,12 @@ engine::FiniteTimeAction* scaleSteps(std::initializer_list<std::pair<float, floa
 }
 }  // namespace
 
-void NodeBubbleBottomRing::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    layout_ = layoutNode;
-    if (host) host->addChild(this, 0, kNodeName);
+void NodeBubbleBottomRing::bindLayout(engine::Node* layoutNode) {
     if (!layoutNode) {
         bubblesLeft_ = LevelDataStore::bottomBubbleCounts > 0 ? LevelDataStore::bottomBubbleCounts : 0;
         return;
     }
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kTimelineEntry), 0, 480, true);
+    playLayoutTimeline(kTimelineEntry, kLoopLastFrame, true);
     plain_ = childByEntryAs<engine::Text>(layoutNode, kPlainLabelEntry);
     warning_ = childByEntryAs<engine::Text>(layoutNode, kWarningLabelEntry);
     auto& poses = LayerBoardPlay::bottomBubblePoses;

@@ -2,8 +2,9 @@
 // The ring under the shooter: it shows how many shots are left (a plain count above five, a
 // pulsing warning count from five down) and its three position nodes fix where the shooter
 // bubbles sit (LayerBoardPlay::bottomBubblePoses).
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
+#include <string>
+
+#include "game/ui/HudWidget.h"
 
 namespace engine {
 class Text;
@@ -11,7 +12,7 @@ class Text;
 
 namespace game {
 
-class NodeBubbleBottomRing : public engine::Node {
+class NodeBubbleBottomRing : public HudWidget {
 public:
     static constexpr const char* kNodeName = "NodeBubbleBottomRing";
     static constexpr int kTimelineEntry = 156;
@@ -24,23 +25,23 @@ public:
     ENGINE_CREATE_FUNC(NodeBubbleBottomRing)
     const char* typeName() const override { return kNodeName; }
 
-    // Binds to the layout, adds the ring to `host`, takes the shooter positions from the
-    // position nodes and starts with the level's shot count.
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host);
     // Shots left = max(0, shots left + delta), shown with a pulse unless quiet.
     void addBubblesLeft(int delta, bool quiet);
     // False hides both counts; true shows the right one again.
     void setCountShown(bool shown);
-    void refreshView() {}
 
     int bubblesLeft() const { return bubblesLeft_; }
-    engine::Node* layoutNode() const { return layout_.get(); }
     engine::Text* plainLabel() const { return plain_; }
     engine::Text* warningLabel() const { return warning_; }
 
+protected:
+    // Takes the shooter positions from the position nodes and starts with the level's shot
+    // count; without its node in the scene layout the ring still counts the shots.
+    void bindLayout(engine::Node* layoutNode) override;
+    std::string hostName() const override { return kNodeName; }
+    bool joinsWithoutLayout() const override { return true; }
+
 private:
-    engine::RefPtr<engine::Node> layout_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::Text* plain_ = nullptr;
     engine::Text* warning_ = nullptr;
     int bubblesLeft_ = 0;

@@ -12,11 +12,7 @@ NodeTicketCounter* NodeTicketCounter::create(int channel) {
 
 int NodeTicketCounter::count() const { return TicketChannel::count(channel_); }
 
-void NodeTicketCounter::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    (void)layoutNode;
-    TicketChannel::clear(channel_);
-    if (host) host->addChild(this);
-}
+void NodeTicketCounter::bindLayout(engine::Node*) { TicketChannel::clear(channel_); }
 
 void NodeTicketCounter::flyTicketsIn(const engine::Vec2& from, int n) {
     (void)from;

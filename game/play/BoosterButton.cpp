@@ -33,20 +33,19 @@ int BoosterButton::ballSlotForItem(GameItem item) {
 BoosterButton::~BoosterButton() { engine::NotificationCenter::instance().removeAllObservers(this); }
 
 void BoosterButton::attachToLayout(engine::Node* layoutNode, engine::Node* host, GameItem item) {
-    layout_ = layoutNode;
     item_ = item;
+    attachToLayout(layoutNode, host);
+}
+
+void BoosterButton::bindLayout(engine::Node* layoutNode) {
     if (layoutNode) {
         engine::Node* holder = childByEntry(layoutNode, kHolderEntry);
-        button_ = childByEntryAs<engine::Widget>(holder, kButtonEntry);
+        button_ = bindButton(childByEntryAs<engine::Widget>(holder, kButtonEntry));
         icon_ = childByEntry(layoutNode, kIconEntry);
         if (!icon_) icon_ = childByEntry(holder, kIconEntry);
         price_ = textChild(childByEntry(layoutNode, kPriceBadgeEntry));
         count_ = textChild(childByEntry(layoutNode, kCountBadgeEntry));
-        if (button_)
-            button_->addTouchEventListener(
-                [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     }
-    if (host) host->addChild(this);
     engine::NotificationCenter::instance().addObserver(this, notify::kItemsChanged,
                                                        [this] { onRefreshNotice(); });
     refreshView();
@@ -81,10 +80,10 @@ void BoosterButton::refreshView() {
             count_->setRotation(90.0f);
         }
         const std::string glowName = layoutName(kGlowEntry);
-        if (layout_ && !glowName.empty() && !layout_->getChildByName(glowName)) {
+        if (layoutNode_ && !glowName.empty() && !layoutNode_->getChildByName(glowName)) {
             if (engine::Node* glow = engine::LayoutReader::createNode(layoutName(kGlowLayoutEntry))) {
                 glow->setScale(0.8f);
-                layout_->addChild(glow, -1, glowName);
+                layoutNode_->addChild(glow, -1, glowName);
                 runLayoutTimeline(glow, layoutName(kGlowLayoutEntry), 0, 200, true);
             }
         }

@@ -2,9 +2,9 @@
 // An in-level booster button of the play HUD, bound to one item. It shows the stock, the
 // coin price when the stock is out, or an infinity sign while the item is unlimited, and a
 // press arms the item's ball on the gameplay layer (payment happens when the ball is shot).
-#include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
 #include "game/base/GameItem.h"
+#include "game/ui/HudWidget.h"
 
 namespace engine {
 class Text;
@@ -12,7 +12,7 @@ class Text;
 
 namespace game {
 
-class BoosterButton : public engine::Node {
+class BoosterButton : public HudWidget {
 public:
     static constexpr int kHolderEntry = 3;
     static constexpr int kButtonEntry = 20;
@@ -30,20 +30,25 @@ public:
     ~BoosterButton() override;
     const char* typeName() const override { return "BoosterButton"; }
 
+    // Binds the button to `item`; without a layout node it still joins the host and arms the
+    // item on a call to useBooster.
     void attachToLayout(engine::Node* layoutNode, engine::Node* host, GameItem item);
-    void refreshView();
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    using HudWidget::attachToLayout;
+    void refreshView() override;
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     void useBooster();
     void onRefreshNotice() { refreshView(); }
 
     GameItem item() const { return item_; }
     engine::Widget* button() const { return button_; }
-    engine::Node* layout() const { return layout_.get(); }
     engine::Text* priceLabel() const { return price_; }
     engine::Text* countLabel() const { return count_; }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+    bool joinsWithoutLayout() const override { return true; }
+
 private:
-    engine::RefPtr<engine::Node> layout_;
     engine::Widget* button_ = nullptr;
     engine::Node* icon_ = nullptr;
     engine::Text* price_ = nullptr;

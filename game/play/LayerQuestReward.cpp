@@ -103,7 +103,8 @@ engine::Vec2 LayerQuestReward::flightTarget() const {
 void LayerQuestReward::claim() {
     if (claimed_) return;
     claimed_ = true;
-    if (timeline_) timeline_->gotoFrameAndPlay(kCloseFirstFrame, kCloseLastFrame, false);
+    // The close sounds before the rewards' sounds; the close itself starts after the flights,
+    // so on the frame they land they are done before the next arrival popup is asked for.
     playSoundEffect(kCloseSound);
     std::vector<Item> pending;
     pending.swap(rewards_);
@@ -124,12 +125,13 @@ void LayerQuestReward::claim() {
         playSoundEffect(kIconSound);
     }
     if (coins >= 1) CoinCounter::flyCoins(parent, kCoinFlightStart, target);
-    runAction(engine::Sequence::create(engine::DelayTime::create(kClaimSeconds), engine::CallFunc::create([] {
-                                           NodeQuest::willReward = false;
-                                           engine::NotificationCenter::instance().post(notify::kCheckShowLayer);
-                                       }),
-                                       engine::RemoveSelf::create()));
+    close(nullptr, kCloseFirstFrame, kCloseLastFrame, [] {
+        NodeQuest::willReward = false;
+        engine::NotificationCenter::instance().post(notify::kCheckShowLayer);
+    });
 }
+
+double LayerQuestReward::closeSeconds() const { return kClaimSeconds; }
 
 void LayerQuestReward::onExit() {
     grantAll();

@@ -51,6 +51,10 @@ public:
     bool isClaimed() const { return claimed_; }
     void onExit() override;
 
+protected:
+    // The popup stays while the rewards fly: a second.
+    double closeSeconds() const override;
+
 private:
     void grantAll();
     engine::Vec2 flightTarget() const;

@@ -9,7 +9,7 @@ namespace game {
 HudWidget::~HudWidget() { unbindButtons(); }
 
 void HudWidget::attachToLayout(engine::Node* layoutNode, engine::Node* host) {
-    if (!layoutNode || !host) return;
+    if (!host || (!layoutNode && !joinsWithoutLayout())) return;
     layoutNode_ = layoutNode;
     joinHost(host);
     unbindButtons();

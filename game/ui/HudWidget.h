@@ -2,8 +2,9 @@
 // The shape every HUD widget and lobby icon shares: a controller node that its host creates,
 // binds to a node of the host's layout and adds to itself. The common binding keeps the layout
 // node, joins the host (moved there from any other parent, named hostName() when it has a
-// name) and lets the widget find its parts in bindLayout; a widget with another binding
-// overrides attachToLayout. Buttons bound through bindButton call back into the widget only
+// name) and lets the widget find its parts in bindLayout; a widget that works without its look
+// (joinsWithoutLayout) also joins when the layout node is missing, and binds a null node. A
+// widget with another binding overrides attachToLayout. Buttons bound through bindButton call back into the widget only
 // until the next binding or the widget's end, so a layout that outlives its controller never
 // reaches a deleted one.
 #include <string>
@@ -19,7 +20,8 @@ class HudWidget : public engine::Node {
 public:
     ~HudWidget() override;
 
-    // Nothing when either is null (in the common binding).
+    // Nothing when the host is null, nor when the layout node is unless the widget joins
+    // without one (in the common binding).
     virtual void attachToLayout(engine::Node* layoutNode, engine::Node* host);
     virtual void refreshView() {}
     virtual void updateVisibility() {}
@@ -36,6 +38,9 @@ protected:
     virtual void bindLayout(engine::Node*) {}
     // The name the widget takes when it joins a host; none by default.
     virtual std::string hostName() const { return {}; }
+    // True for a widget that joins its host and counts even when its host's layout lacks its
+    // node; bindLayout then gets null.
+    virtual bool joinsWithoutLayout() const { return false; }
 
     // Moves the widget under `host` (named hostName() there) unless it is there already.
     void joinHost(engine::Node* host);

@@ -36,6 +36,8 @@ bool LayerPanel::loadLayout(const std::string& file, int openLastFrame, int cont
 
 float LayerPanel::tallScreenShift() const { return kTallScreenShift; }
 
+double LayerPanel::closeSeconds() const { return kCloseSeconds; }
+
 engine::Widget* LayerPanel::bindButton(engine::Node* node, int tag) {
     engine::Widget* button = listenTo(node);
     if (!button) return nullptr;
@@ -67,7 +69,7 @@ void LayerPanel::close(const char* sound, int firstFrame, int lastFrame, std::fu
     closing_ = true;
     if (timeline_) timeline_->gotoFrameAndPlay(firstFrame, lastFrame, false);
     engine::FiniteTimeAction* last = engine::CallFunc::create(beforeRemoval ? std::move(beforeRemoval) : [] {});
-    runAction(engine::Sequence::create(engine::DelayTime::create(kCloseSeconds), last, engine::RemoveSelf::create()));
+    runAction(engine::Sequence::create(engine::DelayTime::create(closeSeconds()), last, engine::RemoveSelf::create()));
     if (sound) playSoundEffect(sound);
 }
 

@@ -3,7 +3,7 @@
 // layer, raised on tall screens, with its entry 1 dimmed and its timeline playing the opening
 // frames; the panel is entry 4 of entry 3 of the root; its buttons all go to onButtonTouch,
 // told apart by tag; and it closes once, by the closing frames and removal a third of a second
-// later. A panel that is closing ignores further releases, so a double tap acts once.
+// later (or closeSeconds()). A panel that is closing ignores further releases, so a double tap acts once.
 #include <functional>
 #include <string>
 
@@ -31,8 +31,9 @@ public:
 
     virtual void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) = 0;
 
-    // Plays firstFrame..lastFrame, removes the panel 1/3 s later (running `beforeRemoval`
-    // first, when given) and plays `sound` (none for null). Only the first call counts.
+    // Plays firstFrame..lastFrame, removes the panel closeSeconds() later (running
+    // `beforeRemoval` first, when given) and plays `sound` (none for null). Only the first call
+    // counts.
     void close(const char* sound = kCloseSound, int firstFrame = kCloseFirstFrame, int lastFrame = kCloseLastFrame,
                std::function<void()> beforeRemoval = nullptr);
 
@@ -53,6 +54,8 @@ protected:
     bool loadLayout(const std::string& file, int openLastFrame, int contentEntry = kContentEntry, bool dim = true);
     // How far the root is raised on tall screens.
     virtual float tallScreenShift() const;
+    // From the closing frames to the removal: a third of a second.
+    virtual double closeSeconds() const;
     // Gives the widget the tag and sends its touches to onButtonTouch; null for a non-widget.
     engine::Widget* bindButton(engine::Node* node, int tag);
     // Only sends the widget's touches to onButtonTouch, leaving its tag and touch state as the

@@ -63,30 +63,22 @@ int VillaProgressItem::completions(int room) {
 
 int VillaProgressItem::pieceCost(int room) { return std::min(3 * room + 3, 6); }
 
-VillaProgressItem::~VillaProgressItem() {
-    if (button_) button_->addTouchEventListener(nullptr);
-}
-
 void VillaProgressItem::attachToLayout(engine::Node* layoutNode, int room, engine::Node* host) {
     if (!layoutNode || !host) return;
-    layoutNode_ = layoutNode;
     room_ = room;
-    if (timeline_) layoutNode->stopAction(timeline_.get());
-    timeline_ = runLayoutTimeline(layoutNode, layoutName(kLayoutEntry), 0, 0, false);
-    if (getParent() != host) reparentNode(this, host);
-    if (button_) button_->addTouchEventListener(nullptr);
-    button_ = childByEntryAs<engine::Widget>(layoutNode, kButtonEntry);
+    attachToLayout(layoutNode, host);
+}
+
+void VillaProgressItem::bindLayout(engine::Node* layoutNode) {
+    playLayoutTimeline(kLayoutEntry);
+    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
     progressText_ = childByEntryAs<engine::Text>(button_.get(), kProgressTextEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(button_.get(), kBarEntry);
     label_ = textChild(button_.get());
     badge_ = childByEntry(button_.get(), kBadgeEntry);
     badgeText_ = textChild(badge_.get());
-    if (button_) {
-        button_->addTouchEventListener(
-            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
-    }
     layoutNode->setVisible(hasRoom());
-    if (label_) setLocalizedText(label_.get(), localizedString(kLabelRow) + std::to_string(room + 2));
+    if (label_) setLocalizedText(label_.get(), localizedString(kLabelRow) + std::to_string(room_ + 2));
     refreshView(false);
 }
 

@@ -11,15 +11,14 @@
 // holds the progress text (411), the bar (129), the label "Text" and the count badge (413,
 // with its "Text").
 #include "engine/core/Math.h"
-#include "engine/core/Node.h"
-#include "engine/layout/Timeline.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/ui/HudWidget.h"
 
 namespace game {
 
-class VillaProgressItem : public engine::Node {
+class VillaProgressItem : public HudWidget {
 public:
     static constexpr int kLayoutEntry = 409;
     static constexpr int kButtonEntry = 20;
@@ -42,12 +41,14 @@ public:
     static int pieceCost(int room);
 
     ENGINE_CREATE_FUNC(VillaProgressItem)
-    ~VillaProgressItem() override;
     const char* typeName() const override { return "VillaProgressItem"; }
 
+    // Shows `room`; nothing when either node is null.
     void attachToLayout(engine::Node* layoutNode, int room, engine::Node* host);
+    using HudWidget::attachToLayout;
     void refreshView(bool animate);
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
+    void refreshView() override { refreshView(false); }
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     // The villa room calls this after a purchase: an animated refresh 1.3 s later.
     void refreshAfterDelay(const engine::Vec2& position);
     // Pieces the stars in hand would buy, up to the pieces still missing.
@@ -61,12 +62,13 @@ public:
     engine::Node* badge() const { return badge_.get(); }
     engine::Text* badgeText() const { return badgeText_.get(); }
 
+protected:
+    void bindLayout(engine::Node* layoutNode) override;
+
 private:
     bool hasRoom() const { return room_ >= 0 && room_ < kRooms; }
     void giveGift();
 
-    engine::RefPtr<engine::Node> layoutNode_;
-    engine::RefPtr<engine::Timeline> timeline_;
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> progressText_;
     engine::RefPtr<engine::LoadingBar> bar_;

@@ -50,13 +50,13 @@ TEST_F(PlayHudTest, BoosterButtonsStandOnScreenWhereTheLayoutPutsThemWithTheirBa
         game::BoosterButton* booster = hud->boosterButton(i);
         ASSERT_NE(booster, nullptr) << i;
         ASSERT_NE(booster->button(), nullptr) << i;
-        ASSERT_NE(booster->layout(), nullptr) << i;
+        ASSERT_NE(booster->layoutNode(), nullptr) << i;
         const engine::Rect button = testsupport::worldBox(booster->button());
         EXPECT_TRUE(testsupport::containsBox(kScreen, button)) << "button " << i;
-        const engine::Vec2 place = booster->layout()->convertToWorldSpaceAR({0, 0});
+        const engine::Vec2 place = booster->layoutNode()->convertToWorldSpaceAR({0, 0});
         EXPECT_NEAR(centre(button).x, place.x, 0.5f) << "button " << i;
         EXPECT_NEAR(centre(button).y, place.y, 0.5f) << "button " << i;
-        expectDrawnWithin(booster->layout(), kScreen, "booster " + std::to_string(i));
+        expectDrawnWithin(booster->layoutNode(), kScreen, "booster " + std::to_string(i));
 
         engine::Text* shown = booster->countLabel()->getParent()->isVisible() ? booster->countLabel() : booster->priceLabel();
         ASSERT_TRUE(shown->getParent()->isVisible()) << "booster " << i << " shows a count or a price";
