@@ -140,12 +140,9 @@ bool GameApplication::applicationDidFinishLaunching() {
     engine::EngineLog::instance().setSink([](const std::string& line) { hostLog(line); });
     // Layouts build widgets only once their types are registered.
     engine::registerAllLayoutTypes();
-    // The hubs walk the features' descriptors from the first scene on.
-    registerFeatures();
-    // The lower floors reach the scenes and the panels above them only through these.
-    registerSceneSwitches();
-    registerPanels();
-    linkQuitWarning();
+    // The hubs walk the features' descriptors from the first scene on, and the lower floors
+    // reach the scenes and panels above them only through what is registered here.
+    registerLaunchHooks();
 
     // 1. The host's screen and language. Only the value 1 means a tall screen: the flag that
     // moves panels up and the design height must agree, and a host without the method
@@ -211,8 +208,11 @@ void GameApplication::applicationWillEnterForeground() {
     engine::AudioEngine::instance().resumeAll();
 }
 
-void GameApplication::registerSceneSwitches() {
+void GameApplication::registerLaunchHooks() {
+    registerFeatures();
     SceneSwitch::setSwitches(&SceneLobby::switchToLobby, &ScenePlay::replaceRunningScene);
+    registerPanels();
+    linkQuitWarning();
 }
 
 engine::Scene* GameApplication::createFirstScene(SceneFactory play, SceneFactory lobby) {

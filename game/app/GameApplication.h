@@ -37,9 +37,11 @@ public:
     // choice cannot be made; null only when neither can. The factories default to
     // ScenePlay::createScene and SceneLobby::createScene.
     static engine::Scene* createFirstScene(SceneFactory play = nullptr, SceneFactory lobby = nullptr);
-    // Gives the scene switch the lobby and the play scene. Done at launch, before the first
-    // scene, and by the tests that leave scenes; registering again changes nothing.
-    static void registerSceneSwitches();
+    // Everything the lower floors reach only through a registration: the features'
+    // descriptors, the scene switch, the panel directory and the quit warning's links. Done at
+    // launch, before the first scene, and by the test fixtures; registering again replaces
+    // each entry, so it changes nothing.
+    static void registerLaunchHooks();
 };
 
 }  // namespace game

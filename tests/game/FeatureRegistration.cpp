@@ -1,21 +1,17 @@
-// The game registers its features and links the quit warning at launch; the tests that make
-// a HUD, a board or a warning without launching the game find them registered the same way.
+// The game makes its launch registrations before the first scene; the tests that make a HUD,
+// a board or a warning without launching the game find them made the same way.
 #include <gtest/gtest.h>
 
-#include "game/app/FeatureList.h"
-#include "game/play/QuitWarningLinks.h"
+#include "game/app/GameApplication.h"
 
 namespace {
 
-class FeatureRegistration : public ::testing::Environment {
+class LaunchRegistrations : public ::testing::Environment {
 public:
-    void SetUp() override {
-        game::registerFeatures();
-        game::linkQuitWarning();
-    }
+    void SetUp() override { game::GameApplication::registerLaunchHooks(); }
 };
 
-[[maybe_unused]] ::testing::Environment* const registration =
-    ::testing::AddGlobalTestEnvironment(new FeatureRegistration);
+[[maybe_unused]] ::testing::Environment* const registrations =
+    ::testing::AddGlobalTestEnvironment(new LaunchRegistrations);
 
 }  // namespace

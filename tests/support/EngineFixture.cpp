@@ -2,7 +2,7 @@
 
 #include "engine/core/View.h"
 #include "engine/layout/LayoutTypes.h"
-#include "game/app/FeatureList.h"
+#include "game/app/GameApplication.h"
 
 namespace test_support {
 
@@ -16,7 +16,7 @@ void resetEngine(float designWidth, float designHeight) {
 }
 
 void EngineTest::SetUp() {
-    game::registerFeatures();
+    game::GameApplication::registerLaunchHooks();
     resetEngine();
     director()->runWithScene(engine::Scene::create());
 }

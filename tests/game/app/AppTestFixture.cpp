@@ -7,7 +7,7 @@
 #include "engine/services/JavaBridge.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
-#include "game/app/FeatureList.h"
+#include "game/app/GameApplication.h"
 #include "game/app/GameStatics.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
@@ -28,7 +28,7 @@ int64_t epochSeconds(int year, int month, int day, int hour, int minute, int sec
 }
 
 void AppTest::SetUp() {
-    game::registerFeatures();
+    game::GameApplication::registerLaunchHooks();
     ASSERT_TRUE(storeDir.ok());
     ASSERT_TRUE(resources.ok());
     engine::SettingsStore::instance().open(storeDir.path());

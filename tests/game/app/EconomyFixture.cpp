@@ -9,10 +9,8 @@
 #include "engine/services/FileUtils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/WidgetLayoutTypes.h"
-#include "game/app/FeatureList.h"
 #include "game/app/GameApplication.h"
 #include "game/app/GameStatics.h"
-#include "game/app/PanelList.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
@@ -55,7 +53,6 @@ int NotificationLog::count(const std::string& name) const {
 void NotificationLog::clear() { order_.clear(); }
 
 void EconomyTest::SetUp() {
-    game::registerFeatures();
     ASSERT_TRUE(settings_.ok() && writable_.ok());
     auto& files = engine::FileUtils::instance();
     savedRoot_ = files.getDefaultResourceRoot();
@@ -83,9 +80,8 @@ void EconomyTest::SetUp() {
 
     game::resetGameStatics();
     game::SceneBase::poolSeed = fixedPoolSeed;
-    // As the launch does: screens reach the scenes and panels above them through these.
-    game::GameApplication::registerSceneSwitches();
-    game::registerPanels();
+    // As the launch does, after the statics are back to their launch values.
+    game::GameApplication::registerLaunchHooks();
 }
 
 void EconomyTest::TearDown() {
