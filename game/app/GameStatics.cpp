@@ -2,6 +2,7 @@
 
 #include "engine/core/Math.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/SceneSwitch.h"
@@ -13,8 +14,6 @@
 #include "game/bubbles/Bubble.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/VideoRewardWatcher.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
-#include "game/events/monkey_run/LayerMonkeyRunEvent.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/hud/NodeQuest.h"
 #include "game/hud/ScoreProgressBar.h"
@@ -28,8 +27,6 @@
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/popups/LayerRateUs.h"
 #include "game/popups/LayerSettings.h"
-#include "game/sales/flower_sale/LayerFlowerSale.h"
-#include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/tutorial/GuideFeatureLinks.h"
 #include "game/villa/VillaProgressItem.h"
 
@@ -87,11 +84,8 @@ void resetEventsAndSales() {
     EventScheduler::activeEvents.clear();
     EventScheduler::minRunCount = 0;
     EventScheduler::maxRunCount = 0;
-    LayerMonkeyRunEvent::isRestart = false;
-    LayerMonkeyRunPurchaseComplete::type = 0;
-    LayerBoardJourney::configs.clear();
-    LayerFlowerSale::configs.clear();
-    LayerMagicalSale::configs.clear();
+    for (const FeatureDescriptor& feature : FeatureRegistry::all())
+        if (feature.resetStatics) feature.resetStatics();
     takeVideoWatched();
     onHostVideoStatus(0);
     VideoRewardWatcher::type = VideoRequestType::freeCoins;

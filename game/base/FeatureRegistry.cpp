@@ -81,6 +81,4 @@ std::vector<ProductRow> FeatureRegistry::productRows() {
     return rows;
 }
 
-void FeatureRegistry::clear() { descriptors().clear(); }
-
 }  // namespace game

@@ -108,6 +108,10 @@ struct FeatureDescriptor {
     int videoRequest = -1;
     void (*videoRewarded)(engine::Node& lobby) = nullptr;
 
+    // What the feature keeps in statics between screens (a restart flag, tables read once),
+    // put back to its launch value; the tests' reset of the game walks it.
+    void (*resetStatics)() = nullptr;
+
     // Tickets collected while playing a level (the ticket channel, the HUD's counter, the
     // board's ticket bubbles, the quit warning's row). A channel of -1 collects none.
     struct Tickets {
@@ -149,8 +153,6 @@ public:
     static const FeatureDescriptor* ofVideoRequest(int request);
     // Every product row of every feature, by ascending rank.
     static std::vector<ProductRow> productRows();
-    // Drops every descriptor (tests).
-    static void clear();
 };
 
 }  // namespace game

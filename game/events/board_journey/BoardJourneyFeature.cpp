@@ -57,6 +57,7 @@ void registerBoardJourneyEvent() {
     d.arrivals = {{"board journey", 50, true, nullptr, nullptr}};
     d.products = {{40, 42, 140, &deliverExtraCoins}, {43, 45, 150, &deliverSuperDice}};
     d.items = {{GameItem::journeyDice, nullptr, &LayerBoardJourney::addDice, &superDiceRunning}};
+    d.resetStatics = [] { LayerBoardJourney::configs.clear(); };
     FeatureRegistry::add(d);
 }
 

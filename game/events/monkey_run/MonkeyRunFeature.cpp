@@ -78,6 +78,10 @@ void registerMonkeyRunEvent() {
     d.tickets = {.channel = static_cast<int>(EActivitiesType::monkeyRun),
                  .hudEntry = -1,
                  .hudSlot = 1};
+    d.resetStatics = [] {
+        LayerMonkeyRunEvent::isRestart = false;
+        LayerMonkeyRunPurchaseComplete::type = 0;
+    };
     FeatureRegistry::add(d);
 }
 

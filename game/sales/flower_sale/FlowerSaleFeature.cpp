@@ -49,6 +49,7 @@ void registerFlowerSale() {
     d.icons = {{3200, false, &createNode<FlowerSaleIcon>}};
     d.arrivals = {{"flower sale", 30, true, nullptr, nullptr}};
     d.products = {{34, 36, 120, &deliverBundles}};
+    d.resetStatics = [] { LayerFlowerSale::configs.clear(); };
     FeatureRegistry::add(d);
 }
 

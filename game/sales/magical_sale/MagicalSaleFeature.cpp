@@ -46,6 +46,7 @@ void registerMagicalSale() {
     d.icons = {{3199, false, &createNode<MagicalSaleIcon>}};
     d.arrivals = {{"magical sale", 20, true, nullptr, nullptr}};
     d.products = {{kPack, kPack, 100, &deliverPack}};
+    d.resetStatics = [] { LayerMagicalSale::configs.clear(); };
     FeatureRegistry::add(d);
 }
 
