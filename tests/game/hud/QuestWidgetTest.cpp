@@ -251,7 +251,11 @@ TEST_F(QuestWidgetTest, RewardHandedToThePopupIsGrantedOnceClaimedOrLeftBehind) 
         economytest::NotificationLog log({"check_show_layer"});
         if (claim) {
             rewardPopup()->claim();
-            step(3.0);  // the claim closes after a second; the coins fly for up to 2.2 s
+            // The popup stays a second, so the coins leave it before the next arrival is asked for.
+            step(0.9);
+            EXPECT_NE(rewardPopup(), nullptr);
+            EXPECT_EQ(log.count("check_show_layer"), 0);
+            step(2.1);  // the coins fly for up to 2.2 s
             EXPECT_FALSE(NodeQuest::hasPendingReward());
             EXPECT_EQ(log.count("check_show_layer"), 1);
             EXPECT_FALSE(store().hasKey(QuestRewards::kUnpaidKey));
