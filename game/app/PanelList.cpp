@@ -6,6 +6,7 @@
 #include "game/play/LayerQuestReward.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/rewards/LayerChestOpen.h"
+#include "game/ui/PanelAdding.h"
 #include "game/ui/PanelDirectory.h"
 
 namespace game {
@@ -20,11 +21,6 @@ engine::Node* createChestOpen() {
     return panel;
 }
 
-template <class Panel>
-engine::Node* createPanel() {
-    return Panel::create();
-}
-
 bool canOfferExtraShots() {
     return LayerExtraShotsVideoOffer::canOfferThisLevel() || LayerExtraShotsVideoOffer::canOfferToday();
 }
@@ -34,12 +30,12 @@ bool canOfferExtraShots() {
 void registerPanels() {
     PanelDirectory::add(PanelId::levelChestOpen, &createChestOpen<0>);
     PanelDirectory::add(PanelId::starChestOpen, &createChestOpen<1>);
-    PanelDirectory::add(PanelId::mailbox, &createPanel<LayerMailbox>);
-    PanelDirectory::add(PanelId::quitLevelConfirm, &createPanel<LayerQuitLevelConfirm>);
-    PanelDirectory::add(PanelId::extraShotsOffer, &createPanel<LayerExtraShotsVideoOffer>, &canOfferExtraShots);
+    PanelDirectory::add(PanelId::mailbox, &createNode<LayerMailbox>);
+    PanelDirectory::add(PanelId::quitLevelConfirm, &createNode<LayerQuitLevelConfirm>);
+    PanelDirectory::add(PanelId::extraShotsOffer, &createNode<LayerExtraShotsVideoOffer>, &canOfferExtraShots);
     // Made as the map opens it: closing it only closes it (fromLevel stays false).
-    PanelDirectory::add(PanelId::levelStart, &createPanel<LayerLevelStart>);
-    PanelDirectory::add(PanelId::questReward, &createPanel<LayerQuestReward>);
+    PanelDirectory::add(PanelId::levelStart, &createNode<LayerLevelStart>);
+    PanelDirectory::add(PanelId::questReward, &createNode<LayerQuestReward>);
 }
 
 }  // namespace game
