@@ -46,7 +46,6 @@ namespace game {
 class Bubble;
 class LayerBoosterBall;
 class LayerGuideTip;
-class LayerPlayHud;
 class NodeBoosterCharge;
 class NodeBubbleBottomRing;
 
@@ -212,9 +211,6 @@ public:
     engine::Node* sceneLayout = nullptr;
     engine::Widget* touchBlocker = nullptr;
     NodeBubbleBottomRing* shotsRing = nullptr;
-    // The play screen's HUD, set by that screen when it adds it; the rules reach the HUD
-    // through the screen (only the event tickets' fly-in still reads it).
-    LayerPlayHud* hud = nullptr;
     NodeBoosterCharge* boosterCharge = nullptr;
     LayerBoosterBall* boosterBall = nullptr;
     LayerGuideTip* guideTip = nullptr;

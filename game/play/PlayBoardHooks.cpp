@@ -5,6 +5,7 @@
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardScreen.h"
 
 namespace game {
 
@@ -28,16 +29,17 @@ void PlayBoardHooks::showLevelCompleteLayer(engine::Node* layer) {
 void PlayBoardHooks::showPiggyBankGuideOrLevelComplete() { showLevelCompleteLayer(&layer_); }
 
 void PlayBoardHooks::addTargetCount(int delta) {
-    if (layer_.hud) layer_.hud->addTargetCount(delta);
+    if (LayerPlayHud* hud = PlayBoardScreen::hudOf(layer_)) hud->addTargetCount(delta);
 }
 
 void PlayBoardHooks::addShownCoins(int delta) {
-    if (layer_.hud) layer_.hud->addShownCoins(delta);
+    if (LayerPlayHud* hud = PlayBoardScreen::hudOf(layer_)) hud->addShownCoins(delta);
 }
 
 engine::Vec2 PlayBoardHooks::coinIconPosition() const {
-    if (!layer_.hud) return ShotCycleHooks::coinIconPosition();
-    return layer_.convertToNodeSpace(layer_.hud->coinIconWorldPosition());
+    const LayerPlayHud* hud = PlayBoardScreen::hudOf(layer_);
+    if (!hud) return ShotCycleHooks::coinIconPosition();
+    return layer_.convertToNodeSpace(hud->coinIconWorldPosition());
 }
 
 }  // namespace game

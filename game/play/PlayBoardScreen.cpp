@@ -13,8 +13,12 @@ namespace game {
 void PlayBoardScreen::addHud(LayerBoardPlay& board) {
     board_ = &board;
     hud_ = LayerPlayHud::create();
-    board.hud = hud_;
     if (hud_) board.addChild(hud_);
+}
+
+LayerPlayHud* PlayBoardScreen::hudOf(const LayerBoardPlay& board) {
+    const auto* screen = dynamic_cast<const PlayBoardScreen*>(&board.screen());
+    return screen ? screen->hud_ : nullptr;
 }
 
 void PlayBoardScreen::setTargetCount(int n) {

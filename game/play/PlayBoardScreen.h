@@ -9,6 +9,10 @@ class LayerPlayHud;
 
 class PlayBoardScreen : public BoardScreen {
 public:
+    // The HUD over a board played on the play screen; null for a board on another screen or
+    // before the HUD is added.
+    static LayerPlayHud* hudOf(const LayerBoardPlay& board);
+
     void addHud(LayerBoardPlay& board) override;
 
     void setTargetCount(int n) override;

@@ -1,5 +1,6 @@
 #include "game/play/PlayGuides.h"
 
+#include "game/play/PlayBoardScreen.h"
 #include <cmath>
 #include <vector>
 
@@ -44,7 +45,7 @@ void PlayGuides::showLevelGuides(LayerBoardPlay& layer) {
     showAimGuideLevel7(layer);
     showSwapGuide(layer);
     showTargetsGuide(layer);
-    if (layer.hud) layer.hud->showFreeBoosterGuides();
+    if (LayerPlayHud* hud = PlayBoardScreen::hudOf(layer)) hud->showFreeBoosterGuides();
 }
 
 int PlayGuides::slowSweepLevel(int format) {

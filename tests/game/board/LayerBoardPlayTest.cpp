@@ -28,6 +28,7 @@
 #include "game/merge/MergeFeature.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardScreen.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "tests/game/board/BoardTestFixture.h"
 
@@ -464,8 +465,8 @@ TEST_F(BoardTest, TargetCounterByMode) {
     installLevel(kKeywordLevel, fixture("keyword_basic.txt"));
     LayerBoardPlay* layer = openLevel(kKeywordLevel);
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->hud, nullptr);
-    EXPECT_EQ(layer->hud->targetCount(), layer->targetCount);
+    ASSERT_NE(game::PlayBoardScreen::hudOf(*layer), nullptr);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer)->targetCount(), layer->targetCount);
     EXPECT_GT(layer->targetCount, 30);  // the color bubbles of the board
     layer->secondTargetCount = 4;
     LevelDataStore::bossSettings.lives = 6;
@@ -474,12 +475,12 @@ TEST_F(BoardTest, TargetCounterByMode) {
     for (const auto& [mode, expected] : cases) {
         LevelDataStore::mode = mode;
         layer->refreshTargetCounter();
-        EXPECT_EQ(layer->hud->targetCount(), expected) << "mode " << mode;
+        EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer)->targetCount(), expected) << "mode " << mode;
     }
     LevelDataStore::mode = 6;
     layer->levelFinished = true;
     layer->refreshTargetCounter();
-    EXPECT_EQ(layer->hud->targetCount(), 0);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer)->targetCount(), 0);
 }
 
 TEST_F(BoardTest, RotatingBoardSpinsDownFromAKick) {

@@ -10,6 +10,7 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/play/LayerQuitLevelConfirm.h"
+#include "game/play/PlayBoardScreen.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -96,7 +97,7 @@ TEST_F(ShotCycleTest, BoardOnTheQuietScreenPlaysAShot) {
     game::LayerQuitLevelConfirm::hasPlayed = false;
     ASSERT_NE(openBoard({"RRRRRRRR", "RRRRRRR", "YY"}), nullptr);
     EXPECT_EQ(typeid(layer_->screen()), typeid(game::BoardScreen));
-    EXPECT_EQ(layer_->hud, nullptr);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_), nullptr);
     const int shots = layer_->shotsRing->bubblesLeft();
     auto* current = dynamic_cast<game::ColorBubble*>(layer_->shooterBubbles.front().get());
     ASSERT_NE(current, nullptr);

@@ -27,6 +27,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuestReward.h"
 #include "game/play/LayerQuitLevelConfirm.h"
+#include "game/play/PlayBoardScreen.h"
 #include "game/popups/LayerSettings.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/play/PlayTestFixture.h"
@@ -72,7 +73,7 @@ protected:
         engine::Node* host = scene;
         if (path == LeavePath::pauseMenu) {
             host = scene->board();
-            tapTag(scene->board()->hud, game::LayerPlayHud::kSettingsTag);
+            tapTag(game::PlayBoardScreen::hudOf(*scene->board()), game::LayerPlayHud::kSettingsTag);
             tapTag(host->getChildByName(game::LayerSettings::kNodeName), game::LayerSettings::kQuitTag);
         } else {
             tapTag(openOffer(scene), 0);

@@ -8,6 +8,7 @@
 #include "game/board/LayerGuideTip.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LayerQuitLevelConfirm.h"
+#include "game/play/PlayBoardScreen.h"
 #include "game/play/PlayGuides.h"
 #include "game/popups/LayerSettings.h"
 #include "tests/game/play/PlayTestFixture.h"
@@ -81,8 +82,8 @@ TEST_F(PlayGuidesTest, APanelOverTheBoardHidesAndHoldsTheSweepUntilItCloses) {
     ASSERT_NE(board->guideTip->textBox(), nullptr);
     EXPECT_TRUE(demonstrationShown(*board));
 
-    ASSERT_NE(board->hud, nullptr);
-    tap(board->hud->settingsButton());
+    ASSERT_NE(game::PlayBoardScreen::hudOf(*board), nullptr);
+    tap(game::PlayBoardScreen::hudOf(*board)->settingsButton());
     auto* settings = dynamic_cast<game::LayerSettings*>(board->getChildByName(game::LayerSettings::kNodeName));
     ASSERT_NE(settings, nullptr);
     step(0.5);

@@ -10,6 +10,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardScreen.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/NodeBoxes.h"
@@ -37,7 +38,7 @@ protected:
     game::LayerPlayHud* openHud(int level) {
         game::ScenePlay* scene = openPlayScene(level);
         if (!scene || !scene->board()) return nullptr;
-        return scene->board()->hud;
+        return game::PlayBoardScreen::hudOf(*scene->board());
     }
 };
 

@@ -9,6 +9,7 @@
 #include "game/hud/ScoreProgressBar.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardScreen.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -92,12 +93,12 @@ TEST_F(RemovalRewardsTest, AGemFliesToTheTargetCounterAndScoresOutsideTheKeyword
         EXPECT_FALSE(cycle_->specials().collectGem(plain));
         game::Bubble* b = at(2, 0);
         b->setTop(game::BubbleTopKind::Gem, true);
-        layer_->hud->setTargetCount(4);
+        game::PlayBoardScreen::hudOf(*layer_)->setTargetCount(4);
         game::ScoreProgressBar::score = 0;
         EXPECT_TRUE(cycle_->specials().collectGem(b));
-        EXPECT_EQ(layer_->hud->targetCount(), 4);  // only when the gem arrives
+        EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 4);  // only when the gem arrives
         step(3.0);
-        EXPECT_EQ(layer_->hud->targetCount(), 3);
+        EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 3);
         EXPECT_EQ(game::ScoreProgressBar::score, c.score);
     }
 }

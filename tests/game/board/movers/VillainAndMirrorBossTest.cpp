@@ -14,6 +14,7 @@
 #include "game/bubbles/PlainBubbles.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardScreen.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -43,7 +44,7 @@ TEST_F(VillainTest, TwoDropsInOneShotCostOneLifeAndTheNextShotAnother) {
     cycle_->hold.dropBubble(at(4, 2));
     step(0.1);
     EXPECT_EQ(lives(), 2);
-    EXPECT_EQ(layer_->hud->targetCount(), 2);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 2);
     // The next shot lands: its drops may cost another life.
     cycle_->state.villainHitThisShot = false;
     layer_->villainCell = {6, 2};
@@ -183,17 +184,17 @@ TEST_F(MirrorBossTest, TheRacoonHopsToTheNextCoreAndLeavesAfterTheLast) {
     ASSERT_NE(layer_->racoonSkeleton, nullptr);
     first->addChild(layer_->racoonSkeleton.get());
     layer_->collectTargetBubbles();
-    layer_->hud->setTargetCount(2);
+    game::PlayBoardScreen::hudOf(*layer_)->setTargetCount(2);
     first->hitsLeft = 1;
     cycle_->specials().killMirrorBoss(first, 0.0f);
     EXPECT_EQ(layer_->racoonSkeleton->getParent(), second);
-    EXPECT_EQ(layer_->hud->targetCount(), 1);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 1);
     step(3.0);
     second->hitsLeft = 1;
     cycle_->specials().killMirrorBoss(second, 0.0f);
     EXPECT_EQ(layer_->racoonSkeleton->getParent(), layer_->overlayNode);
     step(3.0);
-    EXPECT_EQ(layer_->hud->targetCount(), 0);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 0);
     EXPECT_TRUE(layer_->levelFinished);
 }
 
@@ -253,7 +254,7 @@ TEST_F(MirrorBossLevelTest, TheBuildListsTheCoresInBoardOrderAndTheRacoonSitsOnT
     EXPECT_EQ(targets(), (std::vector<game::Bubble*>{core(2, 1), core(5, 4)}));
     ASSERT_NE(layer_->racoonSkeleton.get(), nullptr);
     EXPECT_EQ(layer_->racoonSkeleton->getParent(), core(2, 1));
-    EXPECT_EQ(layer_->hud->targetCount(), 2);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 2);
     EXPECT_FALSE(layer_->levelFinished);
 
     // The shooter's best color looks for the targets among the reachable bubbles: the core
@@ -275,7 +276,7 @@ TEST_F(MirrorBossLevelTest, TheRacoonFollowsTheCoresThatStandAndTheLastFallWins)
     cycle_->hold.dropBubble(second);
     EXPECT_EQ(targets(), (std::vector<game::Bubble*>{first, third}));
     EXPECT_EQ(racoon->getParent(), first);
-    EXPECT_EQ(layer_->hud->targetCount(), 2);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 2);
     step(3.0);
 
     // Its own core loses its last life: the racoon hops on to the next core still standing
@@ -284,7 +285,7 @@ TEST_F(MirrorBossLevelTest, TheRacoonFollowsTheCoresThatStandAndTheLastFallWins)
     cycle_->specials().killMirrorBoss(first, 0.0f);
     EXPECT_EQ(targets(), (std::vector<game::Bubble*>{third}));
     EXPECT_EQ(racoon->getParent(), third);
-    EXPECT_EQ(layer_->hud->targetCount(), 1);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 1);
     EXPECT_NE(racoon->getPosition(), engine::Vec2(0.0f, 0.0f));
     step(1.5);
     EXPECT_NEAR(racoon->getPosition().x, 0.0f, 1e-3);
@@ -298,7 +299,7 @@ TEST_F(MirrorBossLevelTest, TheRacoonFollowsTheCoresThatStandAndTheLastFallWins)
     EXPECT_TRUE(layer_->targetBubbles.empty());
     EXPECT_EQ(racoon->getParent(), layer_->overlayNode);
     step(3.0);
-    EXPECT_EQ(layer_->hud->targetCount(), 0);
+    EXPECT_EQ(game::PlayBoardScreen::hudOf(*layer_)->targetCount(), 0);
     EXPECT_TRUE(layer_->levelFinished);
 }
 
