@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "dev/bot/BoardBot.h"
@@ -44,6 +45,9 @@ protected:
             s.given += layer->shotsRing ? layer->shotsRing->bubblesLeft() : 0;
             const bot::BotResult result = bot.playLevel();
             s.used += result.shots;
+            // One property per level, so that two runs' XML reports can be compared level by level.
+            RecordProperty("level_" + std::to_string(level),
+                           std::to_string(static_cast<int>(result.outcome)) + "/" + std::to_string(result.shots));
             switch (result.outcome) {
                 case bot::BotOutcome::Won: ++s.wins; break;
                 case bot::BotOutcome::Lost: ++s.lost; s.notWon += " " + std::to_string(level); break;
