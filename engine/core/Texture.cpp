@@ -75,13 +75,30 @@ TextureCache& TextureCache::instance() {
     return cache;
 }
 
+bool TextureCache::knownUnusable(const std::string& name) {
+    const uint64_t generation = FileUtils::instance().cacheGeneration();
+    if (generation != unusableGeneration_) {
+        unusable_.clear();
+        unusableGeneration_ = generation;
+    }
+    return unusable_.count(name) != 0;
+}
+
+void TextureCache::rememberUnusable(const std::string& name) {
+    // Names may come from data: past the cap the memory starts over rather than grow.
+    if (unusable_.size() >= FileUtils::kMaxCachedPaths) unusable_.clear();
+    unusable_.insert(name);
+}
+
 Texture2D* TextureCache::addImage(const std::string& name) {
     if (name.empty()) return nullptr;
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second.get();
+    if (knownUnusable(name)) return nullptr;
     FileUtils& files = FileUtils::instance();
     std::string full = files.fullPathForFilename(name);
     if (full.empty()) {
+        rememberUnusable(name);
         logAssetFailure(kAssetPicture, name, "missing");
         return nullptr;
     }
@@ -90,6 +107,7 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     Size size;
     const std::string refused = checkImageHeader(files.getDataFromFile(full), size);
     if (!refused.empty()) {
+        rememberUnusable(name);
         logAssetFailure(kAssetPicture, full, refused);
         return nullptr;
     }
@@ -105,6 +123,9 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second.get();
 }
 
-void TextureCache::removeAll() { textures_.clear(); }
+void TextureCache::removeAll() {
+    textures_.clear();
+    unusable_.clear();
+}
 
 }  // namespace engine

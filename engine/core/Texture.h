@@ -1,7 +1,9 @@
 #pragma once
 // Textures are known by file and pixel size everywhere; only a drawing backend holds pixels.
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -46,13 +48,20 @@ std::string checkImageHeader(const std::string& bytes, Size& out);
 class TextureCache {
 public:
     static TextureCache& instance();
-    // Null when the file is missing or is not an image we can size.
+    // Null when the file is missing or is not an image we can size. Such a name is remembered,
+    // so a picture asked for by every drawn sprite is looked for and logged once, until
+    // FileUtils' lookups change (FileUtils::cacheGeneration) or removeAll().
     Texture2D* addImage(const std::string& name);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeAll();
 
 private:
+    bool knownUnusable(const std::string& name);
+    void rememberUnusable(const std::string& name);
+
     std::map<std::string, RefPtr<Texture2D>> textures_;
+    std::set<std::string, std::less<>> unusable_;
+    uint64_t unusableGeneration_ = 0;
 };
 
 }  // namespace engine

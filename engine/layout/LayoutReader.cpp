@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Node.h"
@@ -34,11 +35,31 @@ Node* makeSprite(const LayoutNodeDesc& desc) {
 struct Registry {
     std::map<std::string, LayoutReader::Factory> factories;
     std::map<std::string, std::shared_ptr<const LayoutFile>> files;  // by full path
+    // By the name callers ask for, null for a name no file answers: bubbles made by the
+    // hundred ask for the same few layouts, and a found name needs no path search again.
+    // Valid while FileUtils' lookups are (byNameGeneration) and the prefixes stay.
+    std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> byName;
+    uint64_t byNameGeneration = 0;
     std::vector<std::string> prefixes{""};
 
     Registry() {
         factories["node"] = makeNode;
         factories["sprite"] = makeSprite;
+    }
+
+    // The remembered answer for `name`, or null when there is none yet.
+    const std::shared_ptr<const LayoutFile>* remembered(const std::string& name) {
+        const uint64_t generation = FileUtils::instance().cacheGeneration();
+        if (generation != byNameGeneration) {
+            byName.clear();
+            byNameGeneration = generation;
+        }
+        auto it = byName.find(name);
+        return it == byName.end() ? nullptr : &it->second;
+    }
+    void remember(const std::string& name, std::shared_ptr<const LayoutFile> file) {
+        if (byName.size() >= FileUtils::kMaxCachedPaths) byName.clear();
+        byName[name] = std::move(file);
     }
 };
 
@@ -155,22 +176,31 @@ std::string LayoutReader::fileNameFor(const std::string& name) {
 
 std::shared_ptr<const LayoutFile> LayoutReader::loadFile(const std::string& name) {
     LayoutDiagnostics& diagnostics = LayoutDiagnostics::instance();
+    Registry& r = registry();
+    if (const std::shared_ptr<const LayoutFile>* known = r.remembered(name)) {
+        if (!*known) diagnostics.recordMissingFile(name);
+        return *known;
+    }
     std::string mapped = fileNameFor(name);
     std::string full;
     FileUtils& files = FileUtils::instance();
     if (!mapped.empty()) {
-        for (const std::string& prefix : registry().prefixes) {
+        for (const std::string& prefix : r.prefixes) {
             full = files.fullPathForFilename(prefix + mapped);
             if (!full.empty()) break;
         }
     }
     if (full.empty()) {
+        r.remember(name, nullptr);
         diagnostics.recordMissingFile(name);
         return nullptr;
     }
-    auto& cache = registry().files;
+    auto& cache = r.files;
     auto it = cache.find(full);
-    if (it != cache.end()) return it->second;
+    if (it != cache.end()) {
+        r.remember(name, it->second);
+        return it->second;
+    }
     std::string bytes = files.getDataFromFile(full);
     if (bytes.size() > kMaxFileBytes) {
         diagnostics.recordMalformedFile(name, "too large");
@@ -183,6 +213,7 @@ std::shared_ptr<const LayoutFile> LayoutReader::loadFile(const std::string& name
         return nullptr;
     }
     cache[full] = file;
+    r.remember(name, file);
     return file;
 }
 
@@ -216,16 +247,25 @@ Node* LayoutReader::createNodeFromData(const std::string& bytes, const std::stri
     return root;
 }
 
-void LayoutReader::purgeCache() { registry().files.clear(); }
+void LayoutReader::purgeCache() {
+    registry().files.clear();
+    registry().byName.clear();
+}
 
 void LayoutReader::addSearchPrefix(const std::string& prefix) {
     std::string p = prefix;
     if (p.empty()) return;
     if (p.back() != '/') p += '/';
     auto& prefixes = registry().prefixes;
-    if (std::find(prefixes.begin(), prefixes.end(), p) == prefixes.end()) prefixes.push_back(p);
+    if (std::find(prefixes.begin(), prefixes.end(), p) != prefixes.end()) return;
+    prefixes.push_back(p);
+    // A name missing so far may be found under the new prefix.
+    registry().byName.clear();
 }
 
-void LayoutReader::clearSearchPrefixes() { registry().prefixes = {""}; }
+void LayoutReader::clearSearchPrefixes() {
+    registry().prefixes = {""};
+    registry().byName.clear();
+}
 
 }  // namespace engine

@@ -7,8 +7,11 @@
 // through FileUtils, under each search prefix in turn ("" first).
 //
 // Every call builds new nodes; parsed files are cached read-only, so a layout loaded twice
-// gives two independent trees. A missing or unreadable file gives null and is recorded in
-// LayoutDiagnostics; nothing here throws or crashes on bad bytes.
+// gives two independent trees. The cache is asked by the requested name first, so a layout
+// made for every bubble is neither searched for nor parsed again; a missing name is
+// remembered as missing until FileUtils' lookups change (FileUtils::cacheGeneration), the
+// prefixes change or purgeCache(). A missing or unreadable file gives null and is recorded in
+// LayoutDiagnostics each time it is asked for; nothing here throws or crashes on bad bytes.
 //
 // Node types are made by factories registered by type name. "node" and "sprite" are built
 // in and "nested" (a child that stands for another layout file) is handled here; widgets,
@@ -51,7 +54,7 @@ public:
     static std::string fileNameFor(const std::string& name);
     // The parsed file (shared, read-only), or null, recording a missing or unreadable file.
     static std::shared_ptr<const LayoutFile> loadFile(const std::string& name);
-    // Forgets parsed files (tests that rewrite a file under the same path).
+    // Forgets parsed files and remembered names (tests that rewrite a file under the same path).
     static void purgeCache();
 
     // Folders (relative to the resource root or search paths) tried after "" when looking for

@@ -40,12 +40,23 @@ bool inside(const fs::path& p, const fs::path& root, bool allowRoot) {
     return *rel.begin() != "..";
 }
 
-bool isRegularFile(const std::string& path) {
+}  // namespace
+
+bool FileUtils::isRegularFile(const std::string& path) const {
+    probes_.fetch_add(1, std::memory_order_relaxed);
     std::error_code ec;
     return fs::is_regular_file(fs::path(path), ec);
 }
 
-}  // namespace
+void FileUtils::purgeLocked() {
+    resolved_.clear();
+    generation_.fetch_add(1, std::memory_order_acq_rel);
+}
+
+void FileUtils::purgeCachedPaths() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    purgeLocked();
+}
 
 FileUtils& FileUtils::instance() {
     static FileUtils utils;
@@ -65,6 +76,7 @@ void FileUtils::setDefaultResourceRoot(const std::string& folder) {
     if (root.empty()) return;
     std::lock_guard<std::mutex> lock(mutex_);
     resourceRoot_ = root;
+    purgeLocked();
 }
 
 std::string FileUtils::getDefaultResourceRoot() const {
@@ -83,12 +95,14 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
     } else {
         searchPaths_.push_back(entry);
     }
+    purgeLocked();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         searchPaths_.clear();
+        purgeLocked();
     }
     for (const std::string& path : paths) addSearchPath(path);
 }
@@ -101,6 +115,13 @@ std::vector<std::string> FileUtils::getSearchPaths() const {
 std::string FileUtils::resolveLocked(const std::string& name) const {
     if (name.empty() || hasNul(name)) return "";
     if (name.front() == '/') return isRegularFile(name) ? name : "";
+    auto it = resolved_.find(name);
+    if (it != resolved_.end()) return it->second;
+    if (resolved_.size() >= kMaxCachedPaths) resolved_.clear();
+    return resolved_.emplace(name, probeLocked(name)).first->second;
+}
+
+std::string FileUtils::probeLocked(const std::string& name) const {
     for (const std::string& searchPath : searchPaths_) {
         std::string candidate = (searchPath.front() == '/' ? searchPath : resourceRoot_ + searchPath) + name;
         if (isRegularFile(candidate)) return candidate;
@@ -143,6 +164,7 @@ void FileUtils::setWritablePath(const std::string& folder) {
     if (path.empty()) return;
     std::lock_guard<std::mutex> lock(mutex_);
     writablePath_ = path;
+    purgeLocked();
 }
 
 std::string FileUtils::writableTargetLocked(const std::string& path, bool allowRoot) const {
@@ -170,6 +192,8 @@ std::string FileUtils::writablePathFor(const std::string& path) const {
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Even a failed write may have left folders or a file behind.
+    purgeLocked();
     std::string target = writableTargetLocked(path, false);
     if (target.empty()) return false;
     std::error_code ec;
@@ -196,6 +220,7 @@ bool FileUtils::writeStringToFile(const std::string& content, const std::string&
 
 bool FileUtils::createDirectory(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
+    purgeLocked();
     std::string target = writableTargetLocked(path, true);
     if (target.empty()) return false;
     std::error_code ec;
@@ -205,6 +230,7 @@ bool FileUtils::createDirectory(const std::string& path) {
 
 bool FileUtils::removeFile(const std::string& path) {
     std::lock_guard<std::mutex> lock(mutex_);
+    purgeLocked();
     std::string target = writableTargetLocked(path, false);
     if (target.empty()) return false;
     std::error_code ec;

@@ -9,9 +9,19 @@
 // refuse anything that would land outside it ("..", absolute paths elsewhere, symbolic links
 // leading out): callers build those names from level numbers and downloaded data.
 //
+// Lookups of relative names are remembered, found or not, so a name asked for every frame
+// (a missing picture) costs one probe of the disk, not one per search path per request. What
+// is remembered is forgotten whenever the answer could change through this class: a change of
+// search paths, resource root or writable folder, and any write, folder creation or removal.
+// A file that appears behind FileUtils' back (another process, a test writing directly) is
+// found after purgeCachedPaths(). Absolute names are probed each time: the name is the answer.
+//
 // Never throws; failures give "" / false. Safe to call from any thread.
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -47,15 +57,33 @@ public:
     // Full path inside the writable folder for `path`, or "" when it would escape it.
     std::string writablePathFor(const std::string& path) const;
 
+    // Forgets every remembered lookup.
+    void purgeCachedPaths();
+    // Changes whenever remembered lookups are forgotten, so caches keyed by name above this
+    // one (layouts, pictures) know to forget theirs.
+    uint64_t cacheGeneration() const { return generation_.load(std::memory_order_acquire); }
+    // How many times the disk was asked whether a file exists (tests count probes).
+    uint64_t probeCount() const { return probes_.load(std::memory_order_relaxed); }
+
+    // Past this many remembered names the memory starts over: names may come from data.
+    static constexpr size_t kMaxCachedPaths = 8192;
+
 private:
     FileUtils();
     std::string resolveLocked(const std::string& name) const;
+    std::string probeLocked(const std::string& name) const;
+    bool isRegularFile(const std::string& path) const;
     std::string writableTargetLocked(const std::string& path, bool allowRoot) const;
+    void purgeLocked();
 
     mutable std::mutex mutex_;
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    // Relative name -> full path, "" for a name found nowhere.
+    mutable std::unordered_map<std::string, std::string> resolved_;
+    std::atomic<uint64_t> generation_{0};
+    mutable std::atomic<uint64_t> probes_{0};
 };
 
 }  // namespace engine

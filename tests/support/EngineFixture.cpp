@@ -2,11 +2,14 @@
 
 #include "engine/core/View.h"
 #include "engine/layout/LayoutTypes.h"
+#include "engine/services/FileUtils.h"
 #include "game/app/GameApplication.h"
 
 namespace test_support {
 
 void resetEngine(float designWidth, float designHeight) {
+    // Lookups remembered by name (found, missing) start over, so no test sees another's files.
+    engine::FileUtils::instance().purgeCachedPaths();
     engine::registerAllLayoutTypes();
     engine::Director* d = engine::Director::getInstance();
     d->reset();

@@ -63,6 +63,8 @@ void AppTest::TearDown() {
 
 void AppTest::writeResource(const std::string& relative, const std::string& bytes) {
     ASSERT_TRUE(resources.write(relative, bytes)) << relative;
+    // Laid down behind FileUtils' back, as an install would: remembered lookups start over.
+    engine::FileUtils::instance().purgeCachedPaths();
 }
 
 void AppTest::writeTable(const std::string& relative, const std::vector<game::TableRow>& rows) {
