@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/core/Texture.h"
+#include "engine/services/FileUtils.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -78,6 +79,31 @@ TEST_F(ImageCacheTest, RefusesAndLogsImagesItCannotSizeOrThatAreOverTheCap) {
     EXPECT_TRUE(log.contains("asset picture " + dir.file("words.png") + ": not a PNG or JPEG image"));
     EXPECT_TRUE(log.contains("asset picture " + dir.file("absent.png") + ": missing"));
     EXPECT_EQ(log.lines().size(), 3u);
+    cache.removeAll();
+}
+
+// A picture asked for by every mote of a trail is looked for once while it is missing, and
+// found once the game writes it.
+TEST_F(ImageCacheTest, RemembersAMissingPictureUntilTheGameWritesIt) {
+    testsupport::TempDir dir("image-miss");
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string savedWritable = files.getWritablePath();
+    files.setWritablePath(dir.path());
+    engine::EngineLog::instance().clear();
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.removeAll();
+
+    EXPECT_EQ(cache.addImage("trail/mote.png"), nullptr);
+    const uint64_t probes = files.probeCount();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(cache.addImage("trail/mote.png"), nullptr);
+    EXPECT_EQ(files.probeCount(), probes);
+    EXPECT_EQ(engine::EngineLog::instance().lines().size(), 1u);
+
+    ASSERT_TRUE(files.writeStringToFile(pngHeader(4, 4), "trail/mote.png"));
+    engine::Texture2D* mote = cache.addImage("trail/mote.png");
+    files.setWritablePath(savedWritable);
+    ASSERT_NE(mote, nullptr);
+    EXPECT_EQ(mote->contentSize(), engine::Size(4, 4));
     cache.removeAll();
 }
 

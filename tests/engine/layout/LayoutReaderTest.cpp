@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/layout/LayoutReader.h"
 #include "tests/engine/layout/LayoutFixture.h"
+#include "tests/support/TempDir.h"
 
 using engine::LayoutNodeDesc;
 using engine::LayoutReader;
@@ -241,6 +243,48 @@ TEST_F(LayoutReaderTest, ReadsThroughSearchPrefixes) {
     LayoutReader::clearSearchPrefixes();
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->getName(), "title_root");
+}
+
+// Bubbles are made by the hundred from a few layouts: after the first, neither the disk nor
+// the parser is asked again, and a missing name stays missing without a search.
+TEST_F(LayoutReaderTest, AskedAgainALayoutIsNeitherSearchedForNorParsed) {
+    engine::FileUtils& files = engine::FileUtils::instance();
+    std::shared_ptr<const engine::LayoutFile> first = LayoutReader::loadFile("basic");
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(LayoutReader::loadFile("no/such_layout.csb"), nullptr);
+    const uint64_t probes = files.probeCount();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(LayoutReader::loadFile("basic"), first);
+        Node* tree = LayoutReader::createNode("basic");
+        ASSERT_NE(tree, nullptr);
+        EXPECT_NE(tree->getChildByName("panel"), nullptr);
+        EXPECT_EQ(LayoutReader::createNode("no/such_layout.csb"), nullptr);
+    }
+    EXPECT_EQ(files.probeCount(), probes);
+    // A remembered miss is still reported to whoever cleared the diagnostics since.
+    diagnostics().clear();
+    EXPECT_EQ(LayoutReader::createNode("no/such_layout.csb"), nullptr);
+    EXPECT_EQ(diagnostics().missingFiles(), (std::vector<std::string>{"no/such_layout.csb"}));
+
+    LayoutReader::purgeCache();
+    EXPECT_NE(LayoutReader::loadFile("basic"), first);
+}
+
+// A layout the game itself writes (a download) is found by a name that was missing before.
+TEST_F(LayoutReaderTest, ALayoutWrittenAfterAMissIsFound) {
+    testsupport::TempDir dir("layout-write");
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string savedWritable = files.getWritablePath();
+    files.setWritablePath(dir.path());
+    const std::string bytes = files.getDataFromFile("basic.layout.json");
+    ASSERT_FALSE(bytes.empty());
+
+    EXPECT_EQ(LayoutReader::createNode("fetched"), nullptr);
+    ASSERT_TRUE(files.writeStringToFile(bytes, "fetched.layout.json"));
+    Node* fetched = LayoutReader::createNode("fetched");
+    files.setWritablePath(savedWritable);
+    ASSERT_NE(fetched, nullptr);
+    EXPECT_NE(fetched->getChildByName("panel"), nullptr);
 }
 
 }  // namespace

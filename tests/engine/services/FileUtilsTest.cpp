@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,70 @@ TEST_F(FileUtilsTest, ReplacesASymbolicLinkInsteadOfWritingThroughIt) {
     EXPECT_FALSE(existsOutside("outside/missing.txt"));
     EXPECT_FALSE(fs::is_symlink(dir.file("writable/dangling.txt")));
     EXPECT_EQ(dir.read("writable/dangling.txt"), "new");
+}
+
+// A name asked for every frame costs the disk one search, found or not.
+TEST_F(FileUtilsTest, RemembersFoundAndMissingNamesUntilAnAnswerCanChange) {
+    ASSERT_TRUE(dir.write("assets/found.txt", "found"));
+    files.addSearchPath("first");
+    files.addSearchPath("second");
+    for (const char* name : {"found.txt", "missing.txt"}) {
+        SCOPED_TRACE(name);
+        files.fullPathForFilename(name);
+        const uint64_t probes = files.probeCount();
+        for (int i = 0; i < 5; ++i) files.fullPathForFilename(name);
+        EXPECT_EQ(files.isFileExist(name), std::string(name) == "found.txt");
+        EXPECT_EQ(files.probeCount(), probes);
+    }
+
+    // Each way a missing file can come to be found through FileUtils forgets the miss.
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& file)> makeAppear;
+    } cases[] = {
+        {"it was laid down behind FileUtils' back",
+         [&](const std::string& f) {
+             ASSERT_TRUE(dir.write("assets/" + f, "w"));
+             files.purgeCachedPaths();
+         }},
+        {"the game writes it", [&](const std::string& f) { ASSERT_TRUE(files.writeStringToFile("w", f)); }},
+        {"a search path is added",
+         [&](const std::string& f) {
+             ASSERT_TRUE(dir.write("assets/later/" + f, "w"));
+             files.addSearchPath("later");
+         }},
+        {"the search paths are set",
+         [&](const std::string& f) {
+             ASSERT_TRUE(dir.write("assets/set/" + f, "w"));
+             files.setSearchPaths({"set"});
+         }},
+        {"the resource root moves",
+         [&](const std::string& f) {
+             ASSERT_TRUE(dir.write("root2/" + f, "w"));
+             files.setDefaultResourceRoot(dir.file("root2"));
+         }},
+        {"the writable folder moves",
+         [&](const std::string& f) {
+             ASSERT_TRUE(dir.write("writable2/" + f, "w"));
+             files.setWritablePath(dir.file("writable2"));
+         }},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = "appears" + std::to_string(n++) + ".txt";
+        ASSERT_FALSE(files.isFileExist(file));
+        const uint64_t generation = files.cacheGeneration();
+        c.makeAppear(file);
+        EXPECT_NE(files.cacheGeneration(), generation);
+        EXPECT_EQ(files.getStringFromFile(file), "w");
+    }
+
+    // And a file the game removes is not found from memory.
+    ASSERT_TRUE(files.writeStringToFile("gone", "gone.txt"));
+    ASSERT_TRUE(files.isFileExist("gone.txt"));
+    ASSERT_TRUE(files.removeFile("gone.txt"));
+    EXPECT_FALSE(files.isFileExist("gone.txt"));
 }
 
 }  // namespace
