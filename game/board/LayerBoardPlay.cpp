@@ -275,6 +275,7 @@ void LayerBoardPlay::setTouchBlocker(bool on) {
 }
 
 void LayerBoardPlay::clearAllMarks() {
+    noteBoardChanged();
     for (auto& row : board)
         for (auto& b : row)
             if (b) {
@@ -305,6 +306,7 @@ void LayerBoardPlay::useBooster(int slot) {
     if (shotsRing) shotsRing->setCountShown(LayerBoosterBall::isArmedBallFree());
     screen_->refreshHud();
     syncMimicBubbles(visibleRowLimit + 2);
+    noteBoardChanged();
     applyAimColors();
 }
 

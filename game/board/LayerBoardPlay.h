@@ -23,6 +23,7 @@
 #include "engine/core/Scene.h"
 #include "engine/layout/Timeline.h"
 #include "game/base/RandomPool.h"
+#include "game/board/AimPreviewCache.h"
 #include "game/board/AimTrace.h"
 #include "game/board/BoardGeometry.h"
 #include "game/board/BoardScreen.h"
@@ -94,6 +95,7 @@ public:
     // Enables the touch blocker when `on` is false and disables it when true (kept inverted, as
     // the panels that call it expect).
     void setTouchBlocker(bool on);
+    // Also counts as a board change (see boardRevision).
     void clearAllMarks();
     // Sets every bubble's marks and redraws their highlight.
     void clearAllMarksAndRefresh();
@@ -115,6 +117,11 @@ public:
     std::vector<Bubble*> neighbourBubbles(GridIndex cell) const;
     std::vector<Bubble*> bubblesAtDistance(GridIndex centre, int n) const;
     void placeBubble(GridIndex cell, Bubble* b, bool removeOld);
+    // Bumped by every change of a cell's bubble or of bubble colors outside a shot, by every
+    // clear of the marks and by every shot fired: the aim preview keeps its marks only while
+    // it stays the same.
+    uint32_t boardRevision = 0;
+    void noteBoardChanged() { ++boardRevision; }
     Bubble* placeEmptyBubble(GridIndex cell, bool removeOld);
     engine::Vec2 topLinePosition() const { return geometry.topLinePosition(); }
     Bubble* firstBubbleOfType(int type) const;
@@ -288,12 +295,20 @@ private:
     void createTopBand();
     AimSettings aimSettings() const;
     void hideAimPath();
+    AimPreviewKey aimPreviewKey(bool leafPassed) const;
+    AimBoardStamp aimBoardStamp() const;
+    // Marks what the aim at aimTargetCell would take; the answer of updateAimDisplay.
+    int markAimPreview(const AimPreviewKey& key, bool& repeatable);
+    // Redraws the mark highlights; with `onlyChanged`, only those of the bubbles marked before
+    // or now (the others are known to show no mark).
+    void refreshAimHighlights(bool onlyChanged);
     void setAimTextures(int set);
     Bubble* newShooterBubble(BubbleColors color, const engine::Vec2& at);
 
     std::unique_ptr<BoardScreen> screen_;
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     std::vector<uint8_t> reachable_;
+    AimPreviewCache aimPreview_;
 };
 
 }  // namespace game

@@ -241,6 +241,7 @@ int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
         aimEndPoint = {-1000.0f, -100.0f};
         if (aimTargetMarker) aimTargetMarker->setVisible(false);
         clearAllMarksAndRefresh();
+        aimPreview_.forget();
         if (walking && walkerSkeleton) walkerSkeleton->setOpacity(255);
         return 0;
     }
@@ -251,49 +252,37 @@ int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
     if (aimTargetMarker) aimTargetMarker->setVisible(true);
     traceAimPath(offset);
 
-    int result = 0;
-    const bool leafPassed = !leafStopCell.isNone();
-    clearAllMarks();
     auto showAt = [this](engine::Node* n, bool on) {
         if (!n) return;
         n->setVisible(on);
         if (on) n->setPosition(cellPosition(aimTargetCell));
     };
-    switch (armedBall()) {
+    const bool leafPassed = !leafStopCell.isNone();
+    const AimBall ball = armedBall();
+    switch (ball) {
         case AimBall::Rainbow:
             showAt(landingPreview, true);
             showAt(boosterPreview, false);
-            touchNeighbours(nullptr, aimTargetCell, false);
             break;
-        case AimBall::Water: touchNeighbours(nullptr, aimTargetCell, false); break;
         case AimBall::Fire: showAt(boosterPreview, true); break;
         case AimBall::Magic:
-        case AimBall::Green: showAt(boosterPreview, false); break;
-        case AimBall::Blue:
-        case AimBall::Bird: break;
-        case AimBall::None: {
-            showAt(boosterPreview, false);
-            if (leafPassed) {
-                clearAllMarks();
-                break;
-            }
-            Bubble* shooter = shooterBubbles.empty() ? nullptr : shooterBubbles.front().get();
-            if (!bubbleAt(aimTargetCell)) {
-                showAt(landingPreview, false);
-                break;
-            }
-            const int kind = currentShooterType();
-            showAt(landingPreview, kind == BubbleKind::kColor || kind == BubbleKind::kHouse);
-            const int b = markGroupByColor(aimTargetCell, currentShooterColor(), 3, 0, true);
-            const int c = touchNeighbours(shooter, aimTargetCell, false);
-            result = b + 3 * c;
-            if (c == 0 && b <= 2) clearAllMarks();
-            break;
-        }
+        case AimBall::Green:
+        case AimBall::None: showAt(boosterPreview, false); break;
+        default: break;
     }
-    for (auto& row : board)
-        for (auto& bubble : row)
-            if (bubble) bubble->refreshMarkOverlay();
+    if (ball == AimBall::None && !leafPassed) {
+        const int kind = currentShooterType();
+        showAt(landingPreview, bubbleAt(aimTargetCell) && (kind == BubbleKind::kColor || kind == BubbleKind::kHouse));
+    }
+    const AimPreviewKey key = aimPreviewKey(leafPassed);
+    const AimBoardStamp before = aimBoardStamp();
+    int result = aimPreview_.result();
+    if (!aimPreview_.marksHold(key, before)) {
+        bool repeatable = true;
+        result = markAimPreview(key, repeatable);
+        refreshAimHighlights(aimPreview_.highlightsHold(before));
+        aimPreview_.record(key, repeatable, result, aimBoardStamp());
+    }
 
     hideAimPath();
     const std::vector<engine::Vec2>& shown =
@@ -315,6 +304,69 @@ int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
     }
     if (walking && walkerSkeleton) walkerSkeleton->setOpacity(aimTargetCell == walkerCell ? 100 : 255);
     return result;
+}
+
+AimPreviewKey LayerBoardPlay::aimPreviewKey(bool leafPassed) const {
+    AimPreviewKey key;
+    key.target = aimTargetCell;
+    key.ball = armedBall();
+    key.leafPassed = leafPassed;
+    key.shooter = shooterBubbles.empty() ? nullptr : shooterBubbles.front().get();
+    key.color = currentShooterColor();
+    key.kind = currentShooterType();
+    return key;
+}
+
+AimBoardStamp LayerBoardPlay::aimBoardStamp() const { return {boardRevision, Bubble::markOverlayRefreshes}; }
+
+int LayerBoardPlay::markAimPreview(const AimPreviewKey& key, bool& repeatable) {
+    clearAllMarks();
+    const bool touches = key.ball == AimBall::Rainbow || key.ball == AimBall::Water ||
+                         (key.ball == AimBall::None && !key.leafPassed && bubbleAt(key.target));
+    // A special next to the target (or a volcano the group would light) marks through its own
+    // handler, which may draw random numbers: such a preview is computed on every update, as
+    // the draws must happen the same number of times.
+    if (touches) {
+        repeatable = !hasVolcanoes;
+        for (const GridIndex& n : BoardGeometry::neighbourCandidates(key.target)) {
+            const Bubble* b = isValidCell(n) ? bubbleAt(n) : nullptr;
+            if (b && (b->isTriggeredSpecial() || b->type == BubbleKind::kTouch40)) repeatable = false;
+        }
+    }
+    switch (key.ball) {
+        case AimBall::Rainbow:
+        case AimBall::Water: touchNeighbours(nullptr, key.target, false); return 0;
+        case AimBall::None: {
+            if (key.leafPassed) {
+                clearAllMarks();
+                return 0;
+            }
+            if (!touches) return 0;
+            const int b = markGroupByColor(key.target, key.color, 3, 0, true);
+            Bubble* shooter = shooterBubbles.empty() ? nullptr : shooterBubbles.front().get();
+            const int c = touchNeighbours(shooter, key.target, false);
+            if (c == 0 && b <= 2) clearAllMarks();
+            return b + 3 * c;
+        }
+        default: return 0;
+    }
+}
+
+void LayerBoardPlay::refreshAimHighlights(bool onlyChanged) {
+    std::vector<AimPreviewCache::BubbleRef>& marked = aimPreview_.marked();
+    if (onlyChanged) {
+        // The ones still marked are redrawn below, with those marked now.
+        for (const auto& b : marked)
+            if (b->markDistance < 0) b->refreshMarkOverlay();
+    }
+    marked.clear();
+    for (auto& row : board)
+        for (auto& bubble : row) {
+            if (!bubble) continue;
+            const bool isMarked = bubble->markDistance >= 0;
+            if (isMarked) marked.push_back(bubble);
+            if (isMarked || !onlyChanged) bubble->refreshMarkOverlay();
+        }
 }
 
 void LayerBoardPlay::traceAimPath(const engine::Vec2& aim) {

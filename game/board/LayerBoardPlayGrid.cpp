@@ -53,6 +53,7 @@ std::vector<Bubble*> LayerBoardPlay::bubblesAtDistance(GridIndex centre, int n) 
 
 void LayerBoardPlay::placeBubble(GridIndex cell, Bubble* b, bool removeOld) {
     if (!geometry.inStorage(cell) || static_cast<size_t>(cell.row) >= board.size()) return;
+    noteBoardChanged();
     auto& row = board[static_cast<size_t>(cell.row)];
     if (static_cast<size_t>(cell.col) >= row.size()) row.resize(static_cast<size_t>(cols));
     BubbleRef& slot = row[static_cast<size_t>(cell.col)];
@@ -99,6 +100,7 @@ Bubble* LayerBoardPlay::firstBubbleOfType(int type) const {
 }
 
 void LayerBoardPlay::addEmptyRow() {
+    noteBoardChanged();
     const int r = rows;
     board.emplace_back(static_cast<size_t>(cols));
     ++rows;

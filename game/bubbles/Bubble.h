@@ -52,6 +52,9 @@ public:
     void update(float dt) override;
     // Shows or hides the removal-mark highlight.
     virtual void refreshMarkOverlay();
+    // Counts the calls of refreshMarkOverlay, so that the aim preview can tell whether anyone
+    // else has redrawn a highlight since its own last update.
+    static inline uint32_t markOverlayRefreshes = 0;
     // Rebuilds the look from the state, then refreshMarkOverlay. Kinds call this first.
     virtual void refreshView();
 

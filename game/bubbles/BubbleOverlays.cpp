@@ -347,6 +347,7 @@ void Bubble::refreshAlien() {
 }
 
 void Bubble::refreshMarkOverlay() {
+    ++markOverlayRefreshes;
     if (!viewRoot) return;
     const std::string name = layoutName(1752);
     engine::Node* highlight = viewRoot->getChildByName(name);
