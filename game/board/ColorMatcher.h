@@ -48,6 +48,8 @@ public:
     // markGroupLikeBubble (delay 0, no strict shell) on a board the caller has cleared of marks:
     // the marks left by others are not looked for.
     int markGroupLikeBubbleOnClearBoard(GridIndex start, Bubble* reference, int minCount);
+    // The last fill's group, in the order it joined.
+    const std::vector<Bubble*>& lastGroup() const { return group_; }
     // Every bubble the last fill marked (the group and what it marked along), in marking order.
     const std::vector<MarkedCell>& lastMarked() const { return marked_; }
     // The levels the last fill went through.
