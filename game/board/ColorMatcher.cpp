@@ -102,8 +102,12 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
         if (first) first->markKind = kMarkNone;
         return 0;
     }
-    if (layer_.hasVolcanoes)
-        for (Bubble* b : group_) cycle_.specials().igniteVolcanoesAround(b);
+    if (layer_.hasVolcanoes) {
+        // A cone sets off the specials under it, which may fill again: the list stays ours meanwhile.
+        std::vector<Bubble*> group = std::move(group_);
+        for (Bubble* b : group) cycle_.specials().igniteVolcanoesAround(b);
+        group_ = std::move(group);
+    }
     return count;
 }
 
