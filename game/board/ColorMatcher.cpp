@@ -39,85 +39,160 @@ bool arrowAllows(int angle, size_t slot) {
 
 ColorMatcher::ColorMatcher(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
 
-// The shared sweep of both fills: `joins(b, cell)` tests a candidate, `mark(b, n)` marks it
-// from neighbour n and answers the bubble that joined the group (or null to try the next
-// neighbour).
+// The shared fill of both: `joins(b, cell)` tests a candidate, `mark(b, n, cell, level)` marks
+// it from neighbour n (recording what it marked in marked_) and answers the bubble that joined
+// the group (or null to try the next neighbour). Level L joins the unmarked cells next to a
+// bubble at distance exactly L, in board order; that is the fill's members of the level
+// before and anything marked at L already, by a special or along with a mirror boss.
 template <class Joins, class Mark>
-int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule, Joins joins,
-                             Mark mark) {
-    std::vector<Bubble*> group;
+int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule,
+                             bool lookForEarlierMarks, Joins joins, Mark mark) {
+    group_.clear();
+    marked_.clear();
+    earlierMarks_.clear();
+    fillDepth_ = 0;
+    if (lookForEarlierMarks) collectEarlierMarks(startDelay);
     Bubble* first = layer_.geometry.inStorage(start) ? layer_.bubbleAt(start) : nullptr;
     if (isUnmarked(first)) {
         first->markKind = kMarkColorMatch;
         first->markDistance = static_cast<float>(startDelay);
-        group.push_back(first);
+        group_.push_back(first);
+        marked_.push_back({start, first});
     }
     int level = startDelay;
-    if (level < kMaxLevel) {
-        while (layer_.rows > 0) {
+    if (level < kMaxLevel && layer_.rows > 0) {
+        size_t levelMarks = 0;
+        size_t nextEarlier = 0;
+        while (true) {
+            seeds_.clear();
+            for (size_t i = levelMarks; i < marked_.size(); ++i) seeds_.push_back(marked_[i].cell);
+            levelMarks = marked_.size();
+            for (; nextEarlier < earlierMarks_.size() && earlierMarks_[nextEarlier].first <= level; ++nextEarlier)
+                if (earlierMarks_[nextEarlier].first == level) seeds_.push_back(earlierMarks_[nextEarlier].second);
+            gatherCandidates();
+            const float seedDistance = static_cast<float>(level);
             bool added = false;
-            for (int r = layer_.rows - 1; r >= 0; --r)
-                for (int c = 0; c < layer_.cols; ++c) {
-                    const GridIndex cell{c, r};
-                    Bubble* b = layer_.bubbleAt(cell);
-                    if (!isUnmarked(b) || !joins(b, cell)) continue;
-                    std::array<GridIndex, 6> around;
-                    const int count = layer_.geometry.neighbourCells(cell, around);
-                    for (int k = 0; k < count; ++k) {
-                        Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
-                        if (!nb || nb->markDistance != static_cast<float>(level)) continue;
-                        if (Bubble* joined = mark(b, nb, cell, level)) {
-                            group.push_back(joined);
-                            added = true;
-                            break;
-                        }
+            for (const GridIndex& cell : candidates_) {
+                Bubble* b = layer_.bubbleAt(cell);
+                if (!isUnmarked(b) || !joins(b, cell)) continue;
+                std::array<GridIndex, 6> around;
+                const int count = layer_.geometry.neighbourCells(cell, around);
+                for (int k = 0; k < count; ++k) {
+                    Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
+                    if (!nb || nb->markDistance != seedDistance) continue;
+                    if (Bubble* joined = mark(b, nb, cell, level)) {
+                        group_.push_back(joined);
+                        added = true;
+                        break;
                     }
                 }
+            }
             ++level;
             if (!added || level >= kMaxLevel) break;
         }
+        fillDepth_ = level - startDelay;
     }
     if (dimmedStartRule && first && first->dimState == 2) {
         first->markDistance = -1.0f;
         first->markKind = kMarkNone;
     }
-    const int count = static_cast<int>(group.size());
+    const int count = static_cast<int>(group_.size());
     if (count < minCount) {
-        for (Bubble* b : group) b->markDistance = -1.0f;
+        for (Bubble* b : group_) b->markDistance = -1.0f;
         if (first) first->markKind = kMarkNone;
         return 0;
     }
-    if (layer_.hasVolcanoes)
+    if (layer_.hasVolcanoes) {
+        // A cone sets off the specials under it, which may fill again: the list stays ours meanwhile.
+        std::vector<Bubble*> group = std::move(group_);
         for (Bubble* b : group) cycle_.specials().igniteVolcanoesAround(b);
+        group_ = std::move(group);
+    }
     return count;
+}
+
+void ColorMatcher::collectEarlierMarks(int startDelay) {
+    const float from = static_cast<float>(startDelay);
+    for (int r = 0; r < layer_.rows; ++r)
+        for (int c = 0; c < layer_.cols; ++c) {
+            const Bubble* b = layer_.bubbleAt({c, r});
+            if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
+            const int distance = static_cast<int>(b->markDistance);
+            if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, GridIndex{c, r}});
+        }
+    std::stable_sort(earlierMarks_.begin(), earlierMarks_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+void ColorMatcher::gatherCandidates() {
+    const int rows = layer_.rows, cols = layer_.cols;
+    const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(std::max(cols, 0));
+    if (listedIn_.size() < cells) listedIn_.resize(cells, 0);
+    if (++gatherRound_ == 0) {
+        std::fill(listedIn_.begin(), listedIn_.end(), 0);
+        gatherRound_ = 1;
+    }
+    candidates_.clear();
+    for (const GridIndex& seed : seeds_) {
+        // A cell off the board is nobody's neighbour.
+        if (!layer_.isValidCell(seed)) continue;
+        for (const GridIndex& n : BoardGeometry::neighbourCandidates(seed)) {
+            if (n.col < 0 || n.col >= cols || n.row < 0 || n.row >= rows) continue;
+            uint32_t& listed = listedIn_[static_cast<size_t>(n.row) * static_cast<size_t>(cols) + static_cast<size_t>(n.col)];
+            if (listed == gatherRound_) continue;
+            listed = gatherRound_;
+            if (isUnmarked(layer_.bubbleAt(n))) candidates_.push_back(n);
+        }
+    }
+    std::sort(candidates_.begin(), candidates_.end(), [](const GridIndex& a, const GridIndex& b) {
+        return a.row != b.row ? a.row > b.row : a.col < b.col;
+    });
 }
 
 int ColorMatcher::markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag) {
     auto joins = [&](Bubble* b, GridIndex) { return !isShieldedByRotator(b) && b->matchesColor(color, flag, true); };
-    auto mark = [&](Bubble* b, Bubble* n, GridIndex, int level) -> Bubble* {
+    auto mark = [&](Bubble* b, Bubble* n, GridIndex cell, int level) -> Bubble* {
         if (level != 0 && !n->matchesColor(color, flag, true)) return nullptr;
         const float delay = n->markDistance + 1.0f;
-        if (b->type == BubbleKind::kMirrorPart) return markMirrorBossFrom(b, delay, kMarkColorMatch);
+        if (b->type == BubbleKind::kMirrorPart) return markMirrorBoss(b, delay, kMarkColorMatch, &marked_);
         b->markDistance = delay;
         b->markKind = kMarkColorMatch;
         b->setTag(toInt(color));
+        marked_.push_back({cell, b});
         return b;
     };
-    return floodFill(start, minCount, startDelay, true, joins, mark);
+    return floodFill(start, minCount, startDelay, true, true, joins, mark);
 }
 
 int ColorMatcher::markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag) {
+    return fillLikeBubble(start, reference, minCount, startDelay, flag, true);
+}
+
+int ColorMatcher::markGroupLikeBubbleOnClearBoard(GridIndex start, Bubble* reference, int minCount) {
+    return fillLikeBubble(start, reference, minCount, 0, false, false);
+}
+
+int ColorMatcher::fillLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag,
+                                 bool lookForEarlierMarks) {
     auto joins = [&](Bubble* b, GridIndex) {
         return b->countsAsBubble() && !isShieldedByRotator(b) && b->matchesBubble(reference, flag);
     };
-    auto mark = [](Bubble* b, Bubble* n, GridIndex cell, int) -> Bubble* {
+    auto mark = [this](Bubble* b, Bubble* n, GridIndex cell, int) -> Bubble* {
         b->markDistance = n->markDistance + 1.0f;
         b->markKind = kMarkColorMatch;
         b->column = cell.col;
         b->row = cell.row;
+        marked_.push_back({cell, b});
         return b;
     };
-    return floodFill(start, minCount, startDelay, false, joins, mark);
+    return floodFill(start, minCount, startDelay, false, lookForEarlierMarks, joins, mark);
+}
+
+void ColorMatcher::clearLastMarks() {
+    for (const MarkedCell& m : marked_) {
+        m.bubble->markDistance = -1.0f;
+        m.bubble->markKind = kMarkNone;
+    }
 }
 
 bool ColorMatcher::isShieldedByRotator(const Bubble* b) const {
@@ -136,15 +211,19 @@ bool ColorMatcher::isShieldedByRotator(const Bubble* b) const {
     for (const Axis& axis : axes)
         for (const GridIndex& cell : axis.cells) {
             if (!layer_.isValidCell(cell)) continue;
-            const auto* rotator = dynamic_cast<const RotatorBubble*>(layer_.bubbleAt(cell));
-            if (rotator && rotator->type == BubbleKind::kRotator &&
-                (rotator->angle == axis.angleA || rotator->angle == axis.angleB))
-                return true;
+            const Bubble* other = layer_.bubbleAt(cell);
+            if (!other || other->type != BubbleKind::kRotator) continue;
+            const int angle = static_cast<const RotatorBubble*>(other)->angle;
+            if (angle == axis.angleA || angle == axis.angleB) return true;
         }
     return false;
 }
 
 Bubble* ColorMatcher::markMirrorBossFrom(Bubble* part, float delay, int kind) {
+    return markMirrorBoss(part, delay, kind, nullptr);
+}
+
+Bubble* ColorMatcher::markMirrorBoss(Bubble* part, float delay, int kind, std::vector<MarkedCell>* record) {
     if (!part) return nullptr;
     const GridIndex partCell{part->column, part->row};
     for (const GridIndex& n : layer_.neighbourCells(partCell)) {
@@ -154,11 +233,13 @@ Bubble* ColorMatcher::markMirrorBossFrom(Bubble* part, float delay, int kind) {
         core->markKind = kind;
         // The facing: right when the part lies right of the core.
         core->setTag(part->getPositionX() > core->getPositionX() ? 1 : -1);
+        if (record) record->push_back({n, core});
         for (const GridIndex& m : layer_.neighbourCells(n)) {
             Bubble* other = layer_.bubbleAt(m);
             if (other && other->type == BubbleKind::kMirrorPart && isUnmarked(other)) {
                 other->markDistance = delay;
                 other->markKind = kind;
+                if (record) record->push_back({m, other});
             }
         }
         return core;
@@ -377,16 +458,13 @@ Bubble* ColorMatcher::pickRandomUnmarkedBubble(bool onScreen) {
 }
 
 Bubble* ColorMatcher::pickRandomPlainBubble(bool onScreen) {
-    Bubble* picked = pickRandom(onScreen, [](const Bubble* b) {
-        const auto* color = dynamic_cast<const ColorBubble*>(b);
-        return isUnmarked(b) && b->isActiveColorBubble() && color && color->isPlain() &&
-               !b->hasTop(BubbleTopKind::Ice);
+    // Only color bubbles have the kind of an active color bubble.
+    auto plain = [](const Bubble* b) { return b->isActiveColorBubble() && static_cast<const ColorBubble*>(b)->isPlain(); };
+    Bubble* picked = pickRandom(onScreen, [&plain](const Bubble* b) {
+        return isUnmarked(b) && plain(b) && !b->hasTop(BubbleTopKind::Ice);
     });
     // The fallback may hand back a bubble that is already marked or reserved: leave it so.
-    if (picked && isUnmarked(picked)) {
-        const auto* color = dynamic_cast<const ColorBubble*>(picked);
-        if (picked->isActiveColorBubble() && color && color->isPlain()) picked->markDistance = -2.0f;
-    }
+    if (picked && isUnmarked(picked) && plain(picked)) picked->markDistance = -2.0f;
     return picked;
 }
 

@@ -6,8 +6,12 @@
 // neighbours of a landed shot react, re-matches cells whose color changed and makes the
 // random picks several specials use.
 //
-// The fills go level by level over the whole board, so a member's delay is the start delay
-// plus its distance in neighbour steps from the start cell.
+// The fills go breadth first, level by level, so a member's delay is the start delay plus its
+// distance in neighbour steps from the start cell. Within a level the cells join in board order
+// (bottom row first, left to right), which fixes the order of the group and so the order of the
+// effects it sets off. The fill's lists are kept between calls.
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "game/board/GridIndex.h"
@@ -27,6 +31,12 @@ public:
     // Draws of the firework pick before it settles for fewer targets.
     static constexpr int kFireworkDraws = 60;
 
+    // A bubble a fill marked and the cell it marked it in.
+    struct MarkedCell {
+        GridIndex cell;
+        Bubble* bubble;
+    };
+
     explicit ColorMatcher(ShotCycle& cycle);
 
     // Size of the group marked from `start` (kind 1, delays startDelay + distance), or 0 when
@@ -35,6 +45,17 @@ public:
     int markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag);
     // The same, joining bubbles that match `reference` (both colors of two-color bubbles).
     int markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag);
+    // markGroupLikeBubble (delay 0, no strict shell) on a board the caller has cleared of marks:
+    // the marks left by others are not looked for.
+    int markGroupLikeBubbleOnClearBoard(GridIndex start, Bubble* reference, int minCount);
+    // The last fill's group, in the order it joined.
+    const std::vector<Bubble*>& lastGroup() const { return group_; }
+    // Every bubble the last fill marked (the group and what it marked along), in marking order.
+    const std::vector<MarkedCell>& lastMarked() const { return marked_; }
+    // The levels the last fill went through.
+    int lastDepth() const { return fillDepth_; }
+    // Unmarks what the last fill marked.
+    void clearLastMarks();
     // A rotator one or two cells away along a grid axis, turned along that axis.
     bool isShieldedByRotator(const Bubble* b) const;
     // Marks the first unmarked mirror-boss core next to `part` and the parts around it.
@@ -56,13 +77,33 @@ public:
 
 private:
     template <class Joins, class Mark>
-    int floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule, Joins joins, Mark mark);
+    int floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule, bool lookForEarlierMarks,
+                  Joins joins, Mark mark);
+    int fillLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag,
+                       bool lookForEarlierMarks);
+    // Lists the bubbles already marked at a whole distance the fill from startDelay can reach:
+    // they start the level of their distance like the fill's own members.
+    void collectEarlierMarks(int startDelay);
+    // The unmarked cells next to the seeds, in board order, into candidates_.
+    void gatherCandidates();
+    Bubble* markMirrorBoss(Bubble* part, float delay, int kind, std::vector<MarkedCell>* record);
     template <class Accept>
     Bubble* pickRandom(bool onScreen, Accept accept);
     void runHandler(int type, GridIndex cell, float delay);
 
     ShotCycle& cycle_;
     LayerBoardPlay& layer_;
+
+    // The fill's work lists.
+    std::vector<Bubble*> group_;
+    std::vector<MarkedCell> marked_;
+    std::vector<std::pair<int, GridIndex>> earlierMarks_;
+    std::vector<GridIndex> seeds_;
+    std::vector<GridIndex> candidates_;
+    // Per cell (row * cols + col): the gathering round that listed it last.
+    std::vector<uint32_t> listedIn_;
+    uint32_t gatherRound_ = 0;
+    int fillDepth_ = 0;
 };
 
 }  // namespace game

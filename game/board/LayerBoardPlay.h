@@ -18,6 +18,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -309,6 +310,10 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     std::vector<uint8_t> reachable_;
     AimPreviewCache aimPreview_;
+    // The color search's note per cell (row * cols + col) of the group measured in it that holds
+    // the cell: {search pass, group}.
+    std::vector<std::pair<unsigned, int>> measuredGroupOf_;
+    unsigned bestColorPass_ = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 // helpful color, the refill after a shot, the swap by a tap, the layout by shots left, and
 // the bubbles that copy the shooter's color.
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 #include "engine/actions/Actions.h"
@@ -12,6 +11,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/NodeBubbleBottomRing.h"
+#include "game/board/ShotCycle.h"
 #include "game/board/ShooterRules.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
@@ -126,15 +126,114 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     return touchable;
 }
 
+namespace {
+
+// What one candidate's group gives the color search: its size, and the target it reaches that
+// decides the color (the topmost marked target, the leftmost of its row), if any.
+struct GroupReach {
+    int size = 0;
+    const Bubble* target = nullptr;
+};
+
+// A group measured in the running search, to answer for another member of it.
+struct MeasuredGroup {
+    Bubble* start;
+    GroupReach reach;
+    int depth;
+};
+
+bool isColorTarget(const LayerBoardPlay& layer, const Bubble* b) {
+    return b->hasGem() || std::any_of(layer.targetBubbles.begin(), layer.targetBubbles.end(),
+                                      [b](const LayerBoardPlay::BubbleRef& t) { return t.get() == b; });
+}
+
+int scannedRows(const LayerBoardPlay& layer) { return std::min(layer.liveRows, layer.rows); }
+
+const Bubble* topmostMarkedTarget(const LayerBoardPlay& layer) {
+    for (int r = 0; r < scannedRows(layer); ++r)
+        for (int c = 0; c < layer.cols; ++c) {
+            const Bubble* b = layer.bubbleAt({c, r});
+            if (b && b->markDistance >= 0 && isColorTarget(layer, b)) return b;
+        }
+    return nullptr;
+}
+
+const Bubble* topmostTargetOf(const LayerBoardPlay& layer, const std::vector<ColorMatcher::MarkedCell>& marked) {
+    const Bubble* target = nullptr;
+    GridIndex at;
+    for (const ColorMatcher::MarkedCell& m : marked) {
+        if (m.cell.row >= scannedRows(layer) || m.bubble->markDistance < 0 || !isColorTarget(layer, m.bubble)) continue;
+        if (!target || m.cell.row < at.row || (m.cell.row == at.row && m.cell.col < at.col)) {
+            target = m.bubble;
+            at = m.cell;
+        }
+    }
+    return target;
+}
+
+// Without a second color, what joins a bubble's group depends on its color alone.
+bool hasOneColor(const Bubble* b) {
+    return b->type != BubbleKind::kColor || b->storedSecondColor() == BubbleColors::None;
+}
+
+}  // namespace
+
 std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
     BubbleColors best = BubbleColors::None, runnerUp = BubbleColors::None;
     int bestScore = 0, runnerScore = 0;
-    for (Bubble* candidate : touchableColorBubbles()) {
-        clearAllMarks();
+    const std::vector<Bubble*> candidates = touchableColorBubbles();
+    ShotCycle* cycle = ShotCycle::of(this);
+    // Without volcanoes a fill marks its group and nothing else: the board is cleared once and
+    // each group unmarks itself. A volcano next to a group marks its cone as well, so there each
+    // candidate starts from a cleared board.
+    const bool groupsOnly = cycle && !hasVolcanoes;
+    if (groupsOnly && !candidates.empty()) clearAllMarks();
+    if (++bestColorPass_ == 0) {
+        measuredGroupOf_.clear();
+        bestColorPass_ = 1;
+    }
+    const size_t cells = static_cast<size_t>(std::max(rows, 0)) * static_cast<size_t>(std::max(cols, 0));
+    if (groupsOnly && measuredGroupOf_.size() < cells) measuredGroupOf_.resize(cells, {0u, 0});
+    auto onBoard = [this](GridIndex cell) { return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows; };
+    auto cellIndex = [this](GridIndex cell) {
+        return static_cast<size_t>(cell.row) * static_cast<size_t>(cols) + static_cast<size_t>(cell.col);
+    };
+    std::vector<MeasuredGroup> measured;
+
+    // The group of a candidate is the group of any earlier measured one it belongs to when both
+    // join the same bubbles and each joins the other's group; a group within half the level
+    // limit is then whole from either start.
+    auto measure = [&](Bubble* candidate, GridIndex cell) -> GroupReach {
+        if (!groupsOnly) {
+            clearAllMarks();
+            const int f = markGroupLikeBubble(cell, candidate, 2, 0, false);
+            return {f, f > 0 ? topmostMarkedTarget(*this) : nullptr};
+        }
+        ColorMatcher& matcher = cycle->matcher;
+        if (onBoard(cell) && measuredGroupOf_[cellIndex(cell)].first == bestColorPass_ && bubbleAt(cell) == candidate) {
+            const MeasuredGroup& g = measured[static_cast<size_t>(measuredGroupOf_[cellIndex(cell)].second)];
+            const bool sameTest = g.start->color() == candidate->color() && hasOneColor(g.start) && hasOneColor(candidate);
+            if (sameTest && 2 * g.depth < ColorMatcher::kMaxLevel && g.start->countsAsBubble() &&
+                !matcher.isShieldedByRotator(g.start) && g.start->matchesBubble(candidate, false))
+                return g.reach;
+        }
+        const int f = matcher.markGroupLikeBubbleOnClearBoard(cell, candidate, 2);
+        const GroupReach reach{f, f > 0 ? topmostTargetOf(*this, matcher.lastMarked()) : nullptr};
+        if (f > 0) {
+            measured.push_back({candidate, reach, matcher.lastDepth()});
+            for (const ColorMatcher::MarkedCell& m : matcher.lastMarked())
+                if (onBoard(m.cell)) measuredGroupOf_[cellIndex(m.cell)] = {bestColorPass_, static_cast<int>(measured.size() - 1)};
+        }
+        matcher.clearLastMarks();
+        return reach;
+    };
+
+    for (Bubble* candidate : candidates) {
         const GridIndex cell{candidate->column, candidate->row};
         // The drops a group would cause count in the play rules' hold check; without it a
         // group scores its own size.
-        const int f = markGroupLikeBubble(cell, candidate, 2, 0, false);
+        const GroupReach reach = measure(candidate, cell);
+        const int f = reach.size;
         bool shielded = false;
         for (Bubble* n : neighbourBubbles(cell)) shielded = shielded || n->type == BubbleKind::kPlain26;
         if (shielded) continue;
@@ -147,19 +246,9 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
             best = color;
             bestScore = f;
         }
-        if (f <= 0) continue;
-        int lastRow = INT_MAX;
-        for (int r = std::min(liveRows, rows) - 1; r >= 0; --r)
-            for (int c = 0; c < cols; ++c) {
-                const Bubble* b = bubbleAt({c, r});
-                if (!b || b->markDistance < 0 || r >= lastRow) continue;
-                const bool target = b->hasGem() || std::any_of(targetBubbles.begin(), targetBubbles.end(),
-                                                               [b](const BubbleRef& t) { return t.get() == b; });
-                if (!target) continue;
-                best = b->color();
-                bestScore = 100;
-                lastRow = r;
-            }
+        if (f <= 0 || !reach.target) continue;
+        best = reach.target->color();
+        bestScore = 100;
     }
     clearAllMarks();
     std::vector<BubbleColors> answer;
