@@ -1,29 +1,14 @@
-// The board's heaviest steps of a touch and of a level start: one aim update on a full board
-// (the traced path with wall bounces and the landing search, then on the gameplay layer also
-// the preview marks and the path display), and building the board of a large level.
+// The board's heaviest steps of a touch and of a level start: one aim update (the traced path
+// with wall bounces and the landing search, then on the gameplay layer also the preview marks
+// and the path display) and building the board of a level, shipped or synthetic.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include "engine/core/Director.h"
+#include "bench/BenchWorld.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Scene.h"
-#include "engine/core/View.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/InProcessHost.h"
-#include "engine/services/JavaBridge.h"
-#include "engine/services/NotificationCenter.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/ui/WidgetLayoutTypes.h"
 #include "game/board/AimTrace.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/level/LevelDataStore.h"
-#include "game/level/LevelScrambler.h"
 
 namespace {
 
@@ -49,18 +34,19 @@ private:
     int occupiedRows_;
 };
 
+// The trace of shallow aims that bounce off both walls before they reach the lowest bubbles
+// of a 40-row board pushed up so that its last rows stay in view; `bounces` is the average.
 void BM_AimTraceFullBoard(benchmark::State& state) {
     game::BoardGeometry g;
     g.setColumns(12, 720);
     g.rows = 40;
     g.screenHeight = 1280;
     g.visibleRowLimit = 11;
-    g.liveRows = 38;  // the board is pushed up so that its last rows stay in view
+    g.liveRows = 38;
     const FullBoard board(38);
     game::AimSettings settings;
     settings.shooter = {360, 150};
-    // Steep aims bounce off both walls before they reach the lowest bubbles.
-    const engine::Vec2 aims[] = {{2.0f, 1.0f}, {-2.0f, 1.0f}, {1.5f, 1.0f}, {-1.2f, 1.0f}};
+    const engine::Vec2 aims[] = {{2.5f, 1.0f}, {-2.5f, 1.0f}, {3.0f, 1.0f}, {-2.2f, 1.0f}};
     game::AimResult result;
     size_t bounces = 0;
     int i = 0;
@@ -75,93 +61,45 @@ BENCHMARK(BM_AimTraceFullBoard)->Unit(benchmark::kMicrosecond);
 
 // ---- the gameplay layer -----------------------------------------------------------------------
 
-std::string makeFolder(const char* name) {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + name + "-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    return mkdtemp(buffer.data()) ? std::string(buffer.data()) + "/" : std::string();
+// One aim update per iteration over a fan of touches, steep and shallow, left and right, as a
+// finger sweeping the board makes them; `bounces` is the average over the fan.
+void aimUpdates(benchmark::State& state, game::LayerBoardPlay* layer) {
+    if (!layer) {
+        state.SkipWithError("the layer was not made");
+        return;
+    }
+    const engine::Vec2 fan[] = {{300, 150}, {-300, 150}, {200, 300}, {-80, 400},
+                                {600, 150}, {-600, 140}, {700, 120}, {-650, 110}};
+    size_t bounces = 0;
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(layer->updateAimDisplay(fan[i++ & 7]));
+        if (layer->aimPath.size() > 2) bounces += layer->aimPath.size() - 2;
+    }
+    state.counters["bounces"] = benchmark::Counter(static_cast<double>(bounces), benchmark::Counter::kAvgIterations);
 }
 
-// A keyword level of 12 columns by `rows` rows of color bubbles in runs of two, with a gap
-// every few cells so that groups stay small and the preview has work to do.
-std::string largeLevel(int rows) {
-    std::string t = "MODE 0\nSIZE 12/";
-    t += std::to_string(rows);
-    t += "\nLIMIT 0/90\nSTARS 0/0/30000\n";
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < 12; ++c) {
-            const int code = (r % 2 == 1 && c == 11) ? 0 : ((r / 2 + c / 2) % 5) + 1;
-            if (c) t += ' ';
-            t += std::to_string(code);
-        }
-        t += '\n';
-    }
-    return t;
+// A synthetic 30-row layer of small color groups.
+void BM_AimUpdateOnLayer(benchmark::State& state) {
+    bench::GameWorld world;
+    world.installKeywordLevel(bench::kSyntheticLevel, bench::stripedLevel(30));
+    aimUpdates(state, world.openLevel(bench::kSyntheticLevel));
 }
+BENCHMARK(BM_AimUpdateOnLayer)->Unit(benchmark::kMicrosecond);
 
-// Sets up what the layer reads (settings store, level file, layouts) for one benchmark run.
-class BoardWorld {
-public:
-    BoardWorld(int level, int rows) : level_(level) {
-        root_ = makeFolder("bench-board-res");
-        storeFolder_ = makeFolder("bench-board-store");
-        auto& files = engine::FileUtils::instance();
-        savedRoot_ = files.getDefaultResourceRoot();
-        savedPaths_ = files.getSearchPaths();
-        files.setDefaultResourceRoot(root_);
-        const std::string sourceDir = std::filesystem::path(__FILE__).parent_path().parent_path().string();
-        files.setSearchPaths({sourceDir + "/assets/layouts"});
-        engine::LayoutReader::purgeCache();
-        engine::registerWidgetLayoutTypes();
-        engine::JavaBridge::setHost(&host_);
-        engine::SettingsStore::instance().open(storeFolder_);
-        engine::SettingsStore::instance().setInt("levelId", level);
+// A shipped level at its start, on the play screen.
+void BM_AimUpdateOnLevel(benchmark::State& state) {
+    bench::GameWorld world;
+    aimUpdates(state, world.openLevel(static_cast<int>(state.range(0))));
+}
+BENCHMARK(BM_AimUpdateOnLevel)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
-        std::string stored = largeLevel(rows);
-        game::LevelScrambler::apply(stored);
-        const std::string name = game::LevelDataStore::levelFileName(game::LevelDataStore::formatForLevel(level), level);
-        std::filesystem::create_directories(std::filesystem::path(root_ + name).parent_path());
-        if (FILE* f = std::fopen((root_ + name).c_str(), "wb")) {
-            std::fwrite(stored.data(), 1, stored.size(), f);
-            std::fclose(f);
-        }
-        engine::Director* d = engine::Director::getInstance();
-        d->reset();
-        engine::View* view = engine::View::createWithRect("bench", engine::Rect(0, 0, 720, 1280));
-        view->setDesignResolutionSize(720, 1280, engine::ResolutionPolicy::ExactFit);
-        d->setOpenGLView(view);
-        d->runWithScene(engine::Scene::create());
-        d->applyPendingScene();
-    }
-    ~BoardWorld() {
-        engine::Director::getInstance()->reset();
-        engine::NotificationCenter::instance().clear();
-        engine::SettingsStore::instance().close();
-        engine::JavaBridge::setHost(nullptr);
-        auto& files = engine::FileUtils::instance();
-        files.setDefaultResourceRoot(savedRoot_);
-        files.setSearchPaths(savedPaths_);
-        engine::LayoutReader::purgeCache();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-        std::filesystem::remove_all(storeFolder_, ec);
-    }
-
-private:
-    int level_;
-    std::string root_, storeFolder_, savedRoot_;
-    std::vector<std::string> savedPaths_;
-    engine::InProcessHost host_;
-};
-
-constexpr int kLargeRows = 240;
-
-void BM_BoardBuildLargeLevel(benchmark::State& state) {
-    BoardWorld world(200, kLargeRows);
+// Making the layer of the stored level: the level file read and parsed, the board built with
+// its bubbles' looks and the layer's own layout; `cells` counts the stored cells.
+void buildBoards(benchmark::State& state, int level) {
     size_t cells = 0;
     for (auto _ : state) {
-        engine::RefPtr<game::LayerBoardPlay> layer = game::LayerBoardPlay::create();
+        engine::RefPtr<game::LayerBoardPlay> layer = bench::GameWorld::makeLayer(level);
         if (!layer) {
             state.SkipWithError("the layer was not made");
             break;
@@ -174,20 +112,31 @@ void BM_BoardBuildLargeLevel(benchmark::State& state) {
     }
     state.counters["cells"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kAvgIterations);
 }
+
+// Shipped levels: the first, a busy text-format one (1500), the tallest (2176, 24 rows) and a
+// busy xml-format one (2400).
+void BM_BoardBuildLevel(benchmark::State& state) {
+    bench::GameWorld world;
+    buildBoards(state, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_BoardBuildLevel)->Arg(1)->Arg(1500)->Arg(2176)->Arg(2400)->Unit(benchmark::kMicrosecond);
+
+// A synthetic level of 240 rows, far taller than any shipped one.
+void BM_BoardBuildLargeLevel(benchmark::State& state) {
+    bench::GameWorld world;
+    world.installKeywordLevel(bench::kSyntheticLevel, bench::stripedLevel(240));
+    buildBoards(state, bench::kSyntheticLevel);
+}
 BENCHMARK(BM_BoardBuildLargeLevel)->Unit(benchmark::kMillisecond);
 
-void BM_AimUpdateOnLayer(benchmark::State& state) {
-    BoardWorld world(200, 30);
-    game::LayerBoardPlay* layer = game::LayerBoardPlay::create();
-    if (!layer) {
-        state.SkipWithError("the layer was not made");
-        return;
-    }
-    engine::Director::getInstance()->getRunningScene()->addChild(layer);
-    const engine::Vec2 offsets[] = {{300, 150}, {-300, 150}, {200, 300}, {-80, 400}};
-    int i = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(layer->updateAimDisplay(offsets[i++ & 3]));
+// Synthetic levels of 12 to 192 rows: the build should grow linearly with the rows.
+void BM_BoardBuildRows(benchmark::State& state) {
+    bench::GameWorld world;
+    world.installKeywordLevel(bench::kSyntheticLevel, bench::stripedLevel(static_cast<int>(state.range(0))));
+    buildBoards(state, bench::kSyntheticLevel);
+    state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_AimUpdateOnLayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoardBuildRows)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Arg(192)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

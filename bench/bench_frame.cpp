@@ -1,10 +1,17 @@
-// One frame of a busy scene: 2,000 nodes, 1,000 of them running actions (moves, turns, eased
-// scales and timed callbacks, all repeating forever). The target is well under 1 ms a frame.
+// Frames of the engine alone, each the Director's full frame with the draw list built as a
+// windowed backend has it: actions, schedules, the visit of the scene into the renderer's
+// list and the autorelease drain.
 #include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "engine/core/Texture.h"
 
 using namespace engine;
 
@@ -29,12 +36,24 @@ Action* makeAction(int i, long* ticks) {
     }
 }
 
-// Builds the scene and runs it; returns the number of nodes made.
-int buildScene(long* ticks) {
+// A fresh Director running an empty scene, drawing every frame into its list.
+Scene* startDrawingScene() {
     Director* d = Director::getInstance();
     d->reset();
     Scene* scene = Scene::create();
     d->runWithScene(scene);
+    d->getRenderer().enabled = true;
+    return scene;
+}
+
+void stopDrawing() {
+    Director::getInstance()->getRenderer().enabled = false;
+    Director::getInstance()->reset();
+}
+
+// Builds the scene of bare nodes and runs it; returns the number of nodes made.
+int buildScene(long* ticks) {
+    Scene* scene = startDrawingScene();
     int nodes = 0, actions = 0;
     for (int g = 0; g < kGroups; ++g) {
         Node* group = Node::create();
@@ -49,10 +68,12 @@ int buildScene(long* ticks) {
             if (actions < kActions) n->runAction(makeAction(actions++, ticks));
         }
     }
-    d->stepFrames(1);  // drain the creation pool before measuring
+    Director::getInstance()->stepFrames(1);  // drain the creation pool before measuring
     return nodes;
 }
 
+// A frame of 2,000 bare nodes (nothing to draw, but all visited), 1,000 of them running
+// actions (moves, turns, eased scales and timed callbacks, all repeating forever).
 void BM_FrameStep(benchmark::State& state) {
     long ticks = 0;
     int nodes = buildScene(&ticks);
@@ -61,19 +82,53 @@ void BM_FrameStep(benchmark::State& state) {
     state.counters["nodes"] = nodes;
     state.counters["actions"] = static_cast<double>(d->getActionManager().getNumberOfRunningActions());
     benchmark::DoNotOptimize(ticks);
-    d->reset();
+    stopDrawing();
 }
 BENCHMARK(BM_FrameStep)->Unit(benchmark::kMicrosecond);
 
-// The action part of the frame alone.
+// The action part of the frame alone, on the same scene.
 void BM_ActionManagerUpdate(benchmark::State& state) {
     long ticks = 0;
     buildScene(&ticks);
     ActionManager& am = Director::getInstance()->getActionManager();
     for (auto _ : state) am.update(1.0 / 60.0);
     benchmark::DoNotOptimize(ticks);
-    Director::getInstance()->reset();
+    stopDrawing();
 }
 BENCHMARK(BM_ActionManagerUpdate)->Unit(benchmark::kMicrosecond);
+
+// A frame of 250 to 8,000 textured sprites, each moving back and forth on its own, 16 of them
+// to a group: one quad each in the draw list. The frame should grow linearly with the sprites.
+void BM_FrameMovingSprites(benchmark::State& state) {
+    const int sprites = static_cast<int>(state.range(0));
+    Scene* scene = startDrawingScene();
+    RefPtr<Texture2D> texture(Texture2D::createWithPixels(8, 8, std::make_shared<std::vector<uint8_t>>(8 * 8 * 4, 0xff)));
+    Node* group = nullptr;
+    for (int i = 0; i < sprites; ++i) {
+        if (i % 16 == 0) {
+            group = Node::create();
+            scene->addChild(group);
+        }
+        Sprite* s = Sprite::createWithTexture(texture.get());
+        s->setPosition(Vec2(static_cast<float>(i * 7 % 720), static_cast<float>(i * 13 % 1280)));
+        const float dx = static_cast<float>(i % 9 + 1) * 4;
+        s->runAction(RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5 + (i % 5) * 0.1, Vec2(dx, 8)), MoveBy::create(0.5, Vec2(-dx, -8)))));
+        group->addChild(s);
+    }
+    Director* d = Director::getInstance();
+    d->stepFrames(1);
+    size_t commands = 0;
+    for (auto _ : state) {
+        d->stepFrames(1);
+        commands += d->getRenderer().commands().size();
+    }
+    state.counters["sprites"] = sprites;
+    state.counters["draw_commands"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kAvgIterations);
+    state.SetComplexityN(sprites);
+    stopDrawing();
+}
+BENCHMARK(BM_FrameMovingSprites)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,84 +1,29 @@
-// The shot cycle: one shot's resolution on a full board (landing in its cell, the color match
-// and the neighbours' reactions, the removal pass, the hold survey and the drops), and a whole
-// generated level played by the test bot headless, game time included.
+// The shot cycle: one shot's resolution (landing in its cell, the color match and the
+// neighbours' reactions, the removal pass, the drop check with the falls of the loose bubbles
+// and the hold survey) on a full synthetic board and over growing boards (the landing on
+// shipped boards is measured by BM_LandingFrame); the match and the hold survey alone; and a
+// whole generated level played by the test bot headless, game time included.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
+#include <chrono>
 #include <string>
-#include <vector>
 
+#include "bench/BenchWorld.h"
 #include "dev/bot/BoardBot.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
-#include "engine/layout/LayoutReader.h"
-#include "engine/services/Clock.h"
-#include "engine/services/FileUtils.h"
-#include "engine/services/SettingsStore.h"
-#include "engine/ui/WidgetLayoutTypes.h"
-#include "game/base/Localization.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/level/LevelDataStore.h"
-#include "game/level/LevelScrambler.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
 using game::BubbleColors;
 using game::GridIndex;
 using game::LayerBoardPlay;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kColumns = 12;
-constexpr int kRows = 24;
-constexpr int kFullBoardLevel = 7;  // keyword format
-
-// A settings store, the game's runtime tree and layouts, a fixed clock and a running scene.
-class BoardEnvironment {
-public:
-    BoardEnvironment() {
-        auto& files = engine::FileUtils::instance();
-        files.setDefaultResourceRoot(GAME_RUNTIME_DIR);
-        files.setSearchPaths({levels_.path(), std::string(GAME_SOURCE_DIR) + "/assets/layouts"});
-        files.setWritablePath(writable_.path());
-        engine::LayoutReader::purgeCache();
-        engine::registerWidgetLayoutTypes();
-        engine::SettingsStore::instance().open(settings_.path());
-        engine::Clock::instance().setFixedUtcOffset(0);
-        engine::Clock::instance().setFixed(1710072000);
-        test_support::resetEngine();
-        engine::Director::getInstance()->runWithScene(engine::Scene::create());
-        engine::Director::getInstance()->applyPendingScene();
-        game::loadStringTables();
-        std::srand(1);
-    }
-    ~BoardEnvironment() {
-        engine::Director::getInstance()->reset();
-        engine::SettingsStore::instance().close();
-        engine::Clock::instance().useSystem();
-    }
-
-    void installKeywordLevel(int level, const std::string& plain) const {
-        std::string stored = plain;
-        game::LevelScrambler::apply(stored);
-        levels_.write(game::LevelDataStore::levelFileName(game::LevelDataStore::kFormatKeyword, level), stored);
-    }
-
-    LayerBoardPlay* open(int level) const {
-        engine::SettingsStore::instance().setInt("levelId", level);
-        game::LayerBoardPlay::bottomBubblePoses.clear();
-        LayerBoardPlay* layer = LayerBoardPlay::create();
-        if (layer) engine::Director::getInstance()->getRunningScene()->addChild(layer);
-        engine::Director::getInstance()->step(2.0);
-        return layer;
-    }
-
-private:
-    testsupport::TempDir levels_{"bench-levels"};
-    testsupport::TempDir writable_{"bench-writable"};
-    testsupport::TempDir settings_{"bench-settings"};
-};
+constexpr int kFullRows = 24;
 
 // Color of a full-board cell: stripes of four colors, with a red column down the middle
 // that the shot joins, so that the match runs through the whole board and the right half
@@ -90,17 +35,17 @@ BubbleColors fullBoardColor(int col, int row) {
     return kStripes[(col + row / 2) % 3];
 }
 
-std::string fullBoardLevel() {
+std::string fullBoardLevel(int rows) {
     std::string t = "MODE 0\nLIMIT 0/90\nSTARS 0/0/30000\nRANDOMCOLOR 1/1/1/1/1/0\n";
-    for (int r = 0; r < kRows; ++r) {
+    for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < kColumns; ++c) t += std::string(c ? " " : "") + (r % 2 == 1 && c == kColumns - 1 ? "0" : "1");
         t += '\n';
     }
     return t;
 }
 
-void paintFullBoard(LayerBoardPlay& layer) {
-    for (int r = 0; r < kRows; ++r)
+void paintFullBoard(LayerBoardPlay& layer, int rows) {
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < layer.geometry.rowWidth(r); ++c) {
             game::ColorBubble* b = game::ColorBubble::create(fullBoardColor(c, r));
             layer.boardNode->addChild(b);
@@ -111,52 +56,140 @@ void paintFullBoard(LayerBoardPlay& layer) {
     layer.refreshAllBubbles();
 }
 
-void BM_ShotResolutionOnFullBoard(benchmark::State& state) {
-    BoardEnvironment env;
-    env.installKeywordLevel(kFullBoardLevel, fullBoardLevel());
-    LayerBoardPlay* layer = env.open(kFullBoardLevel);
-    game::ShotCycle* cycle = game::ShotCycle::of(layer);
-    if (!layer || !cycle) {
-        state.SkipWithError("no board");
-        return;
+// A full synthetic board of `rows` rows on the play screen, with its shot cycle.
+struct FullBoard {
+    explicit FullBoard(int rows) : rows(rows) {
+        world.installKeywordLevel(bench::kSyntheticLevel, fullBoardLevel(rows));
+        layer = world.openLevel(bench::kSyntheticLevel);
+        cycle = game::ShotCycle::of(layer);
     }
-    const GridIndex target{kColumns / 2, kRows};
-    long removed = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        paintFullBoard(*layer);
+    // Paints the board afresh and makes the red shot, outside the timed part.
+    game::ColorBubble* prepare() const {
+        paintFullBoard(*layer, rows);
         cycle->hold.surveyBoard();
         game::ColorBubble* shot = game::ColorBubble::create(BubbleColors::Red);
         layer->boardNode->addChild(shot);
+        return shot;
+    }
+    GridIndex target() const { return {kColumns / 2, rows}; }
+
+    bench::GameWorld world;
+    int rows;
+    LayerBoardPlay* layer = nullptr;
+    game::ShotCycle* cycle = nullptr;
+};
+
+struct Resolution {
+    long removed = 0;
+    long dropped = 0;
+};
+
+// The landing of a color shot in `target`, its steps in the game's order, without the flight
+// and without the time its effects then take to play out.
+Resolution resolveShot(LayerBoardPlay& layer, game::ShotCycle& cycle, GridIndex target, game::Bubble* shot) {
+    layer.placeBubble(target, shot, true);
+    cycle.landing.shakeOpenNeighbours(target);
+    layer.clearAllMarks();
+    Resolution r;
+    r.removed = cycle.matcher.markGroupByColor(target, shot->color(), 3, 0, false);
+    cycle.matcher.touchNeighbours(shot, target, true);
+    cycle.removal.removeMarkedBubbles(false);
+    layer.clearAllMarks();
+    const int before = cycle.state.removedCount;
+    cycle.hold.checkDrops();
+    r.dropped = cycle.state.removedCount - before;
+    cycle.hold.surveyBoard();
+    return r;
+}
+
+void reportResolutions(benchmark::State& state, const Resolution& total) {
+    state.counters["removed"] = benchmark::Counter(static_cast<double>(total.removed), benchmark::Counter::kAvgIterations);
+    state.counters["drops"] = benchmark::Counter(static_cast<double>(total.dropped), benchmark::Counter::kAvgIterations);
+}
+
+void shotResolutions(benchmark::State& state, int rows) {
+    FullBoard board(rows);
+    if (!board.layer || !board.cycle) {
+        state.SkipWithError("no board");
+        return;
+    }
+    Resolution total;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::ColorBubble* shot = board.prepare();
         state.ResumeTiming();
 
-        // The landing's own steps, in its order, without the flight and the effects' time.
-        layer->placeBubble(target, shot, true);
-        cycle->landing.shakeOpenNeighbours(target);
-        layer->clearAllMarks();
-        const int group = cycle->matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
-        cycle->matcher.touchNeighbours(shot, target, true);
-        cycle->removal.removeMarkedBubbles(false);
-        cycle->hold.checkDrops();
-        cycle->hold.surveyBoard();
-        removed += group;
+        const Resolution r = resolveShot(*board.layer, *board.cycle, board.target(), shot);
+        total.removed += r.removed;
+        total.dropped += r.dropped;
 
         state.PauseTiming();
         engine::Director::getInstance()->step(2.0);  // the pops and falls play out
         state.ResumeTiming();
     }
-    state.counters["removed_per_shot"] = benchmark::Counter(static_cast<double>(removed), benchmark::Counter::kAvgIterations);
+    reportResolutions(state, total);
 }
+
+// The full 12 x 24 board: the red column and the shot go (25), the right half falls.
+void BM_ShotResolutionOnFullBoard(benchmark::State& state) { shotResolutions(state, kFullRows); }
 BENCHMARK(BM_ShotResolutionOnFullBoard)->Unit(benchmark::kMicrosecond);
+
+// The same board 12 to 192 rows tall: the resolution should grow linearly with the rows.
+void BM_ShotResolutionRows(benchmark::State& state) {
+    shotResolutions(state, static_cast<int>(state.range(0)));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ShotResolutionRows)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Arg(192)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The match and the hold survey alone on the full board, without the removal and its effects:
+// the color fill from the landed shot, then, once the group is taken off (not timed), the
+// hold marks and the board survey. `loose` counts what the hold marks found hanging free.
+void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
+    FullBoard board(kFullRows);
+    if (!board.layer || !board.cycle) {
+        state.SkipWithError("no board");
+        return;
+    }
+    LayerBoardPlay& layer = *board.layer;
+    game::ShotCycle& cycle = *board.cycle;
+    const GridIndex target = board.target();
+    long removed = 0, loose = 0;
+    for (auto _ : state) {
+        game::ColorBubble* shot = board.prepare();
+        layer.placeBubble(target, shot, true);
+        layer.clearAllMarks();
+
+        const Clock::time_point matchStart = Clock::now();
+        const int group = cycle.matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
+        const Clock::duration matchTime = Clock::now() - matchStart;
+
+        for (int r = 0; r < layer.rows; ++r)
+            for (int c = 0; c < layer.geometry.rowWidth(r); ++c)
+                if (const game::Bubble* b = layer.bubbleAt({c, r}); b && b->markDistance >= 0) layer.placeEmptyBubble({c, r}, true);
+
+        const Clock::time_point surveyStart = Clock::now();
+        const int freed = cycle.hold.markHeldBubbles();
+        cycle.hold.surveyBoard();
+        const Clock::duration surveyTime = Clock::now() - surveyStart;
+
+        state.SetIterationTime(std::chrono::duration<double>(matchTime + surveyTime).count());
+        removed += group;
+        loose += freed;
+    }
+    state.counters["removed"] = benchmark::Counter(static_cast<double>(removed), benchmark::Counter::kAvgIterations);
+    state.counters["loose"] = benchmark::Counter(static_cast<double>(loose), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_MatchAndHoldSurveyOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_BotPlaysLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
     long shots = 0, wins = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        BoardEnvironment env;
+        bench::GameWorld world;
         state.ResumeTiming();
-        LayerBoardPlay* layer = env.open(level);
+        LayerBoardPlay* layer = world.openLevel(level);
         if (!layer) {
             state.SkipWithError("no level");
             return;

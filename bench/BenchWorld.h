@@ -1,0 +1,55 @@
+#pragma once
+// What the benchmarks of the game need around them, set up once per benchmark as the game and
+// its tests have it: the generated runtime tree (levels, tables, pictures, fonts) as the
+// resource root with the layouts beside it, a settings store in a scratch folder, a fixed
+// clock, a 720 x 1280 design view, an empty running scene, the string tables, the game's
+// statics at their launch values and a seeded rand. Levels a benchmark writes are found
+// before the generated ones.
+#include <string>
+
+#include "tests/support/TempDir.h"
+
+namespace game {
+class LayerBoardPlay;
+}
+
+namespace bench {
+
+class GameWorld {
+public:
+    GameWorld();
+    ~GameWorld();
+    GameWorld(const GameWorld&) = delete;
+    GameWorld& operator=(const GameWorld&) = delete;
+
+    // Writes the plain text of a keyword-format level as that level's scrambled file.
+    void installKeywordLevel(int level, const std::string& plain) const;
+    // The layer of `level` on the play screen (HUD and panels, as the play scene has it),
+    // added to the running scene and started by two seconds of frames; null when the level
+    // does not open.
+    game::LayerBoardPlay* openLevel(int level) const;
+    // The layer of `level` on a screen that shows nothing, made but not added to a scene.
+    static game::LayerBoardPlay* makeLayer(int level);
+    // Takes the layer off the scene and lets a frame pass, so that the next one starts clean.
+    void closeLevel(game::LayerBoardPlay* layer) const;
+
+    // On: every frame visits the scene into the renderer's draw list, as a windowed backend
+    // has it (the headless backend leaves the list unbuilt).
+    static void buildDrawList(bool on);
+    // Commands in the draw list of the last frame.
+    static size_t drawCommands();
+
+private:
+    testsupport::TempDir levels_{"bench-levels"};
+    testsupport::TempDir writable_{"bench-writable"};
+    testsupport::TempDir settings_{"bench-settings"};
+};
+
+// A keyword level of 12 columns by `rows` rows of color bubbles (odd rows 11 wide) in runs of
+// two with colors shifting every two rows, so that groups stay small.
+std::string stripedLevel(int rows);
+
+// The keyword-format level number the benchmarks install their synthetic boards as.
+constexpr int kSyntheticLevel = 200;
+
+}  // namespace bench

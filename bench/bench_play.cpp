@@ -1,0 +1,120 @@
+// Frames of shipped busy levels (1500, a text-format level, and 2400, an xml-format one) on
+// the play screen while the test bot plays them: the Director's full frame (actions,
+// schedules, the board's and the HUD's updates, the visit into the renderer's draw list and
+// the drain), as the game runs it with a window. The bot's choice of a shot is not timed; a
+// level that ends starts again.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+#include "bench/BenchWorld.h"
+#include "dev/bot/BoardBot.h"
+#include "engine/core/Director.h"
+#include "engine/core/Ref.h"
+#include "game/board/LayerBoardPlay.h"
+#include "game/bubbles/Bubble.h"
+
+namespace {
+
+using game::LayerBoardPlay;
+using Clock = std::chrono::steady_clock;
+
+// The bot's level, restarted when it ends or the bot finds no shot.
+class BotSession {
+public:
+    explicit BotSession(int level) : level_(level) { restart(); }
+
+    LayerBoardPlay* layer() const { return layer_; }
+    // The next shot when the board takes one now (a touch dispatched, not a frame stepped);
+    // none while a shot resolves.
+    std::optional<bot::BotMove> shootIfReady() {
+        if (!layer_) return std::nullopt;
+        bot::BoardBot bot(*layer_);
+        if (layer_->levelFinished || layer_->outOfShots) {
+            restart();
+            return std::nullopt;
+        }
+        if (!bot.waitForTurn(0.0)) return std::nullopt;
+        std::optional<bot::BotMove> move = bot.chooseMove();
+        if (!move || !bot.playMove(*move)) {
+            restart();
+            return std::nullopt;
+        }
+        return move;
+    }
+    // Frames until the board takes the next shot (or the level ends).
+    void waitForTurn() {
+        if (layer_) bot::BoardBot(*layer_).waitForTurn();
+    }
+
+private:
+    void restart() {
+        world_.closeLevel(layer_);
+        layer_ = world_.openLevel(level_);
+        bench::GameWorld::buildDrawList(true);
+    }
+
+    bench::GameWorld world_;
+    int level_;
+    LayerBoardPlay* layer_ = nullptr;
+};
+
+// Every frame of play: aiming frames, flights, landings, pops, falls and the idle frames
+// between; `draw_commands` is the average length of the draw list.
+void BM_PlayFrame(benchmark::State& state) {
+    BotSession session(static_cast<int>(state.range(0)));
+    if (!session.layer()) {
+        state.SkipWithError("the level does not open");
+        return;
+    }
+    engine::Director* d = engine::Director::getInstance();
+    size_t commands = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        session.shootIfReady();
+        state.ResumeTiming();
+        d->mainLoop();
+        commands += bench::GameWorld::drawCommands();
+    }
+    state.counters["draw_commands"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlayFrame)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
+
+// The one frame of each shot in which it lands in its cell and resolves (the match, the
+// neighbours' reactions, the removal pass set up, the drop check and the survey). Each
+// iteration is one shot: its flight's frames run until the cell the bot aimed at takes a
+// new occupant, and that frame's time is the iteration's. Iterations are fixed: each one
+// plays seconds of game time.
+void BM_LandingFrame(benchmark::State& state) {
+    constexpr int kMaxFlightFrames = 600;
+    BotSession session(static_cast<int>(state.range(0)));
+    engine::Director* d = engine::Director::getInstance();
+    long missed = 0;
+    for (auto _ : state) {
+        std::optional<bot::BotMove> move;
+        for (int tries = 0; !move && tries < 4 && session.layer(); ++tries) {
+            session.waitForTurn();
+            move = session.shootIfReady();
+        }
+        if (!move) {
+            state.SkipWithError("the bot found no shot");
+            break;
+        }
+        const engine::RefPtr<game::Bubble> before(session.layer()->bubbleAt(move->target));
+        Clock::duration frame{};
+        bool landed = false;
+        for (int f = 0; f < kMaxFlightFrames && !landed; ++f) {
+            const Clock::time_point start = Clock::now();
+            d->mainLoop();
+            frame = Clock::now() - start;
+            landed = session.layer()->bubbleAt(move->target) != before.get();
+        }
+        if (!landed) ++missed;
+        state.SetIterationTime(std::chrono::duration<double>(frame).count());
+    }
+    state.counters["missed"] = static_cast<double>(missed);
+}
+BENCHMARK(BM_LandingFrame)->Arg(1500)->Arg(2400)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
