@@ -48,7 +48,13 @@ unset DISPLAY WAYLAND_DISPLAY
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-value_of() { sed -n "s/.* $1 \([^ ]*\).*/\1/p" <<<"$2"; }
+# value_of KEY TEXT sets REPLY to the word after " KEY " in TEXT ("" when there is none). Bash
+# alone, without a process per value: the loop checks some sixty runs.
+value_of() {
+  local pattern=" $1 ([^[:space:]]*)"
+  REPLY=""
+  if [[ " $2" =~ $pattern ]]; then REPLY=${BASH_REMATCH[1]}; fi
+}
 
 start=$EPOCHREALTIME
 killed=0
@@ -73,8 +79,10 @@ for kill in "${kills[@]}"; do
   echo "$check" >>"$out/runs/$run.check"
   where="run $run ($kill)"
   [ "$status" -eq 0 ] || fail "$where: the store is damaged: $check"
-  level=$(value_of levelId "$check")
-  coins=$(value_of goldCount "$check")
+  value_of levelId "$check"
+  level=$REPLY
+  value_of goldCount "$check"
+  coins=$REPLY
   case $level in
     none) [ "$level_before" -eq 0 ] || fail "$where: \"levelId\" is gone (it was $level_before)" ;;
     ''|*[!0-9]*) fail "$where: no level in: $check" ;;
@@ -85,7 +93,8 @@ for kill in "${kills[@]}"; do
     none) [ "$coins_before" = none ] || fail "$where: \"goldCount\" is gone (it was $coins_before)" ;;
     -*) fail "$where: \"goldCount\" is negative: $coins" ;;
     ''|*[!0-9]*) fail "$where: no coins in: $check" ;;
-    *) base=$([ "$coins_before" = none ] && echo "$fresh_coins" || echo "$coins_before")
+    *) base=$coins_before
+       [ "$base" != none ] || base=$fresh_coins
        [ "$coins" -le $((base + max_run_gain)) ] || fail "$where: \"goldCount\" jumped from $base to $coins"
        coins_before=$coins ;;
   esac
@@ -98,6 +107,9 @@ twice=$(uniq -d <<<"$paid" | tr '\n' ' ')
 [ -z "$twice" ] || fail "levels paid more than once: $twice"
 
 [ "$killed" -ge 40 ] || fail "only $killed runs were killed (the list asks for ${#kills[@]})"
+value_of levelId "$check"
+final_level=$REPLY
+value_of goldCount "$check"
 printf 'kills %d, %s s, final levelId %s, goldCount %s, paid wins %d\n' "$killed" "$elapsed" \
-  "$(value_of levelId "$check")" "$(value_of goldCount "$check")" "$(grep -c . <<<"$paid" || true)"
+  "$final_level" "$REPLY" "$(grep -c . <<<"$paid" || true)"
 [ "$failures" -eq 0 ]
