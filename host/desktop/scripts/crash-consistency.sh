@@ -14,7 +14,9 @@ root=$(cd "$here/../../.." && pwd)
 build=${1:-$root/build/default}
 out=${2:-/tmp/crash-consistency}
 runner="$build/host/desktop/game_runner"
-[ -x "$runner" ] || { echo "no runner at $runner (build first)" >&2; exit 2; }
+# What `game_runner --check-store` prints, from a program that does not load SDL's libraries.
+checker="$build/host/desktop/game_store_check"
+[ -x "$runner" ] && [ -x "$checker" ] || { echo "no runner or store check in $build (build first)" >&2; exit 2; }
 
 # w:N kills right after the run's Nth store write, f:N once frame N has run. A relaunch
 # writes its launch count first; the first launch then writes its install keys. A level's
@@ -75,7 +77,7 @@ for kill in "${kills[@]}"; do
   if grep -q "^game_runner: killed " "$err"; then killed=$((killed + 1)); fi
 
   status=0
-  check=$("$runner" --check-store --data-dir "$data" 2>>"$out/runs/$run.check") || status=$?
+  check=$("$checker" "$data" 2>>"$out/runs/$run.check") || status=$?
   echo "$check" >>"$out/runs/$run.check"
   where="run $run ($kill)"
   [ "$status" -eq 0 ] || fail "$where: the store is damaged: $check"
