@@ -41,16 +41,21 @@ if(NOT has_onload)
 endif()
 
 # No global code or data of the development archive is defined in the library, local or not.
+# The library's tens of thousands of symbols are searched as nm's text: a list of them built
+# one append at a time took most of a minute on a sanitized build.
 defined_symbols(dev_all --defined-only ${DEV_ARCHIVE})
-defined_symbols(lib_all --defined-only ${LIBRARY})
-set(lib_names "")
-foreach(entry IN LISTS lib_all)
-  string(REGEX REPLACE "^. " "" name "${entry}")
-  list(APPEND lib_names "${name}")
-endforeach()
+execute_process(COMMAND ${NM} --defined-only ${LIBRARY} RESULT_VARIABLE rc OUTPUT_VARIABLE lib_text ERROR_QUIET)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${NM} --defined-only ${LIBRARY} failed (${rc})")
+endif()
+# Every line "<address> <type> <name>" then ends in "\n", and a name is found as " <name>\n".
+string(APPEND lib_text "\n")
 foreach(entry IN LISTS dev_all)
-  if(entry MATCHES "^[TDBR] (.+)$" AND CMAKE_MATCH_1 IN_LIST lib_names)
-    list(APPEND faults "development symbol inside: ${CMAKE_MATCH_1}")
+  if(entry MATCHES "^[TDBR] (.+)$")
+    string(FIND "${lib_text}" " ${CMAKE_MATCH_1}\n" at)
+    if(NOT at EQUAL -1)
+      list(APPEND faults "development symbol inside: ${CMAKE_MATCH_1}")
+    endif()
   endif()
 endforeach()
 

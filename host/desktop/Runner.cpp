@@ -12,6 +12,7 @@
 #include "dev/bot/AimBot.h"
 #include "dev/gallery/GalleryScenes.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/SdlCanvas.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutTypes.h"
 #include "engine/services/AudioEngine.h"
@@ -53,6 +54,14 @@ std::filesystem::path dataFolder(const RunnerOptions& options) {
 }
 
 }  // namespace
+
+bool Runner::saveScreenshot(engine::SdlBackend& backend, const std::string& file) {
+    const bool saved = backend.saveScreenshot(file);
+    // Undrawn frames never end the canvas's frame, so its caches would hold every texture a
+    // picture ever showed; they let go here of what the scene no longer uses.
+    if (engine::SdlCanvas* canvas = backend.canvas()) canvas->endFrame();
+    return saved;
+}
 
 void Runner::fail(const std::string& message) {
     std::fprintf(stderr, "game_runner: %s\n", message.c_str());
@@ -166,7 +175,7 @@ int Runner::run(const RunnerOptions& options) {
             std::filesystem::create_directories(options.botScreens, ec);
         }
         bot = std::make_unique<AimBot>(options.botLevels, options.botScreens, [this, &backend](const std::string& file) {
-            if (!backend.saveScreenshot(file)) fail("cannot write the screenshot " + file);
+            if (!saveScreenshot(backend, file)) fail("cannot write the screenshot " + file);
             else std::fprintf(stderr, "game_runner: saved %s\n", file.c_str());
         });
     }
@@ -176,7 +185,9 @@ int Runner::run(const RunnerOptions& options) {
         script.dispatch(frame, director->getEventDispatcher());
         if (bot) bot->beforeFrame(director->getEventDispatcher());
         director->mainLoop();
-        if (!options.headless || !options.skipDrawing) backend.render();
+        // Headless, only a saved picture needs pixels, and saving draws the frame itself: the
+        // software rasteriser is most of a run's time, so the other frames are not drawn.
+        if (!options.headless) backend.render();
         if (bot) bot->afterFrame();
         if (frame == options.killAtFrame) killSelf("at frame", frame);
         if (!options.headless) {
@@ -202,7 +213,7 @@ int Runner::run(const RunnerOptions& options) {
 
 void Runner::writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend) {
     engine::Director* director = engine::Director::getInstance();
-    if (!options.screenshot.empty() && !backend.saveScreenshot(options.screenshot))
+    if (!options.screenshot.empty() && !saveScreenshot(backend, options.screenshot))
         fail("cannot write the screenshot " + options.screenshot);
     if (!options.dumpTree.empty() && !writeTreeDump(director->getRunningScene(), options.dumpTree))
         fail("cannot write the tree dump " + options.dumpTree);

@@ -29,6 +29,8 @@ private:
     bool prepareServices(const RunnerOptions& options);
     void openLevel(long level);
     void writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend);
+    // Saves the frame the backend holds now (drawing it first) as a PNG.
+    bool saveScreenshot(engine::SdlBackend& backend, const std::string& file);
     void fail(const std::string& message);
 
     int status_ = 0;

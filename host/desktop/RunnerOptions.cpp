@@ -144,7 +144,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
 
 const char* runnerUsage() {
     return "usage: game_runner [flags]\n"
-           "  --headless            draw offscreen with the software renderer (no display needed)\n"
+           "  --headless            offscreen, no display needed; only the frames saved as\n"
+           "                        screenshots are drawn (with the software renderer)\n"
            "  --frames N            run N frames, then exit (headless default: 120)\n"
            "  --size WxH            window or offscreen size in pixels\n"
            "  --script FILE         timed touches and keys (see docs/running.md)\n"
@@ -164,7 +165,7 @@ const char* runnerUsage() {
            "  --bot-screens DIR     the bot saves board_midlevel.png and level_complete.png there\n"
            "  --kill-after-writes N the process kills itself (SIGKILL) right after the store's Nth write\n"
            "  --kill-at-frame N     the process kills itself (SIGKILL) once frame N has run\n"
-           "  --skip-drawing        headless: do not rasterise frames (screenshots are still drawn)\n"
+           "  --skip-drawing        accepted for older scripts: headless runs draw only what they save\n"
            "  --check-store         check the settings database in --data-dir and print one line:\n"
            "                        its integrity, \"levelId\" and \"goldCount\" (exit 1 when damaged)\n";
 }

@@ -25,7 +25,9 @@ struct RunnerOptions {
     long level = 0;           // > 0: the game opens the board of this level (stored as the current level)
     long killAfterWrites = 0;  // > 0: SIGKILL right after the store's Nth write statement
     long killAtFrame = -1;     // >= 0: SIGKILL once this frame's work is done
-    bool skipDrawing = false;  // headless: frames are not rasterised (screenshots still are)
+    // --skip-drawing, kept for the scripts that pass it: headless runs rasterise only the frames
+    // they save anyway.
+    bool skipDrawing = false;
     bool checkStore = false;   // check the store in the data folder instead of running
     bool help = false;
 };

@@ -14,7 +14,9 @@ root=$(cd "$here/../../.." && pwd)
 build=${1:-$root/build/default}
 out=${2:-/tmp/crash-consistency}
 runner="$build/host/desktop/game_runner"
-[ -x "$runner" ] || { echo "no runner at $runner (build first)" >&2; exit 2; }
+# What `game_runner --check-store` prints, from a program that does not load SDL's libraries.
+checker="$build/host/desktop/game_store_check"
+[ -x "$runner" ] && [ -x "$checker" ] || { echo "no runner or store check in $build (build first)" >&2; exit 2; }
 
 # w:N kills right after the run's Nth store write, f:N once frame N has run. A relaunch
 # writes its launch count first; the first launch then writes its install keys. A level's
@@ -48,7 +50,13 @@ unset DISPLAY WAYLAND_DISPLAY
 
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
-value_of() { sed -n "s/.* $1 \([^ ]*\).*/\1/p" <<<"$2"; }
+# value_of KEY TEXT sets REPLY to the word after " KEY " in TEXT ("" when there is none). Bash
+# alone, without a process per value: the loop checks some sixty runs.
+value_of() {
+  local pattern=" $1 ([^[:space:]]*)"
+  REPLY=""
+  if [[ " $2" =~ $pattern ]]; then REPLY=${BASH_REMATCH[1]}; fi
+}
 
 start=$EPOCHREALTIME
 killed=0
@@ -69,12 +77,14 @@ for kill in "${kills[@]}"; do
   if grep -q "^game_runner: killed " "$err"; then killed=$((killed + 1)); fi
 
   status=0
-  check=$("$runner" --check-store --data-dir "$data" 2>>"$out/runs/$run.check") || status=$?
+  check=$("$checker" "$data" 2>>"$out/runs/$run.check") || status=$?
   echo "$check" >>"$out/runs/$run.check"
   where="run $run ($kill)"
   [ "$status" -eq 0 ] || fail "$where: the store is damaged: $check"
-  level=$(value_of levelId "$check")
-  coins=$(value_of goldCount "$check")
+  value_of levelId "$check"
+  level=$REPLY
+  value_of goldCount "$check"
+  coins=$REPLY
   case $level in
     none) [ "$level_before" -eq 0 ] || fail "$where: \"levelId\" is gone (it was $level_before)" ;;
     ''|*[!0-9]*) fail "$where: no level in: $check" ;;
@@ -85,7 +95,8 @@ for kill in "${kills[@]}"; do
     none) [ "$coins_before" = none ] || fail "$where: \"goldCount\" is gone (it was $coins_before)" ;;
     -*) fail "$where: \"goldCount\" is negative: $coins" ;;
     ''|*[!0-9]*) fail "$where: no coins in: $check" ;;
-    *) base=$([ "$coins_before" = none ] && echo "$fresh_coins" || echo "$coins_before")
+    *) base=$coins_before
+       [ "$base" != none ] || base=$fresh_coins
        [ "$coins" -le $((base + max_run_gain)) ] || fail "$where: \"goldCount\" jumped from $base to $coins"
        coins_before=$coins ;;
   esac
@@ -98,6 +109,9 @@ twice=$(uniq -d <<<"$paid" | tr '\n' ' ')
 [ -z "$twice" ] || fail "levels paid more than once: $twice"
 
 [ "$killed" -ge 40 ] || fail "only $killed runs were killed (the list asks for ${#kills[@]})"
+value_of levelId "$check"
+final_level=$REPLY
+value_of goldCount "$check"
 printf 'kills %d, %s s, final levelId %s, goldCount %s, paid wins %d\n' "$killed" "$elapsed" \
-  "$(value_of levelId "$check")" "$(value_of goldCount "$check")" "$(grep -c . <<<"$paid" || true)"
+  "$final_level" "$REPLY" "$(grep -c . <<<"$paid" || true)"
 [ "$failures" -eq 0 ]
