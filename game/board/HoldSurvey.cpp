@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/RandomPool.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/NodeBoosterCharge.h"
@@ -33,9 +34,9 @@ bool isAnchor(int type) {
            type == BubbleKind::kSkull || type == BubbleKind::kVillain;
 }
 
+// Only a BubbleType44 is of the volcano kind.
 bool isWideVolcano(const Bubble* b) {
-    const auto* v = dynamic_cast<const BubbleType44*>(b);
-    return v && v->type == BubbleKind::kVolcano && v->variant == 3;
+    return b->type == BubbleKind::kVolcano && static_cast<const BubbleType44*>(b)->variant == 3;
 }
 
 // The two cells a wide volcano stands on.
@@ -48,10 +49,16 @@ std::array<GridIndex, 2> cellsBelow(GridIndex cell) {
 
 HoldSurvey::HoldSurvey(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
 
+HoldSurvey::~HoldSurvey() = default;
+
+int HoldSurvey::neighbours(GridIndex cell, Neighbours& out) const { return layer_.geometry.neighbourCells(cell, out); }
+
 bool HoldSurvey::holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubble*, const Bubble*)) const {
     const Bubble* self = layer_.bubbleAt(cell);
-    for (const GridIndex& n : layer_.neighbourCells(cell)) {
-        const Bubble* nb = layer_.bubbleAt(n);
+    Neighbours around;
+    const int count = neighbours(cell, around);
+    for (int k = 0; k < count; ++k) {
+        const Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
         if (nb && !nb->isEmpty() && accept(self, nb)) return true;
     }
     return false;
@@ -116,12 +123,16 @@ int HoldSurvey::markHeldBubbles() {
 }
 
 void HoldSurvey::spreadHold(GridIndex start) {
-    std::vector<GridIndex> open{start};
+    // The spread is depth first from the start: an empty cell is held only when a gear beside
+    // it is held already when it is reached, so the visiting order is part of the result.
+    std::vector<GridIndex>& open = open_;
+    open.clear();
+    open.push_back(start);
     while (!open.empty()) {
         const GridIndex cell = open.back();
         open.pop_back();
-        std::array<GridIndex, 6> around;
-        const int count = layer_.geometry.neighbourCells(cell, around);
+        Neighbours around;
+        const int count = neighbours(cell, around);
         for (int k = 0; k < count; ++k) {
             const GridIndex n = around[static_cast<size_t>(k)];
             Bubble* b = layer_.bubbleAt(n);
@@ -133,8 +144,10 @@ void HoldSurvey::spreadHold(GridIndex start) {
             }
             b->holdState = kReached;
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
-            for (const GridIndex& m : layer_.neighbourCells(n)) {
-                const Bubble* g = layer_.bubbleAt(m);
+            Neighbours besides;
+            const int nearCount = neighbours(n, besides);
+            for (int m = 0; m < nearCount; ++m) {
+                const Bubble* g = layer_.bubbleAt(besides[static_cast<size_t>(m)]);
                 if (g && g->type == BubbleKind::kGear && g->holdState == kHeld) {
                     b->holdState = kHeld;
                     break;
@@ -153,8 +166,10 @@ void HoldSurvey::checkNets() {
             const bool net = b->hasTop(BubbleTopKind::Net);
             if (!net && b->type != BubbleKind::kLoop27) continue;
             bool alone = true;
-            for (const GridIndex& n : layer_.neighbourCells(cell))
-                if (const Bubble* nb = layer_.bubbleAt(n); nb && !nb->isEmpty()) alone = false;
+            Neighbours around;
+            const int count = neighbours(cell, around);
+            for (int k = 0; k < count && alone; ++k)
+                if (const Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]); nb && !nb->isEmpty()) alone = false;
             if (!alone) continue;
             if (net) {
                 b->setTop(BubbleTopKind::Net, false);
@@ -170,7 +185,9 @@ void HoldSurvey::checkDrops() {
     checkNets();
     markHeldBubbles();
     cycle_.floatingBubbles.clear();
-    std::vector<engine::RefPtr<Bubble>> falling;
+    // The buffer is taken for the pass: a drop that runs another drop check gets a fresh one.
+    std::vector<engine::RefPtr<Bubble>> falling = std::move(falling_);
+    falling.clear();
     for (int r = layer_.rows - 1; r >= 0; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             Bubble* b = layer_.bubbleAt({c, r});
@@ -191,6 +208,8 @@ void HoldSurvey::checkDrops() {
     // The loose bubbles really leave: nothing else would take a drop mark off the board.
     for (auto& b : falling)
         if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get());
+    falling.clear();
+    falling_ = std::move(falling);
 }
 
 void HoldSurvey::dropBubble(Bubble* b) {
@@ -208,9 +227,13 @@ void HoldSurvey::dropBubble(Bubble* b) {
     }
     b->markDistance = -1.0f;
     layer_.placeEmptyBubble(cell, false);
-    for (const GridIndex& n : layer_.neighbourCells(cell))
+    Neighbours around;
+    const int count = neighbours(cell, around);
+    for (int k = 0; k < count; ++k) {
+        const GridIndex n = around[static_cast<size_t>(k)];
         if (Bubble* part = layer_.bubbleAt(n); part && part->type == BubbleKind::kMirrorPart)
             layer_.placeEmptyBubble(n, true);
+    }
 
     if (cycle_.specials().collectGem(b)) {
         b->removeFromParent();
@@ -225,9 +248,12 @@ void HoldSurvey::dropBubble(Bubble* b) {
             engine::JumpTo::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1), engine::RemoveSelf::create()));
         return;
     }
-    const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
-    const double duration = nonNegativeModulo(LayerBoardPlay::nextRandom(), 6) * 0.05 + 0.8;
-    const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) + 150);
+    // Three draws in a row: sideways, time and height of the jump.
+    std::array<int, 3> draws{};
+    RandomPool::nextInto(draws);
+    const float x = from.x + static_cast<float>(nonNegativeModulo(draws[0], 300) - 150);
+    const double duration = nonNegativeModulo(draws[1], 6) * 0.05 + 0.8;
+    const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(draws[2], 100) + 150);
     b->runAction(engine::Sequence::create(engine::JumpTo::create(duration, {x, -100.0f}, height, 1),
                                           engine::RemoveSelf::create()));
 }
@@ -244,16 +270,20 @@ void HoldSurvey::surveyBoard() {
             Bubble* b = layer_.bubbleAt(cell);
             if (!b) continue;
             switch (b->type) {
-                case BubbleKind::kMirrorBoss:
+                case BubbleKind::kMirrorBoss: {
                     cycle_.mirrorBosses.emplace_back(b);
-                    for (const GridIndex& n : layer_.neighbourCells(cell))
-                        if (auto* part = dynamic_cast<BubbleType47*>(layer_.bubbleAt(n));
+                    Neighbours around;
+                    const int count = neighbours(cell, around);
+                    // Each kind has one class: a mirror part is a BubbleType47.
+                    for (int k = 0; k < count; ++k)
+                        if (Bubble* part = layer_.bubbleAt(around[static_cast<size_t>(k)]);
                             part && part->type == BubbleKind::kMirrorPart)
-                            part->ownColor = b->color();
+                            static_cast<BubbleType47*>(part)->ownColor = b->color();
                     break;
+                }
                 case BubbleKind::kCountdownLock:
                     cycle_.lockBubbles.emplace_back(b);
-                    if (auto* lock = dynamic_cast<CountdownLockBubble*>(b)) lock->active = r > liveRows - 8 && b->ropeStage != 2;
+                    static_cast<CountdownLockBubble*>(b)->active = r > liveRows - 8 && b->ropeStage != 2;
                     break;
                 case BubbleKind::kVolcano:
                     if (isWideVolcano(b))
@@ -349,11 +379,16 @@ float HoldSurvey::clearRowsBelowVillain() {
 
 void HoldSurvey::markReachablePathCells(GridIndex start) {
     bestPathCell_ = GridIndex::none();
-    std::vector<GridIndex> open{start};
+    std::vector<GridIndex>& open = open_;
+    open.clear();
+    open.push_back(start);
     while (!open.empty()) {
         const GridIndex cell = open.back();
         open.pop_back();
-        for (const GridIndex& n : layer_.neighbourCells(cell)) {
+        Neighbours around;
+        const int count = neighbours(cell, around);
+        for (int k = 0; k < count; ++k) {
+            const GridIndex n = around[static_cast<size_t>(k)];
             Bubble* b = layer_.bubbleAt(n);
             if (!b || b->holdState != kLoose) continue;
             if (!b->isPathCell()) {

@@ -7,8 +7,10 @@
 // reachability spread of the walking path.
 //
 // The spreads use an explicit stack, so that a tall board never runs out of call stack.
+#include <array>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/board/GridIndex.h"
 
 namespace game {
@@ -26,6 +28,7 @@ public:
     static constexpr float kRotatingReach = 5.1f;
 
     explicit HoldSurvey(ShotCycle& cycle);
+    ~HoldSurvey();
 
     // Writes the hold state of every live cell; answers the number of loose bubbles.
     int markHeldBubbles();
@@ -48,11 +51,16 @@ public:
     GridIndex bestPathCell() const { return bestPathCell_; }
 
 private:
+    using Neighbours = std::array<GridIndex, 6>;
+    int neighbours(GridIndex cell, Neighbours& out) const;
     bool holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
 
     ShotCycle& cycle_;
     LayerBoardPlay& layer_;
     GridIndex bestPathCell_;
+    // Work buffers kept between passes, so that a pass allocates nothing once they have grown.
+    std::vector<GridIndex> open_;
+    std::vector<engine::RefPtr<Bubble>> falling_;
 };
 
 }  // namespace game

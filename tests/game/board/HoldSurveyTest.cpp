@@ -2,9 +2,11 @@
 // the board, scored as dropped), and the board survey's level target.
 #include <gtest/gtest.h>
 
+#include "game/board/HoldSurvey.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/hud/ScoreProgressBar.h"
+#include "game/level/BubbleKind.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -88,6 +90,59 @@ TEST_F(ShotCycleTest, SurveyFinishesAClearedBoardOnce) {
     EXPECT_FALSE(cycle_->completion.isCompleted());  // the fall of the board comes first
     step(0.6);
     EXPECT_TRUE(cycle_->completion.isCompleted());
+}
+
+
+// What hangs on a board with a net and an anchor: one letter per cell, H held, L loose and
+// . for an empty cell. The skull (X) is an anchor; the net sits on the green bubble (3,2).
+const std::vector<std::string> kNetAndAnchor = {"R.......", "R......", "...GG...", "...B...", "......Y.", "......X",
+                                                ".Y......"};
+const std::vector<std::string> kNetAndAnchorHolds = {"H.......", "H......", "...HH...", "...H...", "......H.",
+                                                     "......H", ".L......"};
+
+TEST_F(ShotCycleTest, HoldsComeFromTheTopNetsAndAnchorsAlsoAfterTheBoardChanged) {
+    auto addSpecials = [this] {
+        put({6, 5}, game::createBubbleOfKind(game::BubbleKind::kSkull));
+        at(3, 2)->setTop(game::BubbleTopKind::Net, true);
+    };
+    // Hold states of the fixture's rows, empty cells included.
+    auto holdStates = [this] {
+        std::vector<int> states;
+        for (int r = 0; r < kLevelRows; ++r)
+            for (int c = 0; c < layer_->cols; ++c)
+                if (const game::Bubble* b = at(c, r)) states.push_back(b->holdState);
+        return states;
+    };
+    auto holdLetters = [this] {
+        std::vector<std::string> out;
+        for (size_t r = 0; r < kNetAndAnchorHolds.size(); ++r) {
+            std::string row;
+            for (size_t c = 0; c < kNetAndAnchorHolds[r].size(); ++c) {
+                const game::Bubble* b = at(static_cast<int>(c), static_cast<int>(r));
+                row += !b || b->isEmpty() ? '.' : b->holdState == game::HoldSurvey::kHeld ? 'H' : 'L';
+            }
+            out.push_back(row);
+        }
+        return out;
+    };
+
+    ASSERT_NE(openBoard(kNetAndAnchor), nullptr);
+    addSpecials();
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
+    EXPECT_EQ(holdLetters(), kNetAndAnchorHolds);
+    const std::vector<int> fresh = holdStates();
+    layer_->removeFromParent();
+
+    // A board whose lower part falls off first, so the survey's buffers have been used.
+    ASSERT_NE(openBoard({"RRRR....", ".......", "YYYYYYYY", "GGGGGGG", "BBBBBBBB", "PPPPPPP", "YYYYYYYY"}), nullptr);
+    cycle_->hold.checkDrops();
+    step(1.5);
+    EXPECT_EQ(picture(3), (std::vector<std::string>{"RRRR....", ".......", "........"}));
+    paint(kNetAndAnchor);
+    addSpecials();
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
+    EXPECT_EQ(holdLetters(), kNetAndAnchorHolds);
+    EXPECT_EQ(holdStates(), fresh);
 }
 
 }  // namespace

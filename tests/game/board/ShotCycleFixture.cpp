@@ -50,6 +50,12 @@ game::LayerBoardPlay* ShotCycleTest::openBoard(const std::vector<std::string>& r
     if (!layer_) return nullptr;
     cycle_ = game::ShotCycle::of(layer_);
     step(2.0);  // the level start: shooter bubbles in place, input given
+    paint(rows);
+    return layer_;
+}
+
+void ShotCycleTest::paint(const std::vector<std::string>& rows) {
+    if (!layer_) return;
     for (int r = 0; r < layer_->rows; ++r)
         for (int c = 0; c < layer_->cols; ++c) {
             const char ch = r < static_cast<int>(rows.size()) && c < static_cast<int>(rows[static_cast<size_t>(r)].size())
@@ -63,7 +69,6 @@ game::LayerBoardPlay* ShotCycleTest::openBoard(const std::vector<std::string>& r
         }
     layer_->refreshAllBubbles();
     cycle_->hold.surveyBoard();
-    return layer_;
 }
 
 void ShotCycleTest::put(GridIndex cell, Bubble* b) {

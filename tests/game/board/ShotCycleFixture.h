@@ -22,6 +22,8 @@ protected:
     // Opens a level of kColumns x kLevelRows bubbles in the format of `level`, lets the level
     // start run, and paints the picture over the board (rows not given become empty).
     game::LayerBoardPlay* openBoard(const std::vector<std::string>& picture, int level = kKeywordLevel, int shots = 30);
+    // Paints the picture over the open board as openBoard does, and surveys it again.
+    void paint(const std::vector<std::string>& picture);
     // Puts `b` into the cell (the old bubble leaves).
     void put(game::GridIndex cell, game::Bubble* b);
     game::Bubble* at(int col, int row) const;
