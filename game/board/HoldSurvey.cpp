@@ -53,12 +53,10 @@ HoldSurvey::~HoldSurvey() = default;
 
 int HoldSurvey::neighbours(GridIndex cell, Neighbours& out) const { return layer_.geometry.neighbourCells(cell, out); }
 
-bool HoldSurvey::holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubble*, const Bubble*)) const {
-    const Bubble* self = layer_.bubbleAt(cell);
-    Neighbours around;
-    const int count = neighbours(cell, around);
-    for (int k = 0; k < count; ++k) {
-        const Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
+bool HoldSurvey::holdsThroughNeighbour(int cell, bool (*accept)(const Bubble*, const Bubble*)) const {
+    const Bubble* self = cells_.at(cell);
+    for (const int32_t n : cells_.neighbours(cell)) {
+        const Bubble* nb = cells_.at(n);
         if (nb && !nb->isEmpty() && accept(self, nb)) return true;
     }
     return false;
@@ -67,28 +65,30 @@ bool HoldSurvey::holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubb
 int HoldSurvey::markHeldBubbles() {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
+    cells_.read(layer_);
     // Every stored row: the rows below the live ones hold only empty cells and path pieces,
     // and a stale hold state there must not make a path piece drop.
     for (int r = rows - 1; r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
             const GridIndex cell{c, r};
-            Bubble* b = layer_.bubbleAt(cell);
+            const int i = cells_.index(cell);
+            Bubble* b = cells_.at(i);
             if (!b) continue;
             if (b->isEmpty()) {
                 b->holdState = kLoose;
             } else if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
                 b->holdState = kHeld;
             } else if (b->chained) {
-                b->holdState = holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) { return !n->chained; })
+                b->holdState = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; })
                                    ? kHeld : kLoose;
             } else if (b->type == BubbleKind::kLoop27) {
                 b->holdState = holdsThroughNeighbour(
-                                   cell, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
+                                   i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
                                    ? kHeld
                                    : kLoose;
             } else if (b->type == BubbleKind::kGear) {
                 const bool held = b->markDistance == -1.0f &&
-                                  holdsThroughNeighbour(cell, [](const Bubble*, const Bubble* n) {
+                                  holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) {
                                       return n->countsAsBubble() && n->type != BubbleKind::kGear;
                                   });
                 b->holdState = held ? kHeld : kLoose;
@@ -104,15 +104,17 @@ int HoldSurvey::markHeldBubbles() {
             }
         }
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c)
-            if (Bubble* b = layer_.bubbleAt({c, r}); b && b->holdState == kHeld) spreadHold({c, r});
+        for (int c = 0; c < cols; ++c) {
+            const int i = cells_.index({c, r});
+            if (const Bubble* b = cells_.at(i); b && b->holdState == kHeld) spreadHold(i);
+        }
 
     const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
     const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     int loose = 0;
     for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
-            Bubble* b = layer_.bubbleAt({c, r});
+            Bubble* b = cells_.at(cells_.index({c, r}));
             if (!b || b->isEmpty()) continue;
             if (rotating && layer_.bubbleDiameter > 0 &&
                 layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach)
@@ -122,20 +124,17 @@ int HoldSurvey::markHeldBubbles() {
     return loose;
 }
 
-void HoldSurvey::spreadHold(GridIndex start) {
+void HoldSurvey::spreadHold(int start) {
     // The spread is depth first from the start: an empty cell is held only when a gear beside
     // it is held already when it is reached, so the visiting order is part of the result.
-    std::vector<GridIndex>& open = open_;
+    std::vector<int32_t>& open = openCells_;
     open.clear();
     open.push_back(start);
     while (!open.empty()) {
-        const GridIndex cell = open.back();
+        const int cell = open.back();
         open.pop_back();
-        Neighbours around;
-        const int count = neighbours(cell, around);
-        for (int k = 0; k < count; ++k) {
-            const GridIndex n = around[static_cast<size_t>(k)];
-            Bubble* b = layer_.bubbleAt(n);
+        for (const int32_t n : cells_.neighbours(cell)) {
+            Bubble* b = cells_.at(n);
             if (!b || b->holdState != kLoose) continue;
             if (!b->isEmpty()) {
                 b->holdState = kHeld;
@@ -144,10 +143,8 @@ void HoldSurvey::spreadHold(GridIndex start) {
             }
             b->holdState = kReached;
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
-            Neighbours besides;
-            const int nearCount = neighbours(n, besides);
-            for (int m = 0; m < nearCount; ++m) {
-                const Bubble* g = layer_.bubbleAt(besides[static_cast<size_t>(m)]);
+            for (const int32_t m : cells_.neighbours(n)) {
+                const Bubble* g = cells_.at(m);
                 if (g && g->type == BubbleKind::kGear && g->holdState == kHeld) {
                     b->holdState = kHeld;
                     break;
@@ -379,7 +376,7 @@ float HoldSurvey::clearRowsBelowVillain() {
 
 void HoldSurvey::markReachablePathCells(GridIndex start) {
     bestPathCell_ = GridIndex::none();
-    std::vector<GridIndex>& open = open_;
+    std::vector<GridIndex>& open = pathOpen_;
     open.clear();
     open.push_back(start);
     while (!open.empty()) {

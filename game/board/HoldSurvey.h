@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/board/CellTable.h"
 #include "game/board/GridIndex.h"
 
 namespace game {
@@ -32,7 +33,6 @@ public:
 
     // Writes the hold state of every live cell; answers the number of loose bubbles.
     int markHeldBubbles();
-    void spreadHold(GridIndex cell);
     void checkNets();
     // Marks the loose bubbles and lets them fall (fly and top-rule bubbles excepted).
     void checkDrops();
@@ -53,13 +53,17 @@ public:
 private:
     using Neighbours = std::array<GridIndex, 6>;
     int neighbours(GridIndex cell, Neighbours& out) const;
-    bool holdsThroughNeighbour(GridIndex cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
+    // Both on the cell table markHeldBubbles has read.
+    bool holdsThroughNeighbour(int cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
+    void spreadHold(int cell);
 
     ShotCycle& cycle_;
     LayerBoardPlay& layer_;
     GridIndex bestPathCell_;
     // Work buffers kept between passes, so that a pass allocates nothing once they have grown.
-    std::vector<GridIndex> open_;
+    CellTable cells_;
+    std::vector<int32_t> openCells_;
+    std::vector<GridIndex> pathOpen_;
     std::vector<engine::RefPtr<Bubble>> falling_;
 };
 

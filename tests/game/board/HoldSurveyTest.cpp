@@ -100,7 +100,7 @@ const std::vector<std::string> kNetAndAnchor = {"R.......", "R......", "...GG...
 const std::vector<std::string> kNetAndAnchorHolds = {"H.......", "H......", "...HH...", "...H...", "......H.",
                                                      "......H", ".L......"};
 
-TEST_F(ShotCycleTest, HoldsComeFromTheTopNetsAndAnchorsAlsoAfterTheBoardChanged) {
+TEST_F(ShotCycleTest, HoldsComeFromTheTopNetsAndAnchorsAlsoAfterTheBoardChanges) {
     auto addSpecials = [this] {
         put({6, 5}, game::createBubbleOfKind(game::BubbleKind::kSkull));
         at(3, 2)->setTop(game::BubbleTopKind::Net, true);
@@ -143,6 +143,12 @@ TEST_F(ShotCycleTest, HoldsComeFromTheTopNetsAndAnchorsAlsoAfterTheBoardChanged)
     EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
     EXPECT_EQ(holdLetters(), kNetAndAnchorHolds);
     EXPECT_EQ(holdStates(), fresh);
+
+    // Once the live board starts a row lower, the top row no longer touches it: (0,0) is loose.
+    layer_->geometry.startLine = 1;
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 2);
+    EXPECT_EQ(at(0, 0)->holdState, game::HoldSurvey::kLoose);
+    EXPECT_EQ(at(0, 1)->holdState, game::HoldSurvey::kHeld);
 }
 
 }  // namespace

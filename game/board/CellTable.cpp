@@ -1,0 +1,38 @@
+#include "game/board/CellTable.h"
+
+#include <algorithm>
+
+#include "game/board/LayerBoardPlay.h"
+
+namespace game {
+
+void CellTable::read(const LayerBoardPlay& layer) {
+    const BoardGeometry& geometry = layer.geometry;
+    const int rows = std::max(0, geometry.rows), cols = std::max(0, geometry.cols);
+    const auto size = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    if (rows != rows_ || cols != cols_ || geometry.startLine != startLine_) {
+        rows_ = rows;
+        cols_ = cols;
+        startLine_ = geometry.startLine;
+        around_.resize(size);
+        count_.resize(size);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) {
+                std::array<GridIndex, 6> around;
+                const int n = geometry.neighbourCells({c, r}, around);
+                const auto i = static_cast<size_t>(index({c, r}));
+                for (int k = 0; k < n; ++k) around_[i][static_cast<size_t>(k)] = index(around[static_cast<size_t>(k)]);
+                count_[i] = static_cast<uint8_t>(n);
+            }
+    }
+    // As bubbleAt answers: nothing past a stored row's end.
+    cells_.assign(size, nullptr);
+    const int stored = std::min(rows, static_cast<int>(layer.board.size()));
+    for (int r = 0; r < stored; ++r) {
+        const auto& row = layer.board[static_cast<size_t>(r)];
+        const int width = std::min(cols, static_cast<int>(row.size()));
+        for (int c = 0; c < width; ++c) cells_[static_cast<size_t>(index({c, r}))] = row[static_cast<size_t>(c)].get();
+    }
+}
+
+}  // namespace game
