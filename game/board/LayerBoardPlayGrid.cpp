@@ -2,6 +2,8 @@
 // placing bubbles, the empty bottom rows, whole-board refresh and repositioning, and the
 // survey of colors and kinds.
 #include <algorithm>
+#include <cstdint>
+#include <set>
 
 #include "game/board/LayerBoardPlay.h"
 #include "game/bubbles/Bubble.h"
@@ -16,6 +18,26 @@ namespace game {
 namespace {
 
 bool isColorIndex(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 8; }
+
+// The board colors a bubble shows (its second one included), gathered as bits: a survey meets
+// every cell, and the set of colors takes each color once at the end.
+class ColorsSeen {
+public:
+    void add(const Bubble& b) {
+        addColor(b.color());
+        if (b.type == BubbleKind::kColor) addColor(b.storedSecondColor());
+    }
+    void insertInto(std::set<BubbleColors>& colors) const {
+        for (int c = 1; c <= 8; ++c)
+            if (bits_ & (1u << c)) colors.insert(static_cast<BubbleColors>(c));
+    }
+
+private:
+    void addColor(BubbleColors c) {
+        if (isColorIndex(c)) bits_ |= 1u << toInt(c);
+    }
+    uint32_t bits_ = 0;
+};
 }  // namespace
 
 Bubble* LayerBoardPlay::bubbleAt(GridIndex cell) const {
@@ -143,13 +165,11 @@ int LayerBoardPlay::countOccupiedRows() const {
 
 void LayerBoardPlay::rebuildBoardColors() {
     colorsOnBoard.clear();
+    ColorsSeen seen;
     for (auto& row : board)
-        for (auto& b : row) {
-            if (!b) continue;
-            if (isColorIndex(b->color())) colorsOnBoard.insert(b->color());
-            if (b->type == BubbleKind::kColor && isColorIndex(b->storedSecondColor()))
-                colorsOnBoard.insert(b->storedSecondColor());
-        }
+        for (auto& b : row)
+            if (b) seen.add(*b);
+    seen.insertInto(colorsOnBoard);
 }
 
 void LayerBoardPlay::surveyBoard() {
@@ -160,20 +180,20 @@ void LayerBoardPlay::surveyBoard() {
     int colorCount = 0;
     gemCount = 0;
     typeTenCount = 0;
+    ColorsSeen seen;
     // The last live row can be the last stored row: never read past it.
     for (int r = std::min(liveRows, rows - 1); r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
             Bubble* b = bubbleAt({c, r});
             if (!b) continue;
-            if (isColorIndex(b->color())) colorsOnBoard.insert(b->color());
-            if (b->type == BubbleKind::kColor && isColorIndex(b->storedSecondColor()))
-                colorsOnBoard.insert(b->storedSecondColor());
+            seen.add(*b);
             if (b->isActiveColorBubble() || b->type == BubbleKind::kColorShifter) ++colorCount;
             if (b->hasGem()) ++gemCount;
             if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
             if (b->type >= 0 && b->type < BubbleKind::kCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
             if (b->type == BubbleKind::kIdleProp) ++typeTenCount;
         }
+    seen.insertInto(colorsOnBoard);
     hasRotators = kindsOnBoard[BubbleKind::kRotator];
     hasVolcanoes = kindsOnBoard[BubbleKind::kVolcano];
     secondTargetCount = gemCount;
