@@ -8,7 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
-#include "game/base/RandomPool.h"
 #include "game/board/BoardMath.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/NodeBoosterCharge.h"
@@ -245,12 +244,9 @@ void HoldSurvey::dropBubble(Bubble* b) {
             engine::JumpTo::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1), engine::RemoveSelf::create()));
         return;
     }
-    // Three draws in a row: sideways, time and height of the jump.
-    std::array<int, 3> draws{};
-    RandomPool::nextInto(draws);
-    const float x = from.x + static_cast<float>(nonNegativeModulo(draws[0], 300) - 150);
-    const double duration = nonNegativeModulo(draws[1], 6) * 0.05 + 0.8;
-    const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(draws[2], 100) + 150);
+    const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
+    const double duration = nonNegativeModulo(LayerBoardPlay::nextRandom(), 6) * 0.05 + 0.8;
+    const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) + 150);
     b->runAction(engine::Sequence::create(engine::JumpTo::create(duration, {x, -100.0f}, height, 1),
                                           engine::RemoveSelf::create()));
 }
