@@ -1,9 +1,11 @@
 #pragma once
 // Per-frame updates and timers, run once per frame by the Director. Time is counted in whole
 // frames of the Director's interval, so a timer due within a frame fires in that frame.
+#include <deque>
 #include <functional>
-#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -41,7 +43,8 @@ private:
         Ref* owner;
         int priority;
         unsigned order;
-        std::function<void(float)> fn;
+        Callback fn;
+        bool paused;  // mirrors the target's pause, so a frame needs no lookup per entry
         bool dead = false;
     };
     struct Timer {
@@ -54,14 +57,44 @@ private:
         double elapsed = 0;
         bool repeatForever;
         unsigned remaining;  // fires left after the first, when not forever
+        bool paused;
         bool firstDone = false;
         bool dead = false;
     };
-    void sweep();
+    void setPaused(const void* target, bool paused);
+    static constexpr size_t kNone = ~size_t{0};
+    size_t findTimer(const void* target, const std::string& key) const;
+    void replaceCallback(Callback& slot, Callback fn);
+    void removeUpdate(size_t index);
+    void removeTimer(size_t index);
+    void buryRemoved();
+    void compactIfSparse();
+    void sortUpdates();
+    void runUpdates(float dt);
+    void runTimers(double dt);
+    void invoke(Ref* owner, Callback& fn, float arg);
 
-    std::vector<UpdateEntry> updates_;
-    std::vector<Timer> timers_;
-    std::set<const void*> paused_;
+    // Entries stay where they are while a frame runs (a deque does not move them as it grows):
+    // removal leaves a tombstone, swept out once tombstones outnumber the living.
+    std::deque<UpdateEntry> updates_;
+    std::deque<Timer> timers_;
+    std::unordered_map<const void*, size_t> updateOf_;               // the live update of a target
+    std::unordered_map<const void*, std::vector<size_t>> timersOf_;  // live timers, in the order set
+    std::unordered_set<const void*> paused_;
+    size_t deadUpdates_ = 0;
+    size_t deadTimers_ = 0;
+    // Removed during the frame: their callbacks are let go after it, as the running one may be
+    // among them.
+    std::vector<size_t> removedUpdates_;
+    std::vector<size_t> removedTimers_;
+    // Callbacks of removed entries, destroyed once the lists are consistent again (what they
+    // captured may call back into us as it goes).
+    std::vector<Callback> buried_;
+    bool burying_ = false;
+    // A callback that replaces itself keeps running; the replacement is put in when it returns.
+    const Callback* running_ = nullptr;
+    Callback replacement_;
+    bool hasReplacement_ = false;
     unsigned nextOrder_ = 0;
     bool updating_ = false;
     bool needsSort_ = false;

@@ -212,6 +212,34 @@ TEST_F(ActionManagerMutationTest, MassStoppingLeavesTheRestInOrder) {
         running += perNode[static_cast<size_t>(n)];
     }
     EXPECT_EQ(manager().getNumberOfRunningActions(), running);
+
+    // The survivors are still found by their node.
+    nodes[1]->stopAllActions();
+    log.clear();
+    frames(1);
+    expected.clear();
+    for (int i = 0; i < kActions; ++i)
+        if (i % 3 != 0 && (i % kNodes) % 4 != 0 && i % kNodes != 1) expected += std::to_string(i) + ",";
+    EXPECT_EQ(log, expected + "|");
+    EXPECT_EQ(manager().getNumberOfRunningActions(), running - perNode[1]);
+}
+
+TEST_F(ActionManagerMutationTest, APausedNodeWaitsWhileOtherPausedNodesComeAndGo) {
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    run(c, "C");
+    c->pause();
+    run(b, "B");
+    b->pause();
+    b->resume();
+    b->pause();
+    b->stopAllActions();  // gone while paused
+    run(b, "N");          // starts afresh, not paused
+    run(a, "A");
+    EXPECT_EQ(frames(2), "~BNA|NA|");
+    c->resume();
+    EXPECT_EQ(frames(1), "~BNA|NA|CNA|");
 }
 
 }  // namespace

@@ -218,6 +218,17 @@ const MutationCase kCases[] = {
          r.update('B', 1);
      },
      "A|ABb|ABb|"},
+    {"EntriesAddedToAPausedTargetWait",
+     [](Harness& r) {
+         r.scheduler.pauseTarget(r.target('B'));
+         r.update('A', 0, [&r](int f) {
+             if (f == 1) r.timer('B', "b2");
+             if (f == 2) r.scheduler.resumeTarget(r.target('B'));
+         });
+         r.update('B', 1);
+         r.timer('B', "b");
+     },
+     "A|ABbb2|ABbb2|"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SchedulerMutationTest, ::testing::ValuesIn(kCases),
