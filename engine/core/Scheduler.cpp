@@ -115,14 +115,18 @@ void Scheduler::schedule(const void* target, Ref* owner, const std::string& key,
 }
 
 void Scheduler::removeTimer(size_t index) {
-    Timer& t = timers_[index];
-    t.dead = true;
-    ++deadTimers_;
-    if (auto it = timersOf_.find(t.target); it != timersOf_.end()) {
+    if (auto it = timersOf_.find(timers_[index].target); it != timersOf_.end()) {
         auto& list = it->second;
         list.erase(std::find(list.begin(), list.end(), index));
         if (list.empty()) timersOf_.erase(it);
     }
+    retireTimer(index);
+}
+
+void Scheduler::retireTimer(size_t index) {
+    Timer& t = timers_[index];
+    t.dead = true;
+    ++deadTimers_;
     if (updating_) removedTimers_.push_back(index);
     else buried_.push_back(std::move(t.fn));
 }
@@ -134,16 +138,10 @@ void Scheduler::unschedule(const void* target, const std::string& key) {
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (auto t = timersOf_.find(target); t != timersOf_.end()) {
-        // Taken out whole: removing one by one would edit the list being walked.
+        // Taken out whole rather than one by one from the list being walked.
         std::vector<size_t> list = std::move(t->second);
         timersOf_.erase(t);
-        for (size_t i : list) {
-            Timer& timer = timers_[i];
-            timer.dead = true;
-            ++deadTimers_;
-            if (updating_) removedTimers_.push_back(i);
-            else buried_.push_back(std::move(timer.fn));
-        }
+        for (size_t i : list) retireTimer(i);
     }
     if (auto it = updateOf_.find(target); it != updateOf_.end()) removeUpdate(it->second);
     buryRemoved();

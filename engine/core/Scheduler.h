@@ -67,6 +67,7 @@ private:
     void replaceCallback(Callback& slot, Callback fn);
     void removeUpdate(size_t index);
     void removeTimer(size_t index);
+    void retireTimer(size_t index);  // marks it dead; the caller has taken it off its target's list
     void buryRemoved();
     void compactIfSparse();
     void sortUpdates();
