@@ -45,8 +45,8 @@ void Scheduler::setPaused(const void* target, bool paused) {
         for (size_t i : t->second) timers_[i].paused = paused;
 }
 
-void Scheduler::replaceCallback(Callback& slot, Callback fn) {
-    if (&slot == running_) {
+void Scheduler::replaceCallback(const void* list, size_t index, Callback& slot, Callback fn) {
+    if (list == runningList_ && index == runningIndex_) {
         replacement_ = std::move(fn);
         hasReplacement_ = true;
     } else {
@@ -59,7 +59,7 @@ void Scheduler::scheduleUpdate(const void* target, Ref* owner, int priority, std
         // Scheduling twice keeps one update; a new priority takes effect.
         UpdateEntry& e = updates_[it->second];
         if (e.priority != priority) { e.priority = priority; needsSort_ = true; }
-        replaceCallback(e.fn, std::move(fn));
+        replaceCallback(&updates_, it->second, e.fn, std::move(fn));
         return;
     }
     // Order only grows, so an entry that does not go before the last one keeps the list sorted.
@@ -95,7 +95,7 @@ void Scheduler::schedule(const void* target, Ref* owner, const std::string& key,
     if (!fn) return;
     if (size_t i = findTimer(target, key); i != kNone) {
         // Rescheduling a key changes its timing without restarting the count from zero.
-        replaceCallback(timers_[i].fn, std::move(fn));
+        replaceCallback(&timers_, i, timers_[i].fn, std::move(fn));
         timers_[i].interval = interval < 0 ? 0 : interval;
         return;
     }
@@ -193,15 +193,20 @@ void Scheduler::sortUpdates() {
     needsSort_ = false;
 }
 
-void Scheduler::invoke(Ref* owner, Callback& fn, float arg) {
-    Hold hold(owner);
-    running_ = &fn;
+template <class Entries>
+void Scheduler::invoke(Entries& entries, size_t index, float arg) {
+    Hold hold(entries[index].owner);
+    Callback fn = std::move(entries[index].fn);
+    runningList_ = &entries;
+    runningIndex_ = index;
     fn(arg);
-    running_ = nullptr;
+    runningList_ = nullptr;
     if (hasReplacement_) {
-        fn = std::move(replacement_);
+        entries[index].fn = std::move(replacement_);
         replacement_ = nullptr;
         hasReplacement_ = false;
+    } else {
+        entries[index].fn = std::move(fn);
     }
 }
 
@@ -209,9 +214,8 @@ void Scheduler::runUpdates(float dt) {
     // Entries added during this frame wait for the next one.
     const size_t count = updates_.size();
     for (size_t i = 0; i < count; ++i) {
-        UpdateEntry& e = updates_[i];
-        if (e.dead || e.paused) continue;
-        invoke(e.owner, e.fn, dt);
+        if (updates_[i].dead || updates_[i].paused) continue;
+        invoke(updates_, i, dt);
     }
 }
 
@@ -231,7 +235,7 @@ void Scheduler::runTimers(double dt) {
         bool last = !t.repeatForever && t.remaining == 0;
         if (!t.repeatForever && t.remaining > 0) --t.remaining;
         if (last) removeTimer(i);
-        invoke(t.owner, t.fn, static_cast<float>(fired));
+        invoke(timers_, i, static_cast<float>(fired));  // `t` may move while it runs
     }
 }
 

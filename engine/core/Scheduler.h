@@ -1,7 +1,6 @@
 #pragma once
 // Per-frame updates and timers, run once per frame by the Director. Time is counted in whole
 // frames of the Director's interval, so a timer due within a frame fires in that frame.
-#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -64,7 +63,7 @@ private:
     void setPaused(const void* target, bool paused);
     static constexpr size_t kNone = ~size_t{0};
     size_t findTimer(const void* target, const std::string& key) const;
-    void replaceCallback(Callback& slot, Callback fn);
+    void replaceCallback(const void* list, size_t index, Callback& slot, Callback fn);
     void removeUpdate(size_t index);
     void removeTimer(size_t index);
     void retireTimer(size_t index);  // marks it dead; the caller has taken it off its target's list
@@ -73,12 +72,13 @@ private:
     void sortUpdates();
     void runUpdates(float dt);
     void runTimers(double dt);
-    void invoke(Ref* owner, Callback& fn, float arg);
+    template <class Entries>
+    void invoke(Entries& entries, size_t index, float arg);
 
-    // Entries stay where they are while a frame runs (a deque does not move them as it grows):
-    // removal leaves a tombstone, swept out once tombstones outnumber the living.
-    std::deque<UpdateEntry> updates_;
-    std::deque<Timer> timers_;
+    // Positions do not change while a frame runs: removal leaves a tombstone, swept out once
+    // tombstones outnumber the living.
+    std::vector<UpdateEntry> updates_;
+    std::vector<Timer> timers_;
     std::unordered_map<const void*, size_t> updateOf_;               // the live update of a target
     std::unordered_map<const void*, std::vector<size_t>> timersOf_;  // live timers, in the order set
     std::unordered_set<const void*> paused_;
@@ -92,8 +92,10 @@ private:
     // captured may call back into us as it goes).
     std::vector<Callback> buried_;
     bool burying_ = false;
-    // A callback that replaces itself keeps running; the replacement is put in when it returns.
-    const Callback* running_ = nullptr;
+    // The running callback is moved out of its entry (the list may grow under it). One that
+    // replaces itself keeps running; the replacement is put in when it returns.
+    const void* runningList_ = nullptr;
+    size_t runningIndex_ = 0;
     Callback replacement_;
     bool hasReplacement_ = false;
     unsigned nextOrder_ = 0;
