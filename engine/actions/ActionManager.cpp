@@ -1,11 +1,16 @@
 #include "engine/actions/ActionManager.h"
 
+#include <algorithm>
+
 #include "engine/actions/Action.h"
 #include "engine/core/Node.h"
 
 namespace engine {
 
 namespace {
+// Tombstones are swept out once there are this many and they outnumber the living entries.
+constexpr size_t kMinTombstonesToSweep = 64;
+
 // A removed entry may hold the last reference to its action or target while that very object
 // is inside one of its own methods (a node stopping its actions from its cleanup). The pool
 // keeps what we drop until the end of the frame.
@@ -23,100 +28,118 @@ ActionManager::~ActionManager() {
     // Destructors that run below see an empty, consistent manager.
     std::vector<Entry> entries;
     entries.swap(entries_);
-    live_.clear();
-    paused_.clear();
+    entryOf_.clear();
+    targets_.clear();
+    dying_.clear();
+    live_ = 0;
+    pausedTargets_ = 0;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     // One action object runs once at a time; a second run of a running action is ignored.
-    for (const Entry& e : entries_)
-        if (!e.dead && e.action == action) return;
-    entries_.push_back(Entry{action, target, false});
-    ++live_[target];
-    if (paused) paused_.insert(target);
+    if (!entryOf_.emplace(action, entries_.size()).second) return;
+    TargetActions& actions = targets_[target];
+    ++actions.live;
+    actions.entries.push_back(entries_.size());
+    if (paused) setPaused(actions, true);
+    entries_.push_back(Entry{action, target, &actions, false});
+    ++live_;
     action->startWithTarget(target);
 }
 
-void ActionManager::markDead(Entry& e) {
+void ActionManager::markDead(size_t index) {
+    Entry& e = entries_[index];
     if (e.dead) return;
     e.dead = true;
-    hasDead_ = true;
-    auto it = live_.find(e.target.get());
-    if (it != live_.end() && --it->second == 0) {
-        live_.erase(it);
-        paused_.erase(e.target.get());
+    --live_;
+    dying_.push_back(index);
+    entryOf_.erase(e.action.get());
+    if (--e.actions->live == 0) {
+        setPaused(*e.actions, false);
+        targets_.erase(e.target.get());
     }
     e.action->stop();
 }
 
+template <class Pred>
+void ActionManager::removeFromTarget(const Node* target, Match match, Pred pred) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    // Walked outside the record: the record goes when the target's last action does.
+    std::vector<size_t> positions = std::move(it->second.entries);
+    for (size_t i : positions) {
+        if (entries_[i].dead || !pred(*entries_[i].action)) continue;
+        markDead(i);
+        if (match == Match::kFirst) break;
+    }
+    if (auto kept = targets_.find(target); kept != targets_.end()) {
+        std::vector<size_t>& list = kept->second.entries;
+        positions.insert(positions.end(), list.begin(), list.end());
+        list = std::move(positions);
+    }
+    sweep();
+}
+
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    for (Entry& e : entries_) {
-        if (!e.dead && e.action == action) {
-            markDead(e);
-            break;
-        }
-    }
+    if (auto it = entryOf_.find(action); it != entryOf_.end()) markDead(it->second);
     sweep();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!target) return;
-    for (Entry& e : entries_)
-        if (e.target == target) markDead(e);
-    sweep();
+    removeFromTarget(target, Match::kAll, [](const Action&) { return true; });
 }
 
 void ActionManager::removeActionByTag(int tag, Node* target) {
     if (!target || tag == Action::kInvalidTag) return;
-    for (Entry& e : entries_) {
-        if (!e.dead && e.target == target && e.action->getTag() == tag) {
-            markDead(e);
-            break;
-        }
-    }
-    sweep();
+    removeFromTarget(target, Match::kFirst, [tag](const Action& a) { return a.getTag() == tag; });
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (!target || tag == Action::kInvalidTag) return;
-    for (Entry& e : entries_)
-        if (e.target == target && e.action->getTag() == tag) markDead(e);
-    sweep();
+    removeFromTarget(target, Match::kAll, [tag](const Action& a) { return a.getTag() == tag; });
 }
 
 void ActionManager::removeAllActions() {
-    for (Entry& e : entries_) markDead(e);
+    for (size_t i = 0; i < entries_.size(); ++i) markDead(i);
     sweep();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (!target || tag == Action::kInvalidTag) return nullptr;
-    for (const Entry& e : entries_)
-        if (!e.dead && e.target == target && e.action->getTag() == tag) return e.action.get();
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (size_t i : it->second.entries)
+        if (!entries_[i].dead && entries_[i].action->getTag() == tag) return entries_[i].action.get();
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = live_.find(target);
-    return it == live_.end() ? 0 : it->second;
+    auto it = targets_.find(target);
+    return it == targets_.end() ? 0 : it->second.live;
 }
 
-size_t ActionManager::getNumberOfRunningActions() const {
-    size_t n = 0;
-    for (const Entry& e : entries_)
-        if (!e.dead) ++n;
-    return n;
+void ActionManager::setPaused(TargetActions& actions, bool paused) {
+    if (actions.paused == paused) return;
+    actions.paused = paused;
+    if (paused) ++pausedTargets_;
+    else --pausedTargets_;
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (live_.count(target)) paused_.insert(target);
+    if (auto it = targets_.find(target); it != targets_.end()) setPaused(it->second, true);
 }
 
-void ActionManager::resumeTarget(Node* target) { paused_.erase(target); }
+void ActionManager::resumeTarget(Node* target) {
+    if (auto it = targets_.find(target); it != targets_.end()) setPaused(it->second, false);
+}
 
-bool ActionManager::isTargetPaused(const Node* target) const { return paused_.count(target) != 0; }
+bool ActionManager::isTargetPaused(const Node* target) const {
+    auto it = targets_.find(target);
+    return it != targets_.end() && it->second.paused;
+}
 
 void ActionManager::update(double dt) {
     if (updating_) return;
@@ -124,38 +147,51 @@ void ActionManager::update(double dt) {
     // Entries appended during the loop (actions started by callbacks) wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (entries_[i].dead || paused_.count(entries_[i].target.get())) continue;
+        if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) continue;
         // Held across the step: the action may stop itself, remove its target from the scene
         // or drop the last outside reference to either.
         RefPtr<Action> action = entries_[i].action;
         RefPtr<Node> target = entries_[i].target;
         action->step(dt);
-        Entry& e = entries_[i];  // the vector may have grown during the step
-        if (!e.dead && action->isDone()) markDead(e);
+        if (!entries_[i].dead && action->isDone()) markDead(i);  // the list may have grown during the step
     }
     updating_ = false;
     sweep();
 }
 
 void ActionManager::sweep() {
-    if (updating_ || !hasDead_) return;
-    hasDead_ = false;
+    if (updating_ || dying_.empty()) return;
+    // Let go in list order, whatever order they died in.
+    std::sort(dying_.begin(), dying_.end());
     std::vector<Entry> removed;
-    size_t kept = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        if (entries_[i].dead) {
-            removed.push_back(std::move(entries_[i]));
-        } else {
-            if (kept != i) entries_[kept] = std::move(entries_[i]);
-            ++kept;
-        }
-    }
-    entries_.erase(entries_.begin() + static_cast<long>(kept), entries_.end());
-    for (Entry& e : removed) {
+    removed.reserve(dying_.size());
+    for (size_t i : dying_) {
+        Entry& e = entries_[i];
         keepUntilFrameEnd(e.action.get());
         keepUntilFrameEnd(e.target.get());
+        removed.push_back(Entry{std::move(e.action), std::move(e.target), nullptr, true});
     }
+    tombstones_ += dying_.size();
+    dying_.clear();
+    compactIfSparse();
     // `removed` dies here, after the list is whole again: destructors may call back into us.
+}
+
+void ActionManager::compactIfSparse() {
+    if (tombstones_ < kMinTombstonesToSweep || tombstones_ <= live_) return;
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].dead) continue;
+        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        ++kept;
+    }
+    entries_.erase(entries_.begin() + static_cast<long>(kept), entries_.end());
+    tombstones_ = 0;
+    for (auto& [target, actions] : targets_) actions.entries.clear();
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        entryOf_[entries_[i].action.get()] = i;
+        entries_[i].actions->entries.push_back(i);
+    }
 }
 
 }  // namespace engine

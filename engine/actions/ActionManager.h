@@ -5,7 +5,6 @@
 // stops its own actions inside a callback lives until the frame ends. Removing an action stops
 // it; a finished action is stopped, then removed.
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -29,7 +28,7 @@ public:
     void removeAllActions();
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-    size_t getNumberOfRunningActions() const;
+    size_t getNumberOfRunningActions() const { return live_; }
     void pauseTarget(Node* target);
     void resumeTarget(Node* target);
     bool isTargetPaused(const Node* target) const;
@@ -38,21 +37,37 @@ public:
     void update(double dt);
 
 private:
+    // What a target has running. It exists only while the target has live actions (a node that
+    // is not running adds its new ones paused anyway), so no address outlives its node.
+    struct TargetActions {
+        size_t live = 0;
+        bool paused = false;
+        std::vector<size_t> entries;  // positions in the list, in the order started; may hold dead ones
+    };
     struct Entry {
         RefPtr<Action> action;
         RefPtr<Node> target;
+        TargetActions* actions;  // valid while the entry is live
         bool dead = false;
     };
-    void markDead(Entry& e);
+    enum class Match { kFirst, kAll };
+    template <class Pred>
+    void removeFromTarget(const Node* target, Match match, Pred pred);
+    void setPaused(TargetActions& actions, bool paused);
+    void markDead(size_t index);
     void sweep();
+    void compactIfSparse();
 
+    // Removed entries stay as tombstones (positions do not move while a frame runs) and are
+    // swept out once they outnumber the living.
     std::vector<Entry> entries_;
-    // Live actions per target. Pausing is remembered only while a target has actions (a node
-    // that is not running adds its new ones paused anyway), so no address outlives its node.
-    std::unordered_map<const Node*, size_t> live_;
-    std::unordered_set<const Node*> paused_;
+    std::unordered_map<const Action*, size_t> entryOf_;  // live actions
+    std::unordered_map<const Node*, TargetActions> targets_;
+    std::vector<size_t> dying_;  // marked dead, still holding their action and target
+    size_t live_ = 0;
+    size_t pausedTargets_ = 0;  // while none is paused, a frame looks at no target's record
+    size_t tombstones_ = 0;
     bool updating_ = false;
-    bool hasDead_ = false;
 };
 
 }  // namespace engine
