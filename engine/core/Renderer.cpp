@@ -1,5 +1,7 @@
 #include "engine/core/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 CommandVertices& CommandVertices::operator=(const CommandVertices& other) {
@@ -16,8 +18,9 @@ Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode
     cmd.kind = DrawCommand::Kind::Triangles;
     cmd.texture = texture;
     cmd.blend = blend;
-    const size_t first = vertices_.size();
-    vertices_.resize(first + vertexCount);
+    const size_t first = usedVertices_;
+    usedVertices_ += vertexCount;
+    if (vertices_.size() < usedVertices_) vertices_.resize(std::max(usedVertices_, vertices_.size() * 2));
     cmd.vertices.store_ = &vertices_;
     cmd.vertices.first_ = first;
     cmd.vertices.count_ = vertexCount;

@@ -73,16 +73,22 @@ struct DrawCommand {
 // allocating.
 class Renderer {
 public:
+    Renderer() = default;
+    // Recorded commands point at this renderer's vertex array, so a renderer is never moved;
+    // a copy gives the copied commands vertices of their own.
+    Renderer(const Renderer&) = default;
+    Renderer& operator=(const Renderer&) = default;
+
     void clear() {
         commands_.clear();
-        vertices_.clear();
+        usedVertices_ = 0;
     }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
 
-    // A triangles command of `vertexCount` vertices for the caller to fill in; the returned
-    // room is valid until the next command is recorded.
+    // A triangles command of `vertexCount` vertices for the caller to fill in, every one of
+    // them (the room may hold an earlier frame's); it is valid until the next command.
     Vertex* addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend = BlendMode::Alpha);
 
     // A textured (or plain, when texture is null) rectangle of `size` under `transform`;
@@ -100,7 +106,9 @@ public:
 
 private:
     std::vector<DrawCommand> commands_;
+    // Only the first `usedVertices_` belong to this frame; the rest is room kept made.
     std::vector<Vertex> vertices_;
+    size_t usedVertices_ = 0;
 };
 
 }  // namespace engine
