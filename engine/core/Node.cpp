@@ -216,12 +216,6 @@ void Node::setSkewY(float s) {
     markTransformDirty(true);
 }
 
-void Node::markTransformDirty(bool linear) {
-    if (linear) linearDirty_ = true;
-    offsetDirty_ = true;
-    invalidateWorldTransform();
-}
-
 void Node::invalidateWorldTransform() {
     if (!worldValid_) return;
     worldValid_ = false;

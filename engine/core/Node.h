@@ -181,7 +181,11 @@ protected:
     void detachChild(size_t index, bool cleanup);
     // Every setter that moves, turns, scales or skews the node, or shifts its anchor, calls
     // this; `linear` when the rotation, scale or skew part changed, not just the offset.
-    void markTransformDirty(bool linear);
+    void markTransformDirty(bool linear) {
+        if (linear) linearDirty_ = true;
+        offsetDirty_ = true;
+        if (worldValid_) invalidateWorldTransform();
+    }
     // Drops the cached world transform of this node and its subtree. A node whose cache is
     // already gone has none below it either, so the walk stops there.
     void invalidateWorldTransform();
