@@ -28,6 +28,7 @@ Node::~Node() {
     }
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        child->invalidateWorldTransform();
         child->release();
     }
     children_.clear();
@@ -56,6 +57,7 @@ void Node::insertChild(Node* child, int z) {
     if (!child || child->parent_ || child == this || child->isAncestorOf(this)) return;
     child->retain();
     child->parent_ = this;
+    child->invalidateWorldTransform();
     child->localZOrder_ = z;
     child->orderOfArrival_ = g_nextArrival++;
     children_.push_back(child);
@@ -100,6 +102,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
+    child->invalidateWorldTransform();
     children_.erase(children_.begin() + static_cast<long>(index));
     child->release();
 }
@@ -126,6 +129,7 @@ void Node::removeAllChildren(bool cleanup) {
         }
         if (cleanup) child->cleanup();
         child->parent_ = nullptr;
+        child->invalidateWorldTransform();
     }
     for (Node* child : children) child->release();
 }
@@ -165,46 +169,102 @@ void Node::sortAllChildren() {
 
 // --- geometry -----------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) { position_ = p; }
+void Node::setPosition(const Vec2& p) {
+    position_ = p;
+    markTransformDirty(false);
+}
 
 void Node::setNormalizedPosition(const Vec2& p) {
     Size s = parent_ ? parent_->getContentSize() : Size();
     setPosition(Vec2(p.x * s.width, p.y * s.height));
 }
 
-void Node::setAnchorPoint(const Vec2& a) { anchor_ = a; }
+void Node::setAnchorPoint(const Vec2& a) {
+    anchor_ = a;
+    markTransformDirty(false);
+}
 
-void Node::setContentSize(const Size& s) { contentSize_ = s; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchor_ = ignore;
+    markTransformDirty(false);
+}
+
+void Node::setContentSize(const Size& s) {
+    contentSize_ = s;
+    // The size only moves the node through its anchor.
+    markTransformDirty(false);
+}
+
+void Node::setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+    markTransformDirty(true);
+}
+
+void Node::setRotation3D(const Vec3& r) {
+    rotation3D_ = r;
+    markTransformDirty(true);
+}
+
+void Node::setSkewX(float s) {
+    skewX_ = s;
+    markTransformDirty(true);
+}
+
+void Node::setSkewY(float s) {
+    skewY_ = s;
+    markTransformDirty(true);
+}
+
+void Node::invalidateWorldTransform() {
+    if (!worldValid_) return;
+    worldValid_ = false;
+    for (Node* child : children_) child->invalidateWorldTransform();
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
-AffineTransform Node::getNodeToParentTransform() const {
+const AffineTransform& Node::getNodeToParentTransform() const {
     // parent <- translate(position) * rotate(-rotation) * skew * scale * translate(-anchor)
-    Vec2 anchorPts = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
-    float radians = degreesToRadians(-rotation3D_.z);
-    float c = std::cos(radians), s = std::sin(radians);
-    AffineTransform t;
-    t.a = c * scaleX_;
-    t.b = s * scaleX_;
-    t.c = -s * scaleY_;
-    t.d = c * scaleY_;
-    if (skewX_ != 0 || skewY_ != 0) {
-        AffineTransform rotation{c, s, -s, c, 0, 0};
-        AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
-        AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
-        t = rotation * skew * scale;
+    AffineTransform& t = localTransform_;
+    if (linearDirty_) {
+        float radians = degreesToRadians(-rotation3D_.z);
+        float c = std::cos(radians), s = std::sin(radians);
+        t.a = c * scaleX_;
+        t.b = s * scaleX_;
+        t.c = -s * scaleY_;
+        t.d = c * scaleY_;
+        if (skewX_ != 0 || skewY_ != 0) {
+            AffineTransform rotation{c, s, -s, c, 0, 0};
+            AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
+            AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
+            t = rotation * skew * scale;
+        }
+        linearDirty_ = false;
+        offsetDirty_ = true;
     }
-    t.tx = position_.x - (t.a * anchorPts.x + t.c * anchorPts.y);
-    t.ty = position_.y - (t.b * anchorPts.x + t.d * anchorPts.y);
+    if (offsetDirty_) {
+        Vec2 anchorPts = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
+        t.tx = position_.x - (t.a * anchorPts.x + t.c * anchorPts.y);
+        t.ty = position_.y - (t.b * anchorPts.x + t.d * anchorPts.y);
+        offsetDirty_ = false;
+    }
     return t;
 }
 
-AffineTransform Node::getNodeToWorldTransform() const {
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    if (worldValid_) return worldTransform_;
+    // A node keeps a cache only under cached ancestors, so that dropping caches can stop at
+    // the first node without one.
+    if (parent_) parent_->getNodeToWorldTransform();
+    // Composed from this node outwards, the order answers have always been computed in.
     AffineTransform t = getNodeToParentTransform();
     for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
-    return t;
+    worldTransform_ = t;
+    worldValid_ = true;
+    return worldTransform_;
 }
 
 Vec2 Node::getWorldPosition() const {
@@ -357,7 +417,7 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                  const Color3B& parentColor) {
     if (!visible_) return;
-    AffineTransform world = parentTransform * getNodeToParentTransform();
+    const AffineTransform world = parentTransform * getNodeToParentTransform();
     uint8_t opacity = static_cast<uint8_t>(unsigned(opacity_) * parentOpacity / 255);
     Color3B color(static_cast<uint8_t>(unsigned(color_.r) * parentColor.r / 255),
                   static_cast<uint8_t>(unsigned(color_.g) * parentColor.g / 255),

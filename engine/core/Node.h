@@ -86,31 +86,33 @@ public:
     Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
     // Scenes and layers place their origin, not their anchor, at the position.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
-    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+    void setIgnoreAnchorPointForPosition(bool ignore);
     const Size& getContentSize() const { return contentSize_; }
     virtual void setContentSize(const Size& s);
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
-    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
-    virtual void setScaleX(float s) { scaleX_ = s; }
-    virtual void setScaleY(float s) { scaleY_ = s; }
+    virtual void setScale(float s) { setScale(s, s); }
+    void setScale(float sx, float sy);
+    virtual void setScaleX(float s) { setScale(s, scaleY_); }
+    virtual void setScaleY(float s) { setScale(scaleX_, s); }
     // Degrees, clockwise-positive. The 3-D rotation is kept for nodes that draw in depth;
     // its z component is the same as the 2-D rotation.
     float getRotation() const { return rotation3D_.z; }
-    virtual void setRotation(float degrees) { rotation3D_.z = degrees; }
+    virtual void setRotation(float degrees) { setRotation3D(Vec3(rotation3D_.x, rotation3D_.y, degrees)); }
     const Vec3& getRotation3D() const { return rotation3D_; }
-    void setRotation3D(const Vec3& r) { rotation3D_ = r; }
+    void setRotation3D(const Vec3& r);
     float getSkewX() const { return skewX_; }
     float getSkewY() const { return skewY_; }
-    void setSkewX(float s) { skewX_ = s; }
-    void setSkewY(float s) { skewY_ = s; }
+    void setSkewX(float s);
+    void setSkewY(float s);
     Rect getBoundingBox() const;
 
-    AffineTransform getNodeToParentTransform() const;
+    // Both are kept until something they depend on changes: a setter of this node for the
+    // first, of this node or an ancestor (or a change of parent) for the second.
+    const AffineTransform& getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
-    AffineTransform getNodeToWorldTransform() const;
+    const AffineTransform& getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
     Vec2 convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
     Vec2 convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
@@ -177,6 +179,16 @@ public:
 protected:
     void insertChild(Node* child, int z);
     void detachChild(size_t index, bool cleanup);
+    // Every setter that moves, turns, scales or skews the node, or shifts its anchor, calls
+    // this; `linear` when the rotation, scale or skew part changed, not just the offset.
+    void markTransformDirty(bool linear) {
+        if (linear) linearDirty_ = true;
+        offsetDirty_ = true;
+        if (worldValid_) invalidateWorldTransform();
+    }
+    // Drops the cached world transform of this node and its subtree. A node whose cache is
+    // already gone has none below it either, so the walk stops there.
+    void invalidateWorldTransform();
 
     std::vector<Node*> children_;
     Node* parent_ = nullptr;
@@ -195,6 +207,13 @@ protected:
     Vec3 rotation3D_;
     float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
+    // Cached transforms: the local one is rebuilt in two parts, since a move (the common
+    // change) needs no trigonometry.
+    mutable AffineTransform localTransform_;
+    mutable AffineTransform worldTransform_;
+    mutable bool linearDirty_ = true;
+    mutable bool offsetDirty_ = true;
+    mutable bool worldValid_ = false;
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;

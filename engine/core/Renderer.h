@@ -20,11 +20,37 @@ enum class BlendMode { Alpha, Additive };
 // Effects applied to a drawn texture by the backend; the list is ordered.
 enum class FragmentEffect { None, GreyScale };
 
+// The triangles of one command, three vertices each. A recorded command looks into the vertex
+// array its renderer keeps for the whole frame (valid until that renderer is cleared); a copy
+// of a command carries its own vertices, so it may outlive the renderer.
+class CommandVertices {
+public:
+    CommandVertices() = default;
+    CommandVertices(const CommandVertices& other) : owned_(other.begin(), other.end()) {}
+    CommandVertices& operator=(const CommandVertices& other);
+    CommandVertices(CommandVertices&&) noexcept = default;
+    CommandVertices& operator=(CommandVertices&&) noexcept = default;
+
+    size_t size() const { return store_ ? count_ : owned_.size(); }
+    bool empty() const { return size() == 0; }
+    const Vertex* begin() const { return store_ ? store_->data() + first_ : owned_.data(); }
+    const Vertex* end() const { return begin() + size(); }
+    const Vertex& operator[](size_t i) const { return begin()[i]; }
+    const Vertex& front() const { return *begin(); }
+    const Vertex& back() const { return end()[-1]; }
+
+private:
+    friend class Renderer;
+    std::vector<Vertex> owned_;
+    const std::vector<Vertex>* store_ = nullptr;
+    size_t first_ = 0, count_ = 0;
+};
+
 struct DrawCommand {
     enum class Kind { Triangles, Text, Placeholder };
     Kind kind = Kind::Triangles;
     RefPtr<Texture2D> texture;         // null: untextured color
-    std::vector<Vertex> vertices;      // triangles, three vertices each
+    CommandVertices vertices;
     BlendMode blend = BlendMode::Alpha;
     std::vector<FragmentEffect> effects;
     // Text and placeholders: the string, the font file and size, laid into `box` under `transform`.
@@ -43,12 +69,27 @@ struct DrawCommand {
     float globalZ = 0;
 };
 
+// Both lists keep their capacity from frame to frame, so a steady scene records without
+// allocating.
 class Renderer {
 public:
-    void clear() { commands_.clear(); }
+    Renderer() = default;
+    // Recorded commands point at this renderer's vertex array, so a renderer is never moved;
+    // a copy gives the copied commands vertices of their own.
+    Renderer(const Renderer&) = default;
+    Renderer& operator=(const Renderer&) = default;
+
+    void clear() {
+        commands_.clear();
+        usedVertices_ = 0;
+    }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
     void add(DrawCommand command) { commands_.push_back(std::move(command)); }
+
+    // A triangles command of `vertexCount` vertices for the caller to fill in, every one of
+    // them (the room may hold an earlier frame's); it is valid until the next command.
+    Vertex* addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend = BlendMode::Alpha);
 
     // A textured (or plain, when texture is null) rectangle of `size` under `transform`;
     // `uv` is the source rectangle in 0..1 texture space, top-left origin.
@@ -65,6 +106,9 @@ public:
 
 private:
     std::vector<DrawCommand> commands_;
+    // Only the first `usedVertices_` belong to this frame; the rest is room kept made.
+    std::vector<Vertex> vertices_;
+    size_t usedVertices_ = 0;
 };
 
 }  // namespace engine

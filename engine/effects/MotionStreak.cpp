@@ -68,10 +68,6 @@ void MotionStreak::draw(Renderer& renderer, const AffineTransform& world, uint8_
     const size_t n = line.size();
     if (n < 2) return;
 
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Triangles;
-    cmd.texture = texture_;
-    cmd.blend = blend_;
     std::vector<Vertex> left(n), right(n);
     const float half = stroke_ / 2;
     for (size_t i = 0; i < n; ++i) {
@@ -86,10 +82,10 @@ void MotionStreak::draw(Renderer& renderer, const AffineTransform& world, uint8_
         left[i] = {parentWorld_.apply(line[i].pos + across), c, {0, v}};
         right[i] = {parentWorld_.apply(line[i].pos - across), c, {1, v}};
     }
-    cmd.vertices.reserve((n - 1) * 6);
-    for (size_t i = 0; i + 1 < n; ++i)
-        cmd.vertices.insert(cmd.vertices.end(), {left[i], right[i], left[i + 1], left[i + 1], right[i], right[i + 1]});
-    renderer.add(std::move(cmd));
+    Vertex* out = renderer.addTriangles(texture_.get(), (n - 1) * 6, blend_);
+    for (size_t i = 0; i + 1 < n; ++i) {
+        for (const Vertex& v : {left[i], right[i], left[i + 1], left[i + 1], right[i], right[i + 1]}) *out++ = v;
+    }
 }
 
 }  // namespace engine

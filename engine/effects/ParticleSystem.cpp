@@ -242,11 +242,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, uint
     AffineTransform toNode;  // birth origins into this node's space
     if (config_.positionType == PositionType::Free) toNode = getWorldToNodeTransform();
     else if (config_.positionType == PositionType::Relative) toNode = getParentToNodeTransform();
-    DrawCommand cmd;
-    cmd.kind = DrawCommand::Kind::Triangles;
-    cmd.texture = texture_;
-    cmd.blend = blend_;
-    cmd.vertices.reserve(particles_.size() * 6);
+    Vertex* out = renderer.addTriangles(texture_.get(), particles_.size() * 6, blend_);
     for (const Particle& p : particles_) {
         Vec2 centre = p.pos;
         if (config_.positionType != PositionType::Grouped) centre += toNode.apply(p.origin);
@@ -260,9 +256,8 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, uint
         Vertex br{corner(half, -half), c, {1, 1}};
         Vertex tl{corner(-half, half), c, {0, 0}};
         Vertex tr{corner(half, half), c, {1, 0}};
-        cmd.vertices.insert(cmd.vertices.end(), {bl, br, tl, tl, br, tr});
+        for (const Vertex& v : {bl, br, tl, tl, br, tr}) *out++ = v;
     }
-    renderer.add(std::move(cmd));
 }
 
 }  // namespace engine

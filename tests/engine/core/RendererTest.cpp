@@ -1,0 +1,72 @@
+// The draw list shares one vertex array between its commands and keeps it from frame to frame.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Renderer.h"
+
+using engine::AffineTransform;
+using engine::Color4B;
+using engine::DrawCommand;
+using engine::Rect;
+using engine::Renderer;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+// A unit quad moved to (i, 2i): each command's first vertex tells which quad it is.
+void recordQuads(Renderer& renderer, int count) {
+    for (int i = 0; i < count; ++i) {
+        AffineTransform at{1, 0, 0, 1, static_cast<float>(i), static_cast<float>(2 * i)};
+        renderer.addQuad(nullptr, at, Size(1, 1), Rect(0, 0, 1, 1), Color4B(10, 20, 30, 40));
+    }
+}
+
+TEST(RendererTest, EachCommandKeepsItsOwnVerticesWhileTheSharedArrayGrows) {
+    Renderer renderer;
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.clear();
+        renderer.addText("between", "font.ttf", 12, Size(10, 10), AffineTransform(), Color4B(), 0, 0);
+        recordQuads(renderer, 1000);
+        engine::Vertex* streak = renderer.addTriangles(nullptr, 3);
+        for (int k = 0; k < 3; ++k) streak[k].pos = Vec2(-1, static_cast<float>(k));
+
+        const std::vector<DrawCommand>& commands = renderer.commands();
+        ASSERT_EQ(commands.size(), 1002u) << "frame " << frame << ": clear leaves nothing behind";
+        EXPECT_TRUE(commands[0].vertices.empty());
+        for (int i = 0; i < 1000; ++i) {
+            const DrawCommand& quad = commands[static_cast<size_t>(i) + 1];
+            ASSERT_EQ(quad.vertices.size(), 6u);
+            EXPECT_EQ(quad.vertices.front().pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
+            EXPECT_EQ(quad.vertices.back().pos, Vec2(static_cast<float>(i) + 1, static_cast<float>(2 * i) + 1));
+            EXPECT_EQ(quad.vertices[2].color, Color4B(10, 20, 30, 40));
+        }
+        ASSERT_EQ(commands.back().vertices.size(), 3u);
+        EXPECT_EQ(commands.back().vertices[2].pos, Vec2(-1, 2));
+    }
+}
+
+TEST(RendererTest, ACopiedCommandOutlivesTheRendererThatRecordedIt) {
+    std::vector<DrawCommand> kept;
+    {
+        Renderer renderer;
+        recordQuads(renderer, 3);
+        kept = renderer.commands();
+        renderer.clear();
+        recordQuads(renderer, 1);  // the shared array is reused for something else
+    }
+    ASSERT_EQ(kept.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(kept[static_cast<size_t>(i)].vertices.size(), 6u);
+        EXPECT_EQ(kept[static_cast<size_t>(i)].vertices[0].pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
+    }
+    // Copies of copies and assignments carry the vertices along too.
+    DrawCommand again = kept[2];
+    kept.clear();
+    again = DrawCommand(again);
+    ASSERT_EQ(again.vertices.size(), 6u);
+    EXPECT_EQ(again.vertices[5].pos, Vec2(3, 5));
+}
+
+}  // namespace
