@@ -68,8 +68,10 @@ void aimUpdates(benchmark::State& state, game::LayerBoardPlay* layer) {
         state.SkipWithError("the layer was not made");
         return;
     }
-    const engine::Vec2 fan[] = {{300, 150}, {-300, 150}, {200, 300}, {-80, 400},
-                                {600, 150}, {-600, 140}, {700, 120}, {-650, 110}};
+    // All within the aim's angle limit (an invalid aim returns early and would flatter the
+    // time); the shallow ones bounce off a wall once or twice.
+    const engine::Vec2 fan[] = {{300, 150}, {-300, 150}, {250, 150}, {-250, 150},
+                                {200, 150}, {-150, 150}, {100, 150}, {-50, 150}};
     size_t bounces = 0;
     int i = 0;
     for (auto _ : state) {

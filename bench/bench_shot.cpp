@@ -6,7 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "bench/BenchWorld.h"
 #include "dev/bot/BoardBot.h"
@@ -14,6 +16,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/scene/SceneBase.h"
 
 namespace {
 
@@ -63,10 +66,14 @@ struct FullBoard {
         layer = world.openLevel(bench::kSyntheticLevel);
         cycle = game::ShotCycle::of(layer);
     }
-    // Paints the board afresh and makes the red shot, outside the timed part.
+    // Paints the board afresh, fills the random queue as the base scene keeps it between shots,
+    // and makes the red shot, outside the timed part. With an empty queue every draw would
+    // seed the C generator again (about a microsecond each, three draws per drop).
     game::ColorBubble* prepare() const {
         paintFullBoard(*layer, rows);
         cycle->hold.surveyBoard();
+        std::vector<int>& pool = LayerBoardPlay::rands;
+        while (pool.size() < game::SceneBase::kRandomPoolLimit) pool.push_back(std::rand());
         game::ColorBubble* shot = game::ColorBubble::create(BubbleColors::Red);
         layer->boardNode->addChild(shot);
         return shot;
@@ -176,11 +183,13 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(matchTime + surveyTime).count());
         removed += group;
         loose += freed;
+        engine::Director::getInstance()->step(2.0);  // what was taken off is let go
     }
     state.counters["removed"] = benchmark::Counter(static_cast<double>(removed), benchmark::Counter::kAvgIterations);
     state.counters["loose"] = benchmark::Counter(static_cast<double>(loose), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_MatchAndHoldSurveyOnFullBoard)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed painting is a hundred times the timed part.
+BENCHMARK(BM_MatchAndHoldSurveyOnFullBoard)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_BotPlaysLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
