@@ -13,6 +13,9 @@ double positive(double dt) { return dt > 0 ? dt : 0; }
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     double total = 0;
+    // Reserved once: landing effects build dozens of these in one frame.
+    actions_.reserve(actions.size());
+    starts_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
         actions_.emplace_back(a);

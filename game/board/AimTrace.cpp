@@ -95,7 +95,7 @@ public:
             }
 
             const GridIndex c = geo_.cellAt(p);
-            const AimCellInfo info = geo_.inStorage(c) ? board_.cellInfo(c) : AimCellInfo{};
+            const AimCellInfo info = storedCellInfo(c);
             const bool shielded = set_.rotatorsOnBoard && info.exists && info.shielded;
 
             if (rotating) {
@@ -154,6 +154,15 @@ public:
     }
 
 private:
+    // The path takes several steps through each cell, and the board does not change while it
+    // is traced: a cell is read once per run of steps in it.
+    const AimCellInfo& storedCellInfo(GridIndex c) {
+        if (c == infoCell_) return info_;
+        infoCell_ = c;
+        info_ = geo_.inStorage(c) ? board_.cellInfo(c) : AimCellInfo{};
+        return info_;
+    }
+
     void addPoint(const engine::Vec2& p) {
         out_.path.push_back(p);
         if (out_.leafStop.isNone()) out_.pathToLeaf.push_back(p);
@@ -329,6 +338,8 @@ private:
     int misses_ = 0;
     engine::Vec2 lastBounce_{-1, -1};
     bool hasLastBounce_ = false;
+    GridIndex infoCell_ = GridIndex::none();
+    AimCellInfo info_;
 };
 
 }  // namespace

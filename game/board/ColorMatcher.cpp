@@ -150,6 +150,15 @@ void ColorMatcher::gatherCandidates() {
 }
 
 int ColorMatcher::markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag) {
+    return fillByColor(start, color, minCount, startDelay, flag, true);
+}
+
+int ColorMatcher::markGroupByColorOnClearBoard(GridIndex start, BubbleColors color, int minCount, bool flag) {
+    return fillByColor(start, color, minCount, 0, flag, false);
+}
+
+int ColorMatcher::fillByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag,
+                              bool lookForEarlierMarks) {
     auto joins = [&](Bubble* b, GridIndex) { return !isShieldedByRotator(b) && b->matchesColor(color, flag, true); };
     auto mark = [&](Bubble* b, Bubble* n, GridIndex cell, int level) -> Bubble* {
         if (level != 0 && !n->matchesColor(color, flag, true)) return nullptr;
@@ -161,7 +170,7 @@ int ColorMatcher::markGroupByColor(GridIndex start, BubbleColors color, int minC
         marked_.push_back({cell, b});
         return b;
     };
-    return floodFill(start, minCount, startDelay, true, true, joins, mark);
+    return floodFill(start, minCount, startDelay, true, lookForEarlierMarks, joins, mark);
 }
 
 int ColorMatcher::markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag) {

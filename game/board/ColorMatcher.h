@@ -43,6 +43,8 @@ public:
     // it was smaller than minCount (then nothing stays marked). `flag` is the strict-shell
     // switch of the color test: the aim preview passes true.
     int markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag);
+    // markGroupByColor at delay 0 on a board the caller has cleared of marks.
+    int markGroupByColorOnClearBoard(GridIndex start, BubbleColors color, int minCount, bool flag);
     // The same, joining bubbles that match `reference` (both colors of two-color bubbles).
     int markGroupLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag);
     // markGroupLikeBubble (delay 0, no strict shell) on a board the caller has cleared of marks:
@@ -79,6 +81,8 @@ private:
     template <class Joins, class Mark>
     int floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule, bool lookForEarlierMarks,
                   Joins joins, Mark mark);
+    int fillByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag,
+                    bool lookForEarlierMarks);
     int fillLikeBubble(GridIndex start, Bubble* reference, int minCount, int startDelay, bool flag,
                        bool lookForEarlierMarks);
     // Lists the bubbles already marked at a whole distance the fill from startDelay can reach:

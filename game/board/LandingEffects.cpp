@@ -142,8 +142,11 @@ bool LandingEffects::countDownCounterBubbles() {
     const int first = std::min(layer_.liveRows, layer_.rows) - 1;
     for (int r = first; r >= 0 && r > first - layer_.visibleRowLimit; --r)
         for (int c = 0; c < layer_.cols; ++c) {
-            auto* counter = dynamic_cast<CounterBubble*>(layer_.bubbleAt({c, r}));
-            if (!counter || counter->type != BubbleKind::kCounter || counter->count <= 0) continue;
+            // The kind first: a cast per cell of the visible rows costs more than the rest.
+            Bubble* b = layer_.bubbleAt({c, r});
+            if (!b || b->type != BubbleKind::kCounter) continue;
+            auto* counter = dynamic_cast<CounterBubble*>(b);
+            if (!counter || counter->count <= 0) continue;
             if (counter->decrementCount()) continue;
             spawned = true;
             ColorBubble* fresh = ColorBubble::create(layer_.randomBoardColor());

@@ -3,6 +3,7 @@
 // reachable cells some specials drop bubbles into.
 #include <cmath>
 #include <deque>
+#include <typeinfo>
 
 #include "engine/core/Sprite.h"
 #include "engine/input/Touch.h"
@@ -13,6 +14,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/LayerBoosterBall.h"
 #include "game/board/LayerGuideTip.h"
+#include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/TurningBubbles.h"
@@ -111,8 +113,11 @@ public:
         info.shielded = shields_ && layer_.isShieldedByRotator(b);
         info.blocksPassing = b->hasTop(BubbleTopKind::Ice) || b->hasTop(BubbleTopKind::BeeCell) ||
                              b->hasTop(BubbleTopKind::AlienMonster);
-        if (const auto* empty = dynamic_cast<const EmptyCellBubble*>(b)) info.arrowDirection = empty->windAngle;
-        if (const auto* wall = dynamic_cast<const BounceWallBubble*>(b)) {
+        // Neither class has subclasses: the exact type says what a cast would.
+        const std::type_info& look = typeid(*b);
+        if (look == typeid(EmptyCellBubble)) info.arrowDirection = static_cast<const EmptyCellBubble*>(b)->windAngle;
+        if (look == typeid(BounceWallBubble)) {
+            const auto* wall = static_cast<const BounceWallBubble*>(b);
             info.deflectorCode = wall->wallCode;
             info.mirrorRotation = wall->viewRoot ? wall->viewRoot->getRotation() : 0.0f;
         }
@@ -342,7 +347,9 @@ int LayerBoardPlay::markAimPreview(const AimPreviewKey& key, bool& repeatable) {
                 return 0;
             }
             if (!touches) return 0;
-            const int b = markGroupByColor(key.target, key.color, 3, 0, true);
+            // The marks were cleared above: no earlier marks to look for.
+            ShotCycle* cycle = ShotCycle::of(this);
+            const int b = cycle ? cycle->matcher.markGroupByColorOnClearBoard(key.target, key.color, 3, true) : 0;
             Bubble* shooter = shooterBubbles.empty() ? nullptr : shooterBubbles.front().get();
             const int c = touchNeighbours(shooter, key.target, false);
             if (c == 0 && b <= 2) clearAllMarks();

@@ -349,7 +349,8 @@ void Bubble::refreshAlien() {
 void Bubble::refreshMarkOverlay() {
     ++markOverlayRefreshes;
     if (!viewRoot) return;
-    const std::string name = layoutName(1752);
+    // Redrawn on every aim move: the name is made once.
+    static const std::string name = layoutName(1752);
     engine::Node* highlight = viewRoot->getChildByName(name);
     const bool marked = markDistance >= 0 && markKind != kMarkWithoutHighlight;
     if (!marked) {

@@ -267,14 +267,19 @@ void TouchSpecials::touchHelmet(GridIndex cell) {
     if (layer_.rows <= 0) return;
     const int bottom = std::min(layer_.liveRows, layer_.rows - 1);
     const int count = std::max(0, layer_.visibleRowLimit) + 1;
-    for (int r = bottom; r >= 0 && r > bottom - count; --r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            Bubble* b = layer_.bubbleAt({c, r});
+    // Read on every aim move: the rows are walked directly, as bubbleAt would read them.
+    const int storedRows = static_cast<int>(layer_.board.size());
+    for (int r = std::min(bottom, storedRows - 1); r >= 0 && r > bottom - count; --r) {
+        const auto& row = layer_.board[static_cast<size_t>(r)];
+        const int width = std::min(layer_.cols, static_cast<int>(row.size()));
+        for (int c = 0; c < width; ++c) {
+            Bubble* b = row[static_cast<size_t>(c)].get();
             if (!b || !b->hasTop(BubbleTopKind::Helmet) || b->helmetState != 1) continue;
             if (std::find(touched.begin(), touched.end(), b) != touched.end()) continue;
             b->helmetState = 0;
             if (b->helmetSkeleton) b->helmetSkeleton->setAnimation(0, "close", false);
         }
+    }
 }
 
 void TouchSpecials::checkCloudTouch(GridIndex cell) {

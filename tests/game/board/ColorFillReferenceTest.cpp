@@ -326,6 +326,29 @@ TEST_F(ColorFillReferenceTest, FillsMarkWhatTheSweepMarksInItsOrder) {
     EXPECT_GT(grown, 40);
 }
 
+// The aim preview's fill skips the look for earlier marks on a board it has just cleared:
+// there it must mark and answer as the full fill does.
+TEST_F(ColorFillReferenceTest, FillOnAClearedBoardMarksAsTheFullFill) {
+    ASSERT_NE(openBoard({}), nullptr);
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        paintRandomBoard(false);
+        const GridIndex start = anyCell();
+        const BubbleColors color = chance(80) && layer_->bubbleAt(start) ? layer_->bubbleAt(start)->color() : anyColor();
+        const bool flag = chance(50);
+
+        const std::vector<CellMarks> before = marks();
+        const int expected = cycle_->matcher.markGroupByColor(start, color, 3, 0, flag);
+        const std::vector<Bubble*> expectedGroup = cycle_->matcher.lastGroup();
+        const std::vector<CellMarks> expectedMarks = marks();
+        restore(before);
+
+        EXPECT_EQ(cycle_->matcher.markGroupByColorOnClearBoard(start, color, 3, flag), expected);
+        EXPECT_TRUE(marks() == expectedMarks);
+        EXPECT_EQ(cycle_->matcher.lastGroup(), expectedGroup);
+    }
+}
+
 TEST_F(ColorFillReferenceTest, BestColorSearchAnswersAsTheFullBoardSearch) {
     ASSERT_NE(openBoard({}), nullptr);
     int answered = 0, targeted = 0;
