@@ -22,6 +22,7 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
         starts_.push_back(total);
         total += a->getDuration();
     }
+    enter(0);
     return initWithDuration(total);
 }
 
@@ -44,24 +45,29 @@ Sequence* Sequence::reverse() const {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     ++run_;
-    index_ = 0;
     lastReached_ = false;
     done_ = false;
     leftover_ = 0;
-    if (!actions_.empty()) actions_[0]->startWithTarget(target);
+    enter(0);
+    if (current_) current_->startWithTarget(target);
+}
+
+void Sequence::enter(size_t index) {
+    index_ = index;
+    current_ = index < actions_.size() ? actions_[index].get() : nullptr;
 }
 
 void Sequence::stop() {
-    if (!done_ && index_ < actions_.size()) actions_[index_]->stop();
+    if (!done_ && current_) current_->stop();
     ActionInterval::stop();
 }
 
 // Finishes the running child and starts the next; false when this sequence was stopped or
 // restarted meanwhile.
 bool Sequence::advance(unsigned run) {
-    actions_[index_]->stop();
-    ++index_;
-    if (index_ < actions_.size()) actions_[index_]->startWithTarget(target_);
+    current_->stop();
+    enter(index_ + 1);
+    if (current_) current_->startWithTarget(target_);
     return !interrupted(run);
 }
 
@@ -71,8 +77,7 @@ void Sequence::step(double dt) {
     elapsed_ += dt;
     const unsigned run = run_;
     double remaining = dt;
-    while (index_ < actions_.size()) {
-        FiniteTimeAction* a = actions_[index_].get();
+    while (FiniteTimeAction* a = current_) {
         a->step(remaining);
         if (interrupted(run) || !a->isDone()) return;
         remaining = a->leftover();
@@ -85,8 +90,7 @@ void Sequence::step(double dt) {
 void Sequence::update(float t) {
     const unsigned run = run_;
     const double now = static_cast<double>(t) * duration_;
-    while (index_ < actions_.size()) {
-        FiniteTimeAction* a = actions_[index_].get();
+    while (FiniteTimeAction* a = current_) {
         const double start = starts_[index_];
         const double d = a->getDuration();
         const bool last = index_ + 1 == actions_.size();

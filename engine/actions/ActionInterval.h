@@ -48,7 +48,11 @@ public:
 private:
     bool interrupted(unsigned run) const { return run != run_ || !target_; }
     bool advance(unsigned run);
+    void enter(size_t index);
 
+    // The running child, actions_[index_] (null past the end), kept so that a frame's step
+    // reaches it without a trip through the list's storage.
+    FiniteTimeAction* current_ = nullptr;
     std::vector<RefPtr<FiniteTimeAction>> actions_;
     std::vector<double> starts_;  // start time of each child within the sequence
     size_t index_ = 0;            // the running child; started unless past the end

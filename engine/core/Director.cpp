@@ -76,7 +76,8 @@ void Director::render() {
     if (running_) running_->visit(renderer_, AffineTransform::identity(), 255, Color3B::white());
     // Global z overrides tree order; nearly every frame has none, and then nothing moves.
     std::vector<DrawCommand>& commands = renderer_.commands();
-    bool reorder = std::any_of(commands.begin(), commands.end(), [](const DrawCommand& c) { return c.globalZ != 0; });
+    bool reorder = renderer_.isLayered() &&
+                   std::any_of(commands.begin(), commands.end(), [](const DrawCommand& c) { return c.globalZ != 0; });
     if (reorder)
         std::stable_sort(commands.begin(), commands.end(),
                          [](const DrawCommand& a, const DrawCommand& b) { return a.globalZ < b.globalZ; });

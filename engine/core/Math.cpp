@@ -12,17 +12,6 @@ Rect Rect::unionWith(const Rect& r) const {
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-AffineTransform AffineTransform::operator*(const AffineTransform& m) const {
-    AffineTransform r;
-    r.a = a * m.a + c * m.b;
-    r.b = b * m.a + d * m.b;
-    r.c = a * m.c + c * m.d;
-    r.d = b * m.c + d * m.d;
-    r.tx = a * m.tx + c * m.ty + tx;
-    r.ty = b * m.tx + d * m.ty + ty;
-    return r;
-}
-
 AffineTransform AffineTransform::inverted() const {
     float det = a * d - b * c;
     if (det == 0) return {0, 0, 0, 0, 0, 0};  // a zero-scale node maps everything to its origin

@@ -103,8 +103,12 @@ struct AffineTransform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     static constexpr AffineTransform identity() { return {}; }
     Vec2 apply(const Vec2& p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
-    // this applied after `inner`: result(p) = this(inner(p)).
-    AffineTransform operator*(const AffineTransform& inner) const;
+    // this applied after `inner`: result(p) = this(inner(p)). Inline: every drawn node
+    // composes at least one per frame.
+    AffineTransform operator*(const AffineTransform& m) const {
+        return {a * m.a + c * m.b, b * m.a + d * m.b, a * m.c + c * m.d,
+                b * m.c + d * m.d, a * m.tx + c * m.ty + tx, b * m.tx + d * m.ty + ty};
+    }
     AffineTransform inverted() const;
     Rect applyToRect(const Rect& r) const;
 };

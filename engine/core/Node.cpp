@@ -434,6 +434,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         std::vector<DrawCommand>& commands = renderer.commands();
         for (size_t k = firstCommand; k < commands.size(); ++k)
             if (commands[k].globalZ == 0) commands[k].globalZ = globalZOrder_;
+        if (commands.size() > firstCommand) renderer.markLayered();
     }
 }
 

@@ -190,34 +190,37 @@ protected:
     // already gone has none below it either, so the walk stops there.
     void invalidateWorldTransform();
 
-    std::vector<Node*> children_;
-    Node* parent_ = nullptr;
-    std::string name_;
-    int tag_ = kInvalidTag;
-    void* userData_ = nullptr;
-    RefPtr<Ref> userObject_;
-    int localZOrder_ = 0;
-    float globalZOrder_ = 0;
-    unsigned orderOfArrival_ = 0;
-    bool reorderDirty_ = false;
+    // Fields a moving node reads or writes every frame (its step and its visit) come first,
+    // so that with the vtable and reference count they share the object's first cache lines;
+    // a scene of thousands of sprites is bound by those lines, not by arithmetic.
     Vec2 position_;
-    Vec2 anchor_;
-    Size contentSize_;
-    float scaleX_ = 1, scaleY_ = 1;
-    Vec3 rotation3D_;
-    float skewX_ = 0, skewY_ = 0;
-    bool ignoreAnchor_ = false;
     // Cached transforms: the local one is rebuilt in two parts, since a move (the common
     // change) needs no trigonometry.
     mutable AffineTransform localTransform_;
-    mutable AffineTransform worldTransform_;
     mutable bool linearDirty_ = true;
     mutable bool offsetDirty_ = true;
     mutable bool worldValid_ = false;
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
+    bool reorderDirty_ = false;
+    bool ignoreAnchor_ = false;
+    int localZOrder_ = 0;
+    float globalZOrder_ = 0;
+    std::vector<Node*> children_;
+    Vec2 anchor_;
+    Size contentSize_;
+    float scaleX_ = 1, scaleY_ = 1;
+    Vec3 rotation3D_;
+    float skewX_ = 0, skewY_ = 0;
+    mutable AffineTransform worldTransform_;
+    Node* parent_ = nullptr;
+    unsigned orderOfArrival_ = 0;
     bool running_ = false;
+    int tag_ = kInvalidTag;
+    std::string name_;
+    void* userData_ = nullptr;
+    RefPtr<Ref> userObject_;
 };
 
 }  // namespace engine

@@ -14,8 +14,11 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    // Inline: every frame retains and releases each running action and its target.
+    void retain() { ++refCount_; }
+    void release() {
+        if (--refCount_ == 0) delete this;
+    }
     Ref* autorelease();
     int getReferenceCount() const { return refCount_; }
 

@@ -82,10 +82,18 @@ public:
     void clear() {
         commands_.clear();
         usedVertices_ = 0;
+        layered_ = false;
     }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
-    void add(DrawCommand command) { commands_.push_back(std::move(command)); }
+    void add(DrawCommand command) {
+        if (command.globalZ != 0) layered_ = true;
+        commands_.push_back(std::move(command));
+    }
+    // Whether a command may carry a global z (one of them was given one since the last
+    // clear); a list that is not layered is already in drawing order.
+    bool isLayered() const { return layered_; }
+    void markLayered() { layered_ = true; }
 
     // A triangles command of `vertexCount` vertices for the caller to fill in, every one of
     // them (the room may hold an earlier frame's); it is valid until the next command.
@@ -109,6 +117,7 @@ private:
     // Only the first `usedVertices_` belong to this frame; the rest is room kept made.
     std::vector<Vertex> vertices_;
     size_t usedVertices_ = 0;
+    bool layered_ = false;
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ bool Sprite::setTexture(const std::string& file) {
     source_ = file;
     Texture2D* texture = TextureCache::instance().addImage(file);
     if (!texture) {
-        frame_.reset();
+        setFrame(nullptr);
         setContentSize(Size());
         return false;
     }
@@ -46,7 +46,7 @@ bool Sprite::setTexture(const std::string& file) {
 
 void Sprite::setTexture(Texture2D* texture) {
     if (!texture) {
-        frame_.reset();
+        setFrame(nullptr);
         setContentSize(Size());
         return;
     }
@@ -58,17 +58,17 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::instance().resolve(frameName);
     source_ = frameName;
     if (!frame) {
-        frame_.reset();
+        setFrame(nullptr);
         setContentSize(Size());
         return false;
     }
-    frame_ = frame;
+    setFrame(frame);
     setContentSize(frame->getOriginalSize());
     return true;
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
-    frame_ = frame;
+    setFrame(frame);
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
@@ -85,29 +85,41 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
         }
         return;
     }
-    Texture2D* texture = frame_->getTexture();
-    Size texSize = texture->contentSize();
-    if (texSize.width <= 0 || texSize.height <= 0) return;
-    const Rect& r = frame_->getRect();
-    Size frameSize = frame_->isRotated() ? Size(r.size.height, r.size.width) : r.size;
-    Rect uv(r.origin.x / texSize.width, r.origin.y / texSize.height, r.size.width / texSize.width,
-            r.size.height / texSize.height);
-    // Trimmed frames sit inside their original size, shifted by their offset from its centre.
-    Size original = frame_->getOriginalSize();
-    Vec2 corner((original.width - frameSize.width) / 2 + frame_->getOffset().x,
-                (original.height - frameSize.height) / 2 + frame_->getOffset().y);
+    const FrameQuad& q = quad_;
+    if (!q.texture) return;
     Size content = getContentSize();
-    float sx = original.width > 0 ? content.width / original.width : 1;
-    float sy = original.height > 0 ? content.height / original.height : 1;
-    AffineTransform local{sx, 0, 0, sy, corner.x * sx, corner.y * sy};
+    float sx = q.original.width > 0 ? content.width / q.original.width : 1;
+    float sy = q.original.height > 0 ? content.height / q.original.height : 1;
+    AffineTransform local{sx, 0, 0, sy, q.corner.x * sx, q.corner.y * sy};
     AffineTransform t = world * local;
-    if (frame_->isRotated()) {
+    if (q.rotated) {
         // The atlas holds the frame turned clockwise; turn it back while drawing.
-        AffineTransform unrotate{0, -1, 1, 0, 0, frameSize.height};
-        renderer.addQuad(texture, t * unrotate, r.size, uv, Color4B(color, opacity), flipY_, flipX_, blend_, effects_);
+        AffineTransform unrotate{0, -1, 1, 0, 0, q.frameSize.height};
+        renderer.addQuad(q.texture, t * unrotate, q.rectSize, q.uv, Color4B(color, opacity), flipY_, flipX_, blend_,
+                         effects_);
         return;
     }
-    renderer.addQuad(texture, t, frameSize, uv, Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
+    renderer.addQuad(q.texture, t, q.frameSize, q.uv, Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
+}
+
+void Sprite::setFrame(SpriteFrame* frame) {
+    frame_ = frame;
+    quad_ = FrameQuad();
+    if (!frame || !frame->getTexture()) return;
+    Texture2D* texture = frame->getTexture();
+    Size texSize = texture->contentSize();
+    if (texSize.width <= 0 || texSize.height <= 0) return;
+    const Rect& r = frame->getRect();
+    quad_.texture = texture;
+    quad_.rotated = frame->isRotated();
+    quad_.rectSize = r.size;
+    quad_.frameSize = quad_.rotated ? Size(r.size.height, r.size.width) : r.size;
+    quad_.uv = Rect(r.origin.x / texSize.width, r.origin.y / texSize.height, r.size.width / texSize.width,
+                    r.size.height / texSize.height);
+    // Trimmed frames sit inside their original size, shifted by their offset from its centre.
+    quad_.original = frame->getOriginalSize();
+    quad_.corner = Vec2((quad_.original.width - quad_.frameSize.width) / 2 + frame->getOffset().x,
+                        (quad_.original.height - quad_.frameSize.height) / 2 + frame->getOffset().y);
 }
 
 }  // namespace engine
