@@ -82,4 +82,25 @@ private:
     float diameter_ = 0.0f;
 };
 
+// The cell under points of one unchanged geometry: cellAt's answer with the row height, the
+// scroll and the half-diameter worked out once, for ray marches asking thousands of points.
+// Made from the geometry as it is; stale once its size, scroll or rotation changes.
+class CellLocator {
+public:
+    explicit CellLocator(const BoardGeometry& geometry);
+    GridIndex unrotatedCellAt(const engine::Vec2& point) const;
+    GridIndex cellAt(const engine::Vec2& point) const {
+        return rotating_ ? geometry_.cellAt(point) : unrotatedCellAt(point);
+    }
+
+private:
+    const BoardGeometry& geometry_;
+    bool rotating_;
+    bool sized_;
+    double top_ = 0;  // the y row 0's band counts down from
+    double rowHeight_ = 0;
+    double diameter_ = 0;
+    double halfDiameter_ = 0;
+};
+
 }  // namespace game
