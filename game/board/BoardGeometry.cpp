@@ -37,11 +37,6 @@ float BoardGeometry::verticalOffset() const {
     return 0.0f;
 }
 
-bool BoardGeometry::isValidCell(GridIndex cell) const {
-    if (cell.col < 0 || cell.row < startLine || cell.row < 0 || cell.row >= rows) return false;
-    return cell.col < rowWidth(cell.row);
-}
-
 engine::Vec2 BoardGeometry::unrotatedCellPosition(GridIndex cell) const {
     const float d = diameter_;
     const float x = (cell.row % 2 == 0) ? d * static_cast<float>(cell.col) + d / 2 + kSideMargin

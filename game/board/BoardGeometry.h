@@ -50,8 +50,12 @@ public:
 
     // Cells of a row: cols for even rows, cols - 1 for odd ones.
     int rowWidth(int row) const { return (row % 2 == 0) ? cols : cols - 1; }
-    // Column 0.., row startLine..rows-1, inside the row's width.
-    bool isValidCell(GridIndex cell) const;
+    // Column 0.., row startLine..rows-1, inside the row's width. Inline: ray marches and
+    // fills ask it for every step.
+    bool isValidCell(GridIndex cell) const {
+        if (cell.col < 0 || cell.row < startLine || cell.row < 0 || cell.row >= rows) return false;
+        return cell.col < rowWidth(cell.row);
+    }
     // Inside the stored arrays: every row stores cols cells, rows above startLine included.
     bool inStorage(GridIndex cell) const {
         return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows;
