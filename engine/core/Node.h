@@ -35,6 +35,8 @@ public:
     Node* getParent() const { return parent_; }
     const std::vector<Node*>& getChildren() const { return children_; }
     size_t getChildrenCount() const { return children_.size(); }
+    // Room for n children, for a builder that knows how many it is about to add.
+    void reserveChildren(size_t n) { children_.reserve(n); }
     // First direct child with the name (one level only; chain calls for paths). Virtual so
     // that a container widget can answer for the children it keeps in an inner node.
     virtual Node* getChildByName(const std::string& name) const;

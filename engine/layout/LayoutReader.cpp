@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <vector>
@@ -33,7 +34,9 @@ Node* makeSprite(const LayoutNodeDesc& desc) {
 }
 
 struct Registry {
-    std::map<std::string, LayoutReader::Factory> factories;
+    // Shared so that a build holds on to the factory it runs while that factory registers
+    // types itself (even its own), without copying the function for every node.
+    std::unordered_map<std::string, std::shared_ptr<const LayoutReader::Factory>> factories;
     std::map<std::string, std::shared_ptr<const LayoutFile>> files;  // by full path
     // By the name callers ask for, null for a name no file answers: bubbles made by the
     // hundred ask for the same few layouts, and a found name needs no path search again.
@@ -43,8 +46,8 @@ struct Registry {
     std::vector<std::string> prefixes{""};
 
     Registry() {
-        factories["node"] = makeNode;
-        factories["sprite"] = makeSprite;
+        factories["node"] = std::make_shared<const LayoutReader::Factory>(makeNode);
+        factories["sprite"] = std::make_shared<const LayoutReader::Factory>(makeSprite);
     }
 
     // The remembered answer for `name`, or null when there is none yet.
@@ -69,9 +72,16 @@ Registry& registry() {
 }
 
 // One tree being built: the files on the way down, to stop a layout that includes itself.
+// Bubbles build one per look, so it holds no copies and allocates nothing.
 struct Build {
-    std::string source;
-    std::vector<const LayoutFile*> files;
+    const std::string& source;
+    std::array<const LayoutFile*, LayoutReader::kMaxNesting + 1> files{};
+    size_t depth = 0;
+
+    bool isOnTheWay(const LayoutFile* file) const {
+        return std::find(files.begin(), files.begin() + static_cast<std::ptrdiff_t>(depth), file) !=
+               files.begin() + static_cast<std::ptrdiff_t>(depth);
+    }
 };
 
 void applyCommon(Node* node, const LayoutNodeDesc& d) {
@@ -115,14 +125,14 @@ Node* buildNested(const LayoutNodeDesc& desc, Build& build) {
         LayoutDiagnostics::instance().recordMalformedFile(desc.file, "no root node");
         return nullptr;
     }
-    bool cycle = std::find(build.files.begin(), build.files.end(), file.get()) != build.files.end();
-    if (cycle || static_cast<int>(build.files.size()) >= LayoutReader::kMaxNesting) {
+    bool cycle = build.isOnTheWay(file.get());
+    if (cycle || static_cast<int>(build.depth) >= LayoutReader::kMaxNesting) {
         LayoutDiagnostics::instance().recordMalformedFile(desc.file, cycle ? "includes itself" : "nested too deeply");
         return nullptr;
     }
-    build.files.push_back(file.get());
+    build.files[build.depth++] = file.get();
     Node* node = buildTree(*file->root, build);
-    build.files.pop_back();
+    --build.depth;
     if (node) attachInfo(node, "", desc.file);
     return node;
 }
@@ -135,9 +145,8 @@ Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
         Registry& r = registry();
         auto it = r.factories.find(desc.type);
         if (it != r.factories.end()) {
-            // Copied: a factory may register types itself.
-            LayoutReader::Factory factory = it->second;
-            node = factory(desc);
+            const std::shared_ptr<const LayoutReader::Factory> factory = it->second;
+            node = (*factory)(desc);
             if (!node) LayoutDiagnostics::instance().recordUnknownType(build.source, desc.type + " (failed to build)");
         } else {
             LayoutDiagnostics::instance().recordUnknownType(build.source, desc.type);
@@ -148,6 +157,7 @@ Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
     if (!node) return nullptr;
     applyCommon(node, desc);
     attachInfo(node, desc.custom, "");
+    if (!desc.children.empty()) node->reserveChildren(node->getChildrenCount() + desc.children.size());
     for (const LayoutNodeDesc& childDesc : desc.children) {
         if (Node* child = buildTree(childDesc, build)) node->addChild(child, childDesc.z);
     }
@@ -158,7 +168,7 @@ Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
 
 void LayoutReader::registerType(const std::string& type, Factory factory) {
     if (type.empty() || type == "nested" || !factory) return;
-    registry().factories[type] = std::move(factory);
+    registry().factories[type] = std::make_shared<const Factory>(std::move(factory));
 }
 
 void LayoutReader::unregisterType(const std::string& type) { registry().factories.erase(type); }
@@ -224,7 +234,8 @@ Node* LayoutReader::createNode(const std::string& name) {
         LayoutDiagnostics::instance().recordMalformedFile(name, "no root node");
         return nullptr;
     }
-    Build build{name, {file.get()}};
+    Build build{name};
+    build.files[build.depth++] = file.get();
     Node* root = buildTree(*file->root, build);
     if (root) attachInfo(root, "", name);
     return root;
@@ -241,7 +252,7 @@ Node* LayoutReader::createNodeFromData(const std::string& bytes, const std::stri
         LayoutDiagnostics::instance().recordMalformedFile(sourceName, "no root node");
         return nullptr;
     }
-    Build build{sourceName, {}};
+    Build build{sourceName};
     Node* root = buildTree(*file.root, build);
     if (root) attachInfo(root, "", sourceName);
     return root;

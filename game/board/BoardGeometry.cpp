@@ -37,11 +37,6 @@ float BoardGeometry::verticalOffset() const {
     return 0.0f;
 }
 
-bool BoardGeometry::isValidCell(GridIndex cell) const {
-    if (cell.col < 0 || cell.row < startLine || cell.row < 0 || cell.row >= rows) return false;
-    return cell.col < rowWidth(cell.row);
-}
-
 engine::Vec2 BoardGeometry::unrotatedCellPosition(GridIndex cell) const {
     const float d = diameter_;
     const float x = (cell.row % 2 == 0) ? d * static_cast<float>(cell.col) + d / 2 + kSideMargin
@@ -58,13 +53,7 @@ engine::Vec2 BoardGeometry::cellPosition(GridIndex cell) const {
 }
 
 GridIndex BoardGeometry::unrotatedCellAt(const engine::Vec2& point) const {
-    const int h = rowHeight();
-    if (h <= 0 || diameter_ <= 0) return GridIndex::none();
-    const double g = static_cast<double>(startLine) * h + verticalOffset();
-    const int row = truncToInt((g + screenHeight - kTopMargin - point.y) / h);
-    double x = static_cast<double>(point.x) - kSideMargin;
-    if (row % 2 != 0) x -= diameter_ / 2.0;
-    return {truncToInt(x / diameter_), row};
+    return CellLocator(*this).unrotatedCellAt(point);
 }
 
 GridIndex BoardGeometry::cellAt(const engine::Vec2& point) const {
@@ -99,6 +88,27 @@ engine::Vec2 BoardGeometry::topLinePosition() const {
 
 float BoardGeometry::ceilingY() const {
     return cellPosition({0, startLine}).y + 60.0f * bubbleScale() - 3.0f;
+}
+
+CellLocator::CellLocator(const BoardGeometry& geometry)
+    : geometry_(geometry), rotating_(geometry.mode == BoardMode::kRotating) {
+    const int h = geometry.rowHeight();
+    sized_ = h > 0 && geometry.diameter() > 0;
+    if (!sized_) return;
+    const double g = static_cast<double>(geometry.startLine) * h + geometry.verticalOffset();
+    // Summed in the order the single-point lookup always used, so every cell comes out the same.
+    top_ = g + geometry.screenHeight - BoardGeometry::kTopMargin;
+    rowHeight_ = h;
+    diameter_ = geometry.diameter();
+    halfDiameter_ = geometry.diameter() / 2.0;
+}
+
+GridIndex CellLocator::unrotatedCellAt(const engine::Vec2& point) const {
+    if (!sized_) return GridIndex::none();
+    const int row = truncToInt((top_ - point.y) / rowHeight_);
+    double x = static_cast<double>(point.x) - BoardGeometry::kSideMargin;
+    if (row % 2 != 0) x -= halfDiameter_;
+    return {truncToInt(x / diameter_), row};
 }
 
 }  // namespace game

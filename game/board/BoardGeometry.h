@@ -50,8 +50,12 @@ public:
 
     // Cells of a row: cols for even rows, cols - 1 for odd ones.
     int rowWidth(int row) const { return (row % 2 == 0) ? cols : cols - 1; }
-    // Column 0.., row startLine..rows-1, inside the row's width.
-    bool isValidCell(GridIndex cell) const;
+    // Column 0.., row startLine..rows-1, inside the row's width. Inline: ray marches and
+    // fills ask it for every step.
+    bool isValidCell(GridIndex cell) const {
+        if (cell.col < 0 || cell.row < startLine || cell.row < 0 || cell.row >= rows) return false;
+        return cell.col < rowWidth(cell.row);
+    }
     // Inside the stored arrays: every row stores cols cells, rows above startLine included.
     bool inStorage(GridIndex cell) const {
         return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows;
@@ -80,6 +84,27 @@ public:
 
 private:
     float diameter_ = 0.0f;
+};
+
+// The cell under points of one unchanged geometry: cellAt's answer with the row height, the
+// scroll and the half-diameter worked out once, for ray marches asking thousands of points.
+// Made from the geometry as it is; stale once its size, scroll or rotation changes.
+class CellLocator {
+public:
+    explicit CellLocator(const BoardGeometry& geometry);
+    GridIndex unrotatedCellAt(const engine::Vec2& point) const;
+    GridIndex cellAt(const engine::Vec2& point) const {
+        return rotating_ ? geometry_.cellAt(point) : unrotatedCellAt(point);
+    }
+
+private:
+    const BoardGeometry& geometry_;
+    bool rotating_;
+    bool sized_;
+    double top_ = 0;  // the y row 0's band counts down from
+    double rowHeight_ = 0;
+    double diameter_ = 0;
+    double halfDiameter_ = 0;
 };
 
 }  // namespace game

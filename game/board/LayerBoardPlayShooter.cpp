@@ -81,6 +81,7 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     const float width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
     const float top = std::min(cellPosition({0, 0}).y, isTallScreen() ? 1440.0f : 1280.0f);
     std::vector<Bubble*> recorded;
+    const CellLocator locator(geometry);
     for (int i = 0; i < 650; ++i) {
         const double b = -65.0 + 0.2 * i;
         float dx = static_cast<float>(20.0 / std::tan((b - 90.0) * 3.14159265358979323846 / 180.0));
@@ -98,7 +99,7 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
                 continue;
             }
             if (y >= top) break;
-            const GridIndex cell = cellAt({x, y});
+            const GridIndex cell = locator.cellAt({x, y});
             if (!isValidCell(cell)) continue;
             Bubble* bubble = bubbleAt(cell);
             if (!bubble) continue;

@@ -1,5 +1,6 @@
 #include "game/bubbles/BubbleLooks.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "engine/core/Label.h"
@@ -14,9 +15,20 @@ namespace game::looks {
 
 namespace {
 constexpr const char* kTextChildName = "text";
-}
 
-engine::Node* loadLayout(int entry) { return engine::LayoutReader::createNode(layoutName(entry)); }
+// The name of an entry, copied out of the table once: bubbles by the hundred ask for the same
+// few looks and parts. The table does not change once deciphered.
+const std::string& entryName(int entry) {
+    static const std::string kNone;
+    static std::array<std::string, kLayoutNameCount> names;
+    if (entry < 0 || entry >= kLayoutNameCount) return kNone;
+    std::string& name = names[static_cast<size_t>(entry)];
+    if (name.empty()) name = layoutName(entry);
+    return name;
+}
+}  // namespace
+
+engine::Node* loadLayout(int entry) { return engine::LayoutReader::createNode(entryName(entry)); }
 
 engine::Node* loadLayoutOrEmpty(int entry) {
     if (engine::Node* node = loadLayout(entry)) return node;
@@ -34,7 +46,7 @@ engine::Timeline* runTimeline(engine::Node* node, const std::string& layout, int
 }
 
 engine::Timeline* runTimeline(engine::Node* node, int entry, int from, int to, bool loop) {
-    return runTimeline(node, layoutName(entry), from, to, loop);
+    return runTimeline(node, entryName(entry), from, to, loop);
 }
 
 void standOn(engine::Timeline* timeline, int frame) {
@@ -46,11 +58,11 @@ bool isOnRange(const engine::Timeline* timeline, int from, int to) {
 }
 
 engine::Node* childByEntry(const engine::Node* parent, int entry) {
-    return parent ? parent->getChildByName(layoutName(entry)) : nullptr;
+    return parent ? parent->getChildByName(entryName(entry)) : nullptr;
 }
 
 engine::Node* partByEntry(const engine::Node* parent, int entry) {
-    return parent ? engine::findChild(parent, layoutName(entry)) : nullptr;
+    return parent ? engine::findChild(parent, entryName(entry)) : nullptr;
 }
 
 engine::Node* partByName(const engine::Node* parent, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
@@ -133,6 +134,52 @@ TEST_F(LayoutReaderTest, ALayoutThatIncludesItselfStops) {
     EXPECT_EQ(again->getChildrenCount(), 0u);
     ASSERT_EQ(diagnostics().malformedFiles().size(), 1u);
     EXPECT_EQ(diagnostics().malformedFiles()[0], "cycle_a.csb: includes itself");
+}
+
+// A chain of layouts each nesting the next, one longer than the reader follows: the chain is
+// built down to the limit, the rest stands as a plain node, and the depth is recorded once.
+TEST_F(LayoutReaderTest, NestingDeeperThanTheLimitStopsAtTheLimit) {
+    testsupport::TempDir dir("layout-deep");
+    engine::FileUtils& files = engine::FileUtils::instance();
+    files.setSearchPaths({dir.path()});
+    const int links = LayoutReader::kMaxNesting + 1;
+    for (int i = 0; i < links; ++i) {
+        const std::string next = R"({"type": "nested", "name": "n", "file": "deep)" + std::to_string(i + 1) + R"("})";
+        ASSERT_TRUE(dir.write("deep" + std::to_string(i) + ".layout.json",
+                              R"({"root": {"name": "d)" + std::to_string(i) + R"(", "children": [)" + next + "]}}"));
+    }
+    Node* node = LayoutReader::createNode("deep0");
+    ASSERT_NE(node, nullptr);
+    int depth = 0;
+    while (Node* inner = node->getChildByName("n")) {
+        node = inner;
+        ++depth;
+    }
+    EXPECT_EQ(depth, LayoutReader::kMaxNesting);
+    EXPECT_EQ(node->getChildrenCount(), 0u);
+    ASSERT_EQ(diagnostics().malformedFiles().size(), 1u);
+    EXPECT_EQ(diagnostics().malformedFiles()[0],
+              "deep" + std::to_string(LayoutReader::kMaxNesting) + ": nested too deeply");
+}
+
+// A factory that replaces its own registration while it runs finishes with the function it
+// started as; the next node of that type is made by the new one.
+TEST_F(LayoutReaderTest, AFactoryReplacingItselfMidBuildFinishesAsItStarted) {
+    std::vector<std::string> made;
+    const std::string tail(64, 'x');  // captured by value: freed with the function if it were not held
+    LayoutReader::registerType("self", [&made, tail](const LayoutNodeDesc& desc) -> Node* {
+        LayoutReader::registerType("self", [&made](const LayoutNodeDesc& d) -> Node* {
+            made.push_back("second " + d.name);
+            return Node::create();
+        });
+        made.push_back("first " + desc.name + " " + std::to_string(tail.size()));
+        return Node::create();
+    });
+    Node* root = LayoutReader::createNodeFromData(
+        R"({"root": {"children": [{"type": "self", "name": "a"}, {"type": "self", "name": "b"}]}})", "mem");
+    LayoutReader::unregisterType("self");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(made, (std::vector<std::string>{"first a 64", "second b"}));
 }
 
 TEST_F(LayoutReaderTest, MissingAndBrokenFilesGiveNullAndAreRecorded) {
