@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -20,6 +21,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
 #include "game/play/PlayBoardScreen.h"
+#include "game/scene/SceneBase.h"
 #include "tests/support/EngineFixture.h"
 
 namespace bench {
@@ -65,6 +67,11 @@ void GameWorld::installKeywordLevel(int level, const std::string& plain) const {
     std::string stored = plain;
     game::LevelScrambler::apply(stored);
     levels_.write(game::LevelDataStore::levelFileName(game::LevelDataStore::kFormatKeyword, level), stored);
+}
+
+void fillRandomQueue() {
+    std::vector<int>& queue = game::LayerBoardPlay::rands;
+    while (queue.size() < game::SceneBase::kRandomPoolLimit) queue.push_back(std::rand());
 }
 
 game::LayerBoardPlay* GameWorld::makeLayer(int level) {

@@ -15,6 +15,11 @@ class LayerBoardPlay;
 
 namespace bench {
 
+// Fills the board's random queue as the base scene keeps it between shots and before a level
+// starts (up to its limit). With an empty queue every draw seeds the C generator again, which
+// the game does only when a burst of draws outruns the queue.
+void fillRandomQueue();
+
 class GameWorld {
 public:
     GameWorld();

@@ -100,6 +100,7 @@ BENCHMARK(BM_AimUpdateOnLevel)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicroseco
 // its bubbles' looks and the layer's own layout; `cells` counts the stored cells.
 void buildBoards(benchmark::State& state, int level) {
     size_t cells = 0;
+    bench::fillRandomQueue();
     for (auto _ : state) {
         engine::RefPtr<game::LayerBoardPlay> layer = bench::GameWorld::makeLayer(level);
         if (!layer) {
@@ -110,6 +111,7 @@ void buildBoards(benchmark::State& state, int level) {
         state.PauseTiming();
         layer.reset();
         engine::AutoreleasePool::instance().drain();
+        bench::fillRandomQueue();
         state.ResumeTiming();
     }
     state.counters["cells"] = benchmark::Counter(static_cast<double>(cells), benchmark::Counter::kAvgIterations);

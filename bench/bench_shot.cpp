@@ -6,9 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "bench/BenchWorld.h"
 #include "dev/bot/BoardBot.h"
@@ -16,7 +14,6 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/ColorBubble.h"
-#include "game/scene/SceneBase.h"
 
 namespace {
 
@@ -66,14 +63,12 @@ struct FullBoard {
         layer = world.openLevel(bench::kSyntheticLevel);
         cycle = game::ShotCycle::of(layer);
     }
-    // Paints the board afresh, fills the random queue as the base scene keeps it between shots,
-    // and makes the red shot, outside the timed part. With an empty queue every draw would
-    // seed the C generator again (about a microsecond each, three draws per drop).
+    // Paints the board afresh, fills the random queue and makes the red shot, outside the
+    // timed part.
     game::ColorBubble* prepare() const {
         paintFullBoard(*layer, rows);
         cycle->hold.surveyBoard();
-        std::vector<int>& pool = LayerBoardPlay::rands;
-        while (pool.size() < game::SceneBase::kRandomPoolLimit) pool.push_back(std::rand());
+        bench::fillRandomQueue();
         game::ColorBubble* shot = game::ColorBubble::create(BubbleColors::Red);
         layer->boardNode->addChild(shot);
         return shot;
