@@ -12,6 +12,9 @@ double positive(double dt) { return dt > 0 ? dt : 0; }
 // --- Sequence -----------------------------------------------------------------------------
 
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
+    // Every removal, drop and shake makes a short sequence: one allocation per list, not a growth.
+    actions_.reserve(actions_.size() + actions.size());
+    starts_.reserve(starts_.size() + actions.size());
     double total = 0;
     // Reserved once: landing effects build dozens of these in one frame.
     actions_.reserve(actions.size());

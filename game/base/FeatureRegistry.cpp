@@ -11,9 +11,12 @@ std::vector<FeatureDescriptor>& descriptors() {
     return list;
 }
 
+unsigned registryRevision = 0;
+
 }  // namespace
 
 void FeatureRegistry::add(const FeatureDescriptor& descriptor) {
+    ++registryRevision;
     for (FeatureDescriptor& d : descriptors()) {
         if (std::string(d.name) == descriptor.name) {
             d = descriptor;
@@ -24,6 +27,8 @@ void FeatureRegistry::add(const FeatureDescriptor& descriptor) {
 }
 
 const std::vector<FeatureDescriptor>& FeatureRegistry::all() { return descriptors(); }
+
+unsigned FeatureRegistry::revision() { return registryRevision; }
 
 const FeatureDescriptor* FeatureRegistry::ofType(int type) {
     if (type < 0) return nullptr;

@@ -142,6 +142,8 @@ public:
     // so registering twice (a test, a relaunch) leaves one of each.
     static void add(const FeatureDescriptor& descriptor);
     static const std::vector<FeatureDescriptor>& all();
+    // Raised by every add: what is worked out from the descriptors is still right while it stays.
+    static unsigned revision();
     // The descriptor of a stored type; null when none is registered.
     static const FeatureDescriptor* ofType(int type);
     static const FeatureDescriptor* named(const std::string& name);

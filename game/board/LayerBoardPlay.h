@@ -108,7 +108,13 @@ public:
     bool isBlueBallArmed() const override;
 
     // ---- grid ------------------------------------------------------------------------------
-    Bubble* bubbleAt(GridIndex cell) const;
+    // Every board pass asks for cells one by one: kept inline.
+    Bubble* bubbleAt(GridIndex cell) const {
+        if (cell.col < 0 || cell.row < 0 || cell.row >= static_cast<int>(board.size())) return nullptr;
+        const auto& row = board[static_cast<size_t>(cell.row)];
+        if (cell.col >= cols || cell.col >= static_cast<int>(row.size())) return nullptr;
+        return row[static_cast<size_t>(cell.col)].get();
+    }
     bool isValidCell(GridIndex cell) const { return geometry.isValidCell(cell); }
     engine::Vec2 unrotatedCellPosition(GridIndex cell) const { return geometry.unrotatedCellPosition(cell); }
     engine::Vec2 cellPosition(GridIndex cell) const { return geometry.cellPosition(cell); }

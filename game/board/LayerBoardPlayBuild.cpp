@@ -1,6 +1,7 @@
 // The board build of the gameplay layer: grid size, board nodes, the cells of each level
 // format, the top band, the slide-in, the event tickets and the replay color tuning.
 #include <algorithm>
+#include <iterator>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
@@ -205,16 +206,22 @@ void LayerBoardPlay::placeEventTickets() {
 }
 
 void LayerBoardPlay::flyEventTicket(Bubble* b) {
+    if (!b || !b->isActiveColorBubble()) return;
     auto* bubble = dynamic_cast<ColorBubble*>(b);
-    if (!bubble || !bubble->isActiveColorBubble()) return;
-    const engine::Vec2 from = bubble->getWorldPosition();
-    for (const FeatureDescriptor* feature : ticketFeatures(&FeatureDescriptor::Tickets::bubbleOrder)) {
-        const FeatureDescriptor::Tickets& tickets = feature->tickets;
-        if (!tickets.bubbleTickets) continue;
-        const int carried = bubble->ticketsOn(tickets.bubbleCard);
-        if (carried <= 0) continue;
-        screen().flyTicketsIn(tickets.channel, from, carried);
-        bubble->setTicketsOn(tickets.bubbleCard, 0);
+    if (!bubble) return;
+    // Nearly every bubble that leaves carries no tickets: then no feature has any to fly in.
+    const bool carriesTickets = std::any_of(std::begin(bubble->ticketsByCard), std::end(bubble->ticketsByCard),
+                                            [](int n) { return n > 0; });
+    if (carriesTickets) {
+        const engine::Vec2 from = bubble->getWorldPosition();
+        for (const FeatureDescriptor* feature : ticketFeatures(&FeatureDescriptor::Tickets::bubbleOrder)) {
+            const FeatureDescriptor::Tickets& tickets = feature->tickets;
+            if (!tickets.bubbleTickets) continue;
+            const int carried = bubble->ticketsOn(tickets.bubbleCard);
+            if (carried <= 0) continue;
+            screen().flyTicketsIn(tickets.channel, from, carried);
+            bubble->setTicketsOn(tickets.bubbleCard, 0);
+        }
     }
     bubble->refreshView();
 }

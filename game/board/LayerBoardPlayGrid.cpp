@@ -40,13 +40,6 @@ private:
 };
 }  // namespace
 
-Bubble* LayerBoardPlay::bubbleAt(GridIndex cell) const {
-    if (cell.col < 0 || cell.row < 0 || cell.row >= static_cast<int>(board.size())) return nullptr;
-    const auto& row = board[static_cast<size_t>(cell.row)];
-    if (cell.col >= cols || cell.col >= static_cast<int>(row.size())) return nullptr;
-    return row[static_cast<size_t>(cell.col)].get();
-}
-
 std::vector<GridIndex> LayerBoardPlay::neighbourCells(GridIndex cell) const {
     std::array<GridIndex, 6> out{};
     const int n = geometry.neighbourCells(cell, out);

@@ -40,8 +40,9 @@ void GemCollection::arrive(const engine::Vec2& end) {
 
 bool GemCollection::collect(Bubble* b) {
     if (!b) return false;
-    auto* bubble = dynamic_cast<ColorBubble*>(b);
-    if (!bubble || !b->hasGem()) {
+    // The gem test first: most bubbles that leave carry none, and the cast is the dearer test.
+    auto* bubble = b->hasGem() ? dynamic_cast<ColorBubble*>(b) : nullptr;
+    if (!bubble) {
         layer_.flyEventTicket(b);
         return false;
     }
