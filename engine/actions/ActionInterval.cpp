@@ -16,9 +16,6 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
     actions_.reserve(actions_.size() + actions.size());
     starts_.reserve(starts_.size() + actions.size());
     double total = 0;
-    // Reserved once: landing effects build dozens of these in one frame.
-    actions_.reserve(actions.size());
-    starts_.reserve(actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
         actions_.emplace_back(a);
