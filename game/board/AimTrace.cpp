@@ -37,7 +37,7 @@ enum class Outcome { Continue, NextStep, End };
 class Tracer {
 public:
     Tracer(const BoardGeometry& g, const AimBoard& b, const AimSettings& s, const engine::Vec2& aim, AimResult& r)
-        : geo_(g), board_(b), set_(s), vx_(aim.x), vy_(aim.y), out_(r) {}
+        : geo_(g), cells_(g), board_(b), set_(s), vx_(aim.x), vy_(aim.y), out_(r) {}
 
     void run() {
         out_.endPoint = {0, 0};
@@ -72,7 +72,7 @@ public:
                 p.x = p.x >= right ? right : left;
                 out_.endPoint = p;
                 addPoint(p);
-                out_.target = geo_.cellAt(p);
+                out_.target = cells_.cellAt(p);
                 return;
             }
             if (p.x >= right || p.x <= left) {
@@ -88,13 +88,13 @@ public:
             if (p.y < AimTracer::kBottomExit) {
                 out_.endPoint = p;
                 addPoint(p);
-                out_.target = geo_.cellAt(p);
+                out_.target = cells_.cellAt(p);
                 out_.leftBottom = true;
                 out_.clearMarks = true;
                 return;
             }
 
-            const GridIndex c = geo_.cellAt(p);
+            const GridIndex c = cells_.cellAt(p);
             const AimCellInfo info = storedCellInfo(c);
             const bool shielded = set_.rotatorsOnBoard && info.exists && info.shielded;
 
@@ -328,6 +328,8 @@ private:
     }
 
     const BoardGeometry& geo_;
+    // The geometry holds still for one trace, so its row spacing is worked out once, not per step.
+    const CellLocator cells_;
     const AimBoard& board_;
     const AimSettings& set_;
     float vx_, vy_;
@@ -375,6 +377,7 @@ void AimTracer::markReachable(const BoardGeometry& geometry, const AimBoard& boa
     if (reached.empty()) return;
     const float ceiling =
         geometry.mode == BoardMode::kRotating ? kRotatingRayCeiling : geometry.ceilingY();
+    const CellLocator cells(geometry);
     for (int i = 0; i < 650; ++i) {
         const double b = -65.0 + 0.2 * i;
         const double c = std::tan((b - 90.0) / kDegreesPerRadian);
@@ -389,7 +392,7 @@ void AimTracer::markReachable(const BoardGeometry& geometry, const AimBoard& boa
                 continue;
             }
             if (y >= ceiling) break;
-            const GridIndex cell = geometry.cellAt({x, y});
+            const GridIndex cell = cells.cellAt({x, y});
             if (!geometry.isValidCell(cell)) continue;
             const AimCellInfo info = board.cellInfo(cell);
             if (!info.exists) continue;
