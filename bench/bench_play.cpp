@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 
 #include "bench/BenchWorld.h"
@@ -81,11 +82,11 @@ void BM_PlayFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayFrame)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
-// The one frame of each shot in which it lands in its cell and resolves (the match, the
-// neighbours' reactions, the removal pass set up, the drop check and the survey). Each
-// iteration is one shot: its flight's frames run until the cell the bot aimed at takes a
-// new occupant, and that frame's time is the iteration's. Iterations are fixed: each one
-// plays seconds of game time.
+// The one frame of each shot in which it lands and resolves (the match, the neighbours'
+// reactions, the removal pass set up, the drop check and the survey). Each iteration is one
+// shot: its flight's frames run until the board first changes (a flight only moves the shot,
+// so the first change is the landing, in whatever cell the shot ends), and that frame's time
+// is the iteration's. Iterations are fixed: each one plays seconds of game time.
 void BM_LandingFrame(benchmark::State& state) {
     constexpr int kMaxFlightFrames = 600;
     BotSession session(static_cast<int>(state.range(0)));
@@ -101,14 +102,14 @@ void BM_LandingFrame(benchmark::State& state) {
             state.SkipWithError("the bot found no shot");
             break;
         }
-        const engine::RefPtr<game::Bubble> before(session.layer()->bubbleAt(move->target));
+        const uint32_t before = session.layer()->boardRevision;
         Clock::duration frame{};
         bool landed = false;
         for (int f = 0; f < kMaxFlightFrames && !landed; ++f) {
             const Clock::time_point start = Clock::now();
             d->mainLoop();
             frame = Clock::now() - start;
-            landed = session.layer()->bubbleAt(move->target) != before.get();
+            landed = session.layer()->boardRevision != before;
         }
         if (!landed) ++missed;
         state.SetIterationTime(std::chrono::duration<double>(frame).count());
