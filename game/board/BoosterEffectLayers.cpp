@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/CountText.h"
 #include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/NodeBubbleBottomRing.h"
@@ -189,7 +190,7 @@ void LayerExtraBubblesAward::playAddBubbles(int n) {
     slots_ = box ? childByEntry(box, kSlotsEntry) : nullptr;
     if (panel_) panel_->setVisible(true);
     if (label_) {
-        label_->setString("+" + std::to_string(n));
+        label_->setString(plusCountText(n));
         label_->setLocalZOrder(1);
     }
     runAction(engine::Sequence::create(engine::DelayTime::create(1.0 / 12.0), engine::CallFunc::create([this, n] {
@@ -220,7 +221,7 @@ void LayerExtraBubblesAward::arrive(int i, int n) {
         if (board->shotsRing) board->shotsRing->addBubblesLeft(1, false);
         board->layoutShooterQueue();
     }
-    if (label_) label_->setString("+" + std::to_string(n - i - 1));
+    if (label_) label_->setString(plusCountText(n - i - 1));
     if (i == n - 1) finish();
 }
 

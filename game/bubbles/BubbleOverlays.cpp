@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutReader.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/CountText.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleContext.h"
 #include "game/bubbles/BubbleLooks.h"
@@ -247,7 +248,7 @@ void Bubble::refreshPlusMinus() {
         plusMinusNode = addOverlay(viewRoot, 2924, 0, "TopPlusMinusChange");
         plusMinusTimeline = looks::runTimeline(plusMinusNode.get(), 2924, 0, 0, false);
     }
-    looks::setText(looks::partByEntry(plusMinusNode.get(), 2926), "+" + std::to_string(plusMinusValue));
+    looks::setText(looks::partByEntry(plusMinusNode.get(), 2926), plusCountText(plusMinusValue));
     looks::setText(looks::partByEntry(plusMinusNode.get(), 2927), std::to_string(plusMinusValue));
     looks::standOn(plusMinusTimeline.get(), plusMinusValue >= 1 ? 0 : 20);
 }

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/CountText.h"
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
@@ -113,7 +114,7 @@ void NodeQuest::bindLayout(engine::Node* layoutNode) {
 
 void NodeQuest::flyPendingBubbles() {
     if (plusLabel_) {
-        plusLabel_->setString("+" + std::to_string(tempCount));
+        plusLabel_->setString(plusCountText(tempCount));
         plusLabel_->setOpacity(255);
         auto* rise = engine::Spawn::create(
             engine::MoveBy::create(kPlusRiseSeconds, kPlusRise),
