@@ -111,7 +111,8 @@ public:
         info.empty = b->isEmpty();
         info.landing = b->isLandingCell();
         info.rayPasses = b->isEmpty() || b->dimState == 2 || b->type == BubbleKind::kColorPad;
-        info.shielded = shields_ && layer_.isShieldedByRotator(b);
+        // The shield looks at up to twelve cells around; the trace asks it of landing cells only.
+        info.shielded = shields_ && info.landing && layer_.isShieldedByRotator(b);
         info.blocksPassing = b->hasTop(BubbleTopKind::Ice) || b->hasTop(BubbleTopKind::BeeCell) ||
                              b->hasTop(BubbleTopKind::AlienMonster);
         // Neither class has subclasses: the exact type says what a cast would.
