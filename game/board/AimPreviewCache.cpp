@@ -4,9 +4,11 @@
 
 namespace game {
 
-void AimPreviewCache::record(const AimPreviewKey& key, bool repeatable, int result, const AimBoardStamp& now) {
+void AimPreviewCache::record(const AimPreviewKey& key, bool repeatable, int result, const AimBoardStamp& now,
+                             bool everyMarkListed) {
     recorded_ = true;
     repeatable_ = repeatable;
+    everyMarkListed_ = everyMarkListed;
     result_ = result;
     key_ = key;
     stamp_ = now;
@@ -15,6 +17,7 @@ void AimPreviewCache::record(const AimPreviewKey& key, bool repeatable, int resu
 void AimPreviewCache::forget() {
     recorded_ = false;
     repeatable_ = false;
+    everyMarkListed_ = false;
     marked_.clear();
 }
 

@@ -48,13 +48,18 @@ public:
     int result() const { return result_; }
     // The bubbles marked (delay >= 0) when the highlights were last drawn, in board order.
     std::vector<BubbleRef>& marked() { return marked_; }
+    // While highlightsHold: no bubble outside marked() carries a mark kind or delay, so that
+    // unmarking the list clears the board's marks.
+    bool everyMarkListed() const { return everyMarkListed_; }
 
-    void record(const AimPreviewKey& key, bool repeatable, int result, const AimBoardStamp& now);
+    void record(const AimPreviewKey& key, bool repeatable, int result, const AimBoardStamp& now,
+                bool everyMarkListed);
     void forget();
 
 private:
     bool recorded_ = false;
     bool repeatable_ = false;
+    bool everyMarkListed_ = false;
     int result_ = 0;
     AimPreviewKey key_;
     AimBoardStamp stamp_;

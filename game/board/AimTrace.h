@@ -20,7 +20,7 @@ struct AimCellInfo {
     bool empty = false;        // an empty cell (kind 0)
     bool landing = false;      // a shot may come to rest here
     bool rayPasses = false;    // the reachable rays go through (empty, dimmed, kind 41)
-    bool shielded = false;     // behind a rotator's shield
+    bool shielded = false;     // behind a rotator's shield (read for landing cells only)
     bool blocksPassing = false;  // ice, bee cells or an alien monster: a leaf here stops the shot
     int arrowDirection = -1;   // arrow of an empty cell: -1, 0, 180, 240 or 300
     float mirrorRotation = 0;  // kind 24: rotation of its mirror

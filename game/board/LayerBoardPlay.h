@@ -304,11 +304,19 @@ private:
     void hideAimPath();
     AimPreviewKey aimPreviewKey(bool leafPassed) const;
     AimBoardStamp aimBoardStamp() const;
-    // Marks what the aim at aimTargetCell would take; the answer of updateAimDisplay.
-    int markAimPreview(const AimPreviewKey& key, bool& repeatable);
+    // Marks what the aim at aimTargetCell would take; the answer of updateAimDisplay. With
+    // `clearListed` the old marks are those of the preview's list. `fillOnly` tells that the
+    // marks now are exactly those the color fill made (fillMarks_ when it succeeded).
+    int markAimPreview(const AimPreviewKey& key, bool clearListed, bool& repeatable, bool& fillOnly);
+    // Unmarks the whole board, or only the preview's list when that holds every mark.
+    void clearAimMarks(bool clearListed);
+    // The fill's marked bubbles in board order into fillMarks_; false when that list could
+    // differ from a sweep of the board.
+    bool listFillMarks();
     // Redraws the mark highlights; with `onlyChanged`, only those of the bubbles marked before
-    // or now (the others are known to show no mark).
-    void refreshAimHighlights(bool onlyChanged);
+    // or now (the others are known to show no mark), with `fromFill` taking fillMarks_ for the
+    // bubbles marked now.
+    void refreshAimHighlights(bool onlyChanged, bool fromFill = false);
     void setAimTextures(int set);
     Bubble* newShooterBubble(BubbleColors color, const engine::Vec2& at);
 
@@ -316,6 +324,8 @@ private:
     engine::RefPtr<engine::EventListenerTouchOneByOne> touchListener_;
     std::vector<uint8_t> reachable_;
     AimPreviewCache aimPreview_;
+    // The aim preview's work list: the marks of its color fill, in board order.
+    std::vector<GridIndex> fillMarks_;
     // The color search's note per cell (row * cols + col) of the group measured in it that holds
     // the cell: {search pass, group}.
     std::vector<std::pair<unsigned, int>> measuredGroupOf_;

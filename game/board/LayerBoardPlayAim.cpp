@@ -1,6 +1,7 @@
 // Touch input and aiming of the gameplay layer: the three touch callbacks, the aim display
 // with its preview marks, the trace of the path over the real board, the aim colors, and the
 // reachable cells some specials drop bubbles into.
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <typeinfo>
@@ -110,7 +111,8 @@ public:
         info.empty = b->isEmpty();
         info.landing = b->isLandingCell();
         info.rayPasses = b->isEmpty() || b->dimState == 2 || b->type == BubbleKind::kColorPad;
-        info.shielded = shields_ && layer_.isShieldedByRotator(b);
+        // The shield looks at up to twelve cells around; the trace asks it of landing cells only.
+        info.shielded = shields_ && info.landing && layer_.isShieldedByRotator(b);
         info.blocksPassing = b->hasTop(BubbleTopKind::Ice) || b->hasTop(BubbleTopKind::BeeCell) ||
                              b->hasTop(BubbleTopKind::AlienMonster);
         // Neither class has subclasses: the exact type says what a cast would.
@@ -283,10 +285,11 @@ int LayerBoardPlay::updateAimDisplay(engine::Vec2 offset) {
     const AimBoardStamp before = aimBoardStamp();
     int result = aimPreview_.result();
     if (!aimPreview_.marksHold(key, before)) {
-        bool repeatable = true;
-        result = markAimPreview(key, repeatable);
-        refreshAimHighlights(aimPreview_.highlightsHold(before));
-        aimPreview_.record(key, repeatable, result, aimBoardStamp());
+        const bool kept = aimPreview_.highlightsHold(before);
+        bool repeatable = true, fillOnly = false;
+        result = markAimPreview(key, kept && aimPreview_.everyMarkListed(), repeatable, fillOnly);
+        refreshAimHighlights(kept, fillOnly && kept && listFillMarks());
+        aimPreview_.record(key, repeatable, result, aimBoardStamp(), fillOnly);
     }
 
     hideAimPath();
@@ -324,8 +327,20 @@ AimPreviewKey LayerBoardPlay::aimPreviewKey(bool leafPassed) const {
 
 AimBoardStamp LayerBoardPlay::aimBoardStamp() const { return {boardRevision, Bubble::markOverlayRefreshes}; }
 
-int LayerBoardPlay::markAimPreview(const AimPreviewKey& key, bool& repeatable) {
-    clearAllMarks();
+void LayerBoardPlay::clearAimMarks(bool clearListed) {
+    if (!clearListed) {
+        clearAllMarks();
+        return;
+    }
+    noteBoardChanged();
+    for (const auto& b : aimPreview_.marked()) {
+        b->markKind = kMarkNone;
+        b->markDistance = -1.0f;
+    }
+}
+
+int LayerBoardPlay::markAimPreview(const AimPreviewKey& key, bool clearListed, bool& repeatable, bool& fillOnly) {
+    clearAimMarks(clearListed);
     const bool touches = key.ball == AimBall::Rainbow || key.ball == AimBall::Water ||
                          (key.ball == AimBall::None && !key.leafPassed && bubbleAt(key.target));
     // A special next to the target (or a volcano the group would light) marks through its own
@@ -343,23 +358,52 @@ int LayerBoardPlay::markAimPreview(const AimPreviewKey& key, bool& repeatable) {
         case AimBall::Water: touchNeighbours(nullptr, key.target, false); return 0;
         case AimBall::None: {
             if (key.leafPassed) {
-                clearAllMarks();
+                clearAimMarks(true);  // nothing is marked since the clear above
+                fillOnly = true;
                 return 0;
             }
+            fillOnly = true;
             if (!touches) return 0;
             // The marks were cleared above: no earlier marks to look for.
             ShotCycle* cycle = ShotCycle::of(this);
             const int b = cycle ? cycle->matcher.markGroupByColorOnClearBoard(key.target, key.color, 3, true) : 0;
             Bubble* shooter = shooterBubbles.empty() ? nullptr : shooterBubbles.front().get();
             const int c = touchNeighbours(shooter, key.target, false);
-            if (c == 0 && b <= 2) clearAllMarks();
+            // Every neighbour reaction that marks answers non-zero; a cone or a boss part marks
+            // beyond the fill's own list.
+            fillOnly = cycle && c == 0 && !hasVolcanoes;
+            if (fillOnly)
+                for (const ColorMatcher::MarkedCell& m : cycle->matcher.lastMarked())
+                    if (m.bubble->type == BubbleKind::kMirrorPart) fillOnly = false;
+            if (c == 0 && b <= 2) {
+                if (fillOnly) {
+                    noteBoardChanged();
+                    cycle->matcher.clearLastMarks();
+                } else {
+                    clearAllMarks();
+                }
+            }
             return b + 3 * c;
         }
         default: return 0;
     }
 }
 
-void LayerBoardPlay::refreshAimHighlights(bool onlyChanged) {
+bool LayerBoardPlay::listFillMarks() {
+    fillMarks_.clear();
+    ShotCycle* cycle = ShotCycle::of(this);
+    if (!cycle) return false;
+    for (const ColorMatcher::MarkedCell& m : cycle->matcher.lastMarked()) {
+        if (m.bubble->markDistance < 0) continue;
+        if (!geometry.inStorage(m.cell) || bubbleAt(m.cell) != m.bubble) return false;
+        fillMarks_.push_back(m.cell);
+    }
+    std::sort(fillMarks_.begin(), fillMarks_.end(),
+              [](GridIndex a, GridIndex b) { return a.row != b.row ? a.row < b.row : a.col < b.col; });
+    return std::adjacent_find(fillMarks_.begin(), fillMarks_.end()) == fillMarks_.end();
+}
+
+void LayerBoardPlay::refreshAimHighlights(bool onlyChanged, bool fromFill) {
     std::vector<AimPreviewCache::BubbleRef>& marked = aimPreview_.marked();
     if (onlyChanged) {
         // The ones still marked are redrawn below, with those marked now.
@@ -367,6 +411,15 @@ void LayerBoardPlay::refreshAimHighlights(bool onlyChanged) {
             if (b->markDistance < 0) b->refreshMarkOverlay();
     }
     marked.clear();
+    if (fromFill) {
+        // The fill's marks are the only ones on the board: they are what a sweep would find.
+        for (const GridIndex& cell : fillMarks_) {
+            Bubble* bubble = bubbleAt(cell);
+            marked.push_back(AimPreviewCache::BubbleRef(bubble));
+            bubble->refreshMarkOverlay();
+        }
+        return;
+    }
     for (auto& row : board)
         for (auto& bubble : row) {
             if (!bubble) continue;

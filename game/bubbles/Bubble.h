@@ -146,6 +146,12 @@ public:
     int row = 0;
     engine::RefPtr<engine::Timeline> shiftTimeline;
     engine::RefPtr<engine::Node> dirtNode;
+    // The look of the mark highlight shown; the highlight last taken down, as built apart from
+    // its timeline's values, and its look: an aim sweep marks and unmarks the same bubbles
+    // over and over.
+    int highlightEntry = 0;
+    engine::RefPtr<engine::Node> spareHighlight;
+    int spareHighlightEntry = 0;
     engine::RefPtr<engine::Node> chainNode;
     bool plusTwo = false;
     engine::RefPtr<engine::Timeline> vineCoverTimeline;

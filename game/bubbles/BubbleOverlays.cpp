@@ -355,7 +355,14 @@ void Bubble::refreshMarkOverlay() {
     engine::Node* highlight = viewRoot->getChildByName(name);
     const bool marked = markDistance >= 0 && markKind != kMarkWithoutHighlight;
     if (!marked) {
-        if (highlight) highlight->removeFromParent();
+        if (!highlight) return;
+        // Kept only while nothing but its timeline has changed it (some kinds hide it): the
+        // timeline sets every value it plays again when it restarts.
+        if (highlight->isVisible()) {
+            spareHighlight = highlight;
+            spareHighlightEntry = highlightEntry;
+        }
+        highlight->removeFromParent();
         return;
     }
     // A highlight, once shown, stays until the mark is cleared (even when the blue ball is
@@ -363,7 +370,16 @@ void Bubble::refreshMarkOverlay() {
     if (highlight) return;
     const bool blueBall = BubbleContext::current().isBlueBallArmed();
     const int entry = blueBall ? 2890 : (markKind == kMarkOwnHighlight ? 2893 : 2896);
-    engine::Node* node = addOverlay(viewRoot, entry, kZHighlight, name);
+    engine::Node* node = nullptr;
+    if (spareHighlight && spareHighlightEntry == entry && !spareHighlight->getParent()) {
+        node = spareHighlight.get();
+        node->setPosition(engine::Vec2());
+        viewRoot->addChild(node, kZHighlight, name);
+        spareHighlight.reset();  // the parent holds it now
+    } else {
+        node = addOverlay(viewRoot, entry, kZHighlight, name);
+    }
+    highlightEntry = entry;
     looks::runTimeline(node, entry, 0, blueBall ? 115 : 90, true);
 }
 

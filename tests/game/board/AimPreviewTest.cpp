@@ -2,12 +2,14 @@
 // a fresh preview gives, and must never reach the shot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/input/EventDispatcher.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/Bubble.h"
+#include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
@@ -135,6 +137,44 @@ TEST_F(AimPreviewTest, HighlightDrawnElsewhereGoesAtTheNextMove) {
     if (other->markDistance < 0) {
         EXPECT_FALSE(moved.highlights[7]);
     }
+}
+
+// A sweep over the board from one target cell to the next, through plain groups and next to a
+// special whose reaction marks it: after every move the marks, highlights and answer are those
+// a fresh preview of the same aim gives (the marks kept from the move before never linger).
+TEST_F(AimPreviewTest, SweepAcrossTargetsMatchesAFreshPreviewAtEveryMove) {
+    const std::vector<std::string> board = {"RRGGBBYY", "RGGBBYY", "YYRRGGBB", "BBYRRGG", "GGBBYYRR"};
+    ASSERT_NE(openBoard(board), nullptr);
+    makeShooter(BubbleColors::Red);
+    put({3, 4}, game::createBubbleOfKind(game::BubbleKind::kBroom));
+    layer_->noteBoardChanged();
+    std::vector<engine::Vec2> sweep;
+    for (int x = -300; x <= 300; x += 50) sweep.push_back({static_cast<float>(x), 300});
+    for (int x = 300; x >= -300; x -= 75) sweep.push_back({static_cast<float>(x), 420});
+    struct Seen {
+        int answer;
+        MarkPicture marks;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> swept, fresh;
+    for (const engine::Vec2& aim : sweep) {
+        const int answer = layer_->updateAimDisplay(aim);
+        swept.push_back({answer, marks()});
+    }
+    for (const engine::Vec2& aim : sweep) {
+        const int answer = freshPreview(aim);
+        fresh.push_back({answer, marks()});
+    }
+    ASSERT_EQ(swept.size(), fresh.size());
+    int marking = 0;
+    for (size_t i = 0; i < swept.size(); ++i) {
+        EXPECT_EQ(swept[i], fresh[i]) << "move " << i;
+        if (std::count_if(fresh[i].marks.delays.begin(), fresh[i].marks.delays.end(), [](float d) { return d >= 0; }))
+            ++marking;
+    }
+    // The sweep goes through marking and unmarking targets both.
+    EXPECT_GT(marking, 2);
+    EXPECT_LT(marking, static_cast<int>(sweep.size()));
 }
 
 }  // namespace

@@ -96,6 +96,29 @@ TEST_F(ShotCycleTest, RotatorShieldsTheCellsAlongItsAxis) {
     }
 }
 
+// The aim passes the free cells a rotator shields instead of landing in them; without the
+// rotator the same aim lands in the first of them.
+TEST_F(ShotCycleTest, AimDoesNotLandInACellTheRotatorShields) {
+    for (bool rotator : {false, true}) {
+        SCOPED_TRACE(rotator);
+        ASSERT_NE(openBoard({"YYYYYYYY", "YY..YYY"}), nullptr);
+        if (rotator) put({4, 1}, game::RotatorBubble::create(0, 1));
+        layer_->surveyBoard();
+        const GridIndex aimed{2, 1};
+        ASSERT_TRUE(layer_->bubbleAt(aimed)->isLandingCell());
+        EXPECT_EQ(cycle_->matcher.isShieldedByRotator(layer_->bubbleAt(aimed)), rotator);
+        layer_->updateAimDisplay(layer_->cellPosition(aimed) - shooterPosition());
+        ASSERT_FALSE(layer_->aimTargetCell.isNone());
+        if (rotator) {
+            EXPECT_NE(layer_->aimTargetCell, aimed);
+            EXPECT_NE(layer_->aimTargetCell, (GridIndex{3, 1}));
+        } else {
+            EXPECT_EQ(layer_->aimTargetCell, aimed);
+        }
+        layer_->removeFromParent();
+    }
+}
+
 TEST_F(ShotCycleTest, ShieldedNeighbourDoesNotReact) {
     ASSERT_NE(openBoard({"..X.Y...", "YYYYYYY"}), nullptr);
     put({2, 0}, game::createBubbleOfKind(10));

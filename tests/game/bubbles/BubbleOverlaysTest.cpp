@@ -3,6 +3,9 @@
 // creatures that live on the board's top layer.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "game/base/LayoutNames.h"
@@ -223,6 +226,64 @@ TEST_F(BubbleOverlaysTest, MarkHighlightKeepsItsKindUntilTheMarkGoes) {
     b->markKind = 3;
     b->refreshView();
     EXPECT_EQ(highlightLayout(b), layoutName(2896));
+}
+
+// A highlight taken down and put up again (as an aim sweep does) is the one a fresh mark
+// shows: its timeline starts over, a hidden one is not brought back, another look is built.
+TEST_F(BubbleOverlaysTest, HighlightPutUpAgainLooksLikeAFreshOne) {
+    struct Shown {
+        std::string layout;
+        bool visible = false;
+        float x = 0, y = 0;
+        std::vector<float> childScales;
+        bool operator==(const Shown&) const = default;
+    };
+    auto shown = [](ColorBubble* b) {
+        Shown s;
+        engine::Node* h = b->viewRoot->getChildByName(layoutName(1752));
+        if (!h) return s;
+        s.layout = engine::getLayoutFile(h);
+        s.visible = h->isVisible();
+        s.x = h->getPosition().x;
+        s.y = h->getPosition().y;
+        for (engine::Node* child : h->getChildren()) s.childScales.push_back(child->getScaleX());
+        return s;
+    };
+    auto mark = [](ColorBubble* b, int kind) {
+        b->markDistance = 0;
+        b->markKind = kind;
+        b->refreshMarkOverlay();
+    };
+    auto unmark = [](ColorBubble* b) {
+        b->markDistance = -1;
+        b->refreshMarkOverlay();
+    };
+    for (bool blueBall : {true, false})
+        for (int kind : {1, static_cast<int>(game::kMarkOwnHighlight)}) {
+            board.blueBall = blueBall;
+            ColorBubble* again = bubble();
+            mark(again, kind);
+            step(0.4);  // the timeline is under way
+            unmark(again);
+            step(0.3);
+            mark(again, kind);
+            ColorBubble* fresh = bubble();
+            mark(fresh, kind);
+            const Shown expected = shown(fresh);
+            ASSERT_FALSE(expected.layout.empty());
+            EXPECT_EQ(shown(again), expected) << "blue ball " << blueBall << " kind " << kind;
+        }
+
+    board.blueBall = false;
+    ColorBubble* b = bubble();
+    mark(b, 1);
+    b->viewRoot->getChildByName(layoutName(1752))->setVisible(false);  // as some kinds do
+    unmark(b);
+    mark(b, 1);
+    EXPECT_TRUE(shown(b).visible) << "a hidden highlight is not put up again";
+    unmark(b);
+    mark(b, game::kMarkOwnHighlight);
+    EXPECT_EQ(shown(b).layout, layoutName(2893)) << "another look is built, not the one taken down";
 }
 
 TEST_F(BubbleOverlaysTest, TopCreaturesLiveOnTheBoardLayerAndGoWithTheBubble) {
