@@ -34,16 +34,16 @@ TEST(RendererTest, EachCommandKeepsItsOwnVerticesWhileTheSharedArrayGrows) {
 
         const std::vector<DrawCommand>& commands = renderer.commands();
         ASSERT_EQ(commands.size(), 1002u) << "frame " << frame << ": clear leaves nothing behind";
-        EXPECT_TRUE(commands[0].vertices.empty());
+        EXPECT_TRUE(commands[0].vertices().empty());
         for (int i = 0; i < 1000; ++i) {
             const DrawCommand& quad = commands[static_cast<size_t>(i) + 1];
-            ASSERT_EQ(quad.vertices.size(), 6u);
-            EXPECT_EQ(quad.vertices.front().pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
-            EXPECT_EQ(quad.vertices.back().pos, Vec2(static_cast<float>(i) + 1, static_cast<float>(2 * i) + 1));
-            EXPECT_EQ(quad.vertices[2].color, Color4B(10, 20, 30, 40));
+            ASSERT_EQ(quad.vertices().size(), 6u);
+            EXPECT_EQ(quad.vertices().front().pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
+            EXPECT_EQ(quad.vertices().back().pos, Vec2(static_cast<float>(i) + 1, static_cast<float>(2 * i) + 1));
+            EXPECT_EQ(quad.vertices()[2].color, Color4B(10, 20, 30, 40));
         }
-        ASSERT_EQ(commands.back().vertices.size(), 3u);
-        EXPECT_EQ(commands.back().vertices[2].pos, Vec2(-1, 2));
+        ASSERT_EQ(commands.back().vertices().size(), 3u);
+        EXPECT_EQ(commands.back().vertices()[2].pos, Vec2(-1, 2));
     }
 }
 
@@ -58,15 +58,15 @@ TEST(RendererTest, ACopiedCommandOutlivesTheRendererThatRecordedIt) {
     }
     ASSERT_EQ(kept.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(kept[static_cast<size_t>(i)].vertices.size(), 6u);
-        EXPECT_EQ(kept[static_cast<size_t>(i)].vertices[0].pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
+        ASSERT_EQ(kept[static_cast<size_t>(i)].vertices().size(), 6u);
+        EXPECT_EQ(kept[static_cast<size_t>(i)].vertices()[0].pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
     }
     // Copies of copies and assignments carry the vertices along too.
     DrawCommand again = kept[2];
     kept.clear();
     again = DrawCommand(again);
-    ASSERT_EQ(again.vertices.size(), 6u);
-    EXPECT_EQ(again.vertices[5].pos, Vec2(3, 5));
+    ASSERT_EQ(again.vertices().size(), 6u);
+    EXPECT_EQ(again.vertices()[5].pos, Vec2(3, 5));
 }
 
 }  // namespace
