@@ -43,18 +43,7 @@ CommandDetail& Renderer::addDetail() {
     return detail;
 }
 
-Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend) {
-    DrawCommand& cmd = commands_.emplace_back();
-    cmd.texture = texture;
-    cmd.blend = blend;
-    cmd.store_ = this;
-    const size_t first = usedVertices_;
-    usedVertices_ += vertexCount;
-    if (vertices_.size() < usedVertices_) vertices_.resize(std::max(usedVertices_, vertices_.size() * 2));
-    cmd.firstVertex_ = static_cast<uint32_t>(first);
-    cmd.vertexCount_ = static_cast<uint32_t>(vertexCount);
-    return vertices_.data() + first;
-}
+void Renderer::growVertices() { vertices_.resize(std::max(usedVertices_, vertices_.size() * 2)); }
 
 void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
                        bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {

@@ -139,7 +139,7 @@ public:
 
     // A triangles command of `vertexCount` vertices for the caller to fill in, every one of
     // them (the room may hold an earlier frame's); it is valid until the next command.
-    Vertex* addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend = BlendMode::Alpha);
+    inline Vertex* addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend = BlendMode::Alpha);
 
     // A textured (or plain, when texture is null) rectangle of `size` under `transform`;
     // `uv` is the source rectangle in 0..1 texture space, top-left origin.
@@ -158,6 +158,8 @@ private:
     friend class DrawCommand;
     // A fresh detail for the last command.
     CommandDetail& addDetail();
+    // Room for the vertices used so far, kept apart so that recording stays small.
+    void growVertices();
 
     std::vector<DrawCommand> commands_;
     // Only the first `usedVertices_` / `usedDetails_` belong to this frame; the rest is room
@@ -175,6 +177,19 @@ struct DrawCommand::Owned {
 };
 
 inline DrawCommand::~DrawCommand() = default;
+
+inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend) {
+    DrawCommand& cmd = commands_.emplace_back();
+    cmd.texture = texture;
+    cmd.blend = blend;
+    cmd.store_ = this;
+    const size_t first = usedVertices_;
+    usedVertices_ += vertexCount;
+    if (vertices_.size() < usedVertices_) growVertices();
+    cmd.firstVertex_ = static_cast<uint32_t>(first);
+    cmd.vertexCount_ = static_cast<uint32_t>(vertexCount);
+    return vertices_.data() + first;
+}
 
 inline CommandVertices DrawCommand::vertices() const {
     if (owned_) return {owned_->vertices.data(), owned_->vertices.size()};

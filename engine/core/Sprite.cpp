@@ -89,8 +89,10 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
         return;
     }
     Size content = getContentSize();
-    float sx = q.original.width > 0 ? content.width / q.original.width : 1;
-    float sy = q.original.height > 0 ? content.height / q.original.height : 1;
+    // A sprite at its frame's own size (nearly all of them) scales by exactly one without a
+    // division, as x / x is.
+    float sx = q.original.width > 0 && content.width != q.original.width ? content.width / q.original.width : 1;
+    float sy = q.original.height > 0 && content.height != q.original.height ? content.height / q.original.height : 1;
     AffineTransform local{sx, 0, 0, sy, q.corner.x * sx, q.corner.y * sy};
     AffineTransform t = world * local;
     if (q.rotated) {
