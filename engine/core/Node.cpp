@@ -422,13 +422,18 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
     Color3B color(static_cast<uint8_t>(unsigned(color_.r) * parentColor.r / 255),
                   static_cast<uint8_t>(unsigned(color_.g) * parentColor.g / 255),
                   static_cast<uint8_t>(unsigned(color_.b) * parentColor.b / 255));
-    sortAllChildren();
     const size_t firstCommand = renderer.commands().size();
-    size_t i = 0;
-    for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
-        children_[i]->visit(renderer, world, opacity, color);
-    draw(renderer, world, opacity, color);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
+    if (children_.empty()) {
+        // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.
+        draw(renderer, world, opacity, color);
+    } else {
+        sortAllChildren();
+        size_t i = 0;
+        for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+            children_[i]->visit(renderer, world, opacity, color);
+        draw(renderer, world, opacity, color);
+        for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
+    }
     if (globalZOrder_ != 0) {
         // The subtree draws at this node's global z, except where a descendant sets its own.
         std::vector<DrawCommand>& commands = renderer.commands();

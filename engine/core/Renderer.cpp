@@ -4,28 +4,46 @@
 
 namespace engine {
 
-CommandVertices& CommandVertices::operator=(const CommandVertices& other) {
-    if (this == &other) return *this;
-    std::vector<Vertex> copy(other.begin(), other.end());
-    owned_.swap(copy);
-    store_ = nullptr;
-    first_ = count_ = 0;
+void CommandDetail::reset() {
+    text.clear();
+    font.clear();
+    fontSize = 0;
+    box = Size();
+    transform = AffineTransform();
+    outlineColor = Color4B(0, 0, 0, 0);
+    outlineSize = 0;
+    hAlign = vAlign = 0;
+    effects.clear();
+}
+
+DrawCommand::DrawCommand(const DrawCommand& other)
+    : kind(other.kind), blend(other.blend), color(other.color), globalZ(other.globalZ), texture(other.texture) {
+    if (!other.owned_ && !other.store_) return;
+    const CommandVertices from = other.vertices();
+    owned_ = std::make_unique<Owned>();
+    owned_->vertices.assign(from.begin(), from.end());
+    owned_->detail = other.detail();
+}
+
+DrawCommand& DrawCommand::operator=(const DrawCommand& other) {
+    if (this != &other) *this = DrawCommand(other);
     return *this;
 }
 
-Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend) {
-    DrawCommand& cmd = commands_.emplace_back();
-    cmd.kind = DrawCommand::Kind::Triangles;
-    cmd.texture = texture;
-    cmd.blend = blend;
-    const size_t first = usedVertices_;
-    usedVertices_ += vertexCount;
-    if (vertices_.size() < usedVertices_) vertices_.resize(std::max(usedVertices_, vertices_.size() * 2));
-    cmd.vertices.store_ = &vertices_;
-    cmd.vertices.first_ = first;
-    cmd.vertices.count_ = vertexCount;
-    return vertices_.data() + first;
+const CommandDetail& DrawCommand::noDetail() {
+    static const CommandDetail none;
+    return none;
 }
+
+CommandDetail& Renderer::addDetail() {
+    if (details_.size() == usedDetails_) details_.emplace_back();
+    CommandDetail& detail = details_[usedDetails_];
+    detail.reset();
+    commands_.back().detail_ = static_cast<uint32_t>(usedDetails_++);
+    return detail;
+}
+
+void Renderer::growVertices() { vertices_.resize(std::max(usedVertices_, vertices_.size() * 2)); }
 
 void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
                        bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
@@ -44,16 +62,18 @@ void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, 
     out[3] = tl;
     out[4] = br;
     out[5] = tr;
-    if (!effects.empty()) commands_.back().effects = effects;
+    if (!effects.empty()) addDetail().effects = effects;
 }
 
 void Renderer::addPlaceholder(const std::string& label, const AffineTransform& t, Size size, Color4B color) {
     DrawCommand& cmd = commands_.emplace_back();
     cmd.kind = DrawCommand::Kind::Placeholder;
-    cmd.text = label;
-    cmd.box = size;
-    cmd.transform = t;
     cmd.color = color;
+    cmd.store_ = this;
+    CommandDetail& detail = addDetail();
+    detail.text = label;
+    detail.box = size;
+    detail.transform = t;
 }
 
 void Renderer::addText(const std::string& text, const std::string& font, float fontSize, Size box,
@@ -61,16 +81,18 @@ void Renderer::addText(const std::string& text, const std::string& font, float f
                        int outlineSize) {
     DrawCommand& cmd = commands_.emplace_back();
     cmd.kind = DrawCommand::Kind::Text;
-    cmd.text = text;
-    cmd.font = font;
-    cmd.fontSize = fontSize;
-    cmd.box = box;
-    cmd.transform = t;
     cmd.color = color;
-    cmd.hAlign = hAlign;
-    cmd.vAlign = vAlign;
-    cmd.outlineColor = outlineColor;
-    cmd.outlineSize = outlineSize;
+    cmd.store_ = this;
+    CommandDetail& detail = addDetail();
+    detail.text = text;
+    detail.font = font;
+    detail.fontSize = fontSize;
+    detail.box = box;
+    detail.transform = t;
+    detail.hAlign = hAlign;
+    detail.vAlign = vAlign;
+    detail.outlineColor = outlineColor;
+    detail.outlineSize = outlineSize;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 // The scene graph draws into a list of commands; a backend turns them into pixels (or nothing).
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,73 +17,113 @@ struct Vertex {
     Vec2 uv;           // 0..1 over the texture, v = 0 at the top row
 };
 
-enum class BlendMode { Alpha, Additive };
+enum class BlendMode : uint8_t { Alpha, Additive };
 
 // Effects applied to a drawn texture by the backend; the list is ordered.
 enum class FragmentEffect { None, GreyScale };
 
-// The triangles of one command, three vertices each. A recorded command looks into the vertex
-// array its renderer keeps for the whole frame (valid until that renderer is cleared); a copy
-// of a command carries its own vertices, so it may outlive the renderer.
+// The triangles of one command, three vertices each: a view into the vertex array of the
+// renderer that recorded it (valid until that renderer is cleared or records more), or into a
+// copied command's own vertices.
 class CommandVertices {
 public:
     CommandVertices() = default;
-    CommandVertices(const CommandVertices& other) : owned_(other.begin(), other.end()) {}
-    CommandVertices& operator=(const CommandVertices& other);
-    CommandVertices(CommandVertices&&) noexcept = default;
-    CommandVertices& operator=(CommandVertices&&) noexcept = default;
+    CommandVertices(const Vertex* first, size_t count) : first_(first), count_(count) {}
 
-    size_t size() const { return store_ ? count_ : owned_.size(); }
-    bool empty() const { return size() == 0; }
-    const Vertex* begin() const { return store_ ? store_->data() + first_ : owned_.data(); }
-    const Vertex* end() const { return begin() + size(); }
-    const Vertex& operator[](size_t i) const { return begin()[i]; }
-    const Vertex& front() const { return *begin(); }
-    const Vertex& back() const { return end()[-1]; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    const Vertex* begin() const { return first_; }
+    const Vertex* end() const { return first_ + count_; }
+    const Vertex& operator[](size_t i) const { return first_[i]; }
+    const Vertex& front() const { return *first_; }
+    const Vertex& back() const { return first_[count_ - 1]; }
 
 private:
-    friend class Renderer;
-    std::vector<Vertex> owned_;
-    const std::vector<Vertex>* store_ = nullptr;
-    size_t first_ = 0, count_ = 0;
+    const Vertex* first_ = nullptr;
+    size_t count_ = 0;
 };
 
-struct DrawCommand {
-    enum class Kind { Triangles, Text, Placeholder };
-    Kind kind = Kind::Triangles;
-    RefPtr<Texture2D> texture;         // null: untextured color
-    CommandVertices vertices;
-    BlendMode blend = BlendMode::Alpha;
-    std::vector<FragmentEffect> effects;
+// What only texts, placeholders and effect-drawn triangles carry. Few commands have one, so it
+// lives in a side table of the renderer and the command itself stays a small record.
+struct CommandDetail {
     // Text and placeholders: the string, the font file and size, laid into `box` under `transform`.
     std::string text;
     std::string font;
     float fontSize = 0;
     Size box;
     AffineTransform transform;
-    Color4B color;
     Color4B outlineColor{0, 0, 0, 0};
     int outlineSize = 0;
     int hAlign = 0;  // 0 left, 1 centre, 2 right
     int vAlign = 0;  // 0 top, 1 centre, 2 bottom
+    std::vector<FragmentEffect> effects;
+
+    // Back to a fresh detail, keeping the room the strings and the list already have.
+    void reset();
+};
+
+class Renderer;
+
+// One entry of the draw list. A recorded command looks into its renderer's vertex array and
+// detail table (valid until that renderer is cleared); a copy of a command carries its own
+// vertices and detail, so it may outlive the renderer.
+class DrawCommand {
+public:
+    enum class Kind : uint8_t { Triangles, Text, Placeholder };
+    Kind kind = Kind::Triangles;
+    BlendMode blend = BlendMode::Alpha;
+    Color4B color;
     // The global z of the node that drew it, or of its nearest ancestor with one; commands
     // are drawn in ascending global z, in tree order within one value.
     float globalZ = 0;
+    RefPtr<Texture2D> texture;  // null: untextured color
+
+    DrawCommand() = default;
+    DrawCommand(const DrawCommand& other);
+    DrawCommand& operator=(const DrawCommand& other);
+    DrawCommand(DrawCommand&&) noexcept = default;
+    DrawCommand& operator=(DrawCommand&&) noexcept = default;
+    ~DrawCommand();
+
+    inline CommandVertices vertices() const;
+    inline const CommandDetail& detail() const;
+    const std::string& text() const { return detail().text; }
+    const std::string& font() const { return detail().font; }
+    float fontSize() const { return detail().fontSize; }
+    Size box() const { return detail().box; }
+    const AffineTransform& transform() const { return detail().transform; }
+    Color4B outlineColor() const { return detail().outlineColor; }
+    int outlineSize() const { return detail().outlineSize; }
+    int hAlign() const { return detail().hAlign; }
+    int vAlign() const { return detail().vAlign; }
+    const std::vector<FragmentEffect>& effects() const { return detail().effects; }
+
+private:
+    friend class Renderer;
+    struct Owned;
+    static constexpr uint32_t kNoDetail = UINT32_MAX;
+    static const CommandDetail& noDetail();
+
+    uint32_t detail_ = kNoDetail;
+    uint32_t firstVertex_ = 0, vertexCount_ = 0;
+    const Renderer* store_ = nullptr;  // the recording renderer, while this is not a copy
+    std::unique_ptr<Owned> owned_;     // a copy's own vertices and detail
 };
 
-// Both lists keep their capacity from frame to frame, so a steady scene records without
-// allocating.
+// The command list, the vertex array and the detail table keep their capacity from frame to
+// frame, so a steady scene records without allocating.
 class Renderer {
 public:
     Renderer() = default;
-    // Recorded commands point at this renderer's vertex array, so a renderer is never moved;
-    // a copy gives the copied commands vertices of their own.
+    // Recorded commands point at this renderer's arrays, so a renderer is never moved; a copy
+    // gives the copied commands vertices and details of their own.
     Renderer(const Renderer&) = default;
     Renderer& operator=(const Renderer&) = default;
 
     void clear() {
         commands_.clear();
         usedVertices_ = 0;
+        usedDetails_ = 0;
         layered_ = false;
     }
     const std::vector<DrawCommand>& commands() const { return commands_; }
@@ -97,7 +139,7 @@ public:
 
     // A triangles command of `vertexCount` vertices for the caller to fill in, every one of
     // them (the room may hold an earlier frame's); it is valid until the next command.
-    Vertex* addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend = BlendMode::Alpha);
+    inline Vertex* addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend = BlendMode::Alpha);
 
     // A textured (or plain, when texture is null) rectangle of `size` under `transform`;
     // `uv` is the source rectangle in 0..1 texture space, top-left origin.
@@ -113,11 +155,52 @@ public:
     bool enabled = false;
 
 private:
+    friend class DrawCommand;
+    // A fresh detail for the last command.
+    CommandDetail& addDetail();
+    // Room for the vertices used so far, kept apart so that recording stays small.
+    void growVertices();
+
     std::vector<DrawCommand> commands_;
-    // Only the first `usedVertices_` belong to this frame; the rest is room kept made.
+    // Only the first `usedVertices_` / `usedDetails_` belong to this frame; the rest is room
+    // kept made.
     std::vector<Vertex> vertices_;
     size_t usedVertices_ = 0;
+    std::vector<CommandDetail> details_;
+    size_t usedDetails_ = 0;
     bool layered_ = false;
 };
+
+struct DrawCommand::Owned {
+    std::vector<Vertex> vertices;
+    CommandDetail detail;
+};
+
+inline DrawCommand::~DrawCommand() = default;
+
+inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend) {
+    DrawCommand& cmd = commands_.emplace_back();
+    cmd.texture = texture;
+    cmd.blend = blend;
+    cmd.store_ = this;
+    const size_t first = usedVertices_;
+    usedVertices_ += vertexCount;
+    if (vertices_.size() < usedVertices_) growVertices();
+    cmd.firstVertex_ = static_cast<uint32_t>(first);
+    cmd.vertexCount_ = static_cast<uint32_t>(vertexCount);
+    return vertices_.data() + first;
+}
+
+inline CommandVertices DrawCommand::vertices() const {
+    if (owned_) return {owned_->vertices.data(), owned_->vertices.size()};
+    if (!store_) return {};
+    return {store_->vertices_.data() + firstVertex_, vertexCount_};
+}
+
+inline const CommandDetail& DrawCommand::detail() const {
+    if (owned_) return owned_->detail;
+    if (!store_ || detail_ == kNoDetail) return noDetail();
+    return store_->details_[detail_];
+}
 
 }  // namespace engine

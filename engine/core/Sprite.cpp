@@ -73,8 +73,11 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
-    if (!frame_) {
-        if (!source_.empty()) {
+    const FrameQuad& q = quad_;
+    // A quad has a texture only while the sprite has a frame, so the frame itself is looked
+    // at only when there is nothing to draw.
+    if (!q.texture) {
+        if (!frame_ && !source_.empty()) {
             // Centre a small labelled box on the anchor so a missing image still shows where it is.
             const float side = 40;
             AffineTransform t = world;
@@ -85,18 +88,18 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
         }
         return;
     }
-    const FrameQuad& q = quad_;
-    if (!q.texture) return;
     Size content = getContentSize();
-    float sx = q.original.width > 0 ? content.width / q.original.width : 1;
-    float sy = q.original.height > 0 ? content.height / q.original.height : 1;
+    // A sprite at its frame's own size (nearly all of them) scales by exactly one without a
+    // division, as x / x is.
+    float sx = q.original.width > 0 && content.width != q.original.width ? content.width / q.original.width : 1;
+    float sy = q.original.height > 0 && content.height != q.original.height ? content.height / q.original.height : 1;
     AffineTransform local{sx, 0, 0, sy, q.corner.x * sx, q.corner.y * sy};
     AffineTransform t = world * local;
     if (q.rotated) {
         // The atlas holds the frame turned clockwise; turn it back while drawing.
         AffineTransform unrotate{0, -1, 1, 0, 0, q.frameSize.height};
-        renderer.addQuad(q.texture, t * unrotate, q.rectSize, q.uv, Color4B(color, opacity), flipY_, flipX_, blend_,
-                         effects_);
+        const Size stored(q.frameSize.height, q.frameSize.width);
+        renderer.addQuad(q.texture, t * unrotate, stored, q.uv, Color4B(color, opacity), flipY_, flipX_, blend_, effects_);
         return;
     }
     renderer.addQuad(q.texture, t, q.frameSize, q.uv, Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
@@ -112,7 +115,6 @@ void Sprite::setFrame(SpriteFrame* frame) {
     const Rect& r = frame->getRect();
     quad_.texture = texture;
     quad_.rotated = frame->isRotated();
-    quad_.rectSize = r.size;
     quad_.frameSize = quad_.rotated ? Size(r.size.height, r.size.width) : r.size;
     quad_.uv = Rect(r.origin.x / texSize.width, r.origin.y / texSize.height, r.size.width / texSize.width,
                     r.size.height / texSize.height);

@@ -44,24 +44,25 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
 
 protected:
-    // What drawing needs of the frame and its texture, both of which never change once made;
-    // kept beside the sprite's other drawing fields so that a frame's draw stays in them.
+    // What drawing needs of the frame and its texture, both of which never change once made.
     struct FrameQuad {
         Texture2D* texture = nullptr;  // null when the texture has no area: nothing to draw
         Rect uv;
-        Size rectSize;   // the frame's rectangle in the texture, as stored
-        Size frameSize;  // the same as drawn, turned back when rotated
+        Size frameSize;  // the frame as drawn; the atlas stores it turned when rotated
         Size original;
         Vec2 corner;     // where a trimmed frame sits inside its original size
         bool rotated = false;
     };
     void setFrame(SpriteFrame* frame);
 
-    RefPtr<SpriteFrame> frame_;
+    // A sprite's draw reads only these: the effects fill the line the node's tail leaves, the
+    // quad and the drawing flags share the next, so a scene of thousands of sprites touches two
+    // lines of each beyond the node's own.
+    std::vector<FragmentEffect> effects_;
     FrameQuad quad_;
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
-    std::vector<FragmentEffect> effects_;
+    RefPtr<SpriteFrame> frame_;
     std::string source_;
 };
 

@@ -54,7 +54,7 @@ std::vector<std::string> placeholdersDrawn(engine::Node* node) {
     node->visit(renderer, parent ? parent->getNodeToWorldTransform() : engine::AffineTransform::identity(), 255,
                 engine::Color3B::white());
     for (const engine::DrawCommand& command : renderer.commands()) {
-        if (command.kind == engine::DrawCommand::Kind::Placeholder) labels.push_back(command.text);
+        if (command.kind == engine::DrawCommand::Kind::Placeholder) labels.push_back(command.text());
     }
     return labels;
 }

@@ -92,7 +92,7 @@ void SdlCanvas::drawCommands(const std::vector<DrawCommand>& commands) {
     for (const DrawCommand& cmd : commands) {
         switch (cmd.kind) {
             case DrawCommand::Kind::Triangles: drawTriangles(cmd); break;
-            case DrawCommand::Kind::Text: drawText(cmd); break;
+            case DrawCommand::Kind::Text: drawText(cmd.detail(), cmd.color); break;
             case DrawCommand::Kind::Placeholder: drawPlaceholder(cmd); break;
         }
     }
@@ -104,11 +104,13 @@ void SdlCanvas::endFrame() {
 }
 
 void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
-    const size_t count = cmd.vertices.size() / 3 * 3;
+    const CommandVertices from = cmd.vertices();
+    const size_t count = from.size() / 3 * 3;
     if (count == 0) return;
     SDL_Texture* texture = nullptr;
     // Grey applies to the drawn result, tint included: the texture's grey copy under a grey tint.
-    const bool grey = std::find(cmd.effects.begin(), cmd.effects.end(), FragmentEffect::GreyScale) != cmd.effects.end();
+    const std::vector<FragmentEffect>& effects = cmd.effects();
+    const bool grey = std::find(effects.begin(), effects.end(), FragmentEffect::GreyScale) != effects.end();
     if (cmd.texture) {
         texture = textures_.get(cmd.texture.get(), grey);
         if (!texture) return;  // an image that cannot be decoded draws nothing rather than a blank quad
@@ -118,7 +120,7 @@ void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
     }
     vertices_.clear();
     for (size_t i = 0; i < count; ++i) {
-        const Vertex& v = cmd.vertices[i];
+        const Vertex& v = from[i];
         SDL_Vertex out{map_.toPixels(v.pos), sdlColor(grey ? greyed(v.color) : v.color), {v.uv.x, v.uv.y}};
         if (!sane(out.position) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
         vertices_.push_back(out);
@@ -149,55 +151,57 @@ float SdlCanvas::pixelsPerUnitMin(const AffineTransform& t) const {
     return std::min(std::hypot(t.a * map_.sx, t.b * map_.sy), pixelsPerUnitY(t));
 }
 
-void SdlCanvas::drawText(const DrawCommand& cmd) {
-    if (cmd.text.empty() || !(cmd.fontSize > 0) || cmd.color.a == 0) return;
-    const float ppu = pixelsPerUnitY(cmd.transform);
+void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
+    if (detail.text.empty() || !(detail.fontSize > 0) || color.a == 0) return;
+    const float ppu = pixelsPerUnitY(detail.transform);
     if (!(ppu > 0) || !std::isfinite(ppu)) return;
-    const std::vector<std::string> lines = TextMetrics::breakLines(cmd.text, cmd.fontSize, cmd.box.width);
-    const float lineH = TextMetrics::lineHeight(cmd.fontSize);
+    const std::vector<std::string> lines = TextMetrics::breakLines(detail.text, detail.fontSize, detail.box.width);
+    const float lineH = TextMetrics::lineHeight(detail.fontSize);
     const float blockH = lineH * static_cast<float>(lines.size());
-    float top = cmd.box.height;                                   // vAlign 0: top
-    if (cmd.vAlign == 1) top = (cmd.box.height + blockH) / 2;      // centre
-    else if (cmd.vAlign == 2) top = blockH;                        // bottom
-    const int basePixels = std::min(kMaxFontPixels, static_cast<int>(std::lround(cmd.fontSize * ppu)));
+    float top = detail.box.height;                                   // vAlign 0: top
+    if (detail.vAlign == 1) top = (detail.box.height + blockH) / 2;  // centre
+    else if (detail.vAlign == 2) top = blockH;                       // bottom
+    const int basePixels = std::min(kMaxFontPixels, static_cast<int>(std::lround(detail.fontSize * ppu)));
     if (basePixels < 2) return;
-    const int outlinePixels =
-        cmd.outlineSize > 0 && cmd.outlineColor.a > 0 ? std::max(1, static_cast<int>(std::lround(cmd.outlineSize * ppu))) : 0;
+    const int outlinePixels = detail.outlineSize > 0 && detail.outlineColor.a > 0
+                                  ? std::max(1, static_cast<int>(std::lround(detail.outlineSize * ppu)))
+                                  : 0;
 
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
-        float width = TextMetrics::lineWidth(line, cmd.fontSize);
+        float width = TextMetrics::lineWidth(line, detail.fontSize);
         if (width <= 0) continue;
         int pixels = basePixels;
-        const float emWidth = width / cmd.fontSize;
+        const float emWidth = width / detail.fontSize;
         if (emWidth * static_cast<float>(pixels) > kMaxLinePixels)
             pixels = std::max(2, static_cast<int>(kMaxLinePixels / emWidth));
-        if (cmd.box.width > 0 && width > cmd.box.width) width = cmd.box.width;  // squeezed into the box
+        if (detail.box.width > 0 && width > detail.box.width) width = detail.box.width;  // squeezed into the box
         float x = 0;
-        if (cmd.hAlign == 1) x = (cmd.box.width - width) / 2;
-        else if (cmd.hAlign == 2) x = cmd.box.width - width;
+        if (detail.hAlign == 1) x = (detail.box.width - width) / 2;
+        else if (detail.hAlign == 2) x = detail.box.width - width;
         Rect rect(x, top - lineH * static_cast<float>(i + 1), width, lineH);
         const SdlText::Line* rendered =
-            text_.renderLine(line, cmd.font, pixels, cmd.color, cmd.outlineColor, outlinePixels);
+            text_.renderLine(line, detail.font, pixels, color, detail.outlineColor, outlinePixels);
         if (!rendered || !rendered->texture) continue;
         if (outlinePixels > 0) {
             const float pad = static_cast<float>(outlinePixels) / ppu;
             rect = Rect(rect.origin.x - pad, rect.origin.y - pad, rect.size.width + 2 * pad, rect.size.height + 2 * pad);
         }
-        Color4B tint = rendered->colored ? Color4B(255, 255, 255, cmd.color.a) : cmd.color;
-        drawRect(rendered->texture, cmd.transform, rect, tint);
+        Color4B tint = rendered->colored ? Color4B(255, 255, 255, color.a) : color;
+        drawRect(rendered->texture, detail.transform, rect, tint);
     }
 }
 
 void SdlCanvas::drawPlaceholder(const DrawCommand& cmd) {
-    const Size box = cmd.box;
+    const CommandDetail& detail = cmd.detail();
+    const Size box = detail.box;
     if (!(box.width > 0) || !(box.height > 0) || cmd.color.a == 0) return;
-    const Color3B tint = placeholderTint(cmd.text);
+    const Color3B tint = placeholderTint(detail.text);
     const uint8_t a = cmd.color.a;
     Color4B fill(mul(tint.r, cmd.color.r), mul(tint.g, cmd.color.g), mul(tint.b, cmd.color.b), mul(200, a));
     Color4B edge(mul(fill.r, 110), mul(fill.g, 110), mul(fill.b, 110), a);
-    const AffineTransform& t = cmd.transform;
+    const AffineTransform& t = detail.transform;
     drawRect(nullptr, t, Rect(0, 0, box.width, box.height), fill);
 
     const float ppuMin = pixelsPerUnitMin(t);
@@ -210,26 +214,24 @@ void SdlCanvas::drawPlaceholder(const DrawCommand& cmd) {
 
     // The file name, as large as fits but never below a readable size: a long name in a small
     // box spills out sideways rather than shrinking to nothing.
-    const std::string name = baseName(cmd.text);
+    const std::string name = baseName(detail.text);
     const float emWidth = TextMetrics::lineWidth(name, 1);
     const float ppuY = pixelsPerUnitY(t);
     if (name.empty() || emWidth <= 0 || !(ppuY > 0)) return;
     float fontSize = std::min(box.height * 0.3f, box.width * 0.92f / emWidth);
     fontSize = std::max(fontSize, 10.0f / ppuY);
     const float textWidth = std::max(box.width, emWidth * fontSize);
-    DrawCommand label;
-    label.kind = DrawCommand::Kind::Text;
+    CommandDetail label;
     label.text = name;
     label.fontSize = fontSize;
     label.box = Size(textWidth, box.height);
     AffineTransform shift{1, 0, 0, 1, (box.width - textWidth) / 2, 0};
     label.transform = t * shift;
-    label.color = Color4B(255, 255, 255, a);
     label.outlineColor = Color4B(0, 0, 0, a);
     label.outlineSize = 1;
     label.hAlign = 1;
     label.vAlign = 1;
-    drawText(label);
+    drawText(label, Color4B(255, 255, 255, a));
 }
 
 }  // namespace engine

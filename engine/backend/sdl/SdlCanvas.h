@@ -40,7 +40,7 @@ private:
 
     void drawCommands(const std::vector<DrawCommand>& commands);
     void drawTriangles(const DrawCommand& cmd);
-    void drawText(const DrawCommand& cmd);
+    void drawText(const CommandDetail& detail, Color4B color);
     void drawPlaceholder(const DrawCommand& cmd);
     // A rectangle of node space under `t`, textured (uv over the whole texture) or plain.
     void drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B color);

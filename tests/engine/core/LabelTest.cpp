@@ -64,17 +64,17 @@ TEST_F(LabelTest, DrawsOneTextCommandWithCascadedColorAndItsBox) {
     ASSERT_EQ(renderer.commands().size(), 1u) << "an empty label draws nothing";
     const engine::DrawCommand& cmd = renderer.commands()[0];
     EXPECT_EQ(cmd.kind, engine::DrawCommand::Kind::Text);
-    EXPECT_EQ(cmd.text, "Score");
-    EXPECT_EQ(cmd.font, "fonts/ui.ttf");
-    EXPECT_FLOAT_EQ(cmd.fontSize, 30);
-    EXPECT_EQ(cmd.box, engine::Size(200, 50));
-    EXPECT_EQ(cmd.hAlign, 2);
-    EXPECT_EQ(cmd.vAlign, 2);
+    EXPECT_EQ(cmd.text(), "Score");
+    EXPECT_EQ(cmd.font(), "fonts/ui.ttf");
+    EXPECT_FLOAT_EQ(cmd.fontSize(), 30);
+    EXPECT_EQ(cmd.box(), engine::Size(200, 50));
+    EXPECT_EQ(cmd.hAlign(), 2);
+    EXPECT_EQ(cmd.vAlign(), 2);
     EXPECT_EQ(cmd.color, engine::Color4B(200, 0, 50, 128));
-    EXPECT_EQ(cmd.outlineColor, engine::Color4B(0, 0, 0, 128));
-    EXPECT_EQ(cmd.outlineSize, 2);
-    EXPECT_FLOAT_EQ(cmd.transform.tx, 100);
-    EXPECT_FLOAT_EQ(cmd.transform.ty, 200);
+    EXPECT_EQ(cmd.outlineColor(), engine::Color4B(0, 0, 0, 128));
+    EXPECT_EQ(cmd.outlineSize(), 2);
+    EXPECT_FLOAT_EQ(cmd.transform().tx, 100);
+    EXPECT_FLOAT_EQ(cmd.transform().ty, 200);
     renderer.clear();
 }
 

@@ -34,16 +34,16 @@ TEST(RendererTest, EachCommandKeepsItsOwnVerticesWhileTheSharedArrayGrows) {
 
         const std::vector<DrawCommand>& commands = renderer.commands();
         ASSERT_EQ(commands.size(), 1002u) << "frame " << frame << ": clear leaves nothing behind";
-        EXPECT_TRUE(commands[0].vertices.empty());
+        EXPECT_TRUE(commands[0].vertices().empty());
         for (int i = 0; i < 1000; ++i) {
             const DrawCommand& quad = commands[static_cast<size_t>(i) + 1];
-            ASSERT_EQ(quad.vertices.size(), 6u);
-            EXPECT_EQ(quad.vertices.front().pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
-            EXPECT_EQ(quad.vertices.back().pos, Vec2(static_cast<float>(i) + 1, static_cast<float>(2 * i) + 1));
-            EXPECT_EQ(quad.vertices[2].color, Color4B(10, 20, 30, 40));
+            ASSERT_EQ(quad.vertices().size(), 6u);
+            EXPECT_EQ(quad.vertices().front().pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
+            EXPECT_EQ(quad.vertices().back().pos, Vec2(static_cast<float>(i) + 1, static_cast<float>(2 * i) + 1));
+            EXPECT_EQ(quad.vertices()[2].color, Color4B(10, 20, 30, 40));
         }
-        ASSERT_EQ(commands.back().vertices.size(), 3u);
-        EXPECT_EQ(commands.back().vertices[2].pos, Vec2(-1, 2));
+        ASSERT_EQ(commands.back().vertices().size(), 3u);
+        EXPECT_EQ(commands.back().vertices()[2].pos, Vec2(-1, 2));
     }
 }
 
@@ -58,15 +58,71 @@ TEST(RendererTest, ACopiedCommandOutlivesTheRendererThatRecordedIt) {
     }
     ASSERT_EQ(kept.size(), 3u);
     for (int i = 0; i < 3; ++i) {
-        ASSERT_EQ(kept[static_cast<size_t>(i)].vertices.size(), 6u);
-        EXPECT_EQ(kept[static_cast<size_t>(i)].vertices[0].pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
+        ASSERT_EQ(kept[static_cast<size_t>(i)].vertices().size(), 6u);
+        EXPECT_EQ(kept[static_cast<size_t>(i)].vertices()[0].pos, Vec2(static_cast<float>(i), static_cast<float>(2 * i)));
     }
     // Copies of copies and assignments carry the vertices along too.
     DrawCommand again = kept[2];
     kept.clear();
     again = DrawCommand(again);
-    ASSERT_EQ(again.vertices.size(), 6u);
-    EXPECT_EQ(again.vertices[5].pos, Vec2(3, 5));
+    ASSERT_EQ(again.vertices().size(), 6u);
+    EXPECT_EQ(again.vertices()[5].pos, Vec2(3, 5));
+}
+
+// Texts, placeholders and effect-drawn quads share one detail table kept across frames: a
+// slot taken over by another kind of command must not show what its last holder had, and a
+// copy keeps its detail after the renderer moved on.
+TEST(RendererTest, DetailsStartFreshWhenReusedAndTravelWithCopies) {
+    using engine::FragmentEffect;
+    const std::vector<FragmentEffect> grey{FragmentEffect::GreyScale};
+    const AffineTransform moved{1, 0, 0, 1, 5, 6};
+    Renderer renderer;
+    renderer.addText("first", "font.ttf", 12, Size(30, 10), moved, Color4B(1, 2, 3, 4), 1, 2, Color4B(9, 9, 9, 9), 3);
+    renderer.addQuad(nullptr, AffineTransform(), Size(1, 1), Rect(0, 0, 1, 1), Color4B(), false, false,
+                     engine::BlendMode::Alpha, grey);
+    std::vector<DrawCommand> kept = renderer.commands();
+
+    renderer.clear();
+    renderer.addQuad(nullptr, AffineTransform(), Size(1, 1), Rect(0, 0, 1, 1), Color4B(), false, false,
+                     engine::BlendMode::Alpha, grey);
+    renderer.addText("second", "other.ttf", 20, Size(40, 12), AffineTransform(), Color4B(), 0, 0);
+    renderer.addPlaceholder("box.png", moved, Size(8, 8), Color4B());
+    renderer.addQuad(nullptr, AffineTransform(), Size(1, 1), Rect(0, 0, 1, 1), Color4B());
+
+    const std::vector<DrawCommand>& now = renderer.commands();
+    ASSERT_EQ(now.size(), 4u);
+    EXPECT_EQ(now[0].effects(), grey);
+    EXPECT_TRUE(now[0].text().empty());
+    EXPECT_TRUE(now[0].font().empty());
+    EXPECT_EQ(now[0].outlineSize(), 0);
+    EXPECT_EQ(now[0].transform().tx, 0);
+    EXPECT_EQ(now[1].text(), "second");
+    EXPECT_EQ(now[1].font(), "other.ttf");
+    EXPECT_EQ(now[1].box(), Size(40, 12));
+    EXPECT_TRUE(now[1].effects().empty());
+    EXPECT_EQ(now[1].outlineSize(), 0);
+    EXPECT_EQ(now[1].outlineColor(), Color4B(0, 0, 0, 0));
+    EXPECT_EQ(now[1].hAlign(), 0);
+    EXPECT_EQ(now[1].vAlign(), 0);
+    EXPECT_EQ(now[2].text(), "box.png");
+    EXPECT_TRUE(now[2].font().empty());
+    EXPECT_FLOAT_EQ(now[2].fontSize(), 0);
+    EXPECT_EQ(now[2].transform().tx, 5);
+    EXPECT_TRUE(now[3].effects().empty());
+    EXPECT_TRUE(now[3].text().empty());
+
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].text(), "first");
+    EXPECT_EQ(kept[0].font(), "font.ttf");
+    EXPECT_FLOAT_EQ(kept[0].fontSize(), 12);
+    EXPECT_EQ(kept[0].color, Color4B(1, 2, 3, 4));
+    EXPECT_EQ(kept[0].outlineColor(), Color4B(9, 9, 9, 9));
+    EXPECT_EQ(kept[0].outlineSize(), 3);
+    EXPECT_EQ(kept[0].hAlign(), 1);
+    EXPECT_EQ(kept[0].vAlign(), 2);
+    EXPECT_EQ(kept[0].transform().ty, 6);
+    EXPECT_EQ(kept[1].effects(), grey);
+    EXPECT_TRUE(kept[1].text().empty());
 }
 
 }  // namespace

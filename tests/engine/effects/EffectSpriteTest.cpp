@@ -20,7 +20,7 @@ protected:
         renderer.enabled = true;
         scene()->visit(renderer, engine::AffineTransform::identity(), 255, engine::Color3B::white());
         std::vector<Effects> out;
-        for (const auto& cmd : renderer.commands()) out.push_back(cmd.effects);
+        for (const auto& cmd : renderer.commands()) out.push_back(cmd.effects());
         return out;
     }
     void SetUp() override {

@@ -89,9 +89,9 @@ TEST_F(MotionStreakTest, RibbonIsDrawnInTheParentsSpaceAcrossItsWidth) {
     const engine::DrawCommand& cmd = commands[0];
     EXPECT_EQ(cmd.blend, engine::BlendMode::Additive);
     EXPECT_EQ(cmd.texture.get(), s->getTexture());
-    ASSERT_EQ(cmd.vertices.size(), (s->getPointCount() - 1) * 6);
+    ASSERT_EQ(cmd.vertices().size(), (s->getPointCount() - 1) * 6);
     float minX = 1e9f, maxX = -1e9f;
-    for (const engine::Vertex& v : cmd.vertices) {
+    for (const engine::Vertex& v : cmd.vertices()) {
         minX = std::min(minX, v.pos.x);
         maxX = std::max(maxX, v.pos.x);
         EXPECT_NEAR(std::abs(v.pos.y - 50), 10, 1e-3);  // half the width either side
@@ -102,7 +102,7 @@ TEST_F(MotionStreakTest, RibbonIsDrawnInTheParentsSpaceAcrossItsWidth) {
     EXPECT_FLOAT_EQ(minX, 1000);
     EXPECT_FLOAT_EQ(maxX, 1100);
     // The head is strongest, the tail faded.
-    EXPECT_GT(cmd.vertices.back().color.a, cmd.vertices.front().color.a);
+    EXPECT_GT(cmd.vertices().back().color.a, cmd.vertices().front().color.a);
 }
 
 TEST_F(MotionStreakTest, BadArgumentsFallBackToSaneOnes) {

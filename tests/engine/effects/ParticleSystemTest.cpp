@@ -241,8 +241,8 @@ TEST_F(ParticleSystemTest, DrawsOneBatchOfTexturedQuads) {
     const engine::DrawCommand& cmd = renderer.commands()[0];
     EXPECT_EQ(cmd.blend, engine::BlendMode::Additive);
     EXPECT_EQ(cmd.texture.get(), ps->getTexture());
-    ASSERT_EQ(cmd.vertices.size(), static_cast<size_t>(ps->getParticleCount()) * 6);
-    for (const engine::Vertex& v : cmd.vertices) {
+    ASSERT_EQ(cmd.vertices().size(), static_cast<size_t>(ps->getParticleCount()) * 6);
+    for (const engine::Vertex& v : cmd.vertices()) {
         EXPECT_NEAR(v.pos.x, 360, 40);  // a few frames of flight around the emitter
         EXPECT_NEAR(v.pos.y, 640, 40);
     }

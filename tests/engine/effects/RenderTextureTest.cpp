@@ -58,11 +58,11 @@ TEST_F(RenderTextureTest, TwoSpritesMakeASpriteOfTheTexturesSize) {
     const auto& commands = rt->getCommands();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_EQ(commands[0].texture.get(), red->getTexture());
-    EXPECT_EQ(commands[0].vertices[0].pos, engine::Vec2(0, 0));
-    EXPECT_EQ(commands[0].vertices[5].pos, engine::Vec2(40, 20));
+    EXPECT_EQ(commands[0].vertices()[0].pos, engine::Vec2(0, 0));
+    EXPECT_EQ(commands[0].vertices()[5].pos, engine::Vec2(40, 20));
     EXPECT_EQ(commands[1].texture.get(), blue->getTexture());
-    EXPECT_EQ(commands[1].vertices[0].pos, engine::Vec2(46, 16));
-    EXPECT_EQ(commands[1].vertices[5].pos, engine::Vec2(54, 24));
+    EXPECT_EQ(commands[1].vertices()[0].pos, engine::Vec2(46, 16));
+    EXPECT_EQ(commands[1].vertices()[5].pos, engine::Vec2(54, 24));
 }
 
 TEST_F(RenderTextureTest, RasterizerDrawsInImageOrderIntoABottomFirstTexture) {
@@ -142,8 +142,8 @@ TEST_F(RenderTextureTest, OnScreenItShowsItsPictureCentred) {
     ASSERT_EQ(renderer.commands().size(), 1u);
     const engine::DrawCommand& cmd = renderer.commands()[0];
     EXPECT_EQ(cmd.texture.get(), rt->getTexture());
-    EXPECT_EQ(cmd.vertices[0].pos, engine::Vec2(328, 624));
-    EXPECT_EQ(cmd.vertices[0].uv, engine::Vec2(0, 0));  // flipped: bottom-left samples the first row
+    EXPECT_EQ(cmd.vertices()[0].pos, engine::Vec2(328, 624));
+    EXPECT_EQ(cmd.vertices()[0].uv, engine::Vec2(0, 0));  // flipped: bottom-left samples the first row
 }
 
 }  // namespace

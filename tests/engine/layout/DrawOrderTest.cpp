@@ -18,7 +18,7 @@ protected:
     std::vector<std::string> drawnPlaceholders() {
         std::vector<std::string> order;
         for (const engine::DrawCommand& c : director()->getRenderer().commands())
-            if (c.kind == engine::DrawCommand::Kind::Placeholder) order.push_back(c.text);
+            if (c.kind == engine::DrawCommand::Kind::Placeholder) order.push_back(c.text());
         return order;
     }
 };
@@ -26,12 +26,9 @@ protected:
 // Records one placeholder that carries its own global z, as a custom drawing node may.
 struct LayeredDrawer : engine::Node {
     void draw(engine::Renderer& renderer, const engine::AffineTransform& world, uint8_t, const engine::Color3B&) override {
-        engine::DrawCommand command;
-        command.kind = engine::DrawCommand::Kind::Placeholder;
-        command.text = "own_z";
-        command.transform = world;
-        command.globalZ = 2;
-        renderer.add(command);
+        renderer.addPlaceholder("own_z", world, engine::Size(), engine::Color4B());
+        renderer.commands().back().globalZ = 2;
+        renderer.markLayered();
     }
 };
 
@@ -50,7 +47,7 @@ TEST_F(DrawOrderTest, GlobalZDrawsSubtreesAfterOrBeforeEverythingElse) {
     stepFrames(1);
     std::vector<std::string> order;
     for (const engine::DrawCommand& c : director()->getRenderer().commands())
-        if (c.kind == engine::DrawCommand::Kind::Placeholder) order.push_back(c.text);
+        if (c.kind == engine::DrawCommand::Kind::Placeholder) order.push_back(c.text());
     EXPECT_EQ(order, (std::vector<std::string>{"no/low.png", "no/middle.png", "no/last.png", "no/half.png",
                                                "no/top.png", "no/top_child.png"}));
 }

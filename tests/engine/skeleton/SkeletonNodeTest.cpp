@@ -301,10 +301,10 @@ TEST_F(SkeletonNodeTest, DrawsALabelledBoxCentredOnItsOrigin) {
     ASSERT_EQ(renderer.commands().size(), 1u);
     const engine::DrawCommand& cmd = renderer.commands()[0];
     EXPECT_EQ(cmd.kind, engine::DrawCommand::Kind::Placeholder);
-    EXPECT_EQ(cmd.text, "hero: idle");
-    EXPECT_EQ(cmd.box, engine::Size(60, 80));
-    EXPECT_FLOAT_EQ(cmd.transform.tx, 170);
-    EXPECT_FLOAT_EQ(cmd.transform.ty, 260);
+    EXPECT_EQ(cmd.text(), "hero: idle");
+    EXPECT_EQ(cmd.box(), engine::Size(60, 80));
+    EXPECT_FLOAT_EQ(cmd.transform().tx, 170);
+    EXPECT_FLOAT_EQ(cmd.transform().ty, 260);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
     }
     // The vertex drawn at a design point (the quad's corners), or a failure.
     static const engine::Vertex* at(const engine::DrawCommand& cmd, Vec2 p) {
-        for (const engine::Vertex& v : cmd.vertices)
+        for (const engine::Vertex& v : cmd.vertices())
             if (std::fabs(v.pos.x - p.x) < 1e-3f && std::fabs(v.pos.y - p.y) < 1e-3f) return &v;
         ADD_FAILURE() << "no vertex at " << p.x << "," << p.y;
         return nullptr;

@@ -57,9 +57,9 @@ TEST_F(TextWidgetTest, FitToBoxScaleIsTheSameAsTheDrawnBox) {
     auto commands = drawn(t);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, engine::DrawCommand::Kind::Text);
-    EXPECT_EQ(commands[0].box, t->getContentSize());
-    EXPECT_EQ(commands[0].fontSize, 50);
-    EXPECT_EQ(engine::TextMetrics::measure(commands[0].text, commands[0].fontSize, commands[0].box.width),
+    EXPECT_EQ(commands[0].box(), t->getContentSize());
+    EXPECT_EQ(commands[0].fontSize(), 50);
+    EXPECT_EQ(engine::TextMetrics::measure(commands[0].text(), commands[0].fontSize(), commands[0].box().width),
               t->getVirtualRendererSize());
 }
 
@@ -85,7 +85,7 @@ TEST_F(TextWidgetTest, ColorWithAlphaOutlineAndBadSizes) {
     auto commands = drawn(t);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].color, engine::Color4B(255, 0, 0, 128));
-    EXPECT_EQ(commands[0].outlineSize, 3);
+    EXPECT_EQ(commands[0].outlineSize(), 3);
     for (float bad : {-1.0f, 0.0f, NAN, INFINITY}) {
         t->setFontSize(bad);
         EXPECT_EQ(t->getContentSize().width, 0);
@@ -133,10 +133,10 @@ TEST_F(TextWidgetTest, AtlasLabelHasOneCellPerCharacter) {
     auto commands = drawn(label);
     // '/' comes before '0' in the atlas: its cell stays blank.
     ASSERT_EQ(commands.size(), 2u);
-    const engine::Vertex& bottomLeft3 = commands[0].vertices[0];
+    const engine::Vertex& bottomLeft3 = commands[0].vertices()[0];
     EXPECT_FLOAT_EQ(bottomLeft3.uv.x, 3 * 35 / 350.0f);
     EXPECT_FLOAT_EQ(bottomLeft3.pos.x, -52.5f);  // anchored at its centre
-    const engine::Vertex& bottomLeft9 = commands[1].vertices[0];
+    const engine::Vertex& bottomLeft9 = commands[1].vertices()[0];
     EXPECT_FLOAT_EQ(bottomLeft9.uv.x, 9 * 35 / 350.0f);
     EXPECT_FLOAT_EQ(bottomLeft9.pos.x, -52.5f + 70);
     label->setString("");
@@ -149,8 +149,8 @@ TEST_F(TextWidgetTest, AtlasLabelWithoutItsImageStillReads) {
     auto commands = drawn(label);
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].kind, engine::DrawCommand::Kind::Text);
-    EXPECT_EQ(commands[0].text, "42");
-    EXPECT_EQ(commands[0].box, Size(70, 42));
+    EXPECT_EQ(commands[0].text(), "42");
+    EXPECT_EQ(commands[0].box(), Size(70, 42));
     engine::TextAtlas* bad = engine::TextAtlas::create("42", "widgets/digits.png", -1, NAN, '0');
     EXPECT_EQ(bad->getContentSize(), Size(0, 0));
     EXPECT_TRUE(drawn(bad).empty());

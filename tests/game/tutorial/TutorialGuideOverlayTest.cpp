@@ -145,16 +145,16 @@ TEST_F(OverlayTest, BrightCopyDrawsThePresentTargetsWhereTheyAreOnScreen) {
     runningScene()->visit(screen, engine::AffineTransform::identity(), 255, engine::Color3B::white());
     auto onScreen = [&screen](const std::string& text) {
         for (const engine::DrawCommand& command : screen.commands())
-            if (command.kind == engine::DrawCommand::Kind::Text && command.text == text) return command.transform;
+            if (command.kind == engine::DrawCommand::Kind::Text && command.text() == text) return command.transform();
         return engine::AffineTransform::identity();
     };
     std::vector<std::string> texts;
     for (const engine::DrawCommand& command : drawn) {
         if (command.kind != engine::DrawCommand::Kind::Text) continue;
-        texts.push_back(command.text);
-        const engine::AffineTransform expected = onScreen(command.text);
-        EXPECT_NEAR(command.transform.tx, expected.tx, 0.01) << command.text;
-        EXPECT_NEAR(command.transform.ty, expected.ty, 0.01) << command.text;
+        texts.push_back(command.text());
+        const engine::AffineTransform expected = onScreen(command.text());
+        EXPECT_NEAR(command.transform().tx, expected.tx, 0.01) << command.text();
+        EXPECT_NEAR(command.transform().ty, expected.ty, 0.01) << command.text();
     }
     EXPECT_EQ(texts, (std::vector<std::string>{"first", "third"}));
 

@@ -68,7 +68,7 @@ protected:
         renderer.enabled = true;
         node->visit(renderer, engine::AffineTransform::identity(), 255, engine::Color3B::white());
         std::vector<std::vector<FragmentEffect>> out;
-        for (const engine::DrawCommand& command : renderer.commands()) out.push_back(command.effects);
+        for (const engine::DrawCommand& command : renderer.commands()) out.push_back(command.effects());
         return out;
     }
 
