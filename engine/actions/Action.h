@@ -2,6 +2,10 @@
 // Actions change a node over time. Every action is stepped with the exact frame time; an
 // interval action that ends inside a frame reports the time left over, which sequences and
 // repeats hand to what follows so that sums of durations end on exact frames.
+#include <cstddef>
+#include <new>
+
+#include "engine/actions/ActionMemory.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -33,6 +37,14 @@ public:
     Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+
+    // Actions live in recycled blocks (see ActionMemory.h).
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return action_memory::take(size); }
+    static void* operator new(std::size_t size) {
+        if (void* block = action_memory::take(size)) return block;
+        throw std::bad_alloc();
+    }
+    static void operator delete(void* block, std::size_t size) noexcept { action_memory::give(block, size); }
 
 protected:
     Action() = default;

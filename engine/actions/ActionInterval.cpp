@@ -11,15 +11,13 @@ double positive(double dt) { return dt > 0 ? dt : 0; }
 
 // --- Sequence -----------------------------------------------------------------------------
 
-bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
-    // Every removal, drop and shake makes a short sequence: one allocation per list, not a growth.
-    actions_.reserve(actions_.size() + actions.size());
-    starts_.reserve(starts_.size() + actions.size());
+bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
+    // Every removal, drop and shake makes a short sequence: one allocation for its list.
+    children_.reserve(children_.size() + actions.size());
     double total = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
-        actions_.emplace_back(a);
-        starts_.push_back(total);
+        children_.push_back(Child{a, total});
         total += a->getDuration();
     }
     enter(0);
@@ -28,14 +26,14 @@ bool Sequence::init(const std::vector<FiniteTimeAction*>& actions) {
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> copies;
-    for (const auto& a : actions_) copies.push_back(a->clone());
+    for (const Child& c : children_) copies.push_back(c.action->clone());
     return createWithActions(copies);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
-        FiniteTimeAction* r = (*it)->reverse();
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        FiniteTimeAction* r = it->action->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
     }
@@ -54,7 +52,7 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::enter(size_t index) {
     index_ = index;
-    current_ = index < actions_.size() ? actions_[index].get() : nullptr;
+    current_ = index < children_.size() ? children_[index].action.get() : nullptr;
 }
 
 void Sequence::stop() {
@@ -91,9 +89,9 @@ void Sequence::update(float t) {
     const unsigned run = run_;
     const double now = static_cast<double>(t) * duration_;
     while (FiniteTimeAction* a = current_) {
-        const double start = starts_[index_];
+        const double start = children_[index_].start;
         const double d = a->getDuration();
-        const bool last = index_ + 1 == actions_.size();
+        const bool last = index_ + 1 == children_.size();
         if (!last && now >= start + d - kEps) {
             a->update(1.0f);
             if (interrupted(run) || !advance(run)) return;
@@ -113,8 +111,9 @@ void Sequence::update(float t) {
 
 // --- Spawn --------------------------------------------------------------------------------
 
-bool Spawn::init(const std::vector<FiniteTimeAction*>& actions) {
+bool Spawn::init(std::span<FiniteTimeAction* const> actions) {
     double longest = 0;
+    actions_.reserve(actions_.size() + actions.size());
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
         actions_.emplace_back(a);

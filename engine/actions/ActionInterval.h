@@ -6,6 +6,7 @@
 // it maps eased progress onto its children: a child reached is finished once, in order, and
 // time never runs backwards inside it (an overshooting ease bends only the current child).
 #include <concepts>
+#include <span>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -28,12 +29,14 @@ public:
     template <class... A>
         requires(std::convertible_to<A, FiniteTimeAction*> && ...)
     static Sequence* create(A... actions) {
-        return createWithActions(std::vector<FiniteTimeAction*>{actions...});
+        // The list lives on the stack: a fall or a pop makes a sequence and needs no heap list.
+        FiniteTimeAction* const list[sizeof...(A) + 1] = {actions..., nullptr};
+        return createRef<Sequence>(std::span<FiniteTimeAction* const>(list, sizeof...(A)));
     }
     static Sequence* createWithActions(const std::vector<FiniteTimeAction*>& actions) {
-        return createRef<Sequence>(actions);
+        return createRef<Sequence>(std::span<FiniteTimeAction* const>(actions));
     }
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
     Sequence* clone() const override;
     // The reversed children in reverse order; null when a child has no reverse.
     Sequence* reverse() const override;
@@ -43,18 +46,21 @@ public:
     void update(float t) override;
     bool isDone() const override { return done_; }
     double leftover() const override { return done_ ? leftover_ : 0; }
-    size_t size() const { return actions_.size(); }
+    size_t size() const { return children_.size(); }
 
 private:
     bool interrupted(unsigned run) const { return run != run_ || !target_; }
     bool advance(unsigned run);
     void enter(size_t index);
 
-    // The running child, actions_[index_] (null past the end), kept so that a frame's step
+    // The running child, children_[index_] (null past the end), kept so that a frame's step
     // reaches it without a trip through the list's storage.
     FiniteTimeAction* current_ = nullptr;
-    std::vector<RefPtr<FiniteTimeAction>> actions_;
-    std::vector<double> starts_;  // start time of each child within the sequence
+    struct Child {
+        RefPtr<FiniteTimeAction> action;
+        double start;  // within the sequence
+    };
+    std::vector<Child> children_;  // one list, so a sequence costs one allocation for them
     size_t index_ = 0;            // the running child; started unless past the end
     bool lastReached_ = false;    // eased: a zero-length last child has happened
     bool done_ = false;
@@ -68,12 +74,13 @@ public:
     template <class... A>
         requires(std::convertible_to<A, FiniteTimeAction*> && ...)
     static Spawn* create(A... actions) {
-        return createWithActions(std::vector<FiniteTimeAction*>{actions...});
+        FiniteTimeAction* const list[sizeof...(A) + 1] = {actions..., nullptr};
+        return createRef<Spawn>(std::span<FiniteTimeAction* const>(list, sizeof...(A)));
     }
     static Spawn* createWithActions(const std::vector<FiniteTimeAction*>& actions) {
-        return createRef<Spawn>(actions);
+        return createRef<Spawn>(std::span<FiniteTimeAction* const>(actions));
     }
-    bool init(const std::vector<FiniteTimeAction*>& actions);
+    bool init(std::span<FiniteTimeAction* const> actions);
     Spawn* clone() const override;
     Spawn* reverse() const override;
     void startWithTarget(Node* target) override;

@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 // Tombstones are swept out once there are this many and they outnumber the living entries.
 constexpr size_t kMinTombstonesToSweep = 64;
+// Map nodes kept for reuse at most; beyond, a burst's records are let go.
+constexpr size_t kMaxSpareNodes = 512;
 
 // A removed entry may hold the last reference to its action or target while that very object
 // is inside one of its own methods (a node stopping its actions from its cleanup). The pool
@@ -38,8 +40,8 @@ ActionManager::~ActionManager() {
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     // One action object runs once at a time; a second run of a running action is ignored.
-    if (!entryOf_.emplace(action, entries_.size()).second) return;
-    TargetActions& actions = targets_[target];
+    if (!registerAction(action, entries_.size())) return;
+    TargetActions& actions = recordOf(target);
     ++actions.live;
     actions.entries.push_back(entries_.size());
     if (paused) setPaused(actions, true);
@@ -48,16 +50,47 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
+bool ActionManager::registerAction(const Action* action, size_t index) {
+    if (spareEntryNodes_.empty()) return entryOf_.emplace(action, index).second;
+    auto node = std::move(spareEntryNodes_.back());
+    spareEntryNodes_.pop_back();
+    node.key() = action;
+    node.mapped() = index;
+    auto result = entryOf_.insert(std::move(node));
+    if (!result.inserted) spareEntryNodes_.push_back(std::move(result.node));
+    return result.inserted;
+}
+
+ActionManager::TargetActions& ActionManager::recordOf(const Node* target) {
+    if (auto it = targets_.find(target); it != targets_.end()) return it->second;
+    if (spareTargetNodes_.empty()) return targets_[target];
+    auto node = std::move(spareTargetNodes_.back());
+    spareTargetNodes_.pop_back();
+    node.key() = target;
+    // A fresh record, keeping only the storage of the list.
+    TargetActions& record = node.mapped();
+    record.live = 0;
+    record.paused = false;
+    record.entries.clear();
+    return targets_.insert(std::move(node)).position->second;
+}
+
+void ActionManager::dropRecord(const Node* target) {
+    auto node = targets_.extract(target);
+    if (!node.empty() && spareTargetNodes_.size() < kMaxSpareNodes) spareTargetNodes_.push_back(std::move(node));
+}
+
 void ActionManager::markDead(size_t index) {
     Entry& e = entries_[index];
     if (e.dead) return;
     e.dead = true;
     --live_;
     dying_.push_back(index);
-    entryOf_.erase(e.action.get());
+    if (auto node = entryOf_.extract(e.action.get()); !node.empty() && spareEntryNodes_.size() < kMaxSpareNodes)
+        spareEntryNodes_.push_back(std::move(node));
     if (--e.actions->live == 0) {
         setPaused(*e.actions, false);
-        targets_.erase(e.target.get());
+        dropRecord(e.target.get());
     }
     e.action->stop();
 }

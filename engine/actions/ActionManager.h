@@ -54,6 +54,9 @@ private:
     template <class Pred>
     void removeFromTarget(const Node* target, Match match, Pred pred);
     void setPaused(TargetActions& actions, bool paused);
+    bool registerAction(const Action* action, size_t index);
+    TargetActions& recordOf(const Node* target);
+    void dropRecord(const Node* target);
     void markDead(size_t index);
     void sweep();
     void compactIfSparse();
@@ -64,6 +67,10 @@ private:
     std::unordered_map<const Action*, size_t> entryOf_;  // live actions
     std::unordered_map<const Node*, TargetActions> targets_;
     std::vector<size_t> dying_;  // marked dead, still holding their action and target
+    // Map nodes of records that went, handed to the next ones: a frame that starts and ends
+    // hundreds of short actions allocates no map node for them.
+    std::vector<std::unordered_map<const Action*, size_t>::node_type> spareEntryNodes_;
+    std::vector<std::unordered_map<const Node*, TargetActions>::node_type> spareTargetNodes_;
     size_t live_ = 0;
     size_t pausedTargets_ = 0;  // while none is paused, a frame looks at no target's record
     size_t tombstones_ = 0;

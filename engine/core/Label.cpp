@@ -54,6 +54,11 @@ int Label::getLineCount() const {
 }
 
 void Label::relayout() {
+    // A label with a set area takes its size from it; the text need not be measured.
+    if (dimensions_.width > 0 && dimensions_.height > 0) {
+        Node::setContentSize(dimensions_);
+        return;
+    }
     Size measured = TextMetrics::measure(text_, fontSize_, dimensions_.width);
     Size size(dimensions_.width > 0 ? dimensions_.width : measured.width,
               dimensions_.height > 0 ? dimensions_.height : measured.height);

@@ -179,6 +179,10 @@ std::vector<std::string> TextMetrics::breakLines(const std::string& utf8, float 
 
 Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidth) {
     if (!validSize(fontSize)) return Size();
+    // One unwrapped line (a counter, a score) is its own width; no list of lines is needed.
+    const bool wrap = maxWidth > 0 && maxWidth < 1e9f;
+    if (!wrap && utf8.find('\n') == std::string::npos && (utf8.empty() || utf8.back() != '\r'))
+        return Size(std::max(0.0f, lineWidth(utf8, fontSize)), lineHeight(fontSize));
     float width = 0;
     std::vector<std::string> lines = breakLines(utf8, fontSize, maxWidth);
     for (const std::string& line : lines) width = std::max(width, lineWidth(line, fontSize));

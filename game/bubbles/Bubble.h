@@ -121,7 +121,7 @@ public:
     engine::Node* createPopEffectNode() const;
     engine::Timeline* createPopEffectTimeline() const;
     // The plain sprite of a color in the current art set.
-    static std::string colorSpritePath(BubbleColors c) { return BubbleColorSprites::path(c); }
+    static const std::string& colorSpritePath(BubbleColors c) { return BubbleColorSprites::path(c); }
 
     // ---- fields (read and written by the board) ---------------------------------------------------
     engine::Node* viewRoot = nullptr;            // the look; every overlay is its child

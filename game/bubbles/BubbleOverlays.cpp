@@ -184,7 +184,7 @@ void Bubble::refreshArrow() {
 }
 
 void Bubble::refreshCover() {
-    const std::string name = layoutName(2886);
+    static const std::string name = layoutName(2886);
     if (hasTop(BubbleTopKind::Cover)) {
         if (!viewRoot->getChildByName(name)) {
             engine::SkeletonNode* cover = looks::createSkeleton("sus_young/sus_public/Spine_Ball_panda");

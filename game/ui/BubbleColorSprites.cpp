@@ -2,8 +2,9 @@
 
 namespace game {
 
-std::string BubbleColorSprites::path(BubbleColors c) {
-    static const char* const kSets[3][8] = {
+const std::string& BubbleColorSprites::path(BubbleColors c) {
+    // Strings made once: every refresh of a bubble's look asks for its sprite.
+    static const std::string kSets[3][8] = {
         {"zoo/enclosing/fina_though.png", "zoo/enclosing/fina_empty.png", "zoo/enclosing/fina_instantiated.png",
          "zoo/enclosing/fina_expression.png", "zoo/enclosing/fina_north.png", "zoo/enclosing/fina_delighted.png",
          "zoo/enclosing/fina_cascading.png", "zoo/enclosing/fina_bounds.png"},

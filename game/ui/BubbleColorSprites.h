@@ -17,7 +17,7 @@ public:
 
     // The plain sprite of a color in the current art set; a color outside 1..8 gets the first
     // sprite of set 0.
-    static std::string path(BubbleColors c);
+    static const std::string& path(BubbleColors c);
 };
 
 }  // namespace game

@@ -251,4 +251,30 @@ TEST_F(ActionManagerTest, ClonesRunIndependentlyOfTheOriginal) {
     EXPECT_EQ(c->getScale(), 1.0f);
 }
 
+TEST_F(ActionManagerTest, ANewNodeOrActionStartsFreshWhereAGoneOneWas) {
+    // What the manager kept for actions and nodes that went is handed to the next ones; none
+    // of the old state may come along.
+    Node* gone = addNode();
+    Action* tagged = RepeatForever::create(DelayTime::create(1));
+    tagged->setTag(5);
+    gone->runAction(tagged);
+    gone->runAction(DelayTime::create(0.1));
+    manager().pauseTarget(gone);
+    gone->stopAllActions();  // its record goes while paused
+
+    RefPtr<Action> finished = DelayTime::create(0.1);
+    Node* fresh = addNode();
+    fresh->runAction(finished.get());
+    step(0.2);
+    ASSERT_EQ(fresh->getNumberOfRunningActions(), 0u);
+    fresh->runAction(MoveBy::create(0.5, Vec2(10, 0)));
+    EXPECT_FALSE(manager().isTargetPaused(fresh));
+    EXPECT_EQ(fresh->getActionByTag(5), nullptr);
+    fresh->stopAction(finished.get());  // no longer running: the new action is not hit
+    EXPECT_EQ(fresh->getNumberOfRunningActions(), 1u);
+    step(0.5);
+    EXPECT_EQ(fresh->getPositionX(), 10);
+    EXPECT_EQ(manager().getNumberOfRunningActions(), 0u);
+}
+
 }  // namespace

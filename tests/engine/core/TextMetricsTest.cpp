@@ -1,6 +1,7 @@
 // The shared text measure: widths, UTF-8 decoding and line breaking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -60,6 +61,20 @@ TEST(TextMetricsTest, MeasureCountsLinesAndRejectsBadSizes) {
         EXPECT_EQ(TextMetrics::measure("text", bad), engine::Size()) << bad;
         EXPECT_EQ(TextMetrics::breakLines("a b", bad, 1), Lines{"a b"});
     }
+}
+
+TEST(TextMetricsTest, MeasureIsTheWidestBrokenLineForEveryShapeOfText) {
+    // A single unwrapped line is measured without breaking it; it must agree with the lines.
+    const char* texts[] = {"", "57", "12,345", "a\r", "\r", "a\rb", "ab\ncd", "\n", "\xe6\x97\xa5 x", "\xff"};
+    for (const char* text : texts)
+        for (float maxWidth : {0.0f, 12.0f, 1e9f}) {
+            float width = 0;
+            const Lines lines = TextMetrics::breakLines(text, 10, maxWidth);
+            for (const std::string& line : lines) width = std::max(width, TextMetrics::lineWidth(line, 10));
+            const engine::Size s = TextMetrics::measure(text, 10, maxWidth);
+            EXPECT_EQ(s.width, width) << text << " in " << maxWidth;
+            EXPECT_EQ(s.height, TextMetrics::measure("x", 10).height * static_cast<float>(lines.size())) << text;
+        }
 }
 
 TEST(TextMetricsTest, BreaksLines) {

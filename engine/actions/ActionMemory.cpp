@@ -1,0 +1,79 @@
+#include "engine/actions/ActionMemory.h"
+
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_ACTION_MEMORY_PLAIN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_ACTION_MEMORY_PLAIN 1
+#endif
+#endif
+
+namespace engine::action_memory {
+
+namespace {
+
+constexpr std::size_t kGrain = alignof(std::max_align_t);
+// Larger actions are rare and go straight to the allocator.
+constexpr std::size_t kLargestKept = 512;
+constexpr std::size_t kClasses = kLargestKept / kGrain;
+// Blocks kept per size at most; a burst beyond it goes back to the allocator.
+constexpr std::size_t kMaxKeptPerClass = 2048;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct SizeClass {
+    FreeBlock* head = nullptr;
+    std::size_t count = 0;
+};
+
+SizeClass g_classes[kClasses];
+std::size_t g_kept = 0;
+
+// 0-based class of a size, kClasses when the size is not kept.
+std::size_t classOf(std::size_t size) {
+    if (size == 0 || size > kLargestKept) return kClasses;
+    return (size + kGrain - 1) / kGrain - 1;
+}
+
+}  // namespace
+
+void* take(std::size_t size) noexcept {
+#ifndef ENGINE_ACTION_MEMORY_PLAIN
+    if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].head) {
+        FreeBlock* block = g_classes[c].head;
+        g_classes[c].head = block->next;
+        --g_classes[c].count;
+        --g_kept;
+        return block;
+    }
+    // Every block of a class has the class's full size, so any of them fits any request of it.
+    if (const std::size_t c = classOf(size); c < kClasses) size = (c + 1) * kGrain;
+#endif
+    return std::malloc(size);
+}
+
+void give(void* block, std::size_t size) noexcept {
+    if (!block) return;
+#ifndef ENGINE_ACTION_MEMORY_PLAIN
+    if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].count < kMaxKeptPerClass) {
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = g_classes[c].head;
+        g_classes[c].head = freed;
+        ++g_classes[c].count;
+        ++g_kept;
+        return;
+    }
+#else
+    (void)size;
+#endif
+    std::free(block);
+}
+
+std::size_t keptBlocks() noexcept { return g_kept; }
+
+}  // namespace engine::action_memory
