@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,9 @@
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kNestedType = "nested";
+constexpr std::string_view kNodeType = "node";
 
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -44,6 +48,9 @@ struct Registry {
     std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> byName;
     uint64_t byNameGeneration = 0;
     std::vector<std::string> prefixes{""};
+    // While "node" keeps its built-in factory, plain nodes (most of every bubble's look) are
+    // made without the lookup and the call through the registry.
+    bool builtinNode = true;
 
     Registry() {
         factories["node"] = std::make_shared<const LayoutReader::Factory>(makeNode);
@@ -139,10 +146,12 @@ Node* buildNested(const LayoutNodeDesc& desc, Build& build) {
 
 Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
     Node* node = nullptr;
-    if (desc.type == "nested") {
+    Registry& r = registry();
+    if (desc.type == kNestedType) {
         node = buildNested(desc, build);
+    } else if (r.builtinNode && desc.type == kNodeType) {
+        node = makeNode(desc);
     } else {
-        Registry& r = registry();
         auto it = r.factories.find(desc.type);
         if (it != r.factories.end()) {
             const std::shared_ptr<const LayoutReader::Factory> factory = it->second;
@@ -167,11 +176,15 @@ Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
 }  // namespace
 
 void LayoutReader::registerType(const std::string& type, Factory factory) {
-    if (type.empty() || type == "nested" || !factory) return;
+    if (type.empty() || type == kNestedType || !factory) return;
+    if (type == kNodeType) registry().builtinNode = false;
     registry().factories[type] = std::make_shared<const Factory>(std::move(factory));
 }
 
-void LayoutReader::unregisterType(const std::string& type) { registry().factories.erase(type); }
+void LayoutReader::unregisterType(const std::string& type) {
+    if (type == kNodeType) registry().builtinNode = false;
+    registry().factories.erase(type);
+}
 
 bool LayoutReader::isTypeRegistered(const std::string& type) {
     return type == "nested" || registry().factories.count(type) != 0;

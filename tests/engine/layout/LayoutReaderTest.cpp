@@ -272,6 +272,25 @@ TEST_F(LayoutReaderTest, RegisteredFactoriesMakeTheirTypesAndTheReaderAddsTheRes
     EXPECT_TRUE(LayoutReader::isTypeRegistered("sprite"));
 }
 
+// Plain nodes skip the registry while "node" has its own factory; one registered in its place
+// makes them from then on, explicit or by default.
+TEST_F(LayoutReaderTest, AFactoryRegisteredForPlainNodesMakesThem) {
+    int made = 0;
+    LayoutReader::registerType("node", [&made](const LayoutNodeDesc&) -> Node* {
+        ++made;
+        return Sprite::create();
+    });
+    Node* root = LayoutReader::createNodeFromData(
+        R"({"root": {"children": [{"type": "node", "name": "a"}, {"name": "b"}]}})", "mem");
+    LayoutReader::registerType("node", [](const LayoutNodeDesc&) -> Node* { return Node::create(); });
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(made, 3);
+    EXPECT_NE(dynamic_cast<Sprite*>(root), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(root->getChildByName("a")), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(root->getChildByName("b")), nullptr);
+    EXPECT_TRUE(diagnostics().empty()) << diagnostics().report();
+}
+
 TEST_F(LayoutReaderTest, EveryKindOfNodeKeepsItsNameWhetherOrNotItsTypeIsRegistered) {
     Node* root = LayoutReader::createNode("kinds.csb");
     ASSERT_NE(root, nullptr);
