@@ -67,6 +67,50 @@ TEST_F(NodeTest, ThePoolReleasesInOrderAndKeepsWhatADrainCreatesForTheNext) {
     EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 11, 12, 13, 21, 22, 23}));
 }
 
+// A child that removes its siblings while it enters: they are kept alive to the end of the
+// walk, skipped, and let go after it, for families held in place and ones that spill over.
+TEST_F(NodeTest, AChildRemovingItsSiblingsWhileEnteringLeavesThemOut) {
+    struct Counting : Node {
+        int* entered = nullptr;
+        int* gone = nullptr;
+        std::vector<Node*>* siblings = nullptr;  // removed by this one as it enters
+        void onEnter() override {
+            Node::onEnter();
+            ++*entered;
+            if (siblings)
+                for (Node* sibling : *siblings) sibling->removeFromParent();
+        }
+        ~Counting() override { ++*gone; }
+    };
+    for (int count : {3, 8, 9, 20}) {
+        int entered = 0, gone = 0;
+        engine::RefPtr<Node> parent(Node::create());
+        std::vector<Node*> siblings;
+        auto* first = new Counting;
+        first->entered = &entered;
+        first->gone = &gone;
+        first->siblings = &siblings;
+        parent->addChild(first);
+        first->release();
+        for (int i = 1; i < count; ++i) {
+            auto* n = new Counting;
+            n->entered = &entered;
+            n->gone = &gone;
+            parent->addChild(n);
+            n->release();
+            siblings.push_back(n);
+        }
+        scene()->addChild(parent.get());
+        EXPECT_EQ(entered, 1) << count;
+        EXPECT_EQ(gone, count - 1) << count;
+        EXPECT_EQ(parent->getChildrenCount(), 1u) << count;
+        parent->removeFromParent();
+        parent.reset();
+        engine::AutoreleasePool::instance().drain();
+        EXPECT_EQ(gone, count) << count;
+    }
+}
+
 TEST_F(NodeTest, ChildrenDrawInZOrderThenInsertionOrder) {
     Node* parent = Node::create();
     Node* a = Node::create();
