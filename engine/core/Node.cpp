@@ -4,6 +4,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/core/ChildSnapshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
@@ -301,36 +302,36 @@ void Node::onEnter() {
     running_ = true;
     resume();
     // A child may remove itself or siblings while entering: walk a retained snapshot.
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& child : snapshot)
+    const ChildSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this && !child->running_) child->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& child : snapshot)
+    const ChildSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& child : snapshot)
+    const ChildSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this) child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pause();
     running_ = false;
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& child : snapshot)
+    const ChildSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot)
         if (child->parent_ == this && child->running_) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    std::vector<RefPtr<Node>> snapshot(children_.begin(), children_.end());
-    for (auto& child : snapshot) child->cleanup();
+    const ChildSnapshot<Node> snapshot(children_);
+    for (Node* child : snapshot) child->cleanup();
 }
 
 // --- actions ------------------------------------------------------------------------------

@@ -40,6 +40,7 @@ public:
 
 private:
     std::vector<Ref*> objects_;
+    std::vector<Ref*> spare_;  // emptied, kept for its room
 };
 
 // Two-phase creation: construct without throwing, run init, autorelease. Null when init fails.

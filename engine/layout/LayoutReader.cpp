@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,6 +17,9 @@
 namespace engine {
 
 namespace {
+
+constexpr std::string_view kNestedType = "nested";
+constexpr std::string_view kNodeType = "node";
 
 bool endsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -43,20 +47,34 @@ struct Registry {
     // Valid while FileUtils' lookups are (byNameGeneration) and the prefixes stay.
     std::unordered_map<std::string, std::shared_ptr<const LayoutFile>> byName;
     uint64_t byNameGeneration = 0;
+    // Counts the times remembered answers were dropped for a reason that can change them, so
+    // that answers kept outside (FileSlot) know when to ask again.
+    uint64_t lookupEpoch = 1;
     std::vector<std::string> prefixes{""};
+    // While "node" keeps its built-in factory, plain nodes (most of every bubble's look) are
+    // made without the lookup and the call through the registry.
+    bool builtinNode = true;
 
     Registry() {
         factories["node"] = std::make_shared<const LayoutReader::Factory>(makeNode);
         factories["sprite"] = std::make_shared<const LayoutReader::Factory>(makeSprite);
     }
 
-    // The remembered answer for `name`, or null when there is none yet.
-    const std::shared_ptr<const LayoutFile>* remembered(const std::string& name) {
+    // Drops the remembered answers once FileUtils' lookups have changed.
+    void followFiles() {
         const uint64_t generation = FileUtils::instance().cacheGeneration();
         if (generation != byNameGeneration) {
-            byName.clear();
+            forgetNames();
             byNameGeneration = generation;
         }
+    }
+    void forgetNames() {
+        byName.clear();
+        ++lookupEpoch;
+    }
+    // The remembered answer for `name`, or null when there is none yet.
+    const std::shared_ptr<const LayoutFile>* remembered(const std::string& name) {
+        followFiles();
         auto it = byName.find(name);
         return it == byName.end() ? nullptr : &it->second;
     }
@@ -139,10 +157,12 @@ Node* buildNested(const LayoutNodeDesc& desc, Build& build) {
 
 Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
     Node* node = nullptr;
-    if (desc.type == "nested") {
+    Registry& r = registry();
+    if (desc.type == kNestedType) {
         node = buildNested(desc, build);
+    } else if (r.builtinNode && desc.type == kNodeType) {
+        node = makeNode(desc);
     } else {
-        Registry& r = registry();
         auto it = r.factories.find(desc.type);
         if (it != r.factories.end()) {
             const std::shared_ptr<const LayoutReader::Factory> factory = it->second;
@@ -167,11 +187,15 @@ Node* buildTree(const LayoutNodeDesc& desc, Build& build) {
 }  // namespace
 
 void LayoutReader::registerType(const std::string& type, Factory factory) {
-    if (type.empty() || type == "nested" || !factory) return;
+    if (type.empty() || type == kNestedType || !factory) return;
+    if (type == kNodeType) registry().builtinNode = false;
     registry().factories[type] = std::make_shared<const Factory>(std::move(factory));
 }
 
-void LayoutReader::unregisterType(const std::string& type) { registry().factories.erase(type); }
+void LayoutReader::unregisterType(const std::string& type) {
+    if (type == kNodeType) registry().builtinNode = false;
+    registry().factories.erase(type);
+}
 
 bool LayoutReader::isTypeRegistered(const std::string& type) {
     return type == "nested" || registry().factories.count(type) != 0;
@@ -227,8 +251,9 @@ std::shared_ptr<const LayoutFile> LayoutReader::loadFile(const std::string& name
     return file;
 }
 
-Node* LayoutReader::createNode(const std::string& name) {
-    std::shared_ptr<const LayoutFile> file = loadFile(name);
+namespace {
+
+Node* buildFile(const std::string& name, const std::shared_ptr<const LayoutFile>& file) {
     if (!file) return nullptr;
     if (!file->root) {
         LayoutDiagnostics::instance().recordMalformedFile(name, "no root node");
@@ -239,6 +264,26 @@ Node* LayoutReader::createNode(const std::string& name) {
     Node* root = buildTree(*file->root, build);
     if (root) attachInfo(root, "", name);
     return root;
+}
+
+}  // namespace
+
+Node* LayoutReader::createNode(const std::string& name) { return buildFile(name, loadFile(name)); }
+
+Node* LayoutReader::createNode(const std::string& name, FileSlot& slot) {
+    Registry& r = registry();
+    r.followFiles();
+    if (slot.epoch == r.lookupEpoch) {
+        if (!slot.file) LayoutDiagnostics::instance().recordMissingFile(name);
+        return buildFile(name, slot.file);
+    }
+    std::shared_ptr<const LayoutFile> file = loadFile(name);
+    // Only an answer the reader remembers is kept: a damaged file is read and reported anew.
+    if (r.byName.count(name) != 0) {
+        slot.file = file;
+        slot.epoch = r.lookupEpoch;
+    }
+    return buildFile(name, file);
 }
 
 Node* LayoutReader::createNodeFromData(const std::string& bytes, const std::string& sourceName) {
@@ -260,7 +305,7 @@ Node* LayoutReader::createNodeFromData(const std::string& bytes, const std::stri
 
 void LayoutReader::purgeCache() {
     registry().files.clear();
-    registry().byName.clear();
+    registry().forgetNames();
 }
 
 void LayoutReader::addSearchPrefix(const std::string& prefix) {
@@ -271,12 +316,12 @@ void LayoutReader::addSearchPrefix(const std::string& prefix) {
     if (std::find(prefixes.begin(), prefixes.end(), p) != prefixes.end()) return;
     prefixes.push_back(p);
     // A name missing so far may be found under the new prefix.
-    registry().byName.clear();
+    registry().forgetNames();
 }
 
 void LayoutReader::clearSearchPrefixes() {
     registry().prefixes = {""};
-    registry().byName.clear();
+    registry().forgetNames();
 }
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 // in and "nested" (a child that stands for another layout file) is handled here; widgets,
 // particles and skeletons register theirs from their own folders. A type nobody registered
 // becomes a plain node with the same name and geometry, and is recorded.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,14 @@ public:
 
     // The root of a new tree built from the named layout, or null.
     static Node* createNode(const std::string& name);
+    // What a caller that asks for one name again and again (the look of every bubble of a
+    // kind) keeps of the answer: while lookups stay as they are, the name is not looked up.
+    struct FileSlot {
+        std::shared_ptr<const LayoutFile> file;
+        uint64_t epoch = 0;  // of the lookups the answer came from; 0 for none yet
+    };
+    // The same as createNode(name), `slot` kept for `name` alone.
+    static Node* createNode(const std::string& name, FileSlot& slot);
     // The same from bytes in memory; `sourceName` names the layout in diagnostics.
     static Node* createNodeFromData(const std::string& bytes, const std::string& sourceName = "<memory>");
 

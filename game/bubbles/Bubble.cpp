@@ -44,8 +44,14 @@ bool Bubble::init() {
     markDistance = -1.0f;
     markKind = kMarkNone;
     topFlags.fill(0);
-    scheduleUpdate();
+    if (carriesTopCreatures()) followTopCreatures();
     return true;
+}
+
+void Bubble::followTopCreatures() {
+    if (followsTopCreatures_) return;
+    followsTopCreatures_ = true;
+    scheduleUpdate();
 }
 
 void Bubble::setViewRoot(engine::Node* node) {

@@ -195,8 +195,15 @@ protected:
     // none) on from..to with the loop flag.
     void buildLook(int entry, int from = -1, int to = -1, bool loop = false);
     void setViewRoot(engine::Node* node);
+    // Whether the kind can carry a fly, snow-monster or octopus skeleton, which the per-frame
+    // update keeps over it. A kind that never does is not scheduled at all: thousands of empty
+    // cells would otherwise each cost the scheduler an entry that does nothing.
+    virtual bool carriesTopCreatures() const { return true; }
 
 private:
+    // Schedules the update that places the top-root skeletons, once in the bubble's life.
+    void followTopCreatures();
+    bool followsTopCreatures_ = false;
     void applyZOrder();
     void refreshShell();
     void refreshBeeCells();

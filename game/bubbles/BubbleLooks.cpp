@@ -28,7 +28,13 @@ const std::string& entryName(int entry) {
 }
 }  // namespace
 
-engine::Node* loadLayout(int entry) { return engine::LayoutReader::createNode(entryName(entry)); }
+engine::Node* loadLayout(int entry) {
+    // Each entry keeps the reader's answer for its name, so a look made for every cell of a
+    // board is built without looking its name up again.
+    static std::array<engine::LayoutReader::FileSlot, kLayoutNameCount> slots;
+    if (entry < 0 || entry >= kLayoutNameCount) return engine::LayoutReader::createNode(entryName(entry));
+    return engine::LayoutReader::createNode(entryName(entry), slots[static_cast<size_t>(entry)]);
+}
 
 engine::Node* loadLayoutOrEmpty(int entry) {
     if (engine::Node* node = loadLayout(entry)) return node;

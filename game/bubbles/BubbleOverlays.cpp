@@ -282,6 +282,7 @@ void Bubble::refreshVineChain() {
 engine::SkeletonNode* Bubble::addTopRootSkeleton(const char* stem, const char* animation) {
     engine::SkeletonNode* skeleton = looks::createSkeleton(stem);
     if (!skeleton) return nullptr;
+    followTopCreatures();
     skeleton->setAnimation(0, animation, true);
     if (nodeTopRoot) {
         skeleton->setScale(getScaleX(), getScaleY());

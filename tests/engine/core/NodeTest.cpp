@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "tests/support/EngineFixture.h"
@@ -26,6 +28,87 @@ TEST_F(NodeTest, CreateReturnsNullWhenInitFailsAndAutoreleasesOtherwise) {
     stepFrames(1);  // the pool drops the creator's reference once per frame
     EXPECT_EQ(n->getReferenceCount(), 1);
     n->release();
+}
+
+// Objects go first to last; one that a release creates waits for the next drain, drain after
+// drain, so that a frame never loops on itself.
+TEST_F(NodeTest, ThePoolReleasesInOrderAndKeepsWhatADrainCreatesForTheNext) {
+    struct Noting : Node {
+        std::vector<int>* log = nullptr;
+        int id = 0;
+        Node** spawned = nullptr;
+        ~Noting() override {
+            log->push_back(id);
+            if (spawned) *spawned = Node::create();
+        }
+    };
+    engine::AutoreleasePool& pool = engine::AutoreleasePool::instance();
+    pool.drain();
+    std::vector<int> log;
+    for (int round = 0; round < 3; ++round) {
+        Node* spawned = nullptr;
+        for (int id = 1; id <= 3; ++id) {
+            auto* n = new Noting;
+            n->log = &log;
+            n->id = 10 * round + id;
+            if (id == 2) n->spawned = &spawned;
+            n->autorelease();
+        }
+        pool.drain();
+        ASSERT_NE(spawned, nullptr);
+        EXPECT_EQ(pool.size(), 1u);
+        EXPECT_TRUE(pool.contains(spawned));
+        spawned->retain();
+        pool.drain();
+        EXPECT_EQ(spawned->getReferenceCount(), 1);
+        EXPECT_EQ(pool.size(), 0u);
+        spawned->release();
+    }
+    EXPECT_EQ(log, (std::vector<int>{1, 2, 3, 11, 12, 13, 21, 22, 23}));
+}
+
+// A child that removes its siblings while it enters: they are kept alive to the end of the
+// walk, skipped, and let go after it, for families held in place and ones that spill over.
+TEST_F(NodeTest, AChildRemovingItsSiblingsWhileEnteringLeavesThemOut) {
+    struct Counting : Node {
+        int* entered = nullptr;
+        int* gone = nullptr;
+        std::vector<Node*>* siblings = nullptr;  // removed by this one as it enters
+        void onEnter() override {
+            Node::onEnter();
+            ++*entered;
+            if (siblings)
+                for (Node* sibling : *siblings) sibling->removeFromParent();
+        }
+        ~Counting() override { ++*gone; }
+    };
+    for (int count : {3, 8, 9, 20}) {
+        int entered = 0, gone = 0;
+        engine::RefPtr<Node> parent(Node::create());
+        std::vector<Node*> siblings;
+        auto* first = new Counting;
+        first->entered = &entered;
+        first->gone = &gone;
+        first->siblings = &siblings;
+        parent->addChild(first);
+        first->release();
+        for (int i = 1; i < count; ++i) {
+            auto* n = new Counting;
+            n->entered = &entered;
+            n->gone = &gone;
+            parent->addChild(n);
+            n->release();
+            siblings.push_back(n);
+        }
+        scene()->addChild(parent.get());
+        EXPECT_EQ(entered, 1) << count;
+        EXPECT_EQ(gone, count - 1) << count;
+        EXPECT_EQ(parent->getChildrenCount(), 1u) << count;
+        parent->removeFromParent();
+        parent.reset();
+        engine::AutoreleasePool::instance().drain();
+        EXPECT_EQ(gone, count) << count;
+    }
 }
 
 TEST_F(NodeTest, ChildrenDrawInZOrderThenInsertionOrder) {

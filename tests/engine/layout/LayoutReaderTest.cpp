@@ -272,6 +272,25 @@ TEST_F(LayoutReaderTest, RegisteredFactoriesMakeTheirTypesAndTheReaderAddsTheRes
     EXPECT_TRUE(LayoutReader::isTypeRegistered("sprite"));
 }
 
+// Plain nodes skip the registry while "node" has its own factory; one registered in its place
+// makes them from then on, explicit or by default.
+TEST_F(LayoutReaderTest, AFactoryRegisteredForPlainNodesMakesThem) {
+    int made = 0;
+    LayoutReader::registerType("node", [&made](const LayoutNodeDesc&) -> Node* {
+        ++made;
+        return Sprite::create();
+    });
+    Node* root = LayoutReader::createNodeFromData(
+        R"({"root": {"children": [{"type": "node", "name": "a"}, {"name": "b"}]}})", "mem");
+    LayoutReader::registerType("node", [](const LayoutNodeDesc&) -> Node* { return Node::create(); });
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(made, 3);
+    EXPECT_NE(dynamic_cast<Sprite*>(root), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(root->getChildByName("a")), nullptr);
+    EXPECT_NE(dynamic_cast<Sprite*>(root->getChildByName("b")), nullptr);
+    EXPECT_TRUE(diagnostics().empty()) << diagnostics().report();
+}
+
 TEST_F(LayoutReaderTest, EveryKindOfNodeKeepsItsNameWhetherOrNotItsTypeIsRegistered) {
     Node* root = LayoutReader::createNode("kinds.csb");
     ASSERT_NE(root, nullptr);
@@ -315,6 +334,50 @@ TEST_F(LayoutReaderTest, AskedAgainALayoutIsNeitherSearchedForNorParsed) {
 
     LayoutReader::purgeCache();
     EXPECT_NE(LayoutReader::loadFile("basic"), first);
+}
+
+// A slot kept by the caller answers as the reader does, and asks again whenever the reader's
+// own answer may have changed: a purge, a new search prefix, a change in FileUtils' lookups.
+TEST_F(LayoutReaderTest, AKeptSlotFollowsEveryChangeOfTheLookups) {
+    LayoutReader::FileSlot basic, title, broken;
+    auto build = [](const char* name, LayoutReader::FileSlot& slot) {
+        Node* root = LayoutReader::createNode(name, slot);
+        return root ? root->getName() : std::string("null");
+    };
+    const std::string basicRoot = LayoutReader::createNode("basic")->getName();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(build("basic", basic), basicRoot);
+        EXPECT_EQ(build("title.csb", title), "null");
+        EXPECT_EQ(build("malformed", broken), "null");
+    }
+    EXPECT_EQ(broken.epoch, 0u);  // a damaged file is not kept: it is read and reported each time
+    // Misses and damage are still reported to whoever cleared the diagnostics since.
+    diagnostics().clear();
+    EXPECT_EQ(build("title.csb", title), "null");
+    EXPECT_EQ(build("malformed", broken), "null");
+    EXPECT_EQ(diagnostics().missingFiles(), std::vector<std::string>{"title.csb"});
+    EXPECT_EQ(diagnostics().malformedFiles(), std::vector<std::string>{"malformed: not valid JSON"});
+
+    LayoutReader::addSearchPrefix("parts");
+    EXPECT_EQ(build("title.csb", title), "title_root");
+    LayoutReader::clearSearchPrefixes();
+    EXPECT_EQ(build("title.csb", title), "null");
+
+    const std::shared_ptr<const engine::LayoutFile> before = basic.file;
+    LayoutReader::purgeCache();
+    EXPECT_EQ(build("basic", basic), basicRoot);
+    EXPECT_NE(basic.file, before);
+
+    // A file written after a miss is found once FileUtils' lookups change.
+    testsupport::TempDir dir("layout-slot");
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string savedWritable = files.getWritablePath();
+    files.setWritablePath(dir.path());
+    LayoutReader::FileSlot fetched;
+    EXPECT_EQ(build("fetched", fetched), "null");
+    ASSERT_TRUE(files.writeStringToFile(files.getDataFromFile("basic.layout.json"), "fetched.layout.json"));
+    EXPECT_EQ(build("fetched", fetched), basicRoot);
+    files.setWritablePath(savedWritable);
 }
 
 // A layout the game itself writes (a download) is found by a name that was missing before.

@@ -347,6 +347,26 @@ TEST_F(BubbleOverlaysTest, EmptyCellNeverShowsOverlays) {
     EXPECT_EQ(cell->getLocalZOrder(), 0);
 }
 
+// Empty cells skip the per-frame update, as their look never takes a creature; should one be
+// given a creature all the same, it follows the cell like any other bubble's.
+TEST_F(BubbleOverlaysTest, ACreatureGivenToAnEmptyCellStillFollowsIt) {
+    engine::RefPtr<engine::Node> top(engine::Node::create());
+    scene()->addChild(top.get());
+    game::Bubble::nodeTopRoot = top.get();
+    auto* cell = placed(game::EmptyCellBubble::create());
+    cell->setPosition(100, 200);
+    cell->setTop(BubbleTopKind::Fly, true);
+    cell->refreshView();
+    EXPECT_FALSE(cell->flySkeleton);
+    cell->Bubble::refreshView();
+    ASSERT_TRUE(cell->flySkeleton);
+    cell->setPosition(150, 250);
+    step(1.0 / 60);
+    EXPECT_EQ(cell->flySkeleton->getPosition(), engine::Vec2(150, 250));
+    cell->removeFromParent();
+    game::Bubble::nodeTopRoot = nullptr;
+}
+
 TEST_F(BubbleOverlaysTest, FireBallUnderShellShowsOnlyTheShell) {
     auto* ball = placed(game::FireBallBubble::create());
     ball->setTop(BubbleTopKind::Shell, true);
