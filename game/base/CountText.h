@@ -1,12 +1,17 @@
 #pragma once
-// Counts shown with a plus sign ("+3" on a reward or an extra-bubbles label). Built by
-// appending: GCC 12 reports a false overlap on `"+" + std::to_string(n)` in release builds.
+// Counts shown behind a sign: "+3" on an extra-bubbles label, "x3" beside an item.
 #include <string>
 
 namespace game {
 
 inline std::string plusCountText(int n) {
     std::string text = "+";
+    text += std::to_string(n);
+    return text;
+}
+
+inline std::string timesCountText(int n) {
+    std::string text = "x";
     text += std::to_string(n);
     return text;
 }

@@ -49,7 +49,10 @@ void QuestRewards::payLeftUnpaid() {
     if (!engine::SettingsStore::instance().hasKey(kUnpaidKey)) return;
     std::string paid;
     for (const Item& reward : payAll()) {
-        paid += " " + std::to_string(itemNumber(reward.item)) + "x" + std::to_string(reward.amount);
+        paid += ' ';
+        paid += std::to_string(itemNumber(reward.item));
+        paid += 'x';
+        paid += std::to_string(reward.amount);
     }
     engine::EngineLog::instance().write("quest rewards left unclaimed when the game stopped were granted:" +
                                         (paid.empty() ? std::string(" none readable") : paid));

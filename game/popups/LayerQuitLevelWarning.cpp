@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/CountText.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/TicketChannel.h"
@@ -109,7 +110,7 @@ void LayerQuitLevelWarning::addRows() {
         if (!node) continue;
         node->setPosition(position);
         container_->addChild(node);
-        if (engine::Text* label = textChild(node)) setLocalizedText(label, "x" + std::to_string(counter));
+        if (engine::Text* label = textChild(node)) setLocalizedText(label, timesCountText(counter));
         runLayoutTimeline(node, file, 0, 59, false);
         if (row == kQuestRow) {
             auto* picture = dynamic_cast<engine::Sprite*>(childByEntries(node, {kQuestIconEntry, kQuestPictureEntry}));
