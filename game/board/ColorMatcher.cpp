@@ -113,13 +113,18 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
 
 void ColorMatcher::collectEarlierMarks(int startDelay) {
     const float from = static_cast<float>(startDelay);
-    for (int r = 0; r < layer_.rows; ++r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            const Bubble* b = layer_.bubbleAt({c, r});
+    // The stored cells as bubbleAt answers them, row by row without asking it per cell.
+    const int rows = std::min(layer_.rows, static_cast<int>(layer_.board.size()));
+    for (int r = 0; r < rows; ++r) {
+        const auto& line = layer_.board[static_cast<size_t>(r)];
+        const int width = std::min(layer_.cols, static_cast<int>(line.size()));
+        for (int c = 0; c < width; ++c) {
+            const Bubble* b = line[static_cast<size_t>(c)].get();
             if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
             const int distance = static_cast<int>(b->markDistance);
             if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, GridIndex{c, r}});
         }
+    }
     std::stable_sort(earlierMarks_.begin(), earlierMarks_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
