@@ -65,6 +65,7 @@ int HoldSurvey::markHeldBubbles() {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
     cells_.read(layer_);
+    gearsOnBoard_ = false;
     // Every stored row: the rows below the live ones hold only empty cells and path pieces,
     // and a stale hold state there must not make a path piece drop.
     for (int r = rows - 1; r >= 0; --r)
@@ -73,6 +74,7 @@ int HoldSurvey::markHeldBubbles() {
             const int i = cells_.index(cell);
             Bubble* b = cells_.at(i);
             if (!b) continue;
+            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
             if (b->isEmpty()) {
                 b->holdState = kLoose;
             } else if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
@@ -148,6 +150,7 @@ void HoldSurvey::spreadHold(int start) {
             }
             b->holdState = kReached;
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
+            if (!gearsOnBoard_) continue;
             for (const int32_t m : cells_.neighbours(n)) {
                 const Bubble* g = cells_.at(m);
                 if (g && g->type == BubbleKind::kGear && g->holdState == kHeld) {

@@ -66,6 +66,8 @@ private:
     std::vector<int32_t> openCells_;
     // Per cell of the hold pass: whether a spread has gone through it.
     std::vector<uint8_t> spreadFrom_;
+    // Whether the hold pass met a gear: without one no empty cell is held by a gear.
+    bool gearsOnBoard_ = false;
     std::vector<GridIndex> pathOpen_;
     std::vector<engine::RefPtr<Bubble>> falling_;
 };

@@ -95,6 +95,20 @@ TEST_F(ShotCycleTest, SurveyFinishesAClearedBoardOnce) {
     EXPECT_TRUE(cycle_->completion.isCompleted());
 }
 
+TEST_F(ShotCycleTest, AnEmptyCellBesideAHeldGearHoldsWhatHangsOnIt) {
+    // The yellow bubble (2,3) touches nothing held but the empty cell (3,2); a gear in (4,2)
+    // beside the red column makes that cell hold.
+    ASSERT_NE(openBoard({"...R....", "...R...", "........", "..Y...."}), nullptr);
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
+    EXPECT_EQ(at(2, 3)->holdState, game::HoldSurvey::kLoose);
+    put({4, 2}, game::createBubbleOfKind(game::BubbleKind::kGear));
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 0);
+    EXPECT_EQ(at(3, 2)->holdState, game::HoldSurvey::kHeld);
+    EXPECT_EQ(at(2, 3)->holdState, game::HoldSurvey::kHeld);
+    layer_->placeEmptyBubble({4, 2}, true);
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
+}
+
 TEST_F(ShotCycleTest, SurveyFollowsTheColorsAndListedKindsAsTheBoardChanges) {
     using Colors = std::set<BubbleColors>;
     ASSERT_NE(openBoard({"RRYY....", "......."}), nullptr);
