@@ -61,20 +61,6 @@ GridIndex BoardGeometry::cellAt(const engine::Vec2& point) const {
     return unrotatedCellAt(turnAbout(unrotatedCellPosition(rotationCentreCell), point, -rotationAngle));
 }
 
-std::array<GridIndex, 6> BoardGeometry::neighbourCandidates(GridIndex cell) {
-    const int c = cell.col, r = cell.row;
-    if (r % 2 == 0)
-        return {GridIndex{c - 1, r}, {c + 1, r}, {c - 1, r - 1}, {c, r - 1}, {c - 1, r + 1}, {c, r + 1}};
-    return {GridIndex{c - 1, r}, {c + 1, r}, {c, r - 1}, {c + 1, r - 1}, {c, r + 1}, {c + 1, r + 1}};
-}
-
-int BoardGeometry::neighbourCells(GridIndex cell, std::array<GridIndex, 6>& out) const {
-    int n = 0;
-    for (const GridIndex& candidate : neighbourCandidates(cell))
-        if (isValidCell(candidate)) out[n++] = candidate;
-    return n;
-}
-
 bool BoardGeometry::isAtRingDistance(float distance, int n) const {
     if (diameter_ <= 0) return false;
     const float ratio = distance / diameter_;

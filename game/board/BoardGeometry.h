@@ -70,9 +70,20 @@ public:
 
     // Valid neighbours in the fixed order: left, right, the two above, the two below.
     // Fills `out` and returns how many.
-    int neighbourCells(GridIndex cell, std::array<GridIndex, 6>& out) const;
+    // Inline, as isValidCell: every step of a fill asks for them.
+    int neighbourCells(GridIndex cell, std::array<GridIndex, 6>& out) const {
+        int n = 0;
+        for (const GridIndex& candidate : neighbourCandidates(cell))
+            if (isValidCell(candidate)) out[static_cast<size_t>(n++)] = candidate;
+        return n;
+    }
     // The six candidates before the validity check, in the same order.
-    static std::array<GridIndex, 6> neighbourCandidates(GridIndex cell);
+    static std::array<GridIndex, 6> neighbourCandidates(GridIndex cell) {
+        const int c = cell.col, r = cell.row;
+        if (r % 2 == 0)
+            return {GridIndex{c - 1, r}, {c + 1, r}, {c - 1, r - 1}, {c, r - 1}, {c - 1, r + 1}, {c, r + 1}};
+        return {GridIndex{c - 1, r}, {c + 1, r}, {c, r - 1}, {c + 1, r - 1}, {c, r + 1}, {c + 1, r + 1}};
+    }
 
     // Whether a distance counts as ring n of the distance search: n * 0.866 - 0.1 < D / d < n + 0.1.
     bool isAtRingDistance(float distance, int n) const;

@@ -20,6 +20,8 @@ public:
     void read(const LayerBoardPlay& layer);
 
     int index(GridIndex cell) const { return cell.row * cols_ + cell.col; }
+    // Cells in the table (rows x columns of the geometry).
+    size_t size() const { return cells_.size(); }
     Bubble* at(int index) const { return cells_[static_cast<size_t>(index)]; }
     // The valid neighbours in the geometry's order.
     std::span<const int32_t> neighbours(int index) const {

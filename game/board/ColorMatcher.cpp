@@ -39,6 +39,10 @@ bool arrowAllows(int angle, size_t slot) {
 
 ColorMatcher::ColorMatcher(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
 
+size_t ColorMatcher::cellSlot(GridIndex cell) const {
+    return static_cast<size_t>(cell.row) * static_cast<size_t>(layer_.cols) + static_cast<size_t>(cell.col);
+}
+
 // The shared fill of both: `joins(b, cell)` tests a candidate, `mark(b, n, cell, level)` marks
 // it from neighbour n (recording what it marked in marked_) and answers the bubble that joined
 // the group (or null to try the next neighbour). Level L joins the unmarked cells next to a
@@ -51,6 +55,13 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
     marked_.clear();
     earlierMarks_.clear();
     fillDepth_ = 0;
+    const size_t cells = static_cast<size_t>(std::max(layer_.rows, 0)) * static_cast<size_t>(std::max(layer_.cols, 0));
+    if (rejectedIn_.size() < cells) rejectedIn_.resize(cells, 0);
+    if (++fillRound_ == 0) {
+        std::fill(rejectedIn_.begin(), rejectedIn_.end(), 0);
+        fillRound_ = 1;
+    }
+    const uint32_t round = fillRound_;
     if (lookForEarlierMarks) collectEarlierMarks(startDelay);
     Bubble* first = layer_.geometry.inStorage(start) ? layer_.bubbleAt(start) : nullptr;
     if (isUnmarked(first)) {
@@ -69,12 +80,16 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
             levelMarks = marked_.size();
             for (; nextEarlier < earlierMarks_.size() && earlierMarks_[nextEarlier].first <= level; ++nextEarlier)
                 if (earlierMarks_[nextEarlier].first == level) seeds_.push_back(earlierMarks_[nextEarlier].second);
-            gatherCandidates();
+            gatherCandidates(round);
             const float seedDistance = static_cast<float>(level);
             bool added = false;
             for (const GridIndex& cell : candidates_) {
                 Bubble* b = layer_.bubbleAt(cell);
-                if (!isUnmarked(b) || !joins(b, cell)) continue;
+                if (!isUnmarked(b)) continue;
+                if (!joins(b, cell)) {
+                    rejectedIn_[cellSlot(cell)] = round;
+                    continue;
+                }
                 std::array<GridIndex, 6> around;
                 const int count = layer_.geometry.neighbourCells(cell, around);
                 for (int k = 0; k < count; ++k) {
@@ -113,18 +128,23 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
 
 void ColorMatcher::collectEarlierMarks(int startDelay) {
     const float from = static_cast<float>(startDelay);
-    for (int r = 0; r < layer_.rows; ++r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            const Bubble* b = layer_.bubbleAt({c, r});
+    // The stored cells as bubbleAt answers them, row by row without asking it per cell.
+    const int rows = std::min(layer_.rows, static_cast<int>(layer_.board.size()));
+    for (int r = 0; r < rows; ++r) {
+        const auto& line = layer_.board[static_cast<size_t>(r)];
+        const int width = std::min(layer_.cols, static_cast<int>(line.size()));
+        for (int c = 0; c < width; ++c) {
+            const Bubble* b = line[static_cast<size_t>(c)].get();
             if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
             const int distance = static_cast<int>(b->markDistance);
             if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, GridIndex{c, r}});
         }
+    }
     std::stable_sort(earlierMarks_.begin(), earlierMarks_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-void ColorMatcher::gatherCandidates() {
+void ColorMatcher::gatherCandidates(uint32_t fillRound) {
     const int rows = layer_.rows, cols = layer_.cols;
     const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(std::max(cols, 0));
     if (listedIn_.size() < cells) listedIn_.resize(cells, 0);
@@ -138,10 +158,11 @@ void ColorMatcher::gatherCandidates() {
         if (!layer_.isValidCell(seed)) continue;
         for (const GridIndex& n : BoardGeometry::neighbourCandidates(seed)) {
             if (n.col < 0 || n.col >= cols || n.row < 0 || n.row >= rows) continue;
-            uint32_t& listed = listedIn_[static_cast<size_t>(n.row) * static_cast<size_t>(cols) + static_cast<size_t>(n.col)];
+            const size_t slot = cellSlot(n);
+            uint32_t& listed = listedIn_[slot];
             if (listed == gatherRound_) continue;
             listed = gatherRound_;
-            if (isUnmarked(layer_.bubbleAt(n))) candidates_.push_back(n);
+            if (rejectedIn_[slot] != fillRound && isUnmarked(layer_.bubbleAt(n))) candidates_.push_back(n);
         }
     }
     std::sort(candidates_.begin(), candidates_.end(), [](const GridIndex& a, const GridIndex& b) {

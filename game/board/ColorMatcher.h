@@ -10,6 +10,7 @@
 // distance in neighbour steps from the start cell. Within a level the cells join in board order
 // (bottom row first, left to right), which fixes the order of the group and so the order of the
 // effects it sets off. The fill's lists are kept between calls.
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -88,8 +89,11 @@ private:
     // Lists the bubbles already marked at a whole distance the fill from startDelay can reach:
     // they start the level of their distance like the fill's own members.
     void collectEarlierMarks(int startDelay);
-    // The unmarked cells next to the seeds, in board order, into candidates_.
-    void gatherCandidates();
+    // The unmarked cells next to the seeds that this fill has not turned down, in board
+    // order, into candidates_.
+    void gatherCandidates(uint32_t fillRound);
+    // Index of a cell inside the board's rows and columns in the per-cell lists.
+    size_t cellSlot(GridIndex cell) const;
     Bubble* markMirrorBoss(Bubble* part, float delay, int kind, std::vector<MarkedCell>* record);
     template <class Accept>
     Bubble* pickRandom(bool onScreen, Accept accept);
@@ -107,6 +111,10 @@ private:
     // Per cell (row * cols + col): the gathering round that listed it last.
     std::vector<uint32_t> listedIn_;
     uint32_t gatherRound_ = 0;
+    // Per cell: the fill that found it does not join. Whether a bubble joins depends on its
+    // colors and the rotators, which a fill never changes, so it is asked once per fill.
+    std::vector<uint32_t> rejectedIn_;
+    uint32_t fillRound_ = 0;
     int fillDepth_ = 0;
 };
 

@@ -65,6 +65,7 @@ int HoldSurvey::markHeldBubbles() {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
     cells_.read(layer_);
+    gearsOnBoard_ = false;
     // Every stored row: the rows below the live ones hold only empty cells and path pieces,
     // and a stale hold state there must not make a path piece drop.
     for (int r = rows - 1; r >= 0; --r)
@@ -73,6 +74,7 @@ int HoldSurvey::markHeldBubbles() {
             const int i = cells_.index(cell);
             Bubble* b = cells_.at(i);
             if (!b) continue;
+            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
             if (b->isEmpty()) {
                 b->holdState = kLoose;
             } else if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
@@ -102,9 +104,13 @@ int HoldSurvey::markHeldBubbles() {
                 b->holdState = kLoose;
             }
         }
+    // A cell a spread has gone through already has no loose neighbour left, so spreading
+    // from it again would change nothing.
+    spreadFrom_.assign(cells_.size(), 0);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const int i = cells_.index({c, r});
+            if (spreadFrom_[static_cast<size_t>(i)]) continue;
             if (const Bubble* b = cells_.at(i); b && b->holdState == kHeld) spreadHold(i);
         }
 
@@ -129,6 +135,7 @@ void HoldSurvey::spreadHold(int start) {
     std::vector<int32_t>& open = openCells_;
     open.clear();
     open.push_back(start);
+    spreadFrom_[static_cast<size_t>(start)] = 1;
     while (!open.empty()) {
         const int cell = open.back();
         open.pop_back();
@@ -137,11 +144,13 @@ void HoldSurvey::spreadHold(int start) {
             if (!b || b->holdState != kLoose) continue;
             if (!b->isEmpty()) {
                 b->holdState = kHeld;
+                spreadFrom_[static_cast<size_t>(n)] = 1;
                 open.push_back(n);
                 continue;
             }
             b->holdState = kReached;
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
+            if (!gearsOnBoard_) continue;
             for (const int32_t m : cells_.neighbours(n)) {
                 const Bubble* g = cells_.at(m);
                 if (g && g->type == BubbleKind::kGear && g->holdState == kHeld) {
@@ -257,7 +266,12 @@ void HoldSurvey::surveyBoard() {
     cycle_.mirrorBosses.clear();
     cycle_.state.hasTopRuleOverlays = false;
     const int liveRows = layer_.liveRows;
-    for (int r = std::min(liveRows, layer_.rows - 1); r >= 0; --r)
+    // The layer's survey has just walked the same rows: a board without any of the kinds
+    // below has nothing to list or to mend here.
+    const auto& kinds = layer_.kindsOnBoard;
+    const bool listed = kinds[BubbleKind::kMirrorBoss] || kinds[BubbleKind::kCountdownLock] ||
+                        kinds[BubbleKind::kVolcano] || kinds[BubbleKind::kWideCover];
+    for (int r = listed ? std::min(liveRows, layer_.rows - 1) : -1; r >= 0; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             const GridIndex cell{c, r};
             Bubble* b = layer_.bubbleAt(cell);

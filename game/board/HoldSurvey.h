@@ -8,6 +8,7 @@
 //
 // The spreads use an explicit stack, so that a tall board never runs out of call stack.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -63,6 +64,10 @@ private:
     // Work buffers kept between passes, so that a pass allocates nothing once they have grown.
     CellTable cells_;
     std::vector<int32_t> openCells_;
+    // Per cell of the hold pass: whether a spread has gone through it.
+    std::vector<uint8_t> spreadFrom_;
+    // Whether the hold pass met a gear: without one no empty cell is held by a gear.
+    bool gearsOnBoard_ = false;
     std::vector<GridIndex> pathOpen_;
     std::vector<engine::RefPtr<Bubble>> falling_;
 };

@@ -27,7 +27,13 @@ public:
         addColor(b.color());
         if (b.type == BubbleKind::kColor) addColor(b.storedSecondColor());
     }
-    void insertInto(std::set<BubbleColors>& colors) const {
+    // Leaves `colors` as it is when it holds these colors already: a survey after a shot
+    // mostly finds the colors it found before.
+    void assignTo(std::set<BubbleColors>& colors) const {
+        uint32_t held = 0;
+        for (const BubbleColors c : colors) held |= isColorIndex(c) ? 1u << toInt(c) : 1u;
+        if (held == bits_) return;
+        colors.clear();
         for (int c = 1; c <= 8; ++c)
             if (bits_ & (1u << c)) colors.insert(static_cast<BubbleColors>(c));
     }
@@ -157,17 +163,15 @@ int LayerBoardPlay::countOccupiedRows() const {
 }
 
 void LayerBoardPlay::rebuildBoardColors() {
-    colorsOnBoard.clear();
     ColorsSeen seen;
     for (auto& row : board)
         for (auto& b : row)
             if (b) seen.add(*b);
-    seen.insertInto(colorsOnBoard);
+    seen.assignTo(colorsOnBoard);
 }
 
 void LayerBoardPlay::surveyBoard() {
     liveRows = countOccupiedRows();
-    colorsOnBoard.clear();
     kindsOnBoard.fill(false);
     hasFlyOverlays = false;
     int colorCount = 0;
@@ -175,18 +179,26 @@ void LayerBoardPlay::surveyBoard() {
     typeTenCount = 0;
     ColorsSeen seen;
     // The last live row can be the last stored row: never read past it.
-    for (int r = std::min(liveRows, rows - 1); r >= 0; --r)
-        for (int c = 0; c < cols; ++c) {
-            Bubble* b = bubbleAt({c, r});
+    for (int r = std::min({liveRows, rows - 1, static_cast<int>(board.size()) - 1}); r >= 0; --r) {
+        const auto& line = board[static_cast<size_t>(r)];
+        const int width = std::min(cols, static_cast<int>(line.size()));
+        for (int c = 0; c < width; ++c) {
+            Bubble* b = line[static_cast<size_t>(c)].get();
             if (!b) continue;
+            if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
+            // An empty cell shows no color and counts for nothing but its kind.
+            if (b->type == BubbleKind::kEmpty) {
+                kindsOnBoard[BubbleKind::kEmpty] = true;
+                continue;
+            }
             seen.add(*b);
             if (b->isActiveColorBubble() || b->type == BubbleKind::kColorShifter) ++colorCount;
             if (b->hasGem()) ++gemCount;
-            if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
             if (b->type >= 0 && b->type < BubbleKind::kCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
             if (b->type == BubbleKind::kIdleProp) ++typeTenCount;
         }
-    seen.insertInto(colorsOnBoard);
+    }
+    seen.assignTo(colorsOnBoard);
     hasRotators = kindsOnBoard[BubbleKind::kRotator];
     hasVolcanoes = kindsOnBoard[BubbleKind::kVolcano];
     secondTargetCount = gemCount;

@@ -82,12 +82,6 @@ void Bubble::update(float) {
 
 // ---- queries -----------------------------------------------------------------------------------
 
-bool Bubble::colorHiddenByChain() const {
-    const bool ironHides = (ironChainCode >= 16 && ironChainCode <= 18) || (ironChainCode >= 35 && ironChainCode <= 40);
-    const bool vineHides = vineChainValue != -1 && vineChainValue != 210;
-    return ironHides || vineHides;
-}
-
 BubbleColors Bubble::color() const {
     BubbleColors result = BubbleColors::None;
     switch (type) {

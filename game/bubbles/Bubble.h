@@ -186,7 +186,11 @@ public:
     int holdState = 0;
 
     // Whether an iron chain or a vine chain hides the color of a color bubble.
-    bool colorHiddenByChain() const;
+    bool colorHiddenByChain() const {
+        const bool ironHides = (ironChainCode >= 16 && ironChainCode <= 18) || (ironChainCode >= 35 && ironChainCode <= 40);
+        const bool vineHides = vineChainValue != -1 && vineChainValue != 210;
+        return ironHides || vineHides;
+    }
     bool helmetClosed() const { return hasTop(BubbleTopKind::Helmet) && helmetState == 0; }
 
 protected:

@@ -2,9 +2,12 @@
 // the board, scored as dropped), and the board survey's level target.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "game/board/HoldSurvey.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/CountingBubbles.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/level/BubbleKind.h"
 #include "tests/game/board/ShotCycleFixture.h"
@@ -92,6 +95,50 @@ TEST_F(ShotCycleTest, SurveyFinishesAClearedBoardOnce) {
     EXPECT_TRUE(cycle_->completion.isCompleted());
 }
 
+TEST_F(ShotCycleTest, AnEmptyCellBesideAHeldGearHoldsWhatHangsOnIt) {
+    // The yellow bubble (2,3) touches nothing held but the empty cell (3,2); a gear in (4,2)
+    // beside the red column makes that cell hold.
+    ASSERT_NE(openBoard({"...R....", "...R...", "........", "..Y...."}), nullptr);
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
+    EXPECT_EQ(at(2, 3)->holdState, game::HoldSurvey::kLoose);
+    put({4, 2}, game::createBubbleOfKind(game::BubbleKind::kGear));
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 0);
+    EXPECT_EQ(at(3, 2)->holdState, game::HoldSurvey::kHeld);
+    EXPECT_EQ(at(2, 3)->holdState, game::HoldSurvey::kHeld);
+    layer_->placeEmptyBubble({4, 2}, true);
+    EXPECT_EQ(cycle_->hold.markHeldBubbles(), 1);
+}
+
+TEST_F(ShotCycleTest, SurveyFollowsTheColorsAndListedKindsAsTheBoardChanges) {
+    using Colors = std::set<BubbleColors>;
+    ASSERT_NE(openBoard({"RRYY....", "......."}), nullptr);
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->colorsOnBoard, (Colors{BubbleColors::Red, BubbleColors::Yellow}));
+    EXPECT_TRUE(cycle_->lockBubbles.empty());
+
+    // The same colors in other cells, then one color fewer, then one more.
+    paint({"YYRR....", "......."});
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->colorsOnBoard, (Colors{BubbleColors::Red, BubbleColors::Yellow}));
+    paint({"RRRR....", "......."});
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->colorsOnBoard, (Colors{BubbleColors::Red}));
+    paint({"RRRR....", "G......"});
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->colorsOnBoard, (Colors{BubbleColors::Red, BubbleColors::Green}));
+    layer_->colorsOnBoard.insert(BubbleColors::Blue);  // a stale entry is not kept
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->colorsOnBoard, (Colors{BubbleColors::Red, BubbleColors::Green}));
+
+    // A lock put on a surveyed board is listed by the next survey, and dropped once it is gone.
+    put({4, 0}, game::CountdownLockBubble::create(5, false));
+    cycle_->hold.surveyBoard();
+    ASSERT_EQ(cycle_->lockBubbles.size(), 1u);
+    EXPECT_EQ(cycle_->lockBubbles[0].get(), at(4, 0));
+    layer_->placeEmptyBubble({4, 0}, true);
+    cycle_->hold.surveyBoard();
+    EXPECT_TRUE(cycle_->lockBubbles.empty());
+}
 
 // What hangs on a board with a net and an anchor: one letter per cell, H held, L loose and
 // . for an empty cell. The skull (X) is an anchor; the net sits on the green bubble (3,2).
