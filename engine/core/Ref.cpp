@@ -6,17 +6,7 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-Ref* Ref::autorelease() {
-    AutoreleasePool::instance().add(this);
-    return this;
-}
-
-AutoreleasePool& AutoreleasePool::instance() {
-    static AutoreleasePool pool;
-    return pool;
-}
-
-void AutoreleasePool::add(Ref* object) { objects_.push_back(object); }
+constinit AutoreleasePool::Kept AutoreleasePool::kept_;
 
 void AutoreleasePool::drain() {
     // Releasing can autorelease more objects (a destructor creating something); those wait

@@ -19,7 +19,7 @@ public:
     void release() {
         if (--refCount_ == 0) delete this;
     }
-    Ref* autorelease();
+    inline Ref* autorelease();
     int getReferenceCount() const { return refCount_; }
 
 protected:
@@ -32,8 +32,9 @@ private:
 // Objects whose creator reference was handed over; drained once per frame by the Director.
 class AutoreleasePool {
 public:
-    static AutoreleasePool& instance();
-    void add(Ref* object);
+    // Every object made goes through here: a plain static, not one behind a guard check.
+    static inline AutoreleasePool& instance();
+    void add(Ref* object) { objects_.push_back(object); }
     void drain();
     bool contains(const Ref* object) const;
     size_t size() const { return objects_.size(); }
@@ -41,7 +42,26 @@ public:
 private:
     std::vector<Ref*> objects_;
     std::vector<Ref*> spare_;  // emptied, kept for its room
+    // Constant-initialised (empty lists), so usable from any static constructor, and never
+    // destroyed, so usable from any static destructor as well.
+    struct Kept;
+    static Kept kept_;
 };
+
+struct AutoreleasePool::Kept {
+    union {
+        AutoreleasePool pool;
+    };
+    constexpr Kept() : pool() {}
+    ~Kept() {}  // NOLINT: left alive on purpose
+};
+
+inline AutoreleasePool& AutoreleasePool::instance() { return kept_.pool; }
+
+inline Ref* Ref::autorelease() {
+    AutoreleasePool::instance().add(this);
+    return this;
+}
 
 // Two-phase creation: construct without throwing, run init, autorelease. Null when init fails.
 template <class T, class... Args>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <new>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -119,15 +120,33 @@ void applyCommon(Node* node, const LayoutNodeDesc& d) {
     if (d.globalZ) node->setGlobalZOrder(*d.globalZ);
 }
 
+// A new info of these fields, held by the caller alone (not through the pool).
+RefPtr<LayoutNodeInfo> makeInfo(const std::string& custom, const std::string& layoutFile) {
+    auto* info = new (std::nothrow) LayoutNodeInfo();
+    if (!info) return {};
+    if (!custom.empty()) info->setCustomProperty(custom);
+    if (!layoutFile.empty()) info->setLayoutFile(layoutFile);
+    RefPtr<LayoutNodeInfo> held(info);
+    info->release();
+    return held;
+}
+
 void attachInfo(Node* node, const std::string& custom, const std::string& layoutFile) {
     if (custom.empty() && layoutFile.empty()) return;
     if (LayoutNodeInfo* info = getLayoutNodeInfo(node)) {
         // A nested layout's root already carries its own file; the outer description adds to it.
+        // An info shared by the roots of one look is never written: this node gets its own.
+        if (info->getReferenceCount() > 1) {
+            RefPtr<LayoutNodeInfo> own = makeInfo(info->customProperty(), info->layoutFile());
+            node->setUserObject(own.get());
+            info = own.get();
+        }
+        if (!info) return;
         if (!custom.empty()) info->setCustomProperty(custom);
         if (!layoutFile.empty()) info->setLayoutFile(layoutFile);
         return;
     }
-    if (LayoutNodeInfo* info = LayoutNodeInfo::create(custom, layoutFile)) node->setUserObject(info);
+    node->setUserObject(makeInfo(custom, layoutFile).get());
 }
 
 Node* buildTree(const LayoutNodeDesc& desc, Build& build);
@@ -253,7 +272,10 @@ std::shared_ptr<const LayoutFile> LayoutReader::loadFile(const std::string& name
 
 namespace {
 
-Node* buildFile(const std::string& name, const std::shared_ptr<const LayoutFile>& file) {
+// `slot`, when given, lends every root that has no info of its own the one info of its name:
+// the same fields a fresh one would have, without a new object per bubble look.
+Node* buildFile(const std::string& name, const std::shared_ptr<const LayoutFile>& file,
+                LayoutReader::FileSlot* slot = nullptr) {
     if (!file) return nullptr;
     if (!file->root) {
         LayoutDiagnostics::instance().recordMalformedFile(name, "no root node");
@@ -262,7 +284,13 @@ Node* buildFile(const std::string& name, const std::shared_ptr<const LayoutFile>
     Build build{name};
     build.files[build.depth++] = file.get();
     Node* root = buildTree(*file->root, build);
-    if (root) attachInfo(root, "", name);
+    if (!root) return nullptr;
+    if (slot && !name.empty() && !getLayoutNodeInfo(root)) {
+        if (!slot->rootInfo) slot->rootInfo = makeInfo("", name).get();
+        root->setUserObject(slot->rootInfo.get());
+    } else {
+        attachInfo(root, "", name);
+    }
     return root;
 }
 
@@ -275,7 +303,7 @@ Node* LayoutReader::createNode(const std::string& name, FileSlot& slot) {
     r.followFiles();
     if (slot.epoch == r.lookupEpoch) {
         if (!slot.file) LayoutDiagnostics::instance().recordMissingFile(name);
-        return buildFile(name, slot.file);
+        return buildFile(name, slot.file, &slot);
     }
     std::shared_ptr<const LayoutFile> file = loadFile(name);
     // Only an answer the reader remembers is kept: a damaged file is read and reported anew.
@@ -283,7 +311,7 @@ Node* LayoutReader::createNode(const std::string& name, FileSlot& slot) {
         slot.file = file;
         slot.epoch = r.lookupEpoch;
     }
-    return buildFile(name, file);
+    return buildFile(name, file, &slot);
 }
 
 Node* LayoutReader::createNodeFromData(const std::string& bytes, const std::string& sourceName) {

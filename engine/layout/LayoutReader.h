@@ -22,6 +22,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/layout/LayoutDesc.h"
 
 namespace engine {
@@ -53,6 +54,9 @@ public:
     struct FileSlot {
         std::shared_ptr<const LayoutFile> file;
         uint64_t epoch = 0;  // of the lookups the answer came from; 0 for none yet
+        // The info of a root built for this name that carries nothing but the name, shared by
+        // all such roots; the reader gives a node its own before writing to it.
+        RefPtr<Ref> rootInfo;
     };
     // The same as createNode(name), `slot` kept for `name` alone.
     static Node* createNode(const std::string& name, FileSlot& slot);

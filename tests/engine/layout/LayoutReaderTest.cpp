@@ -380,6 +380,38 @@ TEST_F(LayoutReaderTest, AKeptSlotFollowsEveryChangeOfTheLookups) {
     files.setWritablePath(savedWritable);
 }
 
+// Roots built through a slot may share what they keep of their file; every node must still
+// read exactly as in a tree built without one, however the same files are nested elsewhere.
+TEST_F(LayoutReaderTest, TreesBuiltThroughASlotCarryTheSameInfoAsFreshOnes) {
+    struct Walk {
+        static void infos(const Node* node, const std::string& path, std::vector<std::string>& out) {
+            out.push_back(path + " custom=" + engine::getCustomProperty(node) +
+                          " file=" + engine::getLayoutFile(node));
+            for (const Node* child : node->getChildren()) infos(child, path + "/" + child->getName(), out);
+        }
+    };
+    for (const char* name : {"basic", "parts/title.csb", "panels/shop.csb", "kinds", "icon_host"}) {
+        LayoutReader::FileSlot slot;
+        std::vector<std::string> fresh, first, second;
+        Node* plain = LayoutReader::createNode(name);
+        ASSERT_NE(plain, nullptr) << name;
+        Walk::infos(plain, name, fresh);
+        Node* a = LayoutReader::createNode(name, slot);
+        Node* b = LayoutReader::createNode(name, slot);
+        ASSERT_NE(a, nullptr) << name;
+        ASSERT_NE(b, nullptr) << name;
+        Walk::infos(a, name, first);
+        // A tree that nests the same files in between must not change what the others read.
+        ASSERT_NE(LayoutReader::createNode("panels/shop.csb"), nullptr);
+        Walk::infos(b, name, second);
+        EXPECT_EQ(first, fresh);
+        EXPECT_EQ(second, fresh);
+        std::vector<std::string> again;
+        Walk::infos(a, name, again);
+        EXPECT_EQ(again, fresh);
+    }
+}
+
 // A layout the game itself writes (a download) is found by a name that was missing before.
 TEST_F(LayoutReaderTest, ALayoutWrittenAfterAMissIsFound) {
     testsupport::TempDir dir("layout-write");
