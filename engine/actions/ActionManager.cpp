@@ -110,6 +110,10 @@ void ActionManager::removeFromTarget(const Node* target, Match match, Pred pred)
         std::vector<size_t>& list = kept->second.entries;
         positions.insert(positions.end(), list.begin(), list.end());
         list = std::move(positions);
+    } else if (!spareTargetNodes_.empty() && spareTargetNodes_.back().mapped().entries.capacity() == 0) {
+        // The record went with its last action: its list storage goes with the spare record,
+        // so the next target to start an action does not allocate one again.
+        spareTargetNodes_.back().mapped().entries = std::move(positions);
     }
     sweep();
 }

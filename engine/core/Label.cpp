@@ -30,6 +30,8 @@ bool Label::init() {
 }
 
 void Label::setString(const std::string& text) {
+    // The size always follows text, font and area, so the same text again lays out the same.
+    if (text == text_) return;
     text_ = text;
     relayout();
 }

@@ -114,6 +114,7 @@ void SettingsStore::ensureOpenLocked() {
 void SettingsStore::openLocked(const std::string& folder) {
     closeDatabaseLocked();
     cache_.clear();
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     batchDepth_ = 0;
     open_ = true;
 
@@ -299,6 +300,7 @@ void SettingsStore::close() {
     std::lock_guard<std::mutex> lock(mutex_);
     closeDatabaseLocked();
     cache_.clear();
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     batchDepth_ = 0;
     path_.clear();
     open_ = false;
@@ -437,6 +439,7 @@ bool SettingsStore::writeLocked(const std::string& key, Value value) {
         if (writeObserver_) writeObserver_();
     }
     cache_[key] = std::move(value);
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     return durable;
 }
 
@@ -482,6 +485,7 @@ bool SettingsStore::remove(const std::string& key) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     cache_.erase(key);
+    revision_.fetch_add(1, std::memory_order_acq_rel);
     if (!db_ || key.size() > INT_MAX) return false;
     sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     bool durable = sqlite3_step(erase_) == SQLITE_DONE;

@@ -36,6 +36,7 @@
 //
 // Thread-safe: the Java host may write from its own thread; one mutex guards the copy and the
 // connection, so a write from any thread is seen by every later read.
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
@@ -96,6 +97,10 @@ public:
     // must not call the store. Tests use it to list the keys the game reads.
     void setReadObserver(std::function<void(const std::string& key)> observer);
 
+    // Grows with every change to what reads can answer (a set, a removal, an open, a close), so
+    // a caller may keep a value it read while the revision it saw before reading is unchanged.
+    uint64_t revision() const { return revision_.load(std::memory_order_acquire); }
+
     // A batch over a scope, for grants that must be stored together with their marker.
     class Batch {
     public:
@@ -155,6 +160,7 @@ private:
     std::function<void(const std::string&)> readObserver_;
     int batchDepth_ = 0;
     bool inTransaction_ = false;
+    std::atomic<uint64_t> revision_{1};
 };
 
 }  // namespace engine

@@ -294,6 +294,10 @@ void ColorBubble::setTicketsOn(int card, int n) {
 }
 
 void ColorBubble::refreshTickets() {
+    // Nearly every bubble carries no ticket and shows none: then there is nothing to change.
+    bool showsOrCarries = false;
+    for (int i = 0; i < kTicketCardCount; ++i) showsOrCarries |= ticketsByCard[i] > 0 || ticketNodes_[i];
+    if (!showsOrCarries) return;
     int counts[kTicketCardCount];
     for (int i = 0; i < kTicketCardCount; ++i) counts[i] = ticketsOn(i);
     for (int i = 0; i < kTicketCardCount; ++i) {

@@ -1,5 +1,6 @@
 #include "game/level/LevelDataStore.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "engine/services/FileUtils.h"
@@ -129,7 +130,18 @@ int LevelDataStore::formatForLevel(int storedLevel) {
 }
 
 int LevelDataStore::levelFormat() {
-    format = formatForLevel(engine::SettingsStore::instance().getInt(kLevelKey, 1));
+    // Asked for by every bubble that leaves the board: the stored level is read again only
+    // once the store has changed since the last read (the revision is taken before reading, so
+    // a change racing the read only costs one more read).
+    static uint64_t readAtRevision = 0;
+    static int storedLevel = 1;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const uint64_t revision = store.revision();
+    if (revision != readAtRevision) {
+        storedLevel = store.getInt(kLevelKey, 1);
+        readAtRevision = revision;
+    }
+    format = formatForLevel(storedLevel);
     return format;
 }
 

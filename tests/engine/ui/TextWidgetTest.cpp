@@ -2,6 +2,7 @@
 // drawing lays out too: "Play" at 50 points is P 0.603 + l 0.278 + a 0.613 + y 0.592 = 2.086 em
 // wide and one 1.2 em line high.
 #include <cmath>
+#include <functional>
 
 #include "engine/core/Renderer.h"
 #include "engine/core/TextMetrics.h"
@@ -43,6 +44,35 @@ TEST_F(TextWidgetTest, SizeIsTheMeasuredText) {
         EXPECT_NEAR(t->getContentSize().width, c.size.width, 1e-3);
         EXPECT_NEAR(t->getContentSize().height, c.size.height, 1e-3);
         EXPECT_EQ(t->getVirtualRendererSize(), t->getContentSize());
+    }
+}
+
+TEST_F(TextWidgetTest, TheSameTextSetAgainKeepsTheSizeOfEveryChangeInBetween) {
+    // Setting the text it already shows lays nothing out again; every change of font size or
+    // area in between must still have been laid out.
+    Text* t = Text::create("Play", "throughout/primitiveall_west.ttf", 50);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"font size", [t] { t->setFontSize(20); }},
+        {"area", [t] { t->setTextAreaSize(Size(80, 40)); }},
+        {"size from outside", [t] { t->setContentSize(Size(30, 0)); }},
+        {"area cleared", [t] { t->setTextAreaSize(Size()); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        const Size laidOut = t->getContentSize();
+        t->setString("Play");
+        EXPECT_EQ(t->getString(), "Play");
+        EXPECT_EQ(t->getContentSize(), laidOut);
+        t->setString("Pl");
+        t->setString("Play");
+        EXPECT_EQ(t->getContentSize(), laidOut) << "a text set back lays out as before";
+        auto commands = drawn(t);
+        ASSERT_EQ(commands.size(), 1u);
+        EXPECT_EQ(commands[0].box(), laidOut);
     }
 }
 

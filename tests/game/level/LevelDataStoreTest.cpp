@@ -1,7 +1,9 @@
 #include <climits>
 #include <functional>
 
+#include "engine/services/SettingsStore.h"
 #include "tests/game/level/LevelTestFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace leveltest {
 namespace {
@@ -82,6 +84,35 @@ TEST_F(LevelDataStoreTest, FormatFollowsTheStoredLevelAtTheBoundaries) {
         setStoredLevel(c.stored);
         EXPECT_EQ(LevelDataStore::levelFormat(), c.format) << "stored " << c.stored;
         EXPECT_EQ(LevelDataStore::format, c.format);
+    }
+}
+
+TEST_F(LevelDataStoreTest, FormatSeesEveryChangeOfTheStoredLevelAfterARead) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    const std::string path = store.databasePath();
+    const std::string folder = path.substr(0, path.size() - std::string(engine::SettingsStore::kFileName).size());
+    testsupport::TempDir other("level-format");
+    ASSERT_TRUE(other.ok());
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        int format;
+    } steps[] = {
+        {"set as int", [] { setStoredLevel(2500); }, 4},
+        {"set as text", [&] { store.setString("levelId", "900"); }, 0},
+        {"incremented", [&] { store.increment("levelId", 1200); }, 4},
+        {"removed", [&] { store.remove("levelId"); }, 1},
+        {"set as double", [&] { store.setDouble("levelId", 1500.7); }, 0},
+        {"another store opened", [&] { store.open(other.path()); }, 1},
+        {"set there", [] { setStoredLevel(2200); }, 4},
+        {"closed", [&] { store.close(); }, 1},  // a closed store opens the writable folder
+        {"the first store reopened", [&] { store.open(folder); }, 0},
+    };
+    for (const auto& step : steps) {
+        step.apply();
+        // Asked twice: the second answer must not come from a read made before the change.
+        EXPECT_EQ(LevelDataStore::levelFormat(), step.format) << step.change;
+        EXPECT_EQ(LevelDataStore::levelFormat(), step.format) << step.change;
     }
 }
 
