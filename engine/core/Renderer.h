@@ -197,13 +197,19 @@ inline void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     // Bottom-left, bottom-right, top-left, top-right in node space; v grows downwards in images.
+    // Made in registers and stored once each: copying a vertex back out of the storage just
+    // written would wait on those stores.
+    const Vertex bl{t.apply({0, 0}), color, {u0, v1}};
+    const Vertex br{t.apply({size.width, 0}), color, {u1, v1}};
+    const Vertex tl{t.apply({0, size.height}), color, {u0, v0}};
+    const Vertex tr{t.apply({size.width, size.height}), color, {u1, v0}};
     Vertex* out = addTriangles(texture, 6, blend);
-    out[0] = Vertex{t.apply({0, 0}), color, {u0, v1}};
-    out[1] = Vertex{t.apply({size.width, 0}), color, {u1, v1}};
-    out[2] = Vertex{t.apply({0, size.height}), color, {u0, v0}};
-    out[3] = out[2];
-    out[4] = out[1];
-    out[5] = Vertex{t.apply({size.width, size.height}), color, {u1, v0}};
+    out[0] = bl;
+    out[1] = br;
+    out[2] = tl;
+    out[3] = tl;
+    out[4] = br;
+    out[5] = tr;
     if (!effects.empty()) addDetail().effects = effects;
 }
 
