@@ -54,18 +54,19 @@ private:
     void enter(size_t index);
 
     // The running child, children_[index_] (null past the end), kept so that a frame's step
-    // reaches it without a trip through the list's storage.
+    // reaches it without a trip through the list's storage. What a step reads sits first, beside
+    // the base's fields, so that a frame's step reads fewer of the sequence's cache lines.
     FiniteTimeAction* current_ = nullptr;
+    unsigned run_ = 0;
+    bool done_ = false;
+    bool lastReached_ = false;    // eased: a zero-length last child has happened
+    double leftover_ = 0;
     struct Child {
         RefPtr<FiniteTimeAction> action;
         double start;  // within the sequence
     };
     std::vector<Child> children_;  // one list, so a sequence costs one allocation for them
     size_t index_ = 0;            // the running child; started unless past the end
-    bool lastReached_ = false;    // eased: a zero-length last child has happened
-    bool done_ = false;
-    double leftover_ = 0;
-    unsigned run_ = 0;
 };
 
 // Runs actions together; done when all are. Null entries are skipped.

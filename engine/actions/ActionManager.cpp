@@ -185,10 +185,10 @@ void ActionManager::update(double dt) {
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
         if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) continue;
-        // Held across the step: the action may stop itself, remove its target from the scene
-        // or drop the last outside reference to either.
-        RefPtr<Action> action = entries_[i].action;
-        RefPtr<Node> target = entries_[i].target;
+        // The entry keeps the action and its target alive across the step, whatever the step
+        // does (stop itself, remove its target from the scene, drop the last outside reference
+        // to either): an entry lets go of them only in the sweep after the loop.
+        Action* action = entries_[i].action.get();
         action->step(dt);
         if (!entries_[i].dead && action->isDone()) markDead(i);  // the list may have grown during the step
     }

@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 unsigned g_nextArrival = 1;
+
+// A node's own opacity or colour channel times its parent's shown one.
+uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
 }
 
 Node::Node() = default;
@@ -419,10 +422,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
                  const Color3B& parentColor) {
     if (!visible_) return;
     const AffineTransform world = parentTransform * getNodeToParentTransform();
-    uint8_t opacity = static_cast<uint8_t>(unsigned(opacity_) * parentOpacity / 255);
-    Color3B color(static_cast<uint8_t>(unsigned(color_.r) * parentColor.r / 255),
-                  static_cast<uint8_t>(unsigned(color_.g) * parentColor.g / 255),
-                  static_cast<uint8_t>(unsigned(color_.b) * parentColor.b / 255));
+    // Nearly every node is fully opaque and white, and 255 * x / 255 is x: such a node passes
+    // its parent's values on without the arithmetic.
+    const uint8_t opacity = opacity_ == 255 ? parentOpacity : cascade(opacity_, parentOpacity);
+    const Color3B color = color_ == Color3B::white()
+                              ? parentColor
+                              : Color3B(cascade(color_.r, parentColor.r), cascade(color_.g, parentColor.g),
+                                        cascade(color_.b, parentColor.b));
     const size_t firstCommand = renderer.commands().size();
     if (children_.empty()) {
         // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.

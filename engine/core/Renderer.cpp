@@ -45,26 +45,6 @@ CommandDetail& Renderer::addDetail() {
 
 void Renderer::growVertices() { vertices_.resize(std::max(usedVertices_, vertices_.size() * 2)); }
 
-void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
-                       bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
-    float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
-    // Bottom-left, bottom-right, top-left, top-right in node space; v grows downwards in images.
-    Vertex bl{t.apply({0, 0}), color, {u0, v1}};
-    Vertex br{t.apply({size.width, 0}), color, {u1, v1}};
-    Vertex tl{t.apply({0, size.height}), color, {u0, v0}};
-    Vertex tr{t.apply({size.width, size.height}), color, {u1, v0}};
-    Vertex* out = addTriangles(texture, 6, blend);
-    out[0] = bl;
-    out[1] = br;
-    out[2] = tl;
-    out[3] = tl;
-    out[4] = br;
-    out[5] = tr;
-    if (!effects.empty()) addDetail().effects = effects;
-}
-
 void Renderer::addPlaceholder(const std::string& label, const AffineTransform& t, Size size, Color4B color) {
     DrawCommand& cmd = commands_.emplace_back();
     cmd.kind = DrawCommand::Kind::Placeholder;

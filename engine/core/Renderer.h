@@ -191,6 +191,28 @@ inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, Bl
     return vertices_.data() + first;
 }
 
+inline void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
+                            bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
+    float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    // Bottom-left, bottom-right, top-left, top-right in node space; v grows downwards in images.
+    // Made in registers and stored once each: copying a vertex back out of the storage just
+    // written would wait on those stores.
+    const Vertex bl{t.apply({0, 0}), color, {u0, v1}};
+    const Vertex br{t.apply({size.width, 0}), color, {u1, v1}};
+    const Vertex tl{t.apply({0, size.height}), color, {u0, v0}};
+    const Vertex tr{t.apply({size.width, size.height}), color, {u1, v0}};
+    Vertex* out = addTriangles(texture, 6, blend);
+    out[0] = bl;
+    out[1] = br;
+    out[2] = tl;
+    out[3] = tl;
+    out[4] = br;
+    out[5] = tr;
+    if (!effects.empty()) addDetail().effects = effects;
+}
+
 inline CommandVertices DrawCommand::vertices() const {
     if (owned_) return {owned_->vertices.data(), owned_->vertices.size()};
     if (!store_) return {};

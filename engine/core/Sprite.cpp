@@ -1,5 +1,7 @@
 #include "engine/core/Sprite.h"
 
+#include <utility>
+
 namespace engine {
 
 bool Sprite::init() {
@@ -95,14 +97,17 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
     float sy = q.original.height > 0 && content.height != q.original.height ? content.height / q.original.height : 1;
     AffineTransform local{sx, 0, 0, sy, q.corner.x * sx, q.corner.y * sy};
     AffineTransform t = world * local;
+    Size size = q.frameSize;
+    bool flipU = flipX_, flipV = flipY_;
     if (q.rotated) {
         // The atlas holds the frame turned clockwise; turn it back while drawing.
         AffineTransform unrotate{0, -1, 1, 0, 0, q.frameSize.height};
-        const Size stored(q.frameSize.height, q.frameSize.width);
-        renderer.addQuad(q.texture, t * unrotate, stored, q.uv, Color4B(color, opacity), flipY_, flipX_, blend_, effects_);
-        return;
+        t = t * unrotate;
+        size = Size(q.frameSize.height, q.frameSize.width);
+        std::swap(flipU, flipV);
     }
-    renderer.addQuad(q.texture, t, q.frameSize, q.uv, Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
+    // One call, so that the quad is written in place here rather than through a call per sprite.
+    renderer.addQuad(q.texture, t, size, q.uv, Color4B(color, opacity), flipU, flipV, blend_, effects_);
 }
 
 void Sprite::setFrame(SpriteFrame* frame) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
 #include "tests/support/EngineFixture.h"
 
 using engine::Node;
@@ -191,6 +196,44 @@ TEST_F(NodeTest, OpacityAndColorCascadeToChildren) {
     EXPECT_EQ(child->getDisplayedOpacity(), 64);
     EXPECT_EQ(child->getDisplayedColor(), engine::Color3B(180, 180, 180));
     EXPECT_EQ(child->getOpacity(), 128);
+}
+
+// Drawing passes a fully opaque white node's inherited values through untouched; whatever
+// sits below one must still be drawn with the full product of everything above it.
+TEST_F(NodeTest, DrawnColoursMatchTheDisplayedOnesThroughOpaqueWhiteNodes) {
+    struct Look {
+        uint8_t opacity;
+        engine::Color3B color;
+    };
+    const Look looks[] = {{128, {180, 90, 255}}, {255, {255, 255, 255}}, {200, {100, 255, 50}},
+                          {255, {255, 255, 255}}, {255, {255, 0, 255}}, {77, {255, 255, 255}}};
+    std::vector<engine::Sprite*> chain;
+    Node* parent = scene();
+    for (size_t i = 0; i < std::size(looks); ++i) {
+        // A missing image draws a labelled box in the node's drawn colour.
+        engine::Sprite* s = engine::Sprite::create("no/level" + std::to_string(i) + ".png");
+        s->setOpacity(looks[i].opacity);
+        s->setColor(looks[i].color);
+        parent->addChild(s);
+        chain.push_back(s);
+        parent = s;
+    }
+    engine::Renderer& renderer = engine::Director::getInstance()->getRenderer();
+    renderer.enabled = true;
+    stepFrames(1);
+    renderer.enabled = false;
+    ASSERT_EQ(renderer.commands().size(), chain.size());
+    // Each level shows its own value times the one shown above it, rounded down.
+    auto times = [](uint8_t own, uint8_t above) { return static_cast<uint8_t>(unsigned(own) * above / 255); };
+    engine::Color4B shown(engine::Color3B(255, 255, 255), 255);
+    for (size_t i = 0; i < chain.size(); ++i) {
+        SCOPED_TRACE(i);
+        shown = engine::Color4B(engine::Color3B(times(looks[i].color.r, shown.r), times(looks[i].color.g, shown.g),
+                                                times(looks[i].color.b, shown.b)),
+                                times(looks[i].opacity, shown.a));
+        EXPECT_EQ(renderer.commands()[i].text(), chain[i]->getSourceName());
+        EXPECT_EQ(renderer.commands()[i].color, shown);
+    }
 }
 
 TEST_F(NodeTest, RemovingWithCleanupStopsTheWholeSubtreeAndReparentingKeepsIt) {
