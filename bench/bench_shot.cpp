@@ -84,6 +84,7 @@ struct FullBoard {
 struct Resolution {
     long removed = 0;
     long dropped = 0;
+    long ranDry = 0;  // shots whose draws emptied the random queue
 };
 
 // The landing of a color shot in `target`, its steps in the game's order, without the flight
@@ -107,6 +108,9 @@ Resolution resolveShot(LayerBoardPlay& layer, game::ShotCycle& cycle, GridIndex 
 void reportResolutions(benchmark::State& state, const Resolution& total) {
     state.counters["removed"] = benchmark::Counter(static_cast<double>(total.removed), benchmark::Counter::kAvgIterations);
     state.counters["drops"] = benchmark::Counter(static_cast<double>(total.dropped), benchmark::Counter::kAvgIterations);
+    // A fall takes three draws; past the queue's 500 numbers every draw seeds the C generator
+    // afresh, as the play rules say, so shots with this above 0 are not linear in the drops.
+    state.counters["queue_ran_dry"] = benchmark::Counter(static_cast<double>(total.ranDry), benchmark::Counter::kAvgIterations);
 }
 
 void shotResolutions(benchmark::State& state, int rows) {
@@ -124,6 +128,7 @@ void shotResolutions(benchmark::State& state, int rows) {
         const Resolution r = resolveShot(*board.layer, *board.cycle, board.target(), shot);
         total.removed += r.removed;
         total.dropped += r.dropped;
+        if (LayerBoardPlay::rands.empty()) ++total.ranDry;
 
         state.PauseTiming();
         engine::Director::getInstance()->step(2.0);  // the pops and falls play out
