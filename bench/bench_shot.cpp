@@ -89,7 +89,8 @@ struct Resolution {
 
 // The landing of a color shot in `target`, its steps in the game's order, without the flight
 // and without the time its effects then take to play out.
-Resolution resolveShot(LayerBoardPlay& layer, game::ShotCycle& cycle, GridIndex target, game::Bubble* shot) {
+// Kept out of line so a profiler can collect exactly the timed work.
+[[gnu::noinline]] Resolution resolveShot(LayerBoardPlay& layer, game::ShotCycle& cycle, GridIndex target, game::Bubble* shot) {
     layer.placeBubble(target, shot, true);
     cycle.landing.shakeOpenNeighbours(target);
     layer.clearAllMarks();
