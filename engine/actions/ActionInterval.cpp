@@ -12,7 +12,6 @@ double positive(double dt) { return dt > 0 ? dt : 0; }
 // --- Sequence -----------------------------------------------------------------------------
 
 bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
-    // Every removal, drop and shake makes a short sequence: one allocation for its list.
     children_.reserve(children_.size() + actions.size());
     double total = 0;
     for (FiniteTimeAction* a : actions) {
@@ -32,8 +31,8 @@ Sequence* Sequence::clone() const {
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> reversed;
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-        FiniteTimeAction* r = it->action->reverse();
+    for (size_t i = children_.size(); i-- > 0;) {
+        FiniteTimeAction* r = children_[i].action->reverse();
         if (!r) return nullptr;
         reversed.push_back(r);
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/InlineList.h"
 
 namespace engine {
 
@@ -65,7 +66,9 @@ private:
         RefPtr<FiniteTimeAction> action;
         double start;  // within the sequence
     };
-    std::vector<Child> children_;  // one list, so a sequence costs one allocation for them
+    // Falls, pops and shakes have up to five steps: theirs stay inside the sequence.
+    static constexpr size_t kInlineChildren = 5;
+    InlineList<Child, kInlineChildren> children_;
     size_t index_ = 0;            // the running child; started unless past the end
 };
 

@@ -48,6 +48,19 @@ TEST_F(ActionTimingTest, CallbacksFireInTheFrameTheirTimeFallsIn) {
                                      DelayTime::create(1.1666666), m());
          },
          {88}},
+        {"more steps than a sequence keeps inline",
+         [](auto& m) {
+             return Sequence::create(DelayTime::create(0.5), m(), DelayTime::create(0.5), m(), DelayTime::create(0.5),
+                                     m(), DelayTime::create(0.5), m());
+         },
+         {30, 60, 90, 120}},
+        {"the same reversed",
+         [](auto& m) {
+             return Sequence::create(DelayTime::create(0.5), m(), DelayTime::create(0.5), m(), DelayTime::create(0.5),
+                                     m(), DelayTime::create(0.5), m())
+                 ->reverse();
+         },
+         {1, 30, 60, 90}},
         {"a spawn waits for its longest child",
          [](auto& m) {
              return Sequence::create(
