@@ -3,6 +3,7 @@
 // interval action that ends inside a frame reports the time left over, which sequences and
 // repeats hand to what follows so that sums of durations end on exact frames.
 #include <cstddef>
+#include <cstdint>
 #include <new>
 
 #include "engine/actions/ActionMemory.h"
@@ -51,6 +52,13 @@ protected:
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
     int tag_ = kInvalidTag;
+
+private:
+    friend class ActionManager;
+    static constexpr std::uint32_t kNotManaged = UINT32_MAX;
+    // The action manager's entry for this action while it runs: starting and stopping find it
+    // without a lookup by address. Sits in the room after the tag, so actions grow no larger.
+    std::uint32_t managerEntry_ = kNotManaged;
 };
 
 class FiniteTimeAction : public Action {

@@ -10,8 +10,8 @@ namespace engine {
 namespace {
 // Tombstones are swept out once there are this many and they outnumber the living entries.
 constexpr size_t kMinTombstonesToSweep = 64;
-// Map nodes kept for reuse at most; beyond, a burst's records are let go.
-constexpr size_t kMaxSpareNodes = 512;
+// Records kept for reuse at most; beyond, a burst's records are let go.
+constexpr size_t kMaxSpareRecords = 512;
 
 // A removed entry may hold the last reference to its action or target while that very object
 // is inside one of its own methods (a node stopping its actions from its cleanup). The pool
@@ -30,8 +30,11 @@ ActionManager::~ActionManager() {
     // Destructors that run below see an empty, consistent manager.
     std::vector<Entry> entries;
     entries.swap(entries_);
-    entryOf_.clear();
-    targets_.clear();
+    // Actions that outlive us may be run again elsewhere.
+    for (Entry& e : entries)
+        if (!e.dead) e.action->managerEntry_ = Action::kNotManaged;
+    for (const auto& record : records_) record->target->actions_ = nullptr;
+    records_.clear();
     dying_.clear();
     live_ = 0;
     pausedTargets_ = 0;
@@ -50,34 +53,56 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-bool ActionManager::registerAction(const Action* action, size_t index) {
-    if (spareEntryNodes_.empty()) return entryOf_.emplace(action, index).second;
-    auto node = std::move(spareEntryNodes_.back());
-    spareEntryNodes_.pop_back();
-    node.key() = action;
-    node.mapped() = index;
-    auto result = entryOf_.insert(std::move(node));
-    if (!result.inserted) spareEntryNodes_.push_back(std::move(result.node));
-    return result.inserted;
+bool ActionManager::registerAction(Action* action, size_t index) {
+    if (isLive(action)) return false;
+    action->managerEntry_ = static_cast<std::uint32_t>(index);
+    return true;
 }
 
-ActionManager::TargetActions& ActionManager::recordOf(const Node* target) {
-    if (auto it = targets_.find(target); it != targets_.end()) return it->second;
-    if (spareTargetNodes_.empty()) return targets_[target];
-    auto node = std::move(spareTargetNodes_.back());
-    spareTargetNodes_.pop_back();
-    node.key() = target;
-    // A fresh record, keeping only the storage of the list.
-    TargetActions& record = node.mapped();
-    record.live = 0;
-    record.paused = false;
-    record.entries.clear();
-    return targets_.insert(std::move(node)).position->second;
+// The slot is checked against the list, so a slot left by another manager means nothing here.
+bool ActionManager::isLive(const Action* action) const {
+    const size_t slot = action->managerEntry_;
+    return slot < entries_.size() && !entries_[slot].dead && entries_[slot].action.get() == action;
 }
 
-void ActionManager::dropRecord(const Node* target) {
-    auto node = targets_.extract(target);
-    if (!node.empty() && spareTargetNodes_.size() < kMaxSpareNodes) spareTargetNodes_.push_back(std::move(node));
+TargetActions* ActionManager::recordFor(const Node* target) const {
+    TargetActions* record = target->actions_;
+    return record && record->owner == this ? record : nullptr;
+}
+
+TargetActions& ActionManager::recordOf(Node* target) {
+    if (TargetActions* record = recordFor(target)) return *record;
+    std::unique_ptr<TargetActions> made;
+    if (spareRecords_.empty()) {
+        made = std::make_unique<TargetActions>();
+    } else {
+        made = std::move(spareRecords_.back());
+        spareRecords_.pop_back();
+        // A fresh record, keeping only the storage of the list.
+        made->live = 0;
+        made->paused = false;
+        made->entries.clear();
+    }
+    TargetActions& record = *made;
+    record.owner = this;
+    record.target = target;
+    record.slot = records_.size();
+    records_.push_back(std::move(made));
+    target->actions_ = &record;
+    return record;
+}
+
+void ActionManager::dropRecord(TargetActions& record) {
+    if (record.target->actions_ == &record) record.target->actions_ = nullptr;
+    const size_t slot = record.slot;
+    std::unique_ptr<TargetActions> gone = std::move(records_[slot]);
+    if (slot + 1 != records_.size()) {
+        records_[slot] = std::move(records_.back());
+        records_[slot]->slot = slot;
+    }
+    records_.pop_back();
+    gone->target = nullptr;
+    if (spareRecords_.size() < kMaxSpareRecords) spareRecords_.push_back(std::move(gone));
 }
 
 void ActionManager::markDead(size_t index) {
@@ -86,41 +111,40 @@ void ActionManager::markDead(size_t index) {
     e.dead = true;
     --live_;
     dying_.push_back(index);
-    if (auto node = entryOf_.extract(e.action.get()); !node.empty() && spareEntryNodes_.size() < kMaxSpareNodes)
-        spareEntryNodes_.push_back(std::move(node));
+    e.action->managerEntry_ = Action::kNotManaged;
     if (--e.actions->live == 0) {
         setPaused(*e.actions, false);
-        dropRecord(e.target.get());
+        dropRecord(*e.actions);
     }
     e.action->stop();
 }
 
 template <class Pred>
 void ActionManager::removeFromTarget(const Node* target, Match match, Pred pred) {
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return;
+    TargetActions* record = recordFor(target);
+    if (!record) return;
     // Walked outside the record: the record goes when the target's last action does.
-    std::vector<size_t> positions = std::move(it->second.entries);
+    std::vector<size_t> positions = std::move(record->entries);
     for (size_t i : positions) {
         if (entries_[i].dead || !pred(*entries_[i].action)) continue;
         markDead(i);
         if (match == Match::kFirst) break;
     }
-    if (auto kept = targets_.find(target); kept != targets_.end()) {
-        std::vector<size_t>& list = kept->second.entries;
+    if (TargetActions* kept = recordFor(target)) {
+        std::vector<size_t>& list = kept->entries;
         positions.insert(positions.end(), list.begin(), list.end());
         list = std::move(positions);
-    } else if (!spareTargetNodes_.empty() && spareTargetNodes_.back().mapped().entries.capacity() == 0) {
+    } else if (!spareRecords_.empty() && spareRecords_.back()->entries.capacity() == 0) {
         // The record went with its last action: its list storage goes with the spare record,
         // so the next target to start an action does not allocate one again.
-        spareTargetNodes_.back().mapped().entries = std::move(positions);
+        spareRecords_.back()->entries = std::move(positions);
     }
     sweep();
 }
 
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
-    if (auto it = entryOf_.find(action); it != entryOf_.end()) markDead(it->second);
+    if (isLive(action)) markDead(action->managerEntry_);
     sweep();
 }
 
@@ -146,16 +170,16 @@ void ActionManager::removeAllActions() {
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
     if (!target || tag == Action::kInvalidTag) return nullptr;
-    auto it = targets_.find(target);
-    if (it == targets_.end()) return nullptr;
-    for (size_t i : it->second.entries)
+    const TargetActions* record = recordFor(target);
+    if (!record) return nullptr;
+    for (size_t i : record->entries)
         if (!entries_[i].dead && entries_[i].action->getTag() == tag) return entries_[i].action.get();
     return nullptr;
 }
 
 size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
-    auto it = targets_.find(target);
-    return it == targets_.end() ? 0 : it->second.live;
+    const TargetActions* record = target ? recordFor(target) : nullptr;
+    return record ? record->live : 0;
 }
 
 void ActionManager::setPaused(TargetActions& actions, bool paused) {
@@ -166,16 +190,16 @@ void ActionManager::setPaused(TargetActions& actions, bool paused) {
 }
 
 void ActionManager::pauseTarget(Node* target) {
-    if (auto it = targets_.find(target); it != targets_.end()) setPaused(it->second, true);
+    if (TargetActions* record = target ? recordFor(target) : nullptr) setPaused(*record, true);
 }
 
 void ActionManager::resumeTarget(Node* target) {
-    if (auto it = targets_.find(target); it != targets_.end()) setPaused(it->second, false);
+    if (TargetActions* record = target ? recordFor(target) : nullptr) setPaused(*record, false);
 }
 
 bool ActionManager::isTargetPaused(const Node* target) const {
-    auto it = targets_.find(target);
-    return it != targets_.end() && it->second.paused;
+    const TargetActions* record = target ? recordFor(target) : nullptr;
+    return record && record->paused;
 }
 
 void ActionManager::update(double dt) {
@@ -224,9 +248,9 @@ void ActionManager::compactIfSparse() {
     }
     entries_.erase(entries_.begin() + static_cast<long>(kept), entries_.end());
     tombstones_ = 0;
-    for (auto& [target, actions] : targets_) actions.entries.clear();
+    for (const auto& record : records_) record->entries.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        entryOf_[entries_[i].action.get()] = i;
+        entries_[i].action->managerEntry_ = static_cast<std::uint32_t>(i);
         entries_[i].actions->entries.push_back(i);
     }
 }

@@ -4,7 +4,7 @@
 // only after the frame's loop, through the autorelease pool, so a node that removes itself or
 // stops its own actions inside a callback lives until the frame ends. Removing an action stops
 // it; a finished action is stopped, then removed.
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -12,7 +12,20 @@
 namespace engine {
 
 class Action;
+class ActionManager;
 class Node;
+
+// What a target has running. It exists only while the target has live actions (a node that
+// is not running adds its new ones paused anyway), so no address outlives its node. The node
+// points at it while it exists.
+struct TargetActions {
+    const ActionManager* owner = nullptr;
+    Node* target = nullptr;
+    size_t slot = 0;  // in the manager's list of records
+    size_t live = 0;
+    bool paused = false;
+    std::vector<size_t> entries;  // positions in the list, in the order started; may hold dead ones
+};
 
 class ActionManager {
 public:
@@ -37,13 +50,6 @@ public:
     void update(double dt);
 
 private:
-    // What a target has running. It exists only while the target has live actions (a node that
-    // is not running adds its new ones paused anyway), so no address outlives its node.
-    struct TargetActions {
-        size_t live = 0;
-        bool paused = false;
-        std::vector<size_t> entries;  // positions in the list, in the order started; may hold dead ones
-    };
     struct Entry {
         RefPtr<Action> action;
         RefPtr<Node> target;
@@ -54,9 +60,12 @@ private:
     template <class Pred>
     void removeFromTarget(const Node* target, Match match, Pred pred);
     void setPaused(TargetActions& actions, bool paused);
-    bool registerAction(const Action* action, size_t index);
-    TargetActions& recordOf(const Node* target);
-    void dropRecord(const Node* target);
+    bool registerAction(Action* action, size_t index);
+    bool isLive(const Action* action) const;
+    TargetActions& recordOf(Node* target);
+    // The target's record here; null when it has nothing running.
+    TargetActions* recordFor(const Node* target) const;
+    void dropRecord(TargetActions& record);
     void markDead(size_t index);
     void sweep();
     void compactIfSparse();
@@ -64,13 +73,13 @@ private:
     // Removed entries stay as tombstones (positions do not move while a frame runs) and are
     // swept out once they outnumber the living.
     std::vector<Entry> entries_;
-    std::unordered_map<const Action*, size_t> entryOf_;  // live actions
-    std::unordered_map<const Node*, TargetActions> targets_;
+    // The records of targets with live actions, each reached from its node, none looked up by
+    // address.
+    std::vector<std::unique_ptr<TargetActions>> records_;
     std::vector<size_t> dying_;  // marked dead, still holding their action and target
-    // Map nodes of records that went, handed to the next ones: a frame that starts and ends
-    // hundreds of short actions allocates no map node for them.
-    std::vector<std::unordered_map<const Action*, size_t>::node_type> spareEntryNodes_;
-    std::vector<std::unordered_map<const Node*, TargetActions>::node_type> spareTargetNodes_;
+    // Records that went, handed to the next targets with their list storage: a frame that
+    // starts and ends hundreds of short actions allocates no record for them.
+    std::vector<std::unique_ptr<TargetActions>> spareRecords_;
     size_t live_ = 0;
     size_t pausedTargets_ = 0;  // while none is paused, a frame looks at no target's record
     size_t tombstones_ = 0;

@@ -11,6 +11,8 @@
 namespace engine {
 
 class Action;
+class ActionManager;
+struct TargetActions;
 class Renderer;
 class Scene;
 
@@ -223,6 +225,12 @@ protected:
     std::string name_;
     void* userData_ = nullptr;
     RefPtr<Ref> userObject_;
+
+private:
+    friend class ActionManager;
+    // What the action manager has running on this node (null while nothing runs): starting or
+    // stopping actions finds it without a lookup by address.
+    TargetActions* actions_ = nullptr;
 };
 
 }  // namespace engine

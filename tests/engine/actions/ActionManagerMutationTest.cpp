@@ -242,4 +242,37 @@ TEST_F(ActionManagerMutationTest, APausedNodeWaitsWhileOtherPausedNodesComeAndGo
     EXPECT_EQ(frames(1), "~BNA|NA|CNA|");
 }
 
+// A running action knows its place in the list and a node its record. Both must follow the
+// list when it is compacted and the records when one goes from the middle of them.
+TEST_F(ActionManagerMutationTest, ActionsAndNodesAreFoundAfterTheListIsCompacted) {
+    Node* crowd = addNode();
+    Node* a = addNode();
+    Node* b = addNode();
+    Node* c = addNode();
+    for (int i = 0; i < 100; ++i) run(crowd, "x");
+    RefPtr<LogAction> first = run(a, "A");  // run again after it was let go
+    LogAction* second = run(b, "B");
+    run(b, "b");
+    run(c, "C");
+    crowd->stopAllActions();  // enough tombstones ahead of the others to close the gaps
+    log.clear();
+
+    a->runAction(first.get());  // still running: ignored
+    EXPECT_EQ(a->getNumberOfRunningActions(), 1u);
+    b->stopAction(second);
+    EXPECT_EQ(log, "~B");
+    a->stopAllActions();
+    c->pause();
+    EXPECT_EQ(frames(1), "~B~A" "b|");
+    EXPECT_EQ(manager().getNumberOfRunningActions(), 2u);
+
+    a->runAction(first.get());  // stopped: runs again, at the end
+    run(crowd, "X");
+    c->resume();
+    log.clear();
+    EXPECT_EQ(frames(1), "bCAX|");
+    EXPECT_EQ(crowd->getNumberOfRunningActions(), 1u);
+    EXPECT_EQ(b->getNumberOfRunningActions(), 1u);
+}
+
 }  // namespace
