@@ -133,7 +133,9 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
                 engine::EaseSineIn::create(engine::MoveBy::create(0.31666666, v * -1.15f)),
                 engine::EaseSineOut::create(engine::MoveBy::create(0.26666668, v * 0.2f)),
                 engine::EaseSineIn::create(engine::MoveBy::create(0.13333334, v * -0.05f)),
-                engine::CallFunc::create([b] { b->refreshView(); })));
+                // The action manager keeps the bubble alive while its action runs: the
+                // callback needs no reference of its own (and so fits without an allocation).
+                engine::CallFunc::create([bubble = b.get()] { bubble->refreshView(); })));
         }
 }
 

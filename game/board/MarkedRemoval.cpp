@@ -28,6 +28,20 @@ constexpr float kLeaveTime = 0.41666666f;
 
 bool isMarked(const Bubble* b) { return b && b->markDistance >= 0.0f; }
 
+// Calls `fn(bubble, cell)` for every marked bubble, rows from the bottom, cells from the left:
+// the order removals start in. Reads the rows directly: the walk visits every cell of the
+// board twice a shot. A row is looked up again for each cell, since a removal may add rows.
+template <class Fn>
+void forEachMarked(const LayerBoardPlay& layer, Fn fn) {
+    const auto& board = layer.board;
+    for (int r = std::min(layer.rows, static_cast<int>(board.size())) - 1; r >= 0; --r) {
+        const auto row = static_cast<size_t>(r);
+        const int width = std::min(layer.cols, static_cast<int>(board[row].size()));
+        for (int c = 0; c < width; ++c)
+            if (Bubble* b = board[row][static_cast<size_t>(c)].get(); isMarked(b)) fn(b, GridIndex{c, r});
+    }
+}
+
 // A timed step of `seconds` on `node`.
 void onNodeAfter(engine::Node* node, float seconds, std::function<void()> fn) {
     node->runAction(engine::Sequence::create(engine::DelayTime::create(seconds > 0 ? seconds : 0),
@@ -67,40 +81,34 @@ float MarkedRemoval::removeMarkedBubbles(bool continueTurn) {
     const BubbleColors quest = NodeQuest::color();
     int questPieces = 0;
     int deepest = 0;
-    for (int r = layer_.rows - 1; r >= 0; --r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            Bubble* b = layer_.bubbleAt({c, r});
-            if (!isMarked(b)) continue;
-            if (b->type == BubbleKind::kFireworks) cycle_.matcher.markFireworkTargets({c, r}, b->markDistance);
-            if (quest != BubbleColors::None && b->color() == quest) ++questPieces;
-            deepest = std::max(deepest, truncToInt(b->markDistance));
-        }
+    forEachMarked(layer_, [&](Bubble* b, GridIndex cell) {
+        if (b->type == BubbleKind::kFireworks) cycle_.matcher.markFireworkTargets(cell, b->markDistance);
+        if (quest != BubbleColors::None && b->color() == quest) ++questPieces;
+        deepest = std::max(deepest, truncToInt(b->markDistance));
+    });
     const float step = stepLength(deepest, layer_.hasVolcanoes);
     if (continueTurn) cycle_.rematchCells.clear();
 
     float end = 0;
     int taken = 0;
-    for (int r = layer_.rows - 1; r >= 0; --r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            Bubble* b = layer_.bubbleAt({c, r});
-            if (!isMarked(b)) continue;
-            const float m = b->markDistance;
-            const float t = delayInSeconds(b->markKind) ? m : step * m;
-            end = std::max(end, t);
-            switch (b->type) {
-                case BubbleKind::kBottle: end = std::max(end, t + 1.1666666f); break;
-                case BubbleKind::kLoop17: case BubbleKind::kBubblifier: end = std::max(end, t + 1.1333333f); break;
-                case BubbleKind::kColorLock: end = std::max(end, t + 1.25f); break;
-                case BubbleKind::kPaint: end = std::max(end, t + 0.83f); break;
-                case BubbleKind::kIceBall: end = std::max(end, t + 0.66f); break;
-                default: break;
-            }
-            if (b->markKind == kMarkRow) end = std::max(end, t + 1.3333334f);
-            b->column = c;
-            b->row = r;
-            if (!b->isEmpty()) ++taken;
-            removeBubble(b, t);
+    forEachMarked(layer_, [&](Bubble* b, GridIndex cell) {
+        const float m = b->markDistance;
+        const float t = delayInSeconds(b->markKind) ? m : step * m;
+        end = std::max(end, t);
+        switch (b->type) {
+            case BubbleKind::kBottle: end = std::max(end, t + 1.1666666f); break;
+            case BubbleKind::kLoop17: case BubbleKind::kBubblifier: end = std::max(end, t + 1.1333333f); break;
+            case BubbleKind::kColorLock: end = std::max(end, t + 1.25f); break;
+            case BubbleKind::kPaint: end = std::max(end, t + 0.83f); break;
+            case BubbleKind::kIceBall: end = std::max(end, t + 0.66f); break;
+            default: break;
         }
+        if (b->markKind == kMarkRow) end = std::max(end, t + 1.3333334f);
+        b->column = cell.col;
+        b->row = cell.row;
+        if (!b->isEmpty()) ++taken;
+        removeBubble(b, t);
+    });
 
     if (continueTurn) {
         ++cycle_.state.pendingContinuations;
@@ -220,7 +228,9 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
     if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubble(cell, false);
     b->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay > 0 ? delay : 0), engine::Hide::create(),
-        engine::CallFunc::create([this, keep] { finishRemoval(keep.get()); }), engine::DelayTime::create(kLeaveTime),
+        // The running action keeps the bubble alive; a callback without a reference of its own
+        // needs no allocation.
+        engine::CallFunc::create([this, b] { finishRemoval(b); }), engine::DelayTime::create(kLeaveTime),
         engine::RemoveSelf::create()));
 }
 
