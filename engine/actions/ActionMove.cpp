@@ -61,6 +61,27 @@ void JumpTo::startWithTarget(Node* target) {
     setExactEnd(end_);
 }
 
+void JumpToAndRemove::step(double dt) {
+    // As in a sequence: the removal follows in the same frame once the jump is done, measured
+    // by its elapsed time (the progress may round to 1 a little before).
+    stepping_ = true;
+    JumpTo::step(dt);
+    stepping_ = false;
+    if (isDone()) removeTarget();
+}
+
+void JumpToAndRemove::update(float t) {
+    const bool landed = static_cast<double>(t) * duration_ >= duration_ - kTimeEpsilon;
+    JumpTo::update(!stepping_ && landed ? 1.0f : t);
+    if (!stepping_ && landed) removeTarget();
+}
+
+void JumpToAndRemove::removeTarget() {
+    if (!target_) return;
+    RefPtr<Node> target(target_);
+    target->removeFromParentAndCleanup(true);
+}
+
 namespace {
 float bezierAt(float a, float b, float c, float d, float t) {
     float u = 1.0f - t;

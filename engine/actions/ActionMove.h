@@ -80,8 +80,25 @@ public:
     JumpTo* reverse() const override { return nullptr; }
     void startWithTarget(Node* target) override;
 
-private:
+protected:
     Vec2 end_;
+};
+
+// A jump to `end` after which the node leaves its parent with cleanup, in the frame it lands:
+// Sequence(JumpTo, RemoveSelf) as one action. A board makes one for every bubble that falls.
+class JumpToAndRemove : public JumpTo {
+public:
+    static JumpToAndRemove* create(double duration, const Vec2& end, float height, int jumps) {
+        return createRef<JumpToAndRemove>(duration, end, height, jumps);
+    }
+    JumpToAndRemove* clone() const override { return create(duration_, end_, height_, jumps_); }
+    void step(double dt) override;
+    // Driven by an outer action, the node leaves once the progress reaches the end.
+    void update(float t) override;
+
+private:
+    void removeTarget();
+    bool stepping_ = false;
 };
 
 // Two control points and an end; relative to the start for BezierBy, absolute for BezierTo.

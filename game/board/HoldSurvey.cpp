@@ -249,15 +249,13 @@ void HoldSurvey::dropBubble(Bubble* b) {
     const engine::Vec2 from = b->getPosition();
     b->stopAllActions();
     if (b->type == BubbleKind::kWall) {
-        b->runAction(engine::Sequence::create(
-            engine::JumpTo::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1), engine::RemoveSelf::create()));
+        b->runAction(engine::JumpToAndRemove::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1));
         return;
     }
     const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
     const double duration = nonNegativeModulo(LayerBoardPlay::nextRandom(), 6) * 0.05 + 0.8;
     const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) + 150);
-    b->runAction(engine::Sequence::create(engine::JumpTo::create(duration, {x, -100.0f}, height, 1),
-                                          engine::RemoveSelf::create()));
+    b->runAction(engine::JumpToAndRemove::create(duration, {x, -100.0f}, height, 1));
 }
 
 void HoldSurvey::surveyBoard() {

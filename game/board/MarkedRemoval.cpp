@@ -263,8 +263,7 @@ void MarkedRemoval::leaveOverlayCreatures(Bubble* b) {
         const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
         const double duration = 0.05 * (std::rand() % 6) + 0.8;
         const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) + 50);
-        s->runAction(engine::Sequence::create(engine::JumpTo::create(duration, {x, -100.0f}, height, 1),
-                                              engine::RemoveSelf::create()));
+        s->runAction(engine::JumpToAndRemove::create(duration, {x, -100.0f}, height, 1));
     };
     if (b->hasTop(BubbleTopKind::SnowMonster)) {
         b->setTop(BubbleTopKind::SnowMonster, false);

@@ -177,4 +177,44 @@ TEST_F(ActionMotionTest, RotateByTurnsFromTheCurrentAngle) {
     EXPECT_NEAR(rays->getRotation(), 900, 1e-3);
 }
 
+
+// A jump that removes its node plays frame by frame like the sequence of a jump and a removal:
+// the same positions, the same frame the node leaves, stepped or eased, moved from outside or
+// not, on frames that land on the end or inside it.
+TEST_F(ActionMotionTest, AJumpThatRemovesItsNodeMatchesAJumpThenARemoval) {
+    struct Case {
+        const char* name;
+        double duration;
+        bool eased;
+        bool nudged;  // moved from outside on the way down
+    };
+    const Case cases[] = {
+        {"ends on a frame", 0.8, false, false},   {"ends inside a frame", 0.85, false, false},
+        {"odd length", 0.95000001, false, false}, {"moved on the way", 0.9, false, true},
+        {"eased", 0.85, true, false},             {"no time", 0.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Vec2 start(212.5f, 640.25f), end(150.75f, -100.0f);
+        Node* expected = addNode(start);
+        Node* actual = addNode(start);
+        ActionInterval* old = Sequence::create(JumpTo::create(c.duration, end, start.y / 5 + 170, 1), RemoveSelf::create());
+        ActionInterval* fast = JumpToAndRemove::create(c.duration, end, start.y / 5 + 170, 1);
+        expected->runAction(c.eased ? EaseSineIn::create(old) : old);
+        actual->runAction(c.eased ? EaseSineIn::create(fast) : fast);
+        RefPtr<Node> keepExpected(expected), keepActual(actual);
+        for (int frame = 1; frame <= 70; ++frame) {
+            if (c.nudged && frame == 20) {
+                expected->setPosition(expected->getPosition() + Vec2(3, -4));
+                actual->setPosition(actual->getPosition() + Vec2(3, -4));
+            }
+            stepFrames(1);
+            ASSERT_EQ(actual->getPosition(), expected->getPosition()) << "frame " << frame;
+            ASSERT_EQ(actual->getParent(), expected->getParent()) << "frame " << frame;
+            ASSERT_EQ(actual->getNumberOfRunningActions(), expected->getNumberOfRunningActions()) << "frame " << frame;
+        }
+        EXPECT_EQ(actual->getParent(), nullptr);
+    }
+}
+
 }  // namespace
