@@ -2,6 +2,7 @@
 // Easing: wraps an interval action and bends its progress. ease(0) = 0 and ease(1) = 1 for
 // every curve; the back curves overshoot in between.
 #include "engine/actions/Action.h"
+#include "engine/actions/ActionMove.h"
 
 namespace engine {
 
@@ -54,5 +55,25 @@ ENGINE_EASE(BackIn)
 ENGINE_EASE(BackOut)
 ENGINE_EASE(BackInOut)
 #undef ENGINE_EASE
+
+// A move by `delta` along an ease curve: ActionEase(kind, MoveBy) as one action, for places
+// that make many (a landing shot shakes some thirty bubbles with four eased moves each).
+class EasedMoveBy : public MoveBy {
+public:
+    static EasedMoveBy* create(EaseKind kind, double duration, const Vec2& delta) {
+        return createRef<EasedMoveBy>(kind, duration, delta);
+    }
+    bool init(EaseKind kind, double duration, const Vec2& delta) {
+        kind_ = kind;
+        return MoveBy::init(duration, delta);
+    }
+    EasedMoveBy* clone() const override { return create(kind_, duration_, delta_); }
+    EasedMoveBy* reverse() const override { return create(reversedEase(kind_), duration_, -delta_); }
+    void update(float t) override { MoveBy::update(easeValue(kind_, t)); }
+    EaseKind getKind() const { return kind_; }
+
+private:
+    EaseKind kind_ = EaseKind::SineIn;
+};
 
 }  // namespace engine

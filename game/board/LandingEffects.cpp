@@ -128,11 +128,13 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
             if (b->isActiveColorBubble()) b->setLocalZOrder(5 - ring);
             if (staysStill(b.get())) continue;
             const engine::Vec2 v = direction * kWobble[ring];
+            using engine::EasedMoveBy;
+            using engine::EaseKind;
             b->runAction(engine::Sequence::create(
-                engine::EaseSineOut::create(engine::MoveBy::create(1.0 / 6.0, v)),
-                engine::EaseSineIn::create(engine::MoveBy::create(0.31666666, v * -1.15f)),
-                engine::EaseSineOut::create(engine::MoveBy::create(0.26666668, v * 0.2f)),
-                engine::EaseSineIn::create(engine::MoveBy::create(0.13333334, v * -0.05f)),
+                EasedMoveBy::create(EaseKind::SineOut, 1.0 / 6.0, v),
+                EasedMoveBy::create(EaseKind::SineIn, 0.31666666, v * -1.15f),
+                EasedMoveBy::create(EaseKind::SineOut, 0.26666668, v * 0.2f),
+                EasedMoveBy::create(EaseKind::SineIn, 0.13333334, v * -0.05f),
                 // The action manager keeps the bubble alive while its action runs: the
                 // callback needs no reference of its own (and so fits without an allocation).
                 engine::CallFunc::create([bubble = b.get()] { bubble->refreshView(); })));

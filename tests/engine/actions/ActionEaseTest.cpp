@@ -129,4 +129,56 @@ TEST_F(ActionEaseTest, AReversedEaseRunsTheMotionBack) {
     EXPECT_EQ(EaseSineIn::create(nullptr), nullptr);
 }
 
+
+// An eased move made as one action plays like an ease around a move, frame by frame: alone,
+// chained in a sequence (a landing's shake), reversed, cloned and moved from outside.
+TEST_F(ActionEaseTest, AnEasedMoveMatchesAnEaseAroundAMove) {
+    struct Leg {
+        EaseKind kind;
+        double duration;
+        float scale;
+    };
+    const Leg shake[] = {{EaseKind::SineOut, 1.0 / 6.0, 1.0f},
+                         {EaseKind::SineIn, 0.31666666, -1.15f},
+                         {EaseKind::SineOut, 0.26666668, 0.2f},
+                         {EaseKind::BackInOut, 0.13333334, -0.05f}};
+    auto build = [&](bool oneAction, const Vec2& v) {
+        std::vector<FiniteTimeAction*> legs;
+        for (const Leg& leg : shake)
+            legs.push_back(oneAction ? static_cast<ActionInterval*>(EasedMoveBy::create(leg.kind, leg.duration, v * leg.scale))
+                                     : ActionEase::create(leg.kind, MoveBy::create(leg.duration, v * leg.scale)));
+        return Sequence::createWithActions(legs);
+    };
+    struct Case {
+        const char* name;
+        std::function<Action*(bool)> make;
+    };
+    const Vec2 v(13.7f, -9.3f);
+    const Case cases[] = {
+        {"shake", [&](bool one) { return build(one, v); }},
+        {"reversed", [&](bool one) { return build(one, v)->reverse(); }},
+        {"cloned", [&](bool one) { return build(one, v)->clone(); }},
+        {"one leg", [&](bool one) -> Action* {
+             if (one) return EasedMoveBy::create(EaseKind::CubicInOut, 0.55, v);
+             return ActionEase::create(EaseKind::CubicInOut, MoveBy::create(0.55, v));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* expected = addNode(Vec2(301.25f, 522.5f));
+        Node* actual = addNode(Vec2(301.25f, 522.5f));
+        expected->runAction(c.make(false));
+        actual->runAction(c.make(true));
+        for (int frame = 1; frame <= 60; ++frame) {
+            if (frame == 7) {
+                expected->setPosition(expected->getPosition() + Vec2(-2, 5));
+                actual->setPosition(actual->getPosition() + Vec2(-2, 5));
+            }
+            stepFrames(1);
+            ASSERT_EQ(actual->getPosition(), expected->getPosition()) << "frame " << frame;
+            ASSERT_EQ(actual->getNumberOfRunningActions(), expected->getNumberOfRunningActions()) << "frame " << frame;
+        }
+    }
+}
+
 }  // namespace
