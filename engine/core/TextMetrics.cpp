@@ -154,7 +154,16 @@ float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
     if (!validSize(fontSize)) return 0;
     float em = 0;
     size_t at = 0;
-    while (at < utf8.size()) em += advanceEm(decodeUtf8(utf8, at));
+    // Counters and scores are plain ASCII: each byte is its own character.
+    while (at < utf8.size()) {
+        const auto byte = static_cast<unsigned char>(utf8[at]);
+        if (byte >= 0x20 && byte <= 0x7E) {
+            em += kAsciiAdvance[byte - 0x20] / 1000.0f;
+            ++at;
+        } else {
+            em += advanceEm(decodeUtf8(utf8, at));
+        }
+    }
     return em * fontSize;
 }
 

@@ -24,6 +24,8 @@
 
 namespace game {
 
+class ColorBubble;
+
 // The removal marks of the board; only these three mean something to the bubble itself.
 enum BubbleMarkTypes : int {
     kMarkNone = 0,
@@ -109,6 +111,9 @@ public:
     virtual BubbleColors storedSecondColor() const { return BubbleColors::None; }
     // The sprite that shows the color (color-bubble family); null for the others.
     virtual engine::Node* colorSpriteNode() const { return nullptr; }
+    // The bubble as a member of the color-bubble family, null for the others (a cast that
+    // every dropped bubble asks for).
+    virtual ColorBubble* asColorBubble() { return nullptr; }
 
     // ---- state changes with their own animation ------------------------------------------------
     void rotateArrow();
@@ -209,6 +214,9 @@ private:
     void followTopCreatures();
     bool followsTopCreatures_ = false;
     void applyZOrder();
+    // False only when no overlay flag or field is set and no overlay node is held: then the
+    // overlay steps of refreshView (all but the cover's) would each change nothing.
+    bool mayShowOverlays() const;
     void refreshShell();
     void refreshBeeCells();
     void refreshIce();

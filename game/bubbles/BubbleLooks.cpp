@@ -123,8 +123,17 @@ void setTextColor(engine::Node* node, const engine::Color4B& color) {
 bool setFrame(engine::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (!sprite) return false;
-    if (sprite->getSourceName() != frame) sprite->setSpriteFrame(frame);
+    setSpriteFrame(sprite, frame);
     return true;
+}
+
+void setSpriteFrame(engine::Sprite* sprite, const std::string& frame) {
+    if (sprite && sprite->getSourceName() != frame) sprite->setSpriteFrame(frame);
+}
+
+void setSpriteFrame(engine::Sprite* sprite, const char* frame) {
+    // Compared as it is: most calls find the frame already shown, and need no string made.
+    if (sprite && sprite->getSourceName() != frame) sprite->setSpriteFrame(frame);
 }
 
 }  // namespace game::looks

@@ -4,6 +4,7 @@
 #include "game/bubbles/Bubble.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutReader.h"
@@ -48,8 +49,34 @@ void removeNode(engine::RefPtr<engine::Node>& node) {
 
 }  // namespace
 
+bool Bubble::mayShowOverlays() const {
+    // The flags read as four words: the test runs for every bubble that drops or is redrawn.
+    static_assert(kBubbleTopKindCount == 23);
+    uint64_t low, middle;
+    uint32_t high;
+    uint16_t top;
+    std::memcpy(&low, topFlags.data(), 8);
+    std::memcpy(&middle, topFlags.data() + 8, 8);
+    std::memcpy(&high, topFlags.data() + 16, 4);
+    std::memcpy(&top, topFlags.data() + 20, 2);
+    if ((low | middle | high | top | topFlags[22]) != 0) return true;
+    if (hasDirt || chained || ropeStage > 0 || shiftDirection >= 0 || arrowAngle >= 0 || minusTwo || plusTwo ||
+        plusMinusValue != 0 || vineChainValue != -1)
+        return true;
+    return shellNode || beeCellNode || beeCellsNode || iceNode || dirtNode || chainNode || ropeNode || shiftNode ||
+           arrowNode || helmetSkeleton || netNode || minusTwoNode || plusTwoNode || plusMinusNode ||
+           plusMinusTimeline || vineChainNode || goldenBeetlesSkeleton || alienSkeleton || flySkeleton ||
+           snowMonsterSkeleton || octopusSkeleton;
+}
+
 void Bubble::refreshView() {
     if (!keepZOrder) applyZOrder();
+    // Without any overlay state or node every overlay step but the cover's changes nothing.
+    if (!mayShowOverlays()) {
+        if (viewRoot) refreshCover();
+        refreshMarkOverlay();
+        return;
+    }
     if (viewRoot) {
         refreshShell();
         refreshBeeCells();

@@ -152,17 +152,28 @@ void ColorBubble::refreshView() {
     refreshTickets();
 }
 
+engine::Sprite* ColorBubble::colorSpriteAsSprite() {
+    if (colorSprite != castColorSprite_) {
+        castColorSprite_ = colorSprite;
+        colorSpriteSprite_ = dynamic_cast<engine::Sprite*>(colorSprite);
+    }
+    return colorSpriteSprite_;
+}
+
 void ColorBubble::refreshColorSprite() {
     const int c = toInt(color_);
+    // Every dropped bubble is refreshed: the sprite is known and a frame it already shows is
+    // not set again.
+    engine::Sprite* sprite = colorSpriteAsSprite();
     if (c >= 1 && c <= 8) {
-        looks::setFrame(colorSprite, colorSpritePath(color_));
+        looks::setSpriteFrame(sprite, colorSpritePath(color_));
         if (c == 1 && colorSprite) colorSprite->setOpacity(255);
         if (dimState >= 1 && dimSprite(c)) {
-            looks::setFrame(colorSprite, dimSprite(c));
+            looks::setSpriteFrame(sprite, dimSprite(c));
             if (dimState == 2 && colorSprite) colorSprite->setOpacity(128);
         }
     } else if (c == toInt(BubbleColors::Special)) {
-        looks::setFrame(colorSprite, kSpecialColorSprite);
+        looks::setSpriteFrame(sprite, kSpecialColorSprite);
     }
 }
 

@@ -183,6 +183,47 @@ TEST_F(BubbleOverlaysTest, VineChainPieceAndTurn) {
     }
 }
 
+TEST_F(BubbleOverlaysTest, APlainBubbleTakesUpAnOverlayFlagWhicheverByteItSitsIn) {
+    // A bubble with nothing on it skips the overlay steps; every flag must still end that.
+    struct Case {
+        BubbleTopKind kind;
+        std::function<bool(const ColorBubble&)> shown;
+    };
+    const Case cases[] = {
+        {BubbleTopKind::Fly, [](const ColorBubble& b) { return b.flySkeleton != nullptr; }},
+        {BubbleTopKind::Shell, [](const ColorBubble& b) { return b.shellNode != nullptr; }},
+        {BubbleTopKind::Ice, [](const ColorBubble& b) { return b.iceNode != nullptr; }},
+        {BubbleTopKind::Net, [](const ColorBubble& b) { return b.netNode != nullptr; }},
+        {BubbleTopKind::SnowMonster, [](const ColorBubble& b) { return b.snowMonsterSkeleton != nullptr; }},
+        {BubbleTopKind::Octopus, [](const ColorBubble& b) { return b.octopusSkeleton != nullptr; }},
+        {BubbleTopKind::Helmet, [](const ColorBubble& b) { return b.helmetSkeleton != nullptr; }},
+        {BubbleTopKind::GoldenBeetles, [](const ColorBubble& b) { return b.goldenBeetlesSkeleton != nullptr; }},
+        {BubbleTopKind::BeeCell, [](const ColorBubble& b) { return b.beeCellNode != nullptr; }},
+        {BubbleTopKind::BeeCells, [](const ColorBubble& b) { return b.beeCellsNode != nullptr; }},
+        {BubbleTopKind::AlienMonster, [](const ColorBubble& b) { return b.alienSkeleton != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        ColorBubble* b = bubble();
+        b->refreshView();
+        ASSERT_FALSE(c.shown(*b)) << static_cast<int>(c.kind);
+        b->setTop(c.kind, true);
+        b->refreshView();
+        EXPECT_TRUE(c.shown(*b)) << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(BubbleOverlaysTest, ACounterTimelineLeftWithoutItsNodeStillGoesWithTheValue) {
+    ColorBubble* b = bubble();
+    b->plusMinusValue = 2;
+    b->refreshView();
+    ASSERT_TRUE(b->plusMinusTimeline);
+    b->plusMinusNode->removeFromParent();
+    b->plusMinusNode.reset();
+    b->plusMinusValue = 0;
+    b->refreshView();
+    EXPECT_FALSE(b->plusMinusTimeline);
+}
+
 TEST_F(BubbleOverlaysTest, PlusMinusCounterShowsSignByFrame) {
     ColorBubble* b = bubble();
     b->plusMinusValue = 2;
