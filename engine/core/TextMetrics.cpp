@@ -28,6 +28,17 @@ bool isCombining(char32_t c) {
            (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFE0F;
 }
 
+// Adds the advances of the printable ASCII bytes from `at` on and returns where they end.
+// Counters and scores are nothing else: each byte is its own character, with no decoding.
+size_t addPrintableAscii(const std::string& text, size_t at, float& em) {
+    for (; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte > 0x7E) break;
+        em += kAsciiAdvance[byte - 0x20] / 1000.0f;
+    }
+    return at;
+}
+
 bool validSize(float fontSize) { return fontSize > 0 && fontSize < 1e6f; }  // also false for NaN
 
 enum class TokenKind { Space, Word, Wide };
@@ -153,16 +164,10 @@ float TextMetrics::advanceEm(char32_t c) {
 float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
     if (!validSize(fontSize)) return 0;
     float em = 0;
-    size_t at = 0;
-    // Counters and scores are plain ASCII: each byte is its own character.
+    size_t at = addPrintableAscii(utf8, 0, em);
     while (at < utf8.size()) {
-        const auto byte = static_cast<unsigned char>(utf8[at]);
-        if (byte >= 0x20 && byte <= 0x7E) {
-            em += kAsciiAdvance[byte - 0x20] / 1000.0f;
-            ++at;
-        } else {
-            em += advanceEm(decodeUtf8(utf8, at));
-        }
+        em += advanceEm(decodeUtf8(utf8, at));
+        at = addPrintableAscii(utf8, at, em);
     }
     return em * fontSize;
 }
@@ -190,6 +195,12 @@ Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidt
     if (!validSize(fontSize)) return Size();
     // One unwrapped line (a counter, a score) is its own width; no list of lines is needed.
     const bool wrap = maxWidth > 0 && maxWidth < 1e9f;
+    if (!wrap) {
+        // Printable ASCII holds no line break: one pass gives the width.
+        float em = 0;
+        if (addPrintableAscii(utf8, 0, em) == utf8.size())
+            return Size(std::max(0.0f, em * fontSize), lineHeight(fontSize));
+    }
     if (!wrap && utf8.find('\n') == std::string::npos && (utf8.empty() || utf8.back() != '\r'))
         return Size(std::max(0.0f, lineWidth(utf8, fontSize)), lineHeight(fontSize));
     float width = 0;

@@ -199,6 +199,8 @@ public:
     bool helmetClosed() const { return hasTop(BubbleTopKind::Helmet) && helmetState == 0; }
 
 protected:
+    // Whether any overlay flag is set.
+    bool hasAnyTop() const;
     // The kind's look: the layout of `entry` (an empty node when it is missing or the entry is
     // negative) added as the bubble's child. With from >= 0 its timeline runs on it (an empty one when the file has
     // none) on from..to with the loop flag.

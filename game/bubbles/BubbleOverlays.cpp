@@ -49,8 +49,8 @@ void removeNode(engine::RefPtr<engine::Node>& node) {
 
 }  // namespace
 
-bool Bubble::mayShowOverlays() const {
-    // The flags read as four words: the test runs for every bubble that drops or is redrawn.
+bool Bubble::hasAnyTop() const {
+    // The flags read as a few words: the test runs for every bubble that drops or is redrawn.
     static_assert(kBubbleTopKindCount == 23);
     uint64_t low, middle;
     uint32_t high;
@@ -59,7 +59,11 @@ bool Bubble::mayShowOverlays() const {
     std::memcpy(&middle, topFlags.data() + 8, 8);
     std::memcpy(&high, topFlags.data() + 16, 4);
     std::memcpy(&top, topFlags.data() + 20, 2);
-    if ((low | middle | high | top | topFlags[22]) != 0) return true;
+    return (low | middle | high | top | topFlags[22]) != 0;
+}
+
+bool Bubble::mayShowOverlays() const {
+    if (hasAnyTop()) return true;
     if (hasDirt || chained || ropeStage > 0 || shiftDirection >= 0 || arrowAngle >= 0 || minusTwo || plusTwo ||
         plusMinusValue != 0 || vineChainValue != -1)
         return true;

@@ -137,9 +137,24 @@ std::string ColorBubble::secondColorSpritePath(BubbleColors c, int levelFormat, 
     return newFormat ? kNewFormats[s][n - 1] : kOtherFormats[s][n - 1];
 }
 
+bool ColorBubble::mayShowParts() const {
+    if (hasAnyTop() || color2 != BubbleColors::None || hasLantern || elvesCount != 0 || fillsBooster ||
+        vineCoverState >= 1 || ironChainCode != -1)
+        return true;
+    for (int i = 0; i < kTicketCardCount; ++i)
+        if (ticketsByCard[i] > 0 || ticketNodes_[i]) return true;
+    return mergeNode_ || gemSprite_ || gemLight_ || randomColorNode_ || vineNode_ || ironChainNode_;
+}
+
 void ColorBubble::refreshView() {
     Bubble::refreshView();
     if (!viewRoot) return;
+    // A bubble carrying nothing (nearly every one that drops) only shows its color.
+    if (!mayShowParts()) {
+        refreshColorSprite();
+        if (colorSprite) colorSprite->setVisible(!hasDirt);
+        return;
+    }
     refreshColorSprite();
     refreshSecondColor();
     refreshLantern();

@@ -61,6 +61,9 @@ protected:
     bool initWithLook(int entry);
 
 private:
+    // False only when no part step but the color's and the lantern's hiding of it would
+    // change anything: no flag, no part state and no part node held.
+    bool mayShowParts() const;
     void refreshColorSprite();
     void refreshSecondColor();
     void refreshLantern();
