@@ -199,6 +199,11 @@ public:
     bool helmetClosed() const { return hasTop(BubbleTopKind::Helmet) && helmetState == 0; }
 
 protected:
+    // Whether any of the references holds something.
+    template <typename... Held>
+    static bool anyHeld(const Held&... held) {
+        return (reinterpret_cast<uintptr_t>(held.get()) | ...) != 0;
+    }
     // Whether any overlay flag is set.
     bool hasAnyTop() const;
     // The kind's look: the layout of `entry` (an empty node when it is missing or the entry is
@@ -219,6 +224,12 @@ private:
     // False only when no overlay flag or field is set and no overlay node is held: then the
     // overlay steps of refreshView (all but the cover's) would each change nothing.
     bool mayShowOverlays() const;
+    // `held` while it is still a child of viewRoot; otherwise null, and `held` let go.
+    engine::Node* shownChild(engine::RefPtr<engine::Node>& held) const;
+    // The cover and the mark highlight put up by their steps (the only ones giving children
+    // those names).
+    engine::RefPtr<engine::Node> coverNode_;
+    engine::RefPtr<engine::Node> highlightNode_;
     void refreshShell();
     void refreshBeeCells();
     void refreshIce();

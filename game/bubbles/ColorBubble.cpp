@@ -138,12 +138,14 @@ std::string ColorBubble::secondColorSpritePath(BubbleColors c, int levelFormat, 
 }
 
 bool ColorBubble::mayShowParts() const {
-    if (hasAnyTop() || color2 != BubbleColors::None || hasLantern || elvesCount != 0 || fillsBooster ||
-        vineCoverState >= 1 || ironChainCode != -1)
-        return true;
-    for (int i = 0; i < kTicketCardCount; ++i)
-        if (ticketsByCard[i] > 0 || ticketNodes_[i]) return true;
-    return mergeNode_ || gemSprite_ || gemLight_ || randomColorNode_ || vineNode_ || ironChainNode_;
+    static_assert(kTicketCardCount == 5);
+    const bool state = (color2 != BubbleColors::None) | hasLantern | (elvesCount != 0) | fillsBooster |
+                       (vineCoverState >= 1) | (ironChainCode != -1) | (ticketsByCard[0] > 0) |
+                       (ticketsByCard[1] > 0) | (ticketsByCard[2] > 0) | (ticketsByCard[3] > 0) |
+                       (ticketsByCard[4] > 0);
+    return state || hasAnyTop() ||
+           anyHeld(mergeNode_, gemSprite_, gemLight_, randomColorNode_, vineNode_, ironChainNode_, ticketNodes_[0],
+                   ticketNodes_[1], ticketNodes_[2], ticketNodes_[3], ticketNodes_[4]);
 }
 
 void ColorBubble::refreshView() {

@@ -269,6 +269,43 @@ TEST_F(BubbleOverlaysTest, MarkHighlightKeepsItsKindUntilTheMarkGoes) {
     EXPECT_EQ(highlightLayout(b), layoutName(2896));
 }
 
+// The cover and the highlight are kept by the bubble once put up; one taken away by anyone
+// else, or left on a look the bubble no longer wears, is put up again as if never shown.
+TEST_F(BubbleOverlaysTest, CoverAndHighlightTakenAwayElsewhereArePutUpAgain) {
+    auto count = [](ColorBubble* b, int entry) {
+        int n = 0;
+        for (engine::Node* child : b->viewRoot->getChildren()) n += child->getName() == layoutName(entry);
+        return n;
+    };
+    ColorBubble* b = bubble();
+    b->setTop(BubbleTopKind::Cover, true);
+    b->markDistance = 0;
+    b->markKind = 1;
+    b->refreshView();
+    ASSERT_EQ(count(b, 2886), 1);
+    ASSERT_EQ(count(b, 1752), 1);
+    game::looks::childByEntry(b->viewRoot, 2886)->removeFromParent();
+    game::looks::childByEntry(b->viewRoot, 1752)->removeFromParent();
+    b->refreshView();
+    EXPECT_EQ(count(b, 2886), 1);
+    EXPECT_EQ(count(b, 1752), 1);
+
+    // A cover and a highlight moved off the look are not taken from where they went.
+    engine::Node* elsewhere = engine::Node::create();
+    engine::RefPtr<engine::Node> keep(elsewhere);
+    for (int entry : {2886, 1752}) {
+        engine::RefPtr<engine::Node> moved(game::looks::childByEntry(b->viewRoot, entry));
+        moved->removeFromParent();
+        elsewhere->addChild(moved.get(), 0, layoutName(entry));
+    }
+    b->setTop(BubbleTopKind::Cover, false);
+    b->markDistance = -1;
+    b->refreshView();
+    EXPECT_EQ(count(b, 2886), 0);
+    EXPECT_EQ(count(b, 1752), 0);
+    EXPECT_EQ(elsewhere->getChildrenCount(), 2u);
+}
+
 // A highlight taken down and put up again (as an aim sweep does) is the one a fresh mark
 // shows: its timeline starts over, a hidden one is not brought back, another look is built.
 TEST_F(BubbleOverlaysTest, HighlightPutUpAgainLooksLikeAFreshOne) {
