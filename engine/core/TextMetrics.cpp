@@ -1,6 +1,7 @@
 #include "engine/core/TextMetrics.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -28,13 +29,20 @@ bool isCombining(char32_t c) {
            (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFE0F;
 }
 
+// The same advances in ems, divided once.
+constexpr std::array<float, 95> kAsciiAdvanceEm = [] {
+    std::array<float, 95> em{};
+    for (size_t i = 0; i < em.size(); ++i) em[i] = kAsciiAdvance[i] / 1000.0f;
+    return em;
+}();
+
 // Adds the advances of the printable ASCII bytes from `at` on and returns where they end.
 // Counters and scores are nothing else: each byte is its own character, with no decoding.
 size_t addPrintableAscii(const std::string& text, size_t at, float& em) {
     for (; at < text.size(); ++at) {
         const auto byte = static_cast<unsigned char>(text[at]);
         if (byte < 0x20 || byte > 0x7E) break;
-        em += kAsciiAdvance[byte - 0x20] / 1000.0f;
+        em += kAsciiAdvanceEm[byte - 0x20];
     }
     return at;
 }

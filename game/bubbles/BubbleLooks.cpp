@@ -101,7 +101,10 @@ void playThen(engine::SkeletonNode* skeleton, const std::string& once, const std
 void setText(engine::Node* node, const std::string& text) {
     if (!node) return;
     if (auto* widget = dynamic_cast<engine::Text*>(node)) return widget->setString(text);
-    if (auto* label = dynamic_cast<engine::Label*>(node)) return label->setString(text);
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        label->setString(text);
+        return;
+    }
     if (auto* atlas = dynamic_cast<engine::TextAtlas*>(node)) return atlas->setString(text);
     auto* label = dynamic_cast<engine::Label*>(node->getChildByName(kTextChildName));
     if (!label) {
