@@ -29,11 +29,12 @@ bool Label::init() {
     return true;
 }
 
-void Label::setString(const std::string& text) {
+bool Label::setString(const std::string& text) {
     // The size always follows text, font and area, so the same text again lays out the same.
-    if (text == text_) return;
+    if (text == text_) return false;
     text_ = text;
     relayout();
+    return true;
 }
 
 void Label::setFontSize(float size) {

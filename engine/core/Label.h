@@ -24,7 +24,8 @@ public:
 
     const std::string& getString() const { return text_; }
     std::string describeText() const override { return text_; }
-    void setString(const std::string& text);
+    // Returns whether the text changed (the same text again changes nothing).
+    bool setString(const std::string& text);
     const std::string& getFontName() const { return font_; }
     void setFontName(const std::string& font) { font_ = font; }
     float getFontSize() const { return fontSize_; }

@@ -74,8 +74,16 @@ void Node::insertChild(Node* child, int z) {
 
 Node* Node::getChildByName(const std::string& name) const {
     if (name.empty()) return nullptr;
-    for (Node* child : children_)
-        if (child->name_ == name) return child;
+    // Looks ask for a child that is usually absent among siblings of the same name length;
+    // the last byte turns most of them away before a full compare.
+    const size_t size = name.size();
+    const char last = name[size - 1];
+    for (Node* child : children_) {
+        const std::string& other = child->name_;
+        if (other.size() == size && other[size - 1] == last &&
+            std::char_traits<char>::compare(other.data(), name.data(), size) == 0)
+            return child;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/TextMetrics.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 
@@ -26,6 +27,24 @@ bool isWide(char32_t c) {
 bool isCombining(char32_t c) {
     return (c >= 0x0300 && c <= 0x036F) || (c >= 0x1AB0 && c <= 0x1AFF) || (c >= 0x20D0 && c <= 0x20FF) ||
            (c >= 0xFE20 && c <= 0xFE2F) || c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFE0F;
+}
+
+// The same advances in ems, divided once.
+constexpr std::array<float, 95> kAsciiAdvanceEm = [] {
+    std::array<float, 95> em{};
+    for (size_t i = 0; i < em.size(); ++i) em[i] = kAsciiAdvance[i] / 1000.0f;
+    return em;
+}();
+
+// Adds the advances of the printable ASCII bytes from `at` on and returns where they end.
+// Counters and scores are nothing else: each byte is its own character, with no decoding.
+size_t addPrintableAscii(const std::string& text, size_t at, float& em) {
+    for (; at < text.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x20 || byte > 0x7E) break;
+        em += kAsciiAdvanceEm[byte - 0x20];
+    }
+    return at;
 }
 
 bool validSize(float fontSize) { return fontSize > 0 && fontSize < 1e6f; }  // also false for NaN
@@ -153,8 +172,11 @@ float TextMetrics::advanceEm(char32_t c) {
 float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
     if (!validSize(fontSize)) return 0;
     float em = 0;
-    size_t at = 0;
-    while (at < utf8.size()) em += advanceEm(decodeUtf8(utf8, at));
+    size_t at = addPrintableAscii(utf8, 0, em);
+    while (at < utf8.size()) {
+        em += advanceEm(decodeUtf8(utf8, at));
+        at = addPrintableAscii(utf8, at, em);
+    }
     return em * fontSize;
 }
 
@@ -181,6 +203,12 @@ Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidt
     if (!validSize(fontSize)) return Size();
     // One unwrapped line (a counter, a score) is its own width; no list of lines is needed.
     const bool wrap = maxWidth > 0 && maxWidth < 1e9f;
+    if (!wrap) {
+        // Printable ASCII holds no line break: one pass gives the width.
+        float em = 0;
+        if (addPrintableAscii(utf8, 0, em) == utf8.size())
+            return Size(std::max(0.0f, em * fontSize), lineHeight(fontSize));
+    }
     if (!wrap && utf8.find('\n') == std::string::npos && (utf8.empty() || utf8.back() != '\r'))
         return Size(std::max(0.0f, lineWidth(utf8, fontSize)), lineHeight(fontSize));
     float width = 0;

@@ -26,8 +26,7 @@ bool Text::init() {
 void Text::setString(const std::string& text) {
     // Counters set the same text again and again; when the widget already has the label's
     // size, laying out again would change nothing.
-    if (text == label_->getString() && getContentSize() == label_->getContentSize()) return;
-    label_->setString(text);
+    if (!label_->setString(text) && getContentSize() == label_->getContentSize()) return;
     relayout();
 }
 

@@ -207,7 +207,7 @@ void LayerBoardPlay::placeEventTickets() {
 
 void LayerBoardPlay::flyEventTicket(Bubble* b) {
     if (!b || !b->isActiveColorBubble()) return;
-    auto* bubble = dynamic_cast<ColorBubble*>(b);
+    ColorBubble* bubble = b->asColorBubble();
     if (!bubble) return;
     // Nearly every bubble that leaves carries no tickets: then no feature has any to fly in.
     const bool carriesTickets = std::any_of(std::begin(bubble->ticketsByCard), std::end(bubble->ticketsByCard),

@@ -24,6 +24,8 @@
 
 namespace game {
 
+class ColorBubble;
+
 // The removal marks of the board; only these three mean something to the bubble itself.
 enum BubbleMarkTypes : int {
     kMarkNone = 0,
@@ -109,6 +111,9 @@ public:
     virtual BubbleColors storedSecondColor() const { return BubbleColors::None; }
     // The sprite that shows the color (color-bubble family); null for the others.
     virtual engine::Node* colorSpriteNode() const { return nullptr; }
+    // The bubble as a member of the color-bubble family, null for the others (a cast that
+    // every dropped bubble asks for).
+    virtual ColorBubble* asColorBubble() { return nullptr; }
 
     // ---- state changes with their own animation ------------------------------------------------
     void rotateArrow();
@@ -194,6 +199,13 @@ public:
     bool helmetClosed() const { return hasTop(BubbleTopKind::Helmet) && helmetState == 0; }
 
 protected:
+    // Whether any of the references holds something.
+    template <typename... Held>
+    static bool anyHeld(const Held&... held) {
+        return (reinterpret_cast<uintptr_t>(held.get()) | ...) != 0;
+    }
+    // Whether any overlay flag is set.
+    bool hasAnyTop() const;
     // The kind's look: the layout of `entry` (an empty node when it is missing or the entry is
     // negative) added as the bubble's child. With from >= 0 its timeline runs on it (an empty one when the file has
     // none) on from..to with the loop flag.
@@ -209,6 +221,15 @@ private:
     void followTopCreatures();
     bool followsTopCreatures_ = false;
     void applyZOrder();
+    // False only when no overlay flag or field is set and no overlay node is held: then the
+    // overlay steps of refreshView (all but the cover's) would each change nothing.
+    bool mayShowOverlays() const;
+    // `held` while it is still a child of viewRoot; otherwise null, and `held` let go.
+    engine::Node* shownChild(engine::RefPtr<engine::Node>& held) const;
+    // The cover and the mark highlight put up by their steps (the only ones giving children
+    // those names).
+    engine::RefPtr<engine::Node> coverNode_;
+    engine::RefPtr<engine::Node> highlightNode_;
     void refreshShell();
     void refreshBeeCells();
     void refreshIce();

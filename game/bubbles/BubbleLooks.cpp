@@ -101,7 +101,10 @@ void playThen(engine::SkeletonNode* skeleton, const std::string& once, const std
 void setText(engine::Node* node, const std::string& text) {
     if (!node) return;
     if (auto* widget = dynamic_cast<engine::Text*>(node)) return widget->setString(text);
-    if (auto* label = dynamic_cast<engine::Label*>(node)) return label->setString(text);
+    if (auto* label = dynamic_cast<engine::Label*>(node)) {
+        label->setString(text);
+        return;
+    }
     if (auto* atlas = dynamic_cast<engine::TextAtlas*>(node)) return atlas->setString(text);
     auto* label = dynamic_cast<engine::Label*>(node->getChildByName(kTextChildName));
     if (!label) {
@@ -123,8 +126,17 @@ void setTextColor(engine::Node* node, const engine::Color4B& color) {
 bool setFrame(engine::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<engine::Sprite*>(node);
     if (!sprite) return false;
-    if (sprite->getSourceName() != frame) sprite->setSpriteFrame(frame);
+    setSpriteFrame(sprite, frame);
     return true;
+}
+
+void setSpriteFrame(engine::Sprite* sprite, const std::string& frame) {
+    if (sprite && sprite->getSourceName() != frame) sprite->setSpriteFrame(frame);
+}
+
+void setSpriteFrame(engine::Sprite* sprite, const char* frame) {
+    // Compared as it is: most calls find the frame already shown, and need no string made.
+    if (sprite && sprite->getSourceName() != frame) sprite->setSpriteFrame(frame);
 }
 
 }  // namespace game::looks

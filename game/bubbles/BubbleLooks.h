@@ -9,6 +9,10 @@
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonNode.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game::looks {
 
 // The layout of a layout-name entry, or null when its file is missing.
@@ -47,6 +51,9 @@ void setTextColor(engine::Node* node, const engine::Color4B& color);
 // Picture of a sprite (a frame name, or an image file of that name). False when `node` is no
 // sprite.
 bool setFrame(engine::Node* node, const std::string& frame);
+// The same on a sprite already known as one (null does nothing).
+void setSpriteFrame(engine::Sprite* sprite, const std::string& frame);
+void setSpriteFrame(engine::Sprite* sprite, const char* frame);
 
 // Non-negative remainder of a random draw.
 inline int randomMod(int value, int n) {

@@ -4,6 +4,7 @@
 #include "game/bubbles/Bubble.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/actions/Actions.h"
 #include "engine/layout/LayoutReader.h"
@@ -48,8 +49,38 @@ void removeNode(engine::RefPtr<engine::Node>& node) {
 
 }  // namespace
 
+bool Bubble::hasAnyTop() const {
+    // The flags read as a few words: the test runs for every bubble that drops or is redrawn.
+    static_assert(kBubbleTopKindCount == 23);
+    uint64_t low, middle;
+    uint32_t high;
+    uint16_t top;
+    std::memcpy(&low, topFlags.data(), 8);
+    std::memcpy(&middle, topFlags.data() + 8, 8);
+    std::memcpy(&high, topFlags.data() + 16, 4);
+    std::memcpy(&top, topFlags.data() + 20, 2);
+    return (low | middle | high | top | topFlags[22]) != 0;
+}
+
+bool Bubble::mayShowOverlays() const {
+    if (hasAnyTop()) return true;
+    // Tested all at once, not one branch each: for the bubbles asked about, all are clear.
+    const bool state = hasDirt | chained | (ropeStage > 0) | (shiftDirection >= 0) | (arrowAngle >= 0) | minusTwo |
+                       plusTwo | (plusMinusValue != 0) | (vineChainValue != -1);
+    return state || anyHeld(shellNode, beeCellNode, beeCellsNode, iceNode, dirtNode, chainNode, ropeNode, shiftNode,
+                            arrowNode, helmetSkeleton, netNode, minusTwoNode, plusTwoNode, plusMinusNode,
+                            plusMinusTimeline, vineChainNode, goldenBeetlesSkeleton, alienSkeleton, flySkeleton,
+                            snowMonsterSkeleton, octopusSkeleton);
+}
+
 void Bubble::refreshView() {
     if (!keepZOrder) applyZOrder();
+    // Without any overlay state or node every overlay step but the cover's changes nothing.
+    if (!mayShowOverlays()) {
+        if (viewRoot) refreshCover();
+        refreshMarkOverlay();
+        return;
+    }
     if (viewRoot) {
         refreshShell();
         refreshBeeCells();
@@ -183,19 +214,28 @@ void Bubble::refreshArrow() {
     }
 }
 
+engine::Node* Bubble::shownChild(engine::RefPtr<engine::Node>& held) const {
+    if (held && held->getParent() != viewRoot) held.reset();
+    return held.get();
+}
+
 void Bubble::refreshCover() {
+    // Only this step gives a child the cover's name; the node it put up is kept, so that the
+    // bubbles without a cover (nearly all) need no search for one.
     static const std::string name = layoutName(2886);
     if (hasTop(BubbleTopKind::Cover)) {
-        if (!viewRoot->getChildByName(name)) {
+        if (!shownChild(coverNode_)) {
             engine::SkeletonNode* cover = looks::createSkeleton("sus_young/sus_public/Spine_Ball_panda");
             if (!cover) return;
             viewRoot->addChild(cover, kZOverlayHigh, name);
+            coverNode_ = cover;
             if (coverState == 1) cover->setAnimation(0, "idle02", false);
             else cover->setAnimation(0, "idle01", true);
         }
     } else {
         if (coverState != -1) coverState = -1;
-        viewRoot->removeChildByName(name);
+        if (engine::Node* cover = shownChild(coverNode_)) viewRoot->removeChild(cover);
+        coverNode_.reset();
     }
 }
 
@@ -351,9 +391,10 @@ void Bubble::refreshAlien() {
 void Bubble::refreshMarkOverlay() {
     ++markOverlayRefreshes;
     if (!viewRoot) return;
-    // Redrawn on every aim move: the name is made once.
+    // Redrawn on every aim move: the name is made once, and as only this step gives a child
+    // that name, the highlight it put up is kept rather than searched for.
     static const std::string name = layoutName(1752);
-    engine::Node* highlight = viewRoot->getChildByName(name);
+    engine::Node* highlight = shownChild(highlightNode_);
     const bool marked = markDistance >= 0 && markKind != kMarkWithoutHighlight;
     if (!marked) {
         if (!highlight) return;
@@ -364,6 +405,7 @@ void Bubble::refreshMarkOverlay() {
             spareHighlightEntry = highlightEntry;
         }
         highlight->removeFromParent();
+        highlightNode_.reset();
         return;
     }
     // A highlight, once shown, stays until the mark is cleared (even when the blue ball is
@@ -380,6 +422,7 @@ void Bubble::refreshMarkOverlay() {
     } else {
         node = addOverlay(viewRoot, entry, kZHighlight, name);
     }
+    highlightNode_ = node;
     highlightEntry = entry;
     looks::runTimeline(node, entry, 0, blueBall ? 115 : 90, true);
 }

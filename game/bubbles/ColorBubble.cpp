@@ -137,9 +137,26 @@ std::string ColorBubble::secondColorSpritePath(BubbleColors c, int levelFormat, 
     return newFormat ? kNewFormats[s][n - 1] : kOtherFormats[s][n - 1];
 }
 
+bool ColorBubble::mayShowParts() const {
+    static_assert(kTicketCardCount == 5);
+    const bool state = (color2 != BubbleColors::None) | hasLantern | (elvesCount != 0) | fillsBooster |
+                       (vineCoverState >= 1) | (ironChainCode != -1) | (ticketsByCard[0] > 0) |
+                       (ticketsByCard[1] > 0) | (ticketsByCard[2] > 0) | (ticketsByCard[3] > 0) |
+                       (ticketsByCard[4] > 0);
+    return state || hasAnyTop() ||
+           anyHeld(mergeNode_, gemSprite_, gemLight_, randomColorNode_, vineNode_, ironChainNode_, ticketNodes_[0],
+                   ticketNodes_[1], ticketNodes_[2], ticketNodes_[3], ticketNodes_[4]);
+}
+
 void ColorBubble::refreshView() {
     Bubble::refreshView();
     if (!viewRoot) return;
+    // A bubble carrying nothing (nearly every one that drops) only shows its color.
+    if (!mayShowParts()) {
+        refreshColorSprite();
+        if (colorSprite) colorSprite->setVisible(!hasDirt);
+        return;
+    }
     refreshColorSprite();
     refreshSecondColor();
     refreshLantern();
@@ -152,17 +169,28 @@ void ColorBubble::refreshView() {
     refreshTickets();
 }
 
+engine::Sprite* ColorBubble::colorSpriteAsSprite() {
+    if (colorSprite != castColorSprite_) {
+        castColorSprite_ = colorSprite;
+        colorSpriteSprite_ = dynamic_cast<engine::Sprite*>(colorSprite);
+    }
+    return colorSpriteSprite_;
+}
+
 void ColorBubble::refreshColorSprite() {
     const int c = toInt(color_);
+    // Every dropped bubble is refreshed: the sprite is known and a frame it already shows is
+    // not set again.
+    engine::Sprite* sprite = colorSpriteAsSprite();
     if (c >= 1 && c <= 8) {
-        looks::setFrame(colorSprite, colorSpritePath(color_));
+        looks::setSpriteFrame(sprite, colorSpritePath(color_));
         if (c == 1 && colorSprite) colorSprite->setOpacity(255);
         if (dimState >= 1 && dimSprite(c)) {
-            looks::setFrame(colorSprite, dimSprite(c));
+            looks::setSpriteFrame(sprite, dimSprite(c));
             if (dimState == 2 && colorSprite) colorSprite->setOpacity(128);
         }
     } else if (c == toInt(BubbleColors::Special)) {
-        looks::setFrame(colorSprite, kSpecialColorSprite);
+        looks::setSpriteFrame(sprite, kSpecialColorSprite);
     }
 }
 

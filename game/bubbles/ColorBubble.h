@@ -6,6 +6,10 @@
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/NodeRandomColorBubble.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace game {
 
 class ColorBubble : public Bubble {
@@ -20,6 +24,7 @@ public:
     BubbleColors storedColor() const override { return color_; }
     BubbleColors storedSecondColor() const override { return color2; }
     engine::Node* colorSpriteNode() const override { return colorSprite; }
+    ColorBubble* asColorBubble() override { return this; }
 
     // True only for a bubble that carries nothing: the board puts event tickets on these.
     bool isPlain() const;
@@ -56,6 +61,9 @@ protected:
     bool initWithLook(int entry);
 
 private:
+    // False only when no part step but the color's and the lantern's hiding of it would
+    // change anything: no flag, no part state and no part node held.
+    bool mayShowParts() const;
     void refreshColorSprite();
     void refreshSecondColor();
     void refreshLantern();
@@ -64,6 +72,11 @@ private:
     void refreshVine();
     void refreshIronChain();
     void refreshTickets();
+
+    // colorSprite as a sprite, cast again only when the field points elsewhere.
+    engine::Sprite* colorSpriteAsSprite();
+    const engine::Node* castColorSprite_ = nullptr;
+    engine::Sprite* colorSpriteSprite_ = nullptr;
 
     BubbleColors color_ = BubbleColors::None;
     engine::RefPtr<engine::Node> mergeNode_;

@@ -20,8 +20,9 @@ TEST_F(LabelTest, ContentSizeFollowsTextFontAndDimensions) {
     EXPECT_EQ(label->getContentSize(), TextMetrics::measure("Play now", 40));
     EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0.5f, 0.5f));
 
-    label->setString("Play\nnow");
+    EXPECT_TRUE(label->setString("Play\nnow"));
     EXPECT_FLOAT_EQ(label->getContentSize().height, 2 * 48);
+    EXPECT_FALSE(label->setString("Play\nnow")) << "the same text again is no change";
 
     // A width wraps and fixes the width; the height follows the lines until it is set too.
     label->setString("one two three four");

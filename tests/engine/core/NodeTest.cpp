@@ -147,6 +147,16 @@ TEST_F(NodeTest, NameLookupIsOneLevelAndPathsChainIt) {
     EXPECT_EQ(root->findByPath("panel/Text"), button);
     EXPECT_EQ(root->findByPath("panel/missing"), nullptr);
     EXPECT_EQ(root->findByPath("missing/Text"), nullptr);
+    // Names of one length told apart anywhere, not only by their last letter.
+    Node* first = Node::create();
+    Node* second = Node::create();
+    root->addChild(first, 0, "ab1x");
+    root->addChild(second, 0, "ab2x");
+    EXPECT_EQ(root->getChildByName("ab2x"), second);
+    EXPECT_EQ(root->getChildByName("ab1x"), first);
+    EXPECT_EQ(root->getChildByName("ab3x"), nullptr);
+    EXPECT_EQ(root->getChildByName("ab2"), nullptr);
+    EXPECT_EQ(root->getChildByName(""), nullptr);
 }
 
 TEST_F(NodeTest, ANodeHasOneParentAndCannotContainItsAncestor) {

@@ -27,6 +27,8 @@ TEST(TextMetricsTest, WidthsByKindOfGlyph) {
         {"\xc3\xa9", 0.6f},                        // precomposed e-acute: not in the ASCII table
         {"\xff\xfe", 1.2f},                        // stray bytes: one replacement each
         {"a\tb", 0.613f + 4 * 0.318f + 0.635f},    // a tab is four spaces
+        {"1\xc3\xa9" "2", 0.636f + 0.6f + 0.636f},   // ASCII on both sides of a multi-byte glyph
+        {"\x7f" "1\x01", 0.636f},                  // control bytes beside ASCII add nothing
     };
     for (const Case& c : cases) EXPECT_NEAR(TextMetrics::lineWidth(c.text, 10), c.em * 10, 1e-4) << c.text;
 }

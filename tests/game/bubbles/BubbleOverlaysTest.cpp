@@ -183,6 +183,47 @@ TEST_F(BubbleOverlaysTest, VineChainPieceAndTurn) {
     }
 }
 
+TEST_F(BubbleOverlaysTest, APlainBubbleTakesUpAnOverlayFlagWhicheverByteItSitsIn) {
+    // A bubble with nothing on it skips the overlay steps; every flag must still end that.
+    struct Case {
+        BubbleTopKind kind;
+        std::function<bool(const ColorBubble&)> shown;
+    };
+    const Case cases[] = {
+        {BubbleTopKind::Fly, [](const ColorBubble& b) { return b.flySkeleton != nullptr; }},
+        {BubbleTopKind::Shell, [](const ColorBubble& b) { return b.shellNode != nullptr; }},
+        {BubbleTopKind::Ice, [](const ColorBubble& b) { return b.iceNode != nullptr; }},
+        {BubbleTopKind::Net, [](const ColorBubble& b) { return b.netNode != nullptr; }},
+        {BubbleTopKind::SnowMonster, [](const ColorBubble& b) { return b.snowMonsterSkeleton != nullptr; }},
+        {BubbleTopKind::Octopus, [](const ColorBubble& b) { return b.octopusSkeleton != nullptr; }},
+        {BubbleTopKind::Helmet, [](const ColorBubble& b) { return b.helmetSkeleton != nullptr; }},
+        {BubbleTopKind::GoldenBeetles, [](const ColorBubble& b) { return b.goldenBeetlesSkeleton != nullptr; }},
+        {BubbleTopKind::BeeCell, [](const ColorBubble& b) { return b.beeCellNode != nullptr; }},
+        {BubbleTopKind::BeeCells, [](const ColorBubble& b) { return b.beeCellsNode != nullptr; }},
+        {BubbleTopKind::AlienMonster, [](const ColorBubble& b) { return b.alienSkeleton != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        ColorBubble* b = bubble();
+        b->refreshView();
+        ASSERT_FALSE(c.shown(*b)) << static_cast<int>(c.kind);
+        b->setTop(c.kind, true);
+        b->refreshView();
+        EXPECT_TRUE(c.shown(*b)) << static_cast<int>(c.kind);
+    }
+}
+
+TEST_F(BubbleOverlaysTest, ACounterTimelineLeftWithoutItsNodeStillGoesWithTheValue) {
+    ColorBubble* b = bubble();
+    b->plusMinusValue = 2;
+    b->refreshView();
+    ASSERT_TRUE(b->plusMinusTimeline);
+    b->plusMinusNode->removeFromParent();
+    b->plusMinusNode.reset();
+    b->plusMinusValue = 0;
+    b->refreshView();
+    EXPECT_FALSE(b->plusMinusTimeline);
+}
+
 TEST_F(BubbleOverlaysTest, PlusMinusCounterShowsSignByFrame) {
     ColorBubble* b = bubble();
     b->plusMinusValue = 2;
@@ -226,6 +267,43 @@ TEST_F(BubbleOverlaysTest, MarkHighlightKeepsItsKindUntilTheMarkGoes) {
     b->markKind = 3;
     b->refreshView();
     EXPECT_EQ(highlightLayout(b), layoutName(2896));
+}
+
+// The cover and the highlight are kept by the bubble once put up; one taken away by anyone
+// else, or left on a look the bubble no longer wears, is put up again as if never shown.
+TEST_F(BubbleOverlaysTest, CoverAndHighlightTakenAwayElsewhereArePutUpAgain) {
+    auto count = [](ColorBubble* b, int entry) {
+        int n = 0;
+        for (engine::Node* child : b->viewRoot->getChildren()) n += child->getName() == layoutName(entry);
+        return n;
+    };
+    ColorBubble* b = bubble();
+    b->setTop(BubbleTopKind::Cover, true);
+    b->markDistance = 0;
+    b->markKind = 1;
+    b->refreshView();
+    ASSERT_EQ(count(b, 2886), 1);
+    ASSERT_EQ(count(b, 1752), 1);
+    game::looks::childByEntry(b->viewRoot, 2886)->removeFromParent();
+    game::looks::childByEntry(b->viewRoot, 1752)->removeFromParent();
+    b->refreshView();
+    EXPECT_EQ(count(b, 2886), 1);
+    EXPECT_EQ(count(b, 1752), 1);
+
+    // A cover and a highlight moved off the look are not taken from where they went.
+    engine::Node* elsewhere = engine::Node::create();
+    engine::RefPtr<engine::Node> keep(elsewhere);
+    for (int entry : {2886, 1752}) {
+        engine::RefPtr<engine::Node> moved(game::looks::childByEntry(b->viewRoot, entry));
+        moved->removeFromParent();
+        elsewhere->addChild(moved.get(), 0, layoutName(entry));
+    }
+    b->setTop(BubbleTopKind::Cover, false);
+    b->markDistance = -1;
+    b->refreshView();
+    EXPECT_EQ(count(b, 2886), 0);
+    EXPECT_EQ(count(b, 1752), 0);
+    EXPECT_EQ(elsewhere->getChildrenCount(), 2u);
 }
 
 // A highlight taken down and put up again (as an aim sweep does) is the one a fresh mark

@@ -52,6 +52,25 @@ TEST_F(ColorBubbleTest, SpriteByColorAndArtSet) {
     EXPECT_EQ(game::Bubble::colorSpritePath(BubbleColors::None), "zoo/enclosing/fina_though.png");
 }
 
+TEST_F(ColorBubbleTest, TheColorFollowsTheSpriteFieldWhereverItPoints) {
+    ColorBubble* b = make(BubbleColors::Red);
+    ASSERT_EQ(frameOf(b->colorSprite), "zoo/enclosing/fina_though.png");
+    engine::Sprite* other = engine::Sprite::create();
+    b->viewRoot->addChild(other);
+    b->colorSprite = other;
+    b->refreshView();
+    EXPECT_EQ(frameOf(other), "zoo/enclosing/fina_though.png");
+    engine::Node* plain = engine::Node::create();
+    b->viewRoot->addChild(plain);
+    b->colorSprite = plain;
+    b->setColor(BubbleColors::Cyan);
+    b->refreshView();  // no sprite to show it on: nothing changes, nothing breaks
+    EXPECT_EQ(frameOf(other), "zoo/enclosing/fina_though.png");
+    b->colorSprite = other;
+    b->refreshView();
+    EXPECT_EQ(frameOf(other), "zoo/enclosing/fina_bounds.png");
+}
+
 TEST_F(ColorBubbleTest, DimLooks) {
     ColorBubble* orange = make(BubbleColors::Orange);
     orange->dimState = 2;
