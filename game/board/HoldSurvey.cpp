@@ -28,11 +28,6 @@ namespace {
 constexpr int kDropScore = 30;
 constexpr int kDropComboScore = 40;
 
-bool isAnchor(int type) {
-    return type == BubbleKind::kColorPad || type == BubbleKind::kBoss || type == BubbleKind::kHidden ||
-           type == BubbleKind::kSkull || type == BubbleKind::kVillain;
-}
-
 // Only a BubbleType44 is of the volcano kind.
 bool isWideVolcano(const Bubble* b) {
     return b->type == BubbleKind::kVolcano && static_cast<const BubbleType44*>(b)->variant == 3;
@@ -74,34 +69,48 @@ int HoldSurvey::markHeldBubbles() {
             const int i = cells_.index(cell);
             Bubble* b = cells_.at(i);
             if (!b) continue;
-            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
             if (b->isEmpty()) {
                 b->holdState = kLoose;
-            } else if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
+                continue;
+            }
+            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
+            if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
                 b->holdState = kHeld;
-            } else if (b->chained) {
+                continue;
+            }
+            if (b->chained) {
                 b->holdState = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; })
                                    ? kHeld : kLoose;
-            } else if (b->type == BubbleKind::kLoop27) {
-                b->holdState = holdsThroughNeighbour(
-                                   i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
-                                   ? kHeld
-                                   : kLoose;
-            } else if (b->type == BubbleKind::kGear) {
-                const bool held = b->markDistance == -1.0f &&
-                                  holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) {
-                                      return n->countsAsBubble() && n->type != BubbleKind::kGear;
-                                  });
-                b->holdState = held ? kHeld : kLoose;
-            } else if (isAnchor(b->type)) {
-                b->holdState = kHeld;
-            } else if (b->type == BubbleKind::kVolcano) {
-                b->holdState = kHeld;
-                if (isWideVolcano(b))
-                    for (const GridIndex& below : cellsBelow(cell))
-                        if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr) foot->holdState = kHeld;
-            } else {
-                b->holdState = kLoose;
+                continue;
+            }
+            switch (b->type) {
+                case BubbleKind::kLoop27:
+                    b->holdState = holdsThroughNeighbour(
+                                       i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
+                                       ? kHeld
+                                       : kLoose;
+                    break;
+                case BubbleKind::kGear: {
+                    const bool held = b->markDistance == -1.0f &&
+                                      holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) {
+                                          return n->countsAsBubble() && n->type != BubbleKind::kGear;
+                                      });
+                    b->holdState = held ? kHeld : kLoose;
+                    break;
+                }
+                // The anchors hold by themselves.
+                case BubbleKind::kColorPad:
+                case BubbleKind::kBoss:
+                case BubbleKind::kHidden:
+                case BubbleKind::kSkull:
+                case BubbleKind::kVillain: b->holdState = kHeld; break;
+                case BubbleKind::kVolcano:
+                    b->holdState = kHeld;
+                    if (isWideVolcano(b))
+                        for (const GridIndex& below : cellsBelow(cell))
+                            if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr) foot->holdState = kHeld;
+                    break;
+                default: b->holdState = kLoose; break;
             }
         }
     // A cell a spread has gone through already has no loose neighbour left, so spreading

@@ -82,12 +82,9 @@ void Bubble::update(float) {
 
 // ---- queries -----------------------------------------------------------------------------------
 
-BubbleColors Bubble::color() const {
+BubbleColors Bubble::colorOfOtherKind() const {
     BubbleColors result = BubbleColors::None;
     switch (type) {
-    case BubbleKind::kColor:
-        if (!colorHiddenByChain() && !helmetClosed()) result = storedColor();
-        break;
     case BubbleKind::kFireBall: result = BubbleColors::FireBallColor; break;
     case BubbleKind::kRainbowBall: result = BubbleColors::RainbowColor; break;
     case BubbleKind::kMagicBall:
