@@ -57,6 +57,24 @@ bool HoldSurvey::holdsThroughNeighbour(int cell, bool (*accept)(const Bubble*, c
 }
 
 int HoldSurvey::markHeldBubbles() {
+    writeHoldStates();
+    const int rows = layer_.rows, cols = layer_.cols;
+    const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
+    const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
+    int loose = 0;
+    for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            Bubble* b = cells_.at(cells_.index({c, r}));
+            if (!b || b->isEmpty()) continue;
+            if (rotating && layer_.bubbleDiameter > 0 &&
+                layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach)
+                b->holdState = kLoose;
+            if (b->holdState == kLoose) ++loose;
+        }
+    return loose;
+}
+
+void HoldSurvey::writeHoldStates() {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
     cells_.read(layer_);
@@ -122,20 +140,6 @@ int HoldSurvey::markHeldBubbles() {
             if (spreadFrom_[static_cast<size_t>(i)]) continue;
             if (const Bubble* b = cells_.at(i); b && b->holdState == kHeld) spreadHold(i);
         }
-
-    const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
-    const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
-    int loose = 0;
-    for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
-        for (int c = 0; c < cols; ++c) {
-            Bubble* b = cells_.at(cells_.index({c, r}));
-            if (!b || b->isEmpty()) continue;
-            if (rotating && layer_.bubbleDiameter > 0 &&
-                layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach)
-                b->holdState = kLoose;
-            if (b->holdState == kLoose) ++loose;
-        }
-    return loose;
 }
 
 void HoldSurvey::spreadHold(int start) {
@@ -197,7 +201,9 @@ void HoldSurvey::checkNets() {
 void HoldSurvey::checkDrops() {
     if (layer_.boosterCharge) layer_.boosterCharge->chargeThirdGauge();
     checkNets();
-    markHeldBubbles();
+    // The count is not needed here; only the rotating board's reach changes states after the spread.
+    if (LevelDataStore::mode == BoardMode::kRotating) markHeldBubbles();
+    else writeHoldStates();
     cycle_.floatingBubbles.clear();
     // The buffer is taken for the pass: a drop that runs another drop check gets a fresh one.
     std::vector<engine::RefPtr<Bubble>> falling = std::move(falling_);
