@@ -109,11 +109,10 @@ public:
 
     // ---- grid ------------------------------------------------------------------------------
     // Every board pass asks for cells one by one: kept inline.
-    // A negative row or column turns into a huge unsigned one, so one test covers both ends.
     Bubble* bubbleAt(GridIndex cell) const {
-        if (static_cast<uint32_t>(cell.row) >= board.size()) return nullptr;
+        if (cell.col < 0 || cell.row < 0 || cell.row >= static_cast<int>(board.size())) return nullptr;
         const auto& row = board[static_cast<size_t>(cell.row)];
-        if (cell.col >= cols || static_cast<uint32_t>(cell.col) >= row.size()) return nullptr;
+        if (cell.col >= cols || cell.col >= static_cast<int>(row.size())) return nullptr;
         return row[static_cast<size_t>(cell.col)].get();
     }
     bool isValidCell(GridIndex cell) const { return geometry.isValidCell(cell); }

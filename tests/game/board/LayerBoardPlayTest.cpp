@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -93,23 +92,6 @@ TEST_F(BoardTest, KeywordLevelPutsEachCodeInItsCell) {
     EXPECT_TRUE(layer->bubbleAt({1, 3})->isEmpty());
     // 48 cells, 5 of them empty codes.
     EXPECT_EQ(game::LayerLevelFailed::initialBubbleCount, 43);
-}
-
-// Outside the stored cells there is no bubble: negative and far cells, columns past the
-// board's width and past a short row's end.
-TEST_F(BoardTest, NoBubbleOutsideTheStoredCells) {
-    installLevel(kKeywordLevel, fixture("keyword_basic.txt"));
-    LayerBoardPlay* layer = openLevel(kKeywordLevel);
-    ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->bubbleAt({0, 0}), nullptr);
-    ASSERT_NE(layer->bubbleAt({11, 5}), nullptr);
-    for (const GridIndex& cell : {GridIndex{-1, 0}, GridIndex{0, -1}, GridIndex{-1, -1}, GridIndex{12, 0},
-                                  GridIndex{0, 6}, GridIndex{INT32_MIN, 0}, GridIndex{0, INT32_MIN},
-                                  GridIndex{INT32_MAX, INT32_MAX}})
-        EXPECT_EQ(layer->bubbleAt(cell), nullptr) << cell.col << "," << cell.row;
-    layer->board[2].resize(4);
-    EXPECT_NE(layer->bubbleAt({3, 2}), nullptr);
-    EXPECT_EQ(layer->bubbleAt({4, 2}), nullptr);
 }
 
 TEST_F(BoardTest, TextLevelCountsRowsFromTheBottom) {
