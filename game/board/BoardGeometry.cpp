@@ -26,30 +26,8 @@ void BoardGeometry::setColumns(int columns, float width) {
     diameter_ = columns > 0 ? (width - 2 * kSideMargin) / static_cast<float>(columns) : 0.0f;
 }
 
-int BoardGeometry::rowHeight() const {
-    return truncToInt(static_cast<double>(diameter_) * 1.732050807569 * 0.5);
-}
-
-float BoardGeometry::verticalOffset() const {
-    const int h = rowHeight();
-    if (visibleRowLimit < liveRows) return static_cast<float>((liveRows - visibleRowLimit) * h);
-    if (mode == BoardMode::kWalkingPath) return static_cast<float>(-h * std::min(visibleRowLimit - liveRows, 5));
-    return 0.0f;
-}
-
-engine::Vec2 BoardGeometry::unrotatedCellPosition(GridIndex cell) const {
-    const float d = diameter_;
-    const float x = (cell.row % 2 == 0) ? d * static_cast<float>(cell.col) + d / 2 + kSideMargin
-                                        : d * static_cast<float>(cell.col) + d + kSideMargin;
-    const float h = static_cast<float>(rowHeight());
-    const float y = screenHeight - kTopMargin - d / 2 - h * static_cast<float>(cell.row - startLine) + verticalOffset();
-    return {x, y};
-}
-
-engine::Vec2 BoardGeometry::cellPosition(GridIndex cell) const {
-    const engine::Vec2 p = unrotatedCellPosition(cell);
-    if (mode != BoardMode::kRotating) return p;
-    return turnAbout(unrotatedCellPosition(rotationCentreCell), p, rotationAngle);
+engine::Vec2 BoardGeometry::rotatedCellPosition(GridIndex cell) const {
+    return turnAbout(unrotatedCellPosition(rotationCentreCell), unrotatedCellPosition(cell), rotationAngle);
 }
 
 GridIndex BoardGeometry::unrotatedCellAt(const engine::Vec2& point) const {

@@ -8,9 +8,11 @@
 // row, rows grow downwards, and the whole board is moved up when more rows hold bubbles than
 // fit the view (or, on the walking path, down by up to five rows while few rows are live).
 // In the rotating-board mode every centre is turned about the centre cell's centre.
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Math.h"
+#include "game/board/BoardMath.h"
 #include "game/board/GridIndex.h"
 #include "game/level/BoardMode.h"
 
@@ -44,9 +46,14 @@ public:
     void setDiameter(float d) { diameter_ = d; }
     float bubbleScale() const { return diameter_ / kBubbleArtWidth; }
     // d * sqrt(3) / 2 in double precision, truncated.
-    int rowHeight() const;
+    int rowHeight() const { return truncToInt(static_cast<double>(diameter_) * 1.732050807569 * 0.5); }
     // How far the board is moved up (positive) or down so the live rows stay in view.
-    float verticalOffset() const;
+    float verticalOffset() const {
+        const int h = rowHeight();
+        if (visibleRowLimit < liveRows) return static_cast<float>((liveRows - visibleRowLimit) * h);
+        if (mode == BoardMode::kWalkingPath) return static_cast<float>(-h * std::min(visibleRowLimit - liveRows, 5));
+        return 0.0f;
+    }
 
     // Cells of a row: cols for even rows, cols - 1 for odd ones.
     int rowWidth(int row) const { return (row % 2 == 0) ? cols : cols - 1; }
@@ -61,8 +68,19 @@ public:
         return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows;
     }
 
-    engine::Vec2 unrotatedCellPosition(GridIndex cell) const;
-    engine::Vec2 cellPosition(GridIndex cell) const;
+    // Inline, as the two above: every placed bubble asks for its centre.
+    engine::Vec2 unrotatedCellPosition(GridIndex cell) const {
+        const float d = diameter_;
+        const float x = (cell.row % 2 == 0) ? d * static_cast<float>(cell.col) + d / 2 + kSideMargin
+                                            : d * static_cast<float>(cell.col) + d + kSideMargin;
+        const float h = static_cast<float>(rowHeight());
+        const float y =
+            screenHeight - kTopMargin - d / 2 - h * static_cast<float>(cell.row - startLine) + verticalOffset();
+        return {x, y};
+    }
+    engine::Vec2 cellPosition(GridIndex cell) const {
+        return mode != BoardMode::kRotating ? unrotatedCellPosition(cell) : rotatedCellPosition(cell);
+    }
     // The cell a point falls in, with no validity check (truncation toward zero, so points
     // just left of or above the board still give column or row 0).
     GridIndex unrotatedCellAt(const engine::Vec2& point) const;
@@ -71,10 +89,33 @@ public:
     // Valid neighbours in the fixed order: left, right, the two above, the two below.
     // Fills `out` and returns how many.
     // Inline, as isValidCell: every step of a fill asks for them.
+    // The candidates come in pairs of one row each, so a row is checked once for its pair.
     int neighbourCells(GridIndex cell, std::array<GridIndex, 6>& out) const {
+        const int c = cell.col, r = cell.row;
+        // The pairs above and below start one column further left from an even row.
+        const int shift = r % 2 == 0 ? -1 : 0;
+        // Inside the board, away from its edges, all six are valid: a column inside the row's
+        // width with one to spare on either side is inside both neighbouring rows too.
+        if (r - 1 >= startLine && r - 1 >= 0 && r + 1 < rows && c >= 1 && c + 1 < rowWidth(r)) {
+            const int first = c + shift;
+            out = {GridIndex{c - 1, r}, {c + 1, r}, {first, r - 1}, {first + 1, r - 1}, {first, r + 1}, {first + 1, r + 1}};
+            return 6;
+        }
         int n = 0;
-        for (const GridIndex& candidate : neighbourCandidates(cell))
-            if (isValidCell(candidate)) out[static_cast<size_t>(n++)] = candidate;
+        const auto pairInRow = [&](int row, int first) {
+            if (row < startLine || row < 0 || row >= rows) return;
+            const int width = rowWidth(row);
+            if (first >= 0 && first < width) out[static_cast<size_t>(n++)] = {first, row};
+            if (first + 1 >= 0 && first + 1 < width) out[static_cast<size_t>(n++)] = {first + 1, row};
+        };
+        // Left and right are two apart; each other pair is side by side.
+        if (r >= startLine && r >= 0 && r < rows) {
+            const int width = rowWidth(r);
+            if (c - 1 >= 0 && c - 1 < width) out[static_cast<size_t>(n++)] = {c - 1, r};
+            if (c + 1 >= 0 && c + 1 < width) out[static_cast<size_t>(n++)] = {c + 1, r};
+        }
+        pairInRow(r - 1, c + shift);
+        pairInRow(r + 1, c + shift);
         return n;
     }
     // The six candidates before the validity check, in the same order.
@@ -94,6 +135,8 @@ public:
     float ceilingY() const;
 
 private:
+    engine::Vec2 rotatedCellPosition(GridIndex cell) const;
+
     float diameter_ = 0.0f;
 };
 

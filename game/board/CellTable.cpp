@@ -25,13 +25,18 @@ void CellTable::read(const LayerBoardPlay& layer) {
                 count_[i] = static_cast<uint8_t>(n);
             }
     }
-    // As bubbleAt answers: nothing past a stored row's end.
-    cells_.assign(size, nullptr);
+    // As bubbleAt answers: nothing past a stored row's end. Each cell is written once.
+    cells_.resize(size);
     const int stored = std::min(rows, static_cast<int>(layer.board.size()));
-    for (int r = 0; r < stored; ++r) {
-        const auto& row = layer.board[static_cast<size_t>(r)];
-        const int width = std::min(cols, static_cast<int>(row.size()));
-        for (int c = 0; c < width; ++c) cells_[static_cast<size_t>(index({c, r}))] = row[static_cast<size_t>(c)].get();
+    Bubble** out = cells_.data();
+    for (int r = 0; r < rows; ++r, out += cols) {
+        int width = 0;
+        if (r < stored) {
+            const auto& row = layer.board[static_cast<size_t>(r)];
+            width = std::min(cols, static_cast<int>(row.size()));
+            for (int c = 0; c < width; ++c) out[c] = row[static_cast<size_t>(c)].get();
+        }
+        std::fill(out + width, out + cols, nullptr);
     }
 }
 

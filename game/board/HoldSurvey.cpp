@@ -28,11 +28,6 @@ namespace {
 constexpr int kDropScore = 30;
 constexpr int kDropComboScore = 40;
 
-bool isAnchor(int type) {
-    return type == BubbleKind::kColorPad || type == BubbleKind::kBoss || type == BubbleKind::kHidden ||
-           type == BubbleKind::kSkull || type == BubbleKind::kVillain;
-}
-
 // Only a BubbleType44 is of the volcano kind.
 bool isWideVolcano(const Bubble* b) {
     return b->type == BubbleKind::kVolcano && static_cast<const BubbleType44*>(b)->variant == 3;
@@ -62,58 +57,8 @@ bool HoldSurvey::holdsThroughNeighbour(int cell, bool (*accept)(const Bubble*, c
 }
 
 int HoldSurvey::markHeldBubbles() {
+    writeHoldStates();
     const int rows = layer_.rows, cols = layer_.cols;
-    const int startLine = layer_.geometry.startLine;
-    cells_.read(layer_);
-    gearsOnBoard_ = false;
-    // Every stored row: the rows below the live ones hold only empty cells and path pieces,
-    // and a stale hold state there must not make a path piece drop.
-    for (int r = rows - 1; r >= 0; --r)
-        for (int c = 0; c < cols; ++c) {
-            const GridIndex cell{c, r};
-            const int i = cells_.index(cell);
-            Bubble* b = cells_.at(i);
-            if (!b) continue;
-            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
-            if (b->isEmpty()) {
-                b->holdState = kLoose;
-            } else if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
-                b->holdState = kHeld;
-            } else if (b->chained) {
-                b->holdState = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; })
-                                   ? kHeld : kLoose;
-            } else if (b->type == BubbleKind::kLoop27) {
-                b->holdState = holdsThroughNeighbour(
-                                   i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
-                                   ? kHeld
-                                   : kLoose;
-            } else if (b->type == BubbleKind::kGear) {
-                const bool held = b->markDistance == -1.0f &&
-                                  holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) {
-                                      return n->countsAsBubble() && n->type != BubbleKind::kGear;
-                                  });
-                b->holdState = held ? kHeld : kLoose;
-            } else if (isAnchor(b->type)) {
-                b->holdState = kHeld;
-            } else if (b->type == BubbleKind::kVolcano) {
-                b->holdState = kHeld;
-                if (isWideVolcano(b))
-                    for (const GridIndex& below : cellsBelow(cell))
-                        if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr) foot->holdState = kHeld;
-            } else {
-                b->holdState = kLoose;
-            }
-        }
-    // A cell a spread has gone through already has no loose neighbour left, so spreading
-    // from it again would change nothing.
-    spreadFrom_.assign(cells_.size(), 0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const int i = cells_.index({c, r});
-            if (spreadFrom_[static_cast<size_t>(i)]) continue;
-            if (const Bubble* b = cells_.at(i); b && b->holdState == kHeld) spreadHold(i);
-        }
-
     const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
     const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     int loose = 0;
@@ -127,6 +72,74 @@ int HoldSurvey::markHeldBubbles() {
             if (b->holdState == kLoose) ++loose;
         }
     return loose;
+}
+
+void HoldSurvey::writeHoldStates() {
+    const int rows = layer_.rows, cols = layer_.cols;
+    const int startLine = layer_.geometry.startLine;
+    cells_.read(layer_);
+    gearsOnBoard_ = false;
+    // Every stored row: the rows below the live ones hold only empty cells and path pieces,
+    // and a stale hold state there must not make a path piece drop.
+    for (int r = rows - 1; r >= 0; --r)
+        for (int c = 0; c < cols; ++c) {
+            const GridIndex cell{c, r};
+            const int i = cells_.index(cell);
+            Bubble* b = cells_.at(i);
+            if (!b) continue;
+            if (b->isEmpty()) {
+                b->holdState = kLoose;
+                continue;
+            }
+            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
+            if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
+                b->holdState = kHeld;
+                continue;
+            }
+            if (b->chained) {
+                b->holdState = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; })
+                                   ? kHeld : kLoose;
+                continue;
+            }
+            switch (b->type) {
+                case BubbleKind::kLoop27:
+                    b->holdState = holdsThroughNeighbour(
+                                       i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
+                                       ? kHeld
+                                       : kLoose;
+                    break;
+                case BubbleKind::kGear: {
+                    const bool held = b->markDistance == -1.0f &&
+                                      holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) {
+                                          return n->countsAsBubble() && n->type != BubbleKind::kGear;
+                                      });
+                    b->holdState = held ? kHeld : kLoose;
+                    break;
+                }
+                // The anchors hold by themselves.
+                case BubbleKind::kColorPad:
+                case BubbleKind::kBoss:
+                case BubbleKind::kHidden:
+                case BubbleKind::kSkull:
+                case BubbleKind::kVillain: b->holdState = kHeld; break;
+                case BubbleKind::kVolcano:
+                    b->holdState = kHeld;
+                    if (isWideVolcano(b))
+                        for (const GridIndex& below : cellsBelow(cell))
+                            if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr) foot->holdState = kHeld;
+                    break;
+                default: b->holdState = kLoose; break;
+            }
+        }
+    // A cell a spread has gone through already has no loose neighbour left, so spreading
+    // from it again would change nothing.
+    spreadFrom_.assign(cells_.size(), 0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const int i = cells_.index({c, r});
+            if (spreadFrom_[static_cast<size_t>(i)]) continue;
+            if (const Bubble* b = cells_.at(i); b && b->holdState == kHeld) spreadHold(i);
+        }
 }
 
 void HoldSurvey::spreadHold(int start) {
@@ -188,7 +201,9 @@ void HoldSurvey::checkNets() {
 void HoldSurvey::checkDrops() {
     if (layer_.boosterCharge) layer_.boosterCharge->chargeThirdGauge();
     checkNets();
-    markHeldBubbles();
+    // The count is not needed here; only the rotating board's reach changes states after the spread.
+    if (LevelDataStore::mode == BoardMode::kRotating) markHeldBubbles();
+    else writeHoldStates();
     cycle_.floatingBubbles.clear();
     // The buffer is taken for the pass: a drop that runs another drop check gets a fresh one.
     std::vector<engine::RefPtr<Bubble>> falling = std::move(falling_);

@@ -53,6 +53,8 @@ public:
 
 private:
     using Neighbours = std::array<GridIndex, 6>;
+    // markHeldBubbles up to the spread: the hold states before the rotating board's reach.
+    void writeHoldStates();
     int neighbours(GridIndex cell, Neighbours& out) const;
     // Both on the cell table markHeldBubbles has read.
     bool holdsThroughNeighbour(int cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;

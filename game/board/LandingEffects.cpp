@@ -1,6 +1,7 @@
 #include "game/board/LandingEffects.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -91,17 +92,26 @@ void LandingEffects::markDistanceRings(GridIndex cell, int rings, int startDelay
     Bubble* start = layer_.bubbleAt(cell);
     if (!start || !start->countsAsBubble() || start->markDistance != -1.0f) return;
     start->markDistance = static_cast<float>(startDelay);
-    std::vector<GridIndex> frontier{cell};
-    for (int r = startDelay; r < startDelay + rings && !frontier.empty(); ++r) {
-        std::vector<GridIndex> next;
-        for (const GridIndex& f : frontier)
-            for (const GridIndex& n : layer_.neighbourCells(f)) {
+    // Each ring follows the one before in the kept list: [ringBegin, ringEnd) is the ring
+    // being spread from.
+    std::vector<GridIndex>& reached = ringCells_;
+    reached.clear();
+    reached.push_back(cell);
+    size_t ringBegin = 0;
+    for (int r = startDelay; r < startDelay + rings && ringBegin < reached.size(); ++r) {
+        const size_t ringEnd = reached.size();
+        for (size_t f = ringBegin; f < ringEnd; ++f) {
+            std::array<GridIndex, 6> around;
+            const int count = layer_.geometry.neighbourCells(reached[f], around);
+            for (int k = 0; k < count; ++k) {
+                const GridIndex n = around[static_cast<size_t>(k)];
                 Bubble* b = layer_.bubbleAt(n);
                 if (!b || b->isEmpty() || b->markDistance != -1.0f) continue;
                 b->markDistance = static_cast<float>(r + 1);
-                next.push_back(n);
+                reached.push_back(n);
             }
-        frontier = std::move(next);
+        }
+        ringBegin = ringEnd;
     }
 }
 

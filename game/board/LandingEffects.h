@@ -38,6 +38,8 @@ public:
 private:
     ShotCycle& cycle_;
     LayerBoardPlay& layer_;
+    // The cells markDistanceRings reached, ring after ring; kept so a landing allocates nothing.
+    std::vector<GridIndex> ringCells_;
 };
 
 }  // namespace game

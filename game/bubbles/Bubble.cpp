@@ -82,12 +82,9 @@ void Bubble::update(float) {
 
 // ---- queries -----------------------------------------------------------------------------------
 
-BubbleColors Bubble::color() const {
+BubbleColors Bubble::colorOfOtherKind() const {
     BubbleColors result = BubbleColors::None;
     switch (type) {
-    case BubbleKind::kColor:
-        if (!colorHiddenByChain() && !helmetClosed()) result = storedColor();
-        break;
     case BubbleKind::kFireBall: result = BubbleColors::FireBallColor; break;
     case BubbleKind::kRainbowBall: result = BubbleColors::RainbowColor; break;
     case BubbleKind::kMagicBall:
@@ -142,16 +139,17 @@ bool Bubble::countsAsBubble() const {
 }
 
 bool Bubble::matchesColor(BubbleColors c, bool strictShell, bool strictBlocked) const {
-    if (type == BubbleKind::kEmpty) return false;
-    BubbleColors main = color();
-    BubbleColors second = BubbleColors::None;
-    if (type == BubbleKind::kColor) {
-        if (dimState == 2) main = BubbleColors::None;
-        else if (ropeStage != 2 && coverState != 2 && vineCoverState != 2) second = storedSecondColor();
-    }
     // "No color" is never a color that matches.
-    if (c == BubbleColors::None) return false;
-    if (c != main && (second == BubbleColors::None || c != second)) return false;
+    if (type == BubbleKind::kEmpty || c == BubbleColors::None) return false;
+    const bool colorKind = type == BubbleKind::kColor;
+    // A dimmed color bubble shows neither color; the second one is asked only when the main
+    // one does not match, and only an uncovered color bubble shows one.
+    if (colorKind && dimState == 2) return false;
+    if (c != color()) {
+        if (!colorKind || ropeStage == 2 || coverState == 2 || vineCoverState == 2) return false;
+        const BubbleColors second = storedSecondColor();
+        if (second == BubbleColors::None || c != second) return false;
+    }
     if (hasTop(BubbleTopKind::Shell)) return !strictShell;
     if (isFullyBlocked()) return !strictBlocked;
     return true;

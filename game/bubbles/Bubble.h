@@ -82,7 +82,13 @@ public:
 
     // ---- queries -------------------------------------------------------------------------------
     bool isEmpty() const { return type == BubbleKind::kEmpty; }
-    BubbleColors color() const;
+    // Inline for the color kind, which the board's walks ask the most.
+    BubbleColors color() const {
+        if (type != BubbleKind::kColor) return colorOfOtherKind();
+        if (colorHiddenByChain() || helmetClosed() || ropeStage == 2 || coverState == 2 || vineCoverState == 2)
+            return BubbleColors::None;
+        return storedColor();
+    }
     bool isActiveColorBubble() const { return type == BubbleKind::kColor && dimState != 2; }
     bool hasGem() const { return type == BubbleKind::kColor && hasTop(BubbleTopKind::Gem); }
     bool hasExtraShots() const { return hasTop(BubbleTopKind::ExtraShots); }
@@ -206,6 +212,8 @@ protected:
     }
     // Whether any overlay flag is set.
     bool hasAnyTop() const;
+    // color() of every kind but the color kind.
+    BubbleColors colorOfOtherKind() const;
     // The kind's look: the layout of `entry` (an empty node when it is missing or the entry is
     // negative) added as the bubble's child. With from >= 0 its timeline runs on it (an empty one when the file has
     // none) on from..to with the loop flag.

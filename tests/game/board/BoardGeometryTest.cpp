@@ -106,6 +106,19 @@ TEST(BoardGeometryTest, NeighboursOfCornersAndEdges) {
     EXPECT_EQ(neighbours(lowered, {3, 2}), (V{{2, 2}, {4, 2}, {2, 3}, {3, 3}}));
 }
 
+// The row-at-a-time neighbour walk answers what the six candidates filtered one by one by the
+// validity test answer, from every cell in and around boards of both widths, lowered or not.
+TEST(BoardGeometryTest, NeighboursAreTheValidCandidates) {
+    for (const BoardGeometry& g : {makeGeometry(11, 6), makeGeometry(12, 9, 3), makeGeometry(1, 2), makeGeometry(10, 1, 1)})
+        for (int r = -3; r <= g.rows + 2; ++r)
+            for (int c = -3; c <= g.cols + 2; ++c) {
+                std::vector<GridIndex> expected;
+                for (const GridIndex& n : BoardGeometry::neighbourCandidates({c, r}))
+                    if (g.isValidCell(n)) expected.push_back(n);
+                EXPECT_EQ(neighbours(g, {c, r}), expected) << "cell " << c << "," << r << " of " << g.cols << "x" << g.rows;
+            }
+}
+
 TEST(BoardGeometryTest, VerticalOffsetKeepsTheLiveRowsInView) {
     BoardGeometry g = makeGeometry(11, 40);
     const float rest = g.unrotatedCellPosition({0, 0}).y;

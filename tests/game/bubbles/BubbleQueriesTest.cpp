@@ -114,6 +114,38 @@ TEST_F(BubbleQueriesTest, MatchColorStrictness) {
     EXPECT_FALSE(game::createBubbleOfKind(0)->matchesColor(BubbleColors::None, false, false));
 }
 
+// A red bubble with a blue second color: what hides the main color leaves the second one
+// matching, what covers the bubble hides both.
+TEST_F(BubbleQueriesTest, SecondColorMatchesUnlessTheBubbleIsCovered) {
+    struct Case {
+        const char* what;
+        std::function<void(ColorBubble&)> set;
+        bool red, blue;
+    };
+    const Case cases[] = {
+        {"plain", [](ColorBubble&) {}, true, true},
+        {"iron chain hides the main color", [](ColorBubble& b) { b.ironChainCode = 17; }, false, true},
+        {"vine chain hides the main color", [](ColorBubble& b) { b.vineChainValue = 211; }, false, true},
+        {"closed helmet hides the main color",
+         [](ColorBubble& b) {
+             b.setTop(BubbleTopKind::Helmet, true);
+             b.helmetState = 0;
+         },
+         false, true},
+        {"tied rope", [](ColorBubble& b) { b.ropeStage = 2; }, false, false},
+        {"closed cover", [](ColorBubble& b) { b.coverState = 2; }, false, false},
+        {"full vine cover", [](ColorBubble& b) { b.vineCoverState = 2; }, false, false},
+    };
+    for (const Case& c : cases) {
+        ColorBubble* b = red(BubbleColors::Blue);
+        c.set(*b);
+        EXPECT_EQ(b->matchesColor(BubbleColors::Red, false, false), c.red) << c.what;
+        EXPECT_EQ(b->matchesColor(BubbleColors::Blue, false, false), c.blue) << c.what;
+        EXPECT_FALSE(b->matchesColor(BubbleColors::Green, false, false)) << c.what;
+        EXPECT_FALSE(b->matchesColor(BubbleColors::None, false, false)) << c.what;
+    }
+}
+
 TEST_F(BubbleQueriesTest, HelmetKeepsOwnSecondColorOutOfBubbleMatches) {
     // This bubble: red under a closed helmet, yellow second color.
     ColorBubble* helmeted = red(BubbleColors::Yellow);
