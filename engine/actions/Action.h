@@ -48,9 +48,11 @@ public:
 
 protected:
     Action() = default;
+    // The tag first: it fills the room the reference count leaves before the pointers, so that
+    // what a frame's step reads of a composite sits on the object's first cache line.
+    int tag_ = kInvalidTag;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = kInvalidTag;
 };
 
 class FiniteTimeAction : public Action {
@@ -73,7 +75,8 @@ public:
     bool initWithDuration(double d);
     void startWithTarget(Node* target) override;
     void step(double dt) override;
-    bool isDone() const override;
+    // In line: the step of every interval and of the composites around it asks it.
+    bool isDone() const override { return elapsed_ >= duration_ - kTimeEpsilon; }
     double leftover() const override;
     double getElapsed() const { return elapsed_; }
 
