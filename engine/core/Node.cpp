@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 unsigned g_nextArrival = 1;
+// Children ahead of the visited one whose node is fetched early.
+constexpr size_t kVisitPrefetchAhead = 4;
 
 // A node's own opacity or colour channel times its parent's shown one.
 uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
@@ -431,7 +433,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
             children_[i]->visit(renderer, world, opacity, color);
         draw(renderer, world, opacity, color);
-        for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
+        for (; i < children_.size(); ++i) {
+            // Siblings lie far apart in memory: fetch one a few places on while this one draws.
+            if (i + kVisitPrefetchAhead < children_.size()) __builtin_prefetch(children_[i + kVisitPrefetchAhead]);
+            children_[i]->visit(renderer, world, opacity, color);
+        }
     }
     if (globalZOrder_ != 0) {
         // The subtree draws at this node's global z, except where a descendant sets its own.
