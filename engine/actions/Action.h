@@ -49,15 +49,17 @@ public:
 
 protected:
     Action() = default;
+    // The tag first: it fills the room the reference count leaves before the pointers, so that
+    // what a frame's step reads of a composite sits on the object's first cache line.
+    int tag_ = kInvalidTag;
     Node* target_ = nullptr;
     Node* originalTarget_ = nullptr;
-    int tag_ = kInvalidTag;
 
 private:
     friend class ActionManager;
     static constexpr std::uint32_t kNotManaged = UINT32_MAX;
     // The action manager's entry for this action while it runs: starting and stopping find it
-    // without a lookup by address. Sits in the room after the tag, so actions grow no larger.
+    // without a lookup by address.
     std::uint32_t managerEntry_ = kNotManaged;
 };
 
@@ -81,7 +83,8 @@ public:
     bool initWithDuration(double d);
     void startWithTarget(Node* target) override;
     void step(double dt) override;
-    bool isDone() const override;
+    // In line: the step of every interval and of the composites around it asks it.
+    bool isDone() const override { return elapsed_ >= duration_ - kTimeEpsilon; }
     double leftover() const override;
     double getElapsed() const { return elapsed_; }
 

@@ -12,6 +12,8 @@ namespace {
 constexpr size_t kMinTombstonesToSweep = 64;
 // Records kept for reuse at most; beyond, a burst's records are let go.
 constexpr size_t kMaxSpareRecords = 512;
+// Entries ahead of the stepped one whose action is fetched early.
+constexpr size_t kPrefetchAhead = 8;
 
 // A removed entry may hold the last reference to its action or target while that very object
 // is inside one of its own methods (a node stopping its actions from its cleanup). The pool
@@ -208,6 +210,9 @@ void ActionManager::update(double dt) {
     // Entries appended during the loop (actions started by callbacks) wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
+        // The actions of a busy scene lie far apart in memory: ask for one a few entries ahead
+        // while this one steps.
+        if (i + kPrefetchAhead < count) __builtin_prefetch(entries_[i + kPrefetchAhead].action.get());
         if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) continue;
         // The entry keeps the action and its target alive across the step, whatever the step
         // does (stop itself, remove its target from the scene, drop the last outside reference

@@ -18,12 +18,17 @@ public:
 
 protected:
     virtual Vec2 offset(float t) const = 0;
+    // update(t) with the offset given: a motion whose offset cannot change below it passes
+    // its own and is stepped without a virtual call for it.
+    template <class Offset>
+    void moveAlong(float t, const Offset& offsetAt);
     // Set by "to" motions: the place an undisturbed motion ends on.
     void setExactEnd(const Vec2& end) { exactEnd_ = end; hasExactEnd_ = true; }
 
+    // What every step reads first; the rest only at the end of the motion.
     Vec2 start_;
-    Vec2 firstStart_;
     Vec2 previous_;
+    Vec2 firstStart_;
     Vec2 exactEnd_;
     bool hasExactEnd_ = false;
 };
@@ -34,9 +39,10 @@ public:
     bool init(double duration, const Vec2& delta);
     MoveBy* clone() const override { return create(duration_, delta_); }
     MoveBy* reverse() const override { return create(duration_, -delta_); }
+    void update(float t) override;
 
 protected:
-    Vec2 offset(float t) const override { return delta_ * t; }
+    Vec2 offset(float t) const final { return delta_ * t; }
     Vec2 delta_;
 };
 

@@ -15,6 +15,8 @@ namespace engine {
 
 namespace {
 unsigned g_nextArrival = 1;
+// Children ahead of the visited one whose node is fetched early.
+constexpr size_t kVisitPrefetchAhead = 4;
 
 // A node's own opacity or colour channel times its parent's shown one.
 uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
@@ -238,32 +240,23 @@ Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height));
 }
 
-const AffineTransform& Node::getNodeToParentTransform() const {
+void Node::rebuildLinearTransform() const {
     // parent <- translate(position) * rotate(-rotation) * skew * scale * translate(-anchor)
     AffineTransform& t = localTransform_;
-    if (linearDirty_) {
-        float radians = degreesToRadians(-rotation3D_.z);
-        float c = std::cos(radians), s = std::sin(radians);
-        t.a = c * scaleX_;
-        t.b = s * scaleX_;
-        t.c = -s * scaleY_;
-        t.d = c * scaleY_;
-        if (skewX_ != 0 || skewY_ != 0) {
-            AffineTransform rotation{c, s, -s, c, 0, 0};
-            AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
-            AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
-            t = rotation * skew * scale;
-        }
-        linearDirty_ = false;
-        offsetDirty_ = true;
+    float radians = degreesToRadians(-rotation3D_.z);
+    float c = std::cos(radians), s = std::sin(radians);
+    t.a = c * scaleX_;
+    t.b = s * scaleX_;
+    t.c = -s * scaleY_;
+    t.d = c * scaleY_;
+    if (skewX_ != 0 || skewY_ != 0) {
+        AffineTransform rotation{c, s, -s, c, 0, 0};
+        AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
+        AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
+        t = rotation * skew * scale;
     }
-    if (offsetDirty_) {
-        Vec2 anchorPts = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
-        t.tx = position_.x - (t.a * anchorPts.x + t.c * anchorPts.y);
-        t.ty = position_.y - (t.b * anchorPts.x + t.d * anchorPts.y);
-        offsetDirty_ = false;
-    }
-    return t;
+    linearDirty_ = false;
+    offsetDirty_ = true;
 }
 
 const AffineTransform& Node::getNodeToWorldTransform() const {
@@ -437,7 +430,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
                               ? parentColor
                               : Color3B(cascade(color_.r, parentColor.r), cascade(color_.g, parentColor.g),
                                         cascade(color_.b, parentColor.b));
-    const size_t firstCommand = renderer.commands().size();
+    // Only a node with a global z looks back at the commands its subtree added.
+    const size_t firstCommand = globalZOrder_ != 0 ? renderer.commands().size() : 0;
     if (children_.empty()) {
         // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.
         draw(renderer, world, opacity, color);
@@ -447,7 +441,11 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
             children_[i]->visit(renderer, world, opacity, color);
         draw(renderer, world, opacity, color);
-        for (; i < children_.size(); ++i) children_[i]->visit(renderer, world, opacity, color);
+        for (; i < children_.size(); ++i) {
+            // Siblings lie far apart in memory: fetch one a few places on while this one draws.
+            if (i + kVisitPrefetchAhead < children_.size()) __builtin_prefetch(children_[i + kVisitPrefetchAhead]);
+            children_[i]->visit(renderer, world, opacity, color);
+        }
     }
     if (globalZOrder_ != 0) {
         // The subtree draws at this node's global z, except where a descendant sets its own.

@@ -114,7 +114,19 @@ public:
 
     // Both are kept until something they depend on changes: a setter of this node for the
     // first, of this node or an ancestor (or a change of parent) for the second.
-    const AffineTransform& getNodeToParentTransform() const;
+    // A moved node (the common change) rebuilds only the offset, here in line; a turn, scale or
+    // skew also rebuilds the linear part, out of line.
+    const AffineTransform& getNodeToParentTransform() const {
+        if (linearDirty_) rebuildLinearTransform();
+        if (offsetDirty_) {
+            AffineTransform& t = localTransform_;
+            const Vec2 anchorPts = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
+            t.tx = position_.x - (t.a * anchorPts.x + t.c * anchorPts.y);
+            t.ty = position_.y - (t.b * anchorPts.x + t.d * anchorPts.y);
+            offsetDirty_ = false;
+        }
+        return localTransform_;
+    }
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
     const AffineTransform& getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
@@ -193,6 +205,8 @@ protected:
     // Drops the cached world transform of this node and its subtree. A node whose cache is
     // already gone has none below it either, so the walk stops there.
     void invalidateWorldTransform();
+    // The rotation, scale and skew part of the local transform; leaves the offset to rebuild.
+    void rebuildLinearTransform() const;
 
     // Fields a moving node reads or writes every frame (its step and its visit) come first,
     // so that with the vtable and reference count they share the object's first cache lines;

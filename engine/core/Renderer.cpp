@@ -43,7 +43,10 @@ CommandDetail& Renderer::addDetail() {
     return detail;
 }
 
-void Renderer::growVertices() { vertices_.resize(std::max(usedVertices_, vertices_.size() * 2)); }
+void Renderer::growVertices() {
+    vertices_.resize(std::max(usedVertices_, vertices_.size() * 2));
+    vertexRoom_ = vertices_.size();
+}
 
 void Renderer::addPlaceholder(const std::string& label, const AffineTransform& t, Size size, Color4B color) {
     DrawCommand& cmd = commands_.emplace_back();

@@ -166,6 +166,7 @@ private:
     // kept made.
     std::vector<Vertex> vertices_;
     size_t usedVertices_ = 0;
+    size_t vertexRoom_ = 0;  // vertices_.size(), kept so that a quad does not divide to learn it
     std::vector<CommandDetail> details_;
     size_t usedDetails_ = 0;
     bool layered_ = false;
@@ -185,7 +186,7 @@ inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, Bl
     cmd.store_ = this;
     const size_t first = usedVertices_;
     usedVertices_ += vertexCount;
-    if (vertices_.size() < usedVertices_) growVertices();
+    if (vertexRoom_ < usedVertices_) growVertices();
     cmd.firstVertex_ = static_cast<uint32_t>(first);
     cmd.vertexCount_ = static_cast<uint32_t>(vertexCount);
     return vertices_.data() + first;
