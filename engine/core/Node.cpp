@@ -304,6 +304,8 @@ Color3B Node::getDisplayedColor() const {
 void Node::onEnter() {
     running_ = true;
     resume();
+    // Most nodes entering (every bubble's look) are leaves: nothing to walk.
+    if (children_.empty()) return;
     // A child may remove itself or siblings while entering: walk a retained snapshot.
     const ChildSnapshot<Node> snapshot(children_);
     for (Node* child : snapshot)
@@ -311,6 +313,7 @@ void Node::onEnter() {
 }
 
 void Node::onEnterTransitionDidFinish() {
+    if (children_.empty()) return;
     const ChildSnapshot<Node> snapshot(children_);
     for (Node* child : snapshot)
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
@@ -325,6 +328,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
+    if (children_.empty()) return;
     const ChildSnapshot<Node> snapshot(children_);
     for (Node* child : snapshot)
         if (child->parent_ == this && child->running_) child->onExit();
@@ -333,6 +337,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
+    if (children_.empty()) return;
     const ChildSnapshot<Node> snapshot(children_);
     for (Node* child : snapshot) child->cleanup();
 }
