@@ -346,6 +346,7 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    knownToManagers_ = true;
     Director::getInstance()->getActionManager().addAction(action, this, !running_);
     return action;
 }
@@ -373,6 +374,7 @@ size_t Node::getNumberOfRunningActions() const {
 // --- scheduling ---------------------------------------------------------------------------
 
 void Node::scheduleUpdate(int priority) {
+    knownToManagers_ = true;
     Director::getInstance()->getScheduler().scheduleUpdate(this, this, priority, [this](float dt) { update(dt); });
     if (!running_) Director::getInstance()->getScheduler().pauseTarget(this);
 }
@@ -387,6 +389,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
+    knownToManagers_ = true;
     Director::getInstance()->getScheduler().schedule(this, this, key, std::move(callback), interval, repeat, delay,
                                                      !running_);
 }
@@ -410,11 +413,14 @@ void Node::unscheduleAllCallbacks() {
 void Node::pause() {
     Director* d = Director::getInstanceIfAlive();
     if (!d) return;
+    knownToManagers_ = true;
     d->getScheduler().pauseTarget(this);
     d->getActionManager().pauseTarget(this);
 }
 
 void Node::resume() {
+    // Neither manager holds a pause or an entry of a node that never reached them.
+    if (!knownToManagers_) return;
     Director* d = Director::getInstanceIfAlive();
     if (!d) return;
     d->getScheduler().resumeTarget(this);
