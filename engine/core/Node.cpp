@@ -301,22 +301,37 @@ Color3B Node::getDisplayedColor() const {
 
 // --- life cycle ---------------------------------------------------------------------------
 
+namespace {
+// Calls `visit` on each child as they were when the walk began, each held until the walk
+// ends: a child's enter or exit may remove itself or its siblings. Most nodes entering or
+// leaving have no child or one (every bubble and its look), which need no snapshot.
+template <class Visit>
+void forEachHeldChild(const std::vector<Node*>& children, Visit&& visit) {
+    if (children.empty()) return;
+    if (children.size() == 1) {
+        Node* only = children.front();
+        only->retain();
+        visit(only);
+        only->release();
+        return;
+    }
+    const ChildSnapshot<Node> snapshot(children);
+    for (Node* child : snapshot) visit(child);
+}
+}  // namespace
+
 void Node::onEnter() {
     running_ = true;
     resume();
-    // Most nodes entering (every bubble's look) are leaves: nothing to walk.
-    if (children_.empty()) return;
-    // A child may remove itself or siblings while entering: walk a retained snapshot.
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    if (children_.empty()) return;
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExitTransitionDidStart() {
@@ -328,18 +343,15 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
-    if (children_.empty()) return;
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this && child->running_) child->onExit();
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    if (children_.empty()) return;
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot) child->cleanup();
+    forEachHeldChild(children_, [](Node* child) { child->cleanup(); });
 }
 
 // --- actions ------------------------------------------------------------------------------

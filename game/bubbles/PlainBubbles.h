@@ -37,7 +37,6 @@ public:
     // zero fill of the whole object that making it through create()'s `T()` would otherwise
     // do before the field initialisers, which set every field anyway.
     EmptyCellBubble() {}
-    bool init() override;
     const char* typeName() const override { return "EmptyCellBubble"; }
     void refreshView() override {}
     void refreshMarkOverlay() override {}
