@@ -302,19 +302,37 @@ Color3B Node::getDisplayedColor() const {
 
 // --- life cycle ---------------------------------------------------------------------------
 
+namespace {
+// Calls `visit` on each child as they were when the walk began, each held until the walk
+// ends: a child's enter or exit may remove itself or its siblings. Most nodes entering or
+// leaving have no child or one (every bubble and its look), which need no snapshot.
+template <class Visit>
+void forEachHeldChild(const std::vector<Node*>& children, Visit&& visit) {
+    if (children.empty()) return;
+    if (children.size() == 1) {
+        Node* only = children.front();
+        only->retain();
+        visit(only);
+        only->release();
+        return;
+    }
+    const ChildSnapshot<Node> snapshot(children);
+    for (Node* child : snapshot) visit(child);
+}
+}  // namespace
+
 void Node::onEnter() {
     running_ = true;
     resume();
-    // A child may remove itself or siblings while entering: walk a retained snapshot.
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this) child->onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExitTransitionDidStart() {
@@ -326,22 +344,22 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this && child->running_) child->onExit();
+    });
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot) child->cleanup();
+    forEachHeldChild(children_, [](Node* child) { child->cleanup(); });
 }
 
 // --- actions ------------------------------------------------------------------------------
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    knownToManagers_ = true;
     Director::getInstance()->getActionManager().addAction(action, this, !running_);
     return action;
 }
@@ -369,6 +387,7 @@ size_t Node::getNumberOfRunningActions() const {
 // --- scheduling ---------------------------------------------------------------------------
 
 void Node::scheduleUpdate(int priority) {
+    knownToManagers_ = true;
     Director::getInstance()->getScheduler().scheduleUpdate(this, this, priority, [this](float dt) { update(dt); });
     if (!running_) Director::getInstance()->getScheduler().pauseTarget(this);
 }
@@ -383,6 +402,7 @@ void Node::schedule(std::function<void(float)> callback, float interval, const s
 
 void Node::schedule(std::function<void(float)> callback, float interval, unsigned repeat, float delay,
                     const std::string& key) {
+    knownToManagers_ = true;
     Director::getInstance()->getScheduler().schedule(this, this, key, std::move(callback), interval, repeat, delay,
                                                      !running_);
 }
@@ -406,11 +426,14 @@ void Node::unscheduleAllCallbacks() {
 void Node::pause() {
     Director* d = Director::getInstanceIfAlive();
     if (!d) return;
+    knownToManagers_ = true;
     d->getScheduler().pauseTarget(this);
     d->getActionManager().pauseTarget(this);
 }
 
 void Node::resume() {
+    // Neither manager holds a pause or an entry of a node that never reached them.
+    if (!knownToManagers_) return;
     Director* d = Director::getInstanceIfAlive();
     if (!d) return;
     d->getScheduler().resumeTarget(this);

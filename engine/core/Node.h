@@ -235,6 +235,11 @@ protected:
     Node* parent_ = nullptr;
     unsigned orderOfArrival_ = 0;
     bool running_ = false;
+    // Whether the scheduler or the action manager may hold anything of this node: set by every
+    // method here that hands them the node (they are reached through nowhere else). Most nodes
+    // entering a running tree (every bubble's look) never had either, so their resume asks
+    // neither.
+    bool knownToManagers_ = false;
     int tag_ = kInvalidTag;
     std::string name_;
     void* userData_ = nullptr;

@@ -151,6 +151,15 @@ void attachInfo(Node* node, const std::string& custom, const std::string& layout
 
 Node* buildTree(const LayoutNodeDesc& desc, Build& build);
 
+// A description the build turns into a plain node and nothing else: the built-in node type,
+// none of the fields applyCommon or attachInfo write, no children. (A root's own z is never
+// read; a node's image, text and extra fields are read only by other types' factories.)
+bool isBareNode(const LayoutNodeDesc& d) {
+    return d.type == kNodeType && d.name.empty() && !d.tag && !d.anchor && !d.size && !d.position && !d.scale &&
+           !d.rotation && !d.visible && !d.opacity && !d.color && !d.globalZ && d.custom.empty() &&
+           d.children.empty();
+}
+
 Node* buildNested(const LayoutNodeDesc& desc, Build& build) {
     if (desc.file.empty()) {
         LayoutDiagnostics::instance().recordUnknownType(build.source, "nested (no file)");
@@ -303,6 +312,13 @@ Node* LayoutReader::createNode(const std::string& name, FileSlot& slot) {
     r.followFiles();
     if (slot.epoch == r.lookupEpoch) {
         if (!slot.file) LayoutDiagnostics::instance().recordMissingFile(name);
+        // The empty cell's look, made for every free cell, is such a root: what buildFile
+        // would make of it, without the walk.
+        if (slot.bareRoot && r.builtinNode && !name.empty() && slot.rootInfo) {
+            Node* root = Node::create();
+            if (root) root->setUserObject(slot.rootInfo.get());
+            return root;
+        }
         return buildFile(name, slot.file, &slot);
     }
     std::shared_ptr<const LayoutFile> file = loadFile(name);
@@ -310,6 +326,7 @@ Node* LayoutReader::createNode(const std::string& name, FileSlot& slot) {
     if (r.byName.count(name) != 0) {
         slot.file = file;
         slot.epoch = r.lookupEpoch;
+        slot.bareRoot = file && file->root && isBareNode(*file->root);
     }
     return buildFile(name, file, &slot);
 }

@@ -57,6 +57,9 @@ public:
         // The info of a root built for this name that carries nothing but the name, shared by
         // all such roots; the reader gives a node its own before writing to it.
         RefPtr<Ref> rootInfo;
+        // Whether the file's root is a bare node (no fields, no children): its tree is then one
+        // new node with rootInfo, made without walking the description.
+        bool bareRoot = false;
     };
     // The same as createNode(name), `slot` kept for `name` alone.
     static Node* createNode(const std::string& name, FileSlot& slot);

@@ -30,20 +30,8 @@ Bubble::~Bubble() {
 }
 
 bool Bubble::init() {
+    // The fields start from their initialisers; a bubble is initialised once, when made.
     if (!engine::Node::init()) return false;
-    arrowAngle = -1;
-    connectionMark = 1;
-    vineCoverState = -1;
-    vineChainValue = -1;
-    helmetState = -1;
-    shiftDirection = -1;
-    dimState = -1;
-    coverState = -1;
-    ironChainCode = -1;
-    ropeStage = -1;
-    markDistance = -1.0f;
-    markKind = kMarkNone;
-    topFlags.fill(0);
     if (carriesTopCreatures()) followTopCreatures();
     return true;
 }

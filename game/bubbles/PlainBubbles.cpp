@@ -19,12 +19,6 @@ void showOnlyShell(Bubble& bubble) {
 
 }  // namespace
 
-bool EmptyCellBubble::init() {
-    if (!PlainLookBubble::init()) return false;
-    windAngle = -1;
-    return true;
-}
-
 void FireBallBubble::refreshView() {
     Bubble::refreshView();
     showOnlyShell(*this);

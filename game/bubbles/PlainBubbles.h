@@ -33,7 +33,10 @@ public:
 class EmptyCellBubble : public PlainLookBubble<BubbleKind::kEmpty, 2940> {
 public:
     ENGINE_CREATE_FUNC(EmptyCellBubble)
-    bool init() override;
+    // One is made for every free cell and every fall. A constructor of its own spares the
+    // zero fill of the whole object that making it through create()'s `T()` would otherwise
+    // do before the field initialisers, which set every field anyway.
+    EmptyCellBubble() {}
     const char* typeName() const override { return "EmptyCellBubble"; }
     void refreshView() override {}
     void refreshMarkOverlay() override {}

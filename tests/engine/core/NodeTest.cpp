@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/core/Renderer.h"
@@ -274,6 +275,60 @@ TEST_F(NodeTest, RemovingWithCleanupStopsTheWholeSubtreeAndReparentingKeepsIt) {
     stepFrames(3);
     EXPECT_EQ(childTicks, 3);
     EXPECT_EQ(grandTicks, 3);
+}
+
+// A node entering a running tree resumes what it was given while outside it, whichever way it
+// got there: an action, an update, a timer, or a pause from an earlier exit.
+TEST_F(NodeTest, WhatANodeWasGivenOutsideTheTreeRunsOnceItEnters) {
+    class Counting : public Node {
+    public:
+        ENGINE_CREATE_FUNC(Counting)
+        void update(float) override { ++updates; }
+        int updates = 0;
+    };
+    struct Case {
+        const char* what;
+        void (*give)(Counting*, int&);
+        bool enteredBefore;
+    };
+    const Case cases[] = {
+        {"action", [](Counting* n, int&) { n->runAction(engine::MoveBy::create(1.0, Vec2(60, 0))); }, false},
+        {"update", [](Counting* n, int&) { n->scheduleUpdate(); }, false},
+        {"timer", [](Counting* n, int& ticks) { n->schedule([&ticks](float) { ++ticks; }, 0, "tick"); }, false},
+        {"action after an exit", [](Counting* n, int&) { n->runAction(engine::MoveBy::create(1.0, Vec2(60, 0))); },
+         true},
+        {"update after an exit", [](Counting* n, int&) { n->scheduleUpdate(); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Counting* node = Counting::create();
+        Node* parent = Node::create();  // given the node while itself outside the tree
+        parent->retain();                // kept across the frames it spends outside
+        parent->addChild(node);
+        int ticks = 0;
+        if (c.enteredBefore) {
+            scene()->addChild(parent);
+            parent->removeFromParentAndCleanup(false);
+        }
+        c.give(node, ticks);
+        stepFrames(2);
+        EXPECT_EQ(node->getPositionX(), 0.0f);
+        EXPECT_EQ(node->updates + ticks, 0);
+        scene()->addChild(parent);
+        parent->release();
+        stepFrames(30);
+        EXPECT_GT(node->getPositionX() + static_cast<float>(node->updates + ticks), 0.0f);
+        if (std::string(c.what).find("action") != std::string::npos) EXPECT_NEAR(node->getPositionX(), 30.0f, 1.5f);
+        else EXPECT_GE(node->updates + ticks, 29);
+        parent->removeFromParent();
+    }
+    // A node never given anything enters and leaves without either manager holding it.
+    Node* plain = Node::create();
+    scene()->addChild(plain);
+    EXPECT_FALSE(director()->getScheduler().isTargetPaused(plain));
+    EXPECT_FALSE(director()->getActionManager().isTargetPaused(plain));
+    plain->removeFromParentAndCleanup(false);
+    EXPECT_TRUE(director()->getScheduler().isTargetPaused(plain));
 }
 
 }  // namespace

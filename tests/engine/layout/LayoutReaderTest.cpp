@@ -412,6 +412,51 @@ TEST_F(LayoutReaderTest, TreesBuiltThroughASlotCarryTheSameInfoAsFreshOnes) {
     }
 }
 
+// A file whose root is a bare node is built through a slot without walking its description;
+// the root must read as a built one, and a rewrite that gives the root fields or children
+// must be built in full again.
+TEST_F(LayoutReaderTest, ABareRootThroughASlotReadsAsABuiltOne) {
+    testsupport::TempDir dir("layout-bare");
+    engine::FileUtils& files = engine::FileUtils::instance();
+    const std::string savedWritable = files.getWritablePath();
+    files.setWritablePath(dir.path());
+    ASSERT_TRUE(files.writeStringToFile(R"({"version": 1, "root": {"type": "node"}})", "bare.layout.json"));
+    LayoutReader::FileSlot slot;
+    Node* fresh = LayoutReader::createNode("bare");
+    ASSERT_NE(fresh, nullptr);
+    std::vector<Node*> roots;
+    for (int i = 0; i < 3; ++i) roots.push_back(LayoutReader::createNode("bare", slot));
+    for (Node* root : roots) {
+        ASSERT_NE(root, nullptr);
+        EXPECT_STREQ(root->typeName(), "Node");
+        EXPECT_EQ(root->getName(), fresh->getName());
+        EXPECT_EQ(root->getTag(), fresh->getTag());
+        EXPECT_EQ(root->getChildrenCount(), 0u);
+        EXPECT_EQ(root->getPosition(), fresh->getPosition());
+        EXPECT_EQ(root->getContentSize().width, fresh->getContentSize().width);
+        EXPECT_EQ(engine::getLayoutFile(root), "bare");
+        EXPECT_EQ(engine::getCustomProperty(root), "");
+        EXPECT_EQ(root->getParent(), nullptr);
+    }
+    EXPECT_NE(roots[1], roots[2]);
+    EXPECT_EQ(roots[1]->getUserObject(), roots[2]->getUserObject());
+
+    ASSERT_TRUE(files.writeStringToFile(
+        R"({"version": 1, "root": {"type": "node", "name": "grown", "position": [3, 4], "children": [{"name": "part"}]}})",
+        "bare.layout.json"));
+    LayoutReader::purgeCache();  // parsed files are kept by path
+    for (int i = 0; i < 2; ++i) {
+        Node* grown = LayoutReader::createNode("bare", slot);
+        ASSERT_NE(grown, nullptr);
+        EXPECT_EQ(grown->getName(), "grown");
+        EXPECT_EQ(grown->getPosition(), Vec2(3, 4));
+        ASSERT_EQ(grown->getChildrenCount(), 1u);
+        EXPECT_EQ(grown->getChildren()[0]->getName(), "part");
+        EXPECT_EQ(engine::getLayoutFile(grown), "bare");
+    }
+    files.setWritablePath(savedWritable);
+}
+
 // A layout the game itself writes (a download) is found by a name that was missing before.
 TEST_F(LayoutReaderTest, ALayoutWrittenAfterAMissIsFound) {
     testsupport::TempDir dir("layout-write");
