@@ -170,7 +170,7 @@ void ColorBubble::refreshView() {
 }
 
 engine::Sprite* ColorBubble::colorSpriteAsSprite() {
-    if (colorSprite != castColorSprite_) {
+    if (colorSprite != castColorSprite_.get()) {
         castColorSprite_ = colorSprite;
         colorSpriteSprite_ = dynamic_cast<engine::Sprite*>(colorSprite);
     }

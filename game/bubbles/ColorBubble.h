@@ -73,9 +73,10 @@ private:
     void refreshIronChain();
     void refreshTickets();
 
-    // colorSprite as a sprite, cast again only when the field points elsewhere.
+    // colorSprite as a sprite, cast again only when the field points elsewhere. The node cast
+    // is held, so that no other node can come to live at its address while the answer is kept.
     engine::Sprite* colorSpriteAsSprite();
-    const engine::Node* castColorSprite_ = nullptr;
+    engine::RefPtr<engine::Node> castColorSprite_;
     engine::Sprite* colorSpriteSprite_ = nullptr;
 
     BubbleColors color_ = BubbleColors::None;
