@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <new>
 
-#include "engine/actions/ActionMemory.h"
+#include "engine/core/BlockMemory.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -39,13 +39,8 @@ public:
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
-    // Actions live in recycled blocks (see ActionMemory.h).
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return action_memory::take(size); }
-    static void* operator new(std::size_t size) {
-        if (void* block = action_memory::take(size)) return block;
-        throw std::bad_alloc();
-    }
-    static void operator delete(void* block, std::size_t size) noexcept { action_memory::give(block, size); }
+    // Actions live in recycled blocks (see BlockMemory.h).
+    ENGINE_OBJECTS_IN_KEPT_BLOCKS
 
 protected:
     Action() = default;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockMemory.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -23,6 +24,8 @@ public:
     Node();
     virtual bool init() { return true; }
     ~Node() override;
+    // Nodes live in recycled blocks too: boards make and drop them by the hundred per shot.
+    ENGINE_OBJECTS_IN_KEPT_BLOCKS
 
     // A short type name for tree dumps and diagnostics.
     virtual const char* typeName() const { return "Node"; }

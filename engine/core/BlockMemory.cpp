@@ -1,26 +1,30 @@
-#include "engine/actions/ActionMemory.h"
+#include "engine/core/BlockMemory.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
-#define ENGINE_ACTION_MEMORY_PLAIN 1
+#define ENGINE_BLOCK_MEMORY_PLAIN 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define ENGINE_ACTION_MEMORY_PLAIN 1
+#define ENGINE_BLOCK_MEMORY_PLAIN 1
 #endif
 #endif
 
-namespace engine::action_memory {
+namespace engine::block_memory {
 
 namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
-// Larger actions are rare and go straight to the allocator.
-constexpr std::size_t kLargestKept = 512;
+// Larger objects are rare and go straight to the allocator (bubbles are the largest kept).
+constexpr std::size_t kLargestKept = 1024;
 constexpr std::size_t kClasses = kLargestKept / kGrain;
-// Blocks kept per size at most; a burst beyond it goes back to the allocator.
+// Blocks kept per size at most, by count and by bytes; a burst beyond goes back to the
+// allocator.
 constexpr std::size_t kMaxKeptPerClass = 2048;
+constexpr std::size_t kMaxKeptBytesPerClass = 256 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -40,10 +44,18 @@ std::size_t classOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain - 1;
 }
 
+// Blocks of each class kept at most.
+constexpr std::array<std::size_t, kClasses> kKeptLimits = [] {
+    std::array<std::size_t, kClasses> limits{};
+    for (std::size_t c = 0; c < kClasses; ++c)
+        limits[c] = std::min(kMaxKeptPerClass, kMaxKeptBytesPerClass / ((c + 1) * kGrain));
+    return limits;
+}();
+
 }  // namespace
 
 void* take(std::size_t size) noexcept {
-#ifndef ENGINE_ACTION_MEMORY_PLAIN
+#ifndef ENGINE_BLOCK_MEMORY_PLAIN
     if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].head) {
         FreeBlock* block = g_classes[c].head;
         g_classes[c].head = block->next;
@@ -59,8 +71,8 @@ void* take(std::size_t size) noexcept {
 
 void give(void* block, std::size_t size) noexcept {
     if (!block) return;
-#ifndef ENGINE_ACTION_MEMORY_PLAIN
-    if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].count < kMaxKeptPerClass) {
+#ifndef ENGINE_BLOCK_MEMORY_PLAIN
+    if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].count < kKeptLimits[c]) {
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = g_classes[c].head;
         g_classes[c].head = freed;
@@ -76,4 +88,4 @@ void give(void* block, std::size_t size) noexcept {
 
 std::size_t keptBlocks() noexcept { return g_kept; }
 
-}  // namespace engine::action_memory
+}  // namespace engine::block_memory

@@ -1,0 +1,93 @@
+// Actions and nodes live in recycled blocks: a block handed back must come out as a fresh
+// object, with nothing of the one that used it before.
+#include <gtest/gtest.h>
+
+#include "engine/core/BlockMemory.h"
+#include "engine/core/Sprite.h"
+#include "tests/engine/actions/ActionFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class BlockMemoryTest : public action_test::ActionTest {};
+
+TEST_F(BlockMemoryTest, ABlockThatCameBackHoldsAFreshAction) {
+    Node* n = addNode();
+    Sequence* used = Sequence::create(MoveBy::create(0.1, Vec2(5, 0)), DelayTime::create(0.1), DelayTime::create(0.1));
+    used->setTag(9);
+    n->runAction(used);
+    step(0.5);
+    step(0.1);  // the finished sequence and its children are let go at the end of their frame
+    const size_t kept = block_memory::keptBlocks();
+
+    Sequence* fresh = Sequence::create(MoveBy::create(0.2, Vec2(0, 10)));
+    EXPECT_EQ(fresh->getTag(), Action::kInvalidTag);
+    EXPECT_EQ(fresh->getTarget(), nullptr);
+    EXPECT_EQ(fresh->size(), 1u);
+    EXPECT_DOUBLE_EQ(fresh->getDuration(), 0.2);
+    EXPECT_FALSE(fresh->isDone());
+    if (kept > 0) {
+        EXPECT_LT(block_memory::keptBlocks(), kept);  // built from blocks that came back
+    }
+    n->runAction(fresh);
+    step(0.2);
+    EXPECT_EQ(n->getPosition(), Vec2(5, 10));
+}
+
+TEST_F(BlockMemoryTest, ABlockThatCameBackHoldsAFreshNode) {
+    const void* usedBlock = nullptr;
+    {
+        RefPtr<Sprite> used(Sprite::create());
+        ASSERT_TRUE(used);
+        usedBlock = used.get();
+        used->setPosition(Vec2(40, 50));
+        used->setScale(3.0f);
+        used->setRotation(30.0f);
+        used->setOpacity(7);
+        used->setVisible(false);
+        used->setTag(12);
+        used->setName("used");
+        used->addChild(Node::create());
+        used->runAction(MoveBy::create(1.0, Vec2(5, 0)));
+        scene()->addChild(used.get());
+        step(0.1);
+        used->removeFromParent();
+    }
+    step(0.1);  // what the frame let go of is freed at its end
+
+    Sprite* fresh = Sprite::create();
+    ASSERT_NE(fresh, nullptr);
+    if (block_memory::keptBlocks() > 0) {
+        EXPECT_EQ(static_cast<const void*>(fresh), usedBlock);  // the same block, made anew
+    }
+    EXPECT_EQ(fresh->getPosition(), Vec2());
+    EXPECT_FLOAT_EQ(fresh->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(fresh->getRotation(), 0.0f);
+    EXPECT_EQ(fresh->getOpacity(), 255);
+    EXPECT_TRUE(fresh->isVisible());
+    EXPECT_EQ(fresh->getTag(), Node::kInvalidTag);
+    EXPECT_TRUE(fresh->getName().empty());
+    EXPECT_EQ(fresh->getChildrenCount(), 0u);
+    EXPECT_EQ(fresh->getParent(), nullptr);
+    EXPECT_EQ(fresh->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(BlockMemoryTest, BlocksGoBackToRequestsOfTheirSizeOnly) {
+    void* small = block_memory::take(40);
+    ASSERT_NE(small, nullptr);
+    block_memory::give(small, 40);
+    if (block_memory::keptBlocks() == 0) GTEST_SKIP() << "blocks are not kept in this build";
+    void* other = block_memory::take(200);
+    EXPECT_NE(other, small);
+    void* again = block_memory::take(33);  // rounds to the same size as 40
+    EXPECT_EQ(again, small);
+    block_memory::give(again, 33);
+    block_memory::give(other, 200);
+    void* large = block_memory::take(4096);
+    const size_t kept = block_memory::keptBlocks();
+    block_memory::give(large, 4096);
+    EXPECT_EQ(block_memory::keptBlocks(), kept);  // too large to keep
+}
+
+}  // namespace
