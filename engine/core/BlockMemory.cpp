@@ -25,6 +25,8 @@ constexpr std::size_t kClasses = kLargestKept / kGrain;
 // allocator.
 constexpr std::size_t kMaxKeptPerClass = 2048;
 constexpr std::size_t kMaxKeptBytesPerClass = 256 * 1024;
+// And all classes together at most, whatever mix of sizes a scene frees.
+constexpr std::size_t kMaxKeptBytes = 2 * 1024 * 1024;
 
 struct FreeBlock {
     FreeBlock* next;
@@ -37,6 +39,7 @@ struct SizeClass {
 
 SizeClass g_classes[kClasses];
 std::size_t g_kept = 0;
+std::size_t g_keptBytes = 0;
 
 // 0-based class of a size, kClasses when the size is not kept.
 std::size_t classOf(std::size_t size) {
@@ -61,6 +64,7 @@ void* take(std::size_t size) noexcept {
         g_classes[c].head = block->next;
         --g_classes[c].count;
         --g_kept;
+        g_keptBytes -= (c + 1) * kGrain;
         return block;
     }
     // Every block of a class has the class's full size, so any of them fits any request of it.
@@ -72,12 +76,14 @@ void* take(std::size_t size) noexcept {
 void give(void* block, std::size_t size) noexcept {
     if (!block) return;
 #ifndef ENGINE_BLOCK_MEMORY_PLAIN
-    if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].count < kKeptLimits[c]) {
+    if (const std::size_t c = classOf(size);
+        c < kClasses && g_classes[c].count < kKeptLimits[c] && g_keptBytes + (c + 1) * kGrain <= kMaxKeptBytes) {
         auto* freed = static_cast<FreeBlock*>(block);
         freed->next = g_classes[c].head;
         g_classes[c].head = freed;
         ++g_classes[c].count;
         ++g_kept;
+        g_keptBytes += (c + 1) * kGrain;
         return;
     }
 #else

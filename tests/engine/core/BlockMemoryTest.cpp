@@ -2,6 +2,9 @@
 // object, with nothing of the one that used it before.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/BlockMemory.h"
 #include "engine/core/Sprite.h"
 #include "tests/engine/actions/ActionFixture.h"
@@ -88,6 +91,23 @@ TEST_F(BlockMemoryTest, BlocksGoBackToRequestsOfTheirSizeOnly) {
     const size_t kept = block_memory::keptBlocks();
     block_memory::give(large, 4096);
     EXPECT_EQ(block_memory::keptBlocks(), kept);  // too large to keep
+}
+
+TEST_F(BlockMemoryTest, WhatIsKeptStaysBoundedWhateverTheMixOfSizes) {
+    // A scene that frees thousands of large objects of many sizes must not leave them all kept.
+    constexpr std::size_t kSmallest = 768, kLargest = 1024, kPerSize = 400;
+    std::vector<std::pair<void*, std::size_t>> blocks;
+    for (std::size_t size = kSmallest; size <= kLargest; size += 16)
+        for (std::size_t i = 0; i < kPerSize; ++i) blocks.emplace_back(block_memory::take(size), size);
+    const std::size_t before = block_memory::keptBlocks();
+    for (auto& [block, size] : blocks) block_memory::give(block, size);
+    const std::size_t added = block_memory::keptBlocks() - before;
+    EXPECT_LE(added * kSmallest, 2u * 1024 * 1024);  // the kept blocks' bytes stay within the bound
+    for (std::size_t size = kSmallest; size <= kLargest; size += 16) {
+        void* again = block_memory::take(size);  // still served, kept or not
+        EXPECT_NE(again, nullptr);
+        block_memory::give(again, size);
+    }
 }
 
 }  // namespace
