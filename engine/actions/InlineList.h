@@ -13,7 +13,8 @@ namespace engine {
 template <class T, std::size_t N>
 class InlineList {
 public:
-    InlineList() = default;
+    // Pointed at the inline room once that room exists (it is declared after the pointer).
+    InlineList() { data_ = inline_.data(); }
     // The list points into itself: it stays where it was made.
     InlineList(const InlineList&) = delete;
     InlineList& operator=(const InlineList&) = delete;
@@ -42,7 +43,7 @@ public:
 private:
     std::size_t capacity() const { return spill_.empty() ? N : spill_.size(); }
 
-    T* data_ = inline_.data();
+    T* data_ = nullptr;
     std::size_t size_ = 0;
     std::array<T, N> inline_{};
     std::vector<T> spill_;  // all elements once they outgrow the inline room

@@ -15,6 +15,7 @@
 
 namespace engine::block_memory {
 
+#ifndef ENGINE_BLOCK_MEMORY_PLAIN
 namespace {
 
 constexpr std::size_t kGrain = alignof(std::max_align_t);
@@ -56,6 +57,7 @@ constexpr std::array<std::size_t, kClasses> kKeptLimits = [] {
 }();
 
 }  // namespace
+#endif
 
 void* take(std::size_t size) noexcept {
 #ifndef ENGINE_BLOCK_MEMORY_PLAIN
@@ -92,6 +94,12 @@ void give(void* block, std::size_t size) noexcept {
     std::free(block);
 }
 
-std::size_t keptBlocks() noexcept { return g_kept; }
+std::size_t keptBlocks() noexcept {
+#ifndef ENGINE_BLOCK_MEMORY_PLAIN
+    return g_kept;
+#else
+    return 0;
+#endif
+}
 
 }  // namespace engine::block_memory
