@@ -336,9 +336,9 @@ void Node::onEnterTransitionDidFinish() {
 }
 
 void Node::onExitTransitionDidStart() {
-    const ChildSnapshot<Node> snapshot(children_);
-    for (Node* child : snapshot)
+    forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this) child->onExitTransitionDidStart();
+    });
 }
 
 void Node::onExit() {
