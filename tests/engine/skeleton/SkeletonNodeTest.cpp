@@ -279,6 +279,39 @@ TEST_F(SkeletonNodeTest, TracksOutOfRangeAndNegativeTimeScalesAreHarmless) {
     EXPECT_EQ(node->getCurrent(1)->trackTime, 0);
 }
 
+TEST_F(SkeletonNodeTest, TimeScalesFreezeOrSpeedALoopOnTrackZeroAndResumeWhereItStood) {
+    struct Case {
+        float timeScale;
+        int loopsIn3s;  // "idle" is 1.5 s long
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 2}, Case{2, 4}}) {
+        SCOPED_TRACE(c.timeScale);
+        SkeletonNode* node = hero();
+        int completes = 0;
+        node->setCompleteListener([&](const TrackEntry&) { ++completes; });
+        node->setAnimation(0, "idle", true);
+        node->setTimeScale(c.timeScale);
+        stepFrames(180);
+        EXPECT_EQ(completes, c.loopsIn3s);
+        EXPECT_EQ(node->getCurrentAnimationName(), "idle");
+        node->removeFromParent();
+    }
+    // Frozen half-way through its first loop, the animation picks up from there.
+    SkeletonNode* node = hero();
+    int completes = 0;
+    node->setCompleteListener([&](const TrackEntry&) { ++completes; });
+    node->setAnimation(0, "idle", true);
+    stepFrames(45);
+    node->setTimeScale(0);
+    stepFrames(600);
+    EXPECT_EQ(completes, 0);
+    node->setTimeScale(1);
+    stepFrames(44);
+    EXPECT_EQ(completes, 0);
+    stepFrames(1);
+    EXPECT_EQ(completes, 1);
+}
+
 TEST_F(SkeletonNodeTest, OnlyAdvancesWhileOnScreen) {
     RefPtr<SkeletonNode> node = SkeletonNode::create("hero.skel", "hero.atlas", 1);
     node->setAnimation(0, "hit", false);
