@@ -130,7 +130,7 @@ void PhysicsBody::enterWorld(PhysicsWorld& world, b2Body& body, float scale) {
     body.SetFixedRotation(!rotationEnabled_);
     applyMass();
     body.SetLinearVelocity(toMeters(velocity_));
-    body.SetAngularVelocity(-degreesToRadians(angularVelocity_));
+    body.SetAngularVelocity(rotationEnabled_ ? -degreesToRadians(angularVelocity_) : 0.0f);
     placedPosition_ = getOwner()->getPosition();
     placedRotation_ = getOwner()->getRotation();
 }
@@ -175,8 +175,12 @@ void PhysicsBody::setGravityEnable(bool enabled) {
 }
 
 void PhysicsBody::setRotationEnable(bool enabled) {
+    if (enabled == rotationEnabled_) return;
     rotationEnabled_ = enabled;
-    if (body_) body_->SetFixedRotation(!enabled);
+    if (!body_) return;
+    body_->SetFixedRotation(!enabled);
+    // The node kept its own turn meanwhile; the body starts from it.
+    if (enabled) body_->SetTransform(body_->GetPosition(), physics_units::angleOf(getOwner()->getNodeToWorldTransform()));
 }
 
 void PhysicsBody::setMass(float mass) {
@@ -217,7 +221,8 @@ float PhysicsBody::getAngularVelocity() const {
 void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
     if (!std::isfinite(degreesPerSecond)) return;
     angularVelocity_ = clampf(degreesPerSecond, -kMaxSpeed, kMaxSpeed);
-    if (body_) body_->SetAngularVelocity(-degreesToRadians(angularVelocity_));
+    // The solver would still turn a body that may not rotate when told to spin.
+    if (body_) body_->SetAngularVelocity(rotationEnabled_ ? -degreesToRadians(angularVelocity_) : 0.0f);
 }
 
 Vec2 PhysicsBody::getPosition() const {
