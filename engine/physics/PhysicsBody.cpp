@@ -13,6 +13,8 @@ using namespace physics_units;
 
 namespace {
 
+constexpr float kMinMass = 0.001f;
+
 bool allFinite(const std::vector<Vec2>& points) {
     for (const Vec2& p : points)
         if (!isFinite(p)) return false;
@@ -184,19 +186,21 @@ void PhysicsBody::setRotationEnable(bool enabled) {
 }
 
 void PhysicsBody::setMass(float mass) {
-    mass_ = std::isfinite(mass) && mass > 0 ? std::min(mass, kMaxCoordinate) : 0.0f;
+    mass_ = std::isfinite(mass) && mass > 0 ? clampf(mass, kMinMass, kMaxCoordinate) : 0.0f;
     applyMass();
 }
 
 void PhysicsBody::applyMass() {
     if (!body_ || !isDynamic()) return;
     body_->ResetMassData();
-    if (mass_ <= 0) return;
     b2MassData data;
     body_->GetMassData(&data);
+    // A mass near 0 (asked for or from a tiny density) would overflow its inverse.
+    const float mass = mass_ > 0 ? mass_ : std::max(data.mass, kMinMass);
+    if (mass == data.mass) return;
     // The same spread of mass, scaled to the mass asked for.
-    data.I = data.mass > 0 ? data.I * (mass_ / data.mass) : 0.0f;
-    data.mass = mass_;
+    data.I = data.mass > 0 ? data.I * (mass / data.mass) : 0.0f;
+    data.mass = mass;
     body_->SetMassData(&data);
     if (!rotationEnabled_) body_->SetFixedRotation(true);
 }

@@ -65,7 +65,7 @@ public:
     bool isRotationEnabled() const { return rotationEnabled_; }
     void setRotationEnable(bool enabled);
     // A mass above 0 replaces the one the densities give (the spread of mass is kept);
-    // anything else goes back to the densities.
+    // anything else goes back to the densities. Masses are kept within 0.001..100000.
     void setMass(float mass);
     float getMass() const;
 

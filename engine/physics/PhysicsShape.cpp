@@ -10,7 +10,12 @@ namespace engine {
 using namespace physics_units;
 
 namespace {
-float nonNegative(float value, float current) { return std::isfinite(value) ? std::max(value, 0.0f) : current; }
+// Beyond these the solver's impulses overflow; no material is anywhere near them.
+constexpr float kMaxDensity = 10000.0f;
+constexpr float kMaxRestitution = 4.0f;
+constexpr float kMaxFriction = 10.0f;
+
+float within(float value, float most, float current) { return std::isfinite(value) ? clampf(value, 0.0f, most) : current; }
 }  // namespace
 
 PhysicsShape::PhysicsShape(Kind kind, const PhysicsMaterial& material, float border, float radius,
@@ -22,18 +27,18 @@ PhysicsShape::PhysicsShape(Kind kind, const PhysicsMaterial& material, float bor
 }
 
 void PhysicsShape::setDensity(float density) {
-    material_.density = nonNegative(density, material_.density);
+    material_.density = within(density, kMaxDensity, material_.density);
     // The body's mass is worked out again when it next enters the world or is set.
     for (b2Fixture* fixture : fixtures_) fixture->SetDensity(material_.density);
 }
 
 void PhysicsShape::setRestitution(float restitution) {
-    material_.restitution = nonNegative(restitution, material_.restitution);
+    material_.restitution = within(restitution, kMaxRestitution, material_.restitution);
     applyMaterial();
 }
 
 void PhysicsShape::setFriction(float friction) {
-    material_.friction = nonNegative(friction, material_.friction);
+    material_.friction = within(friction, kMaxFriction, material_.friction);
     applyMaterial();
 }
 

@@ -26,7 +26,8 @@ public:
     float getDensity() const { return material_.density; }
     float getRestitution() const { return material_.restitution; }
     float getFriction() const { return material_.friction; }
-    // Non-finite values are ignored; negative ones taken as 0.
+    // Non-finite values are ignored; the rest are clamped to 0..10000 (density), 0..4
+    // (restitution) and 0..10 (friction).
     void setDensity(float density);
     void setRestitution(float restitution);
     void setFriction(float friction);

@@ -65,6 +65,16 @@ struct PhysicsWorld::Solver : b2ContactListener, b2ContactFilter {
         begins.push_back(Begin{RefPtr<PhysicsBody>(bodyA), RefPtr<PhysicsBody>(bodyB), a, b});
     }
 
+    // Bounce and grip of a pair are the product of the two shapes' (the solver would take the
+    // larger bounce), so that a lively ball on a damped peg bounces less than on a lively
+    // one; set on every step of the touch, as either shape may change meanwhile.
+    void PreSolve(b2Contact* contact, const b2Manifold*) override {
+        const PhysicsShape* a = shapeOf(contact->GetFixtureA());
+        const PhysicsShape* b = shapeOf(contact->GetFixtureB());
+        contact->SetRestitution(a->getRestitution() * b->getRestitution());
+        contact->SetFriction(a->getFriction() * b->getFriction());
+    }
+
     b2World world;
     std::vector<Begin> begins;
 };

@@ -157,5 +157,32 @@ TEST_F(PhysicsFollowTest, GravityRotationAndMassSwitchesTakeEffect) {
     EXPECT_FLOAT_EQ(body->getMass(), densityMass);
 }
 
+TEST_F(PhysicsFollowTest, ABounceTakesTheProductOfBothShapesRestitutionSetBeforeOrAfterTheyMeet) {
+    const struct {
+        float ball, floor;
+        bool setAfterJoining;
+    } cases[] = {{1.0f, 0.5f, false}, {0.5f, 1.0f, false}, {0.8f, 0.8f, true}, {1.1f, 0.8f, true}};
+    constexpr float kDrop = 200;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ball << " on " << c.floor);
+        startPhysicsScene();
+        PhysicsBody* floorBody = staticBox(Size(300, 20));
+        Node* dropped = ball(10, Vec2(360, 410 + 10 + kDrop), c.setAfterJoining ? 0.0f : c.ball);
+        place(floorBody, Vec2(360, 400));
+        PhysicsShape* ballShape = bodyOf(dropped)->getShape(0);
+        floorBody->getShape(0)->setRestitution(c.floor);
+        if (c.setAfterJoining) ballShape->setRestitution(c.ball);
+        bool bounced = false;
+        float rebound = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            stepFrames(1);
+            bounced = bounced || bodyOf(dropped)->getVelocity().y > 0;
+            if (bounced) rebound = std::max(rebound, bodyOf(dropped)->getPosition().y - 10 - 410);
+        }
+        const float e = c.ball * c.floor;
+        EXPECT_NEAR(rebound, e * e * kDrop, 0.1f * kDrop);
+    }
+}
+
 }  // namespace
 }  // namespace physics_test
