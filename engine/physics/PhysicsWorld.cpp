@@ -137,7 +137,7 @@ void PhysicsWorld::update(float dt) {
         accumulated_ -= kStepSeconds;
         ++steps;
     }
-    if (steps == kMaxStepsPerFrame) accumulated_ = std::min(accumulated_, kStepSeconds - kSlack);
+    if (steps == kMaxStepsPerFrame) accumulated_ = 0;
     for (int i = 0; i < steps; ++i) stepOnce(steps - i);
 }
 

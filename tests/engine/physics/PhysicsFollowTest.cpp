@@ -2,6 +2,8 @@
 // what they meet); dynamic bodies place their nodes, whatever their parents do.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
@@ -155,6 +157,25 @@ TEST_F(PhysicsFollowTest, GravityRotationAndMassSwitchesTakeEffect) {
     EXPECT_FLOAT_EQ(body->getMass(), 250);
     body->setMass(0);
     EXPECT_FLOAT_EQ(body->getMass(), densityMass);
+}
+
+TEST_F(PhysicsFollowTest, TheWorldStepsInFixedSixtiethsAndAtMostFourInOneFrame) {
+    const struct {
+        std::vector<float> frames;
+        unsigned long steps;
+    } cases[] = {
+        {{1 / 60.0f, 1 / 60.0f, 1 / 60.0f}, 3},
+        {{1 / 120.0f, 1 / 120.0f, 1 / 120.0f}, 1},
+        {{1 / 30.0f}, 2},
+        {{1.0f, 1 / 60.0f}, 5},  // the long frame's time beyond four steps is dropped
+        {{0, -1, std::numeric_limits<float>::quiet_NaN()}, 0},
+    };
+    for (const auto& c : cases) {
+        startPhysicsScene();
+        const unsigned long before = world()->getStepCount();
+        for (float dt : c.frames) world()->update(dt);
+        EXPECT_EQ(world()->getStepCount() - before, c.steps) << c.frames.size() << " frames from " << c.frames[0];
+    }
 }
 
 TEST_F(PhysicsFollowTest, ABounceTakesTheProductOfBothShapesRestitutionSetBeforeOrAfterTheyMeet) {

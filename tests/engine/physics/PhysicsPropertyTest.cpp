@@ -136,6 +136,7 @@ TEST_F(PhysicsPropertyTest, BadGeometryMakesNoBodyAndExtremeGeometryIsClamped) {
     tiny->setVelocity(Vec2(kNaN, 1));
     tiny->setAngularVelocity(kInf);
     tiny->setMass(kNaN);
+    huge->setMass(1e-38f);  // its inverse would overflow
     tiny->setPosition(Vec2(kInf, 0));
     tiny->getShape(0)->setRestitution(kNaN);
     tiny->getShape(0)->setFriction(-1);
@@ -146,6 +147,7 @@ TEST_F(PhysicsPropertyTest, BadGeometryMakesNoBodyAndExtremeGeometryIsClamped) {
     stepFrames(120);
     EXPECT_TRUE(std::isfinite(tiny->getPosition().x) && std::isfinite(tiny->getPosition().y));
     EXPECT_TRUE(std::isfinite(node->getPosition().x));
+    EXPECT_TRUE(std::isfinite(huge->getPosition().x) && std::isfinite(huge->getPosition().y));
 }
 
 }  // namespace
