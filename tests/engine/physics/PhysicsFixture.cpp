@@ -43,7 +43,7 @@ ContactLog::ContactLog(PhysicsWorld* world, Node* owner) : listener_(EventListen
         if (then) then(contact);
         return true;
     };
-    world->addContactListener(listener_, owner);
+    world->addContactListener(listener_.get(), owner);
 }
 
 }  // namespace physics_test

@@ -40,13 +40,13 @@ class ContactLog {
 public:
     ContactLog(engine::PhysicsWorld* world, engine::Node* owner);
     const std::vector<std::pair<int, int>>& begins() const { return begins_; }
-    engine::EventListenerPhysicsContact* listener() const { return listener_; }
+    engine::EventListenerPhysicsContact* listener() const { return listener_.get(); }
     // Runs after each begin is noted.
     std::function<void(engine::PhysicsContact&)> then;
 
 private:
     std::vector<std::pair<int, int>> begins_;
-    engine::EventListenerPhysicsContact* listener_;
+    engine::RefPtr<engine::EventListenerPhysicsContact> listener_;  // held: the test asks it after its node is gone
 };
 
 }  // namespace physics_test
