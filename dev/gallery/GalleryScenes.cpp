@@ -5,6 +5,7 @@
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/LobbyGallery.h"
+#include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/PopupGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
 #include "engine/core/Scene.h"
@@ -29,6 +30,7 @@ void registerGalleryScenes() {
     registerGalleryScene("hud", createHudGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
+    registerGalleryScene("physics", createPhysicsGalleryScene);
     registerGalleryScene("settings", createSettingsGalleryScene);
 }
 

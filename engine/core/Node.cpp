@@ -6,6 +6,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/core/ChildSnapshot.h"
 #include "engine/core/Director.h"
+#include "engine/core/NodeComponent.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
@@ -32,6 +33,7 @@ Node::~Node() {
         director->getScheduler().resumeTarget(this);
         director->getEventDispatcher().removeEventListenersForTarget(this);
     }
+    setComponent(nullptr);
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->invalidateWorldTransform();
@@ -162,6 +164,26 @@ Scene* Node::getScene() const {
     const Node* top = this;
     while (top->parent_) top = top->parent_;
     return dynamic_cast<Scene*>(const_cast<Node*>(top));
+}
+
+void Node::setComponent(NodeComponent* component) {
+    if (component == component_) return;
+    if (component) {
+        component->retain();
+        if (component->owner_) component->owner_->setComponent(nullptr);
+    }
+    NodeComponent* old = component_;
+    component_ = nullptr;
+    if (old) {
+        if (running_) old->onOwnerExit();
+        old->owner_ = nullptr;
+        old->release();
+    }
+    component_ = component;
+    if (component) {
+        component->owner_ = this;
+        if (running_) component->onOwnerEnter();
+    }
 }
 
 // --- order --------------------------------------------------------------------------------
@@ -324,6 +346,7 @@ void forEachHeldChild(const std::vector<Node*>& children, Visit&& visit) {
 void Node::onEnter() {
     running_ = true;
     resume();
+    if (component_) component_->onOwnerEnter();
     forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this && !child->running_) child->onEnter();
     });
@@ -344,6 +367,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     running_ = false;
+    if (component_) component_->onOwnerExit();
     forEachHeldChild(children_, [this](Node* child) {
         if (child->parent_ == this && child->running_) child->onExit();
     });

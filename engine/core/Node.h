@@ -13,6 +13,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class NodeComponent;
 struct TargetActions;
 class Renderer;
 class Scene;
@@ -64,6 +65,9 @@ public:
     void setName(const std::string& name) { name_ = name; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
+    // The node's one component (null when none). Setting one takes it off any other node first.
+    NodeComponent* getComponent() const { return component_; }
+    void setComponent(NodeComponent* component);
     void* getUserData() const { return userData_; }
     void setUserData(void* data) { userData_ = data; }
     Ref* getUserObject() const { return userObject_.get(); }
@@ -253,6 +257,7 @@ private:
     // What the action manager has running on this node (null while nothing runs): starting or
     // stopping actions finds it without a lookup by address.
     TargetActions* actions_ = nullptr;
+    NodeComponent* component_ = nullptr;  // retained
 };
 
 }  // namespace engine

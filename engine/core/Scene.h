@@ -4,11 +4,22 @@
 
 namespace engine {
 
+class PhysicsWorld;
+
 class Scene : public Node {
 public:
     ENGINE_CREATE_FUNC(Scene)
     bool init() override;
     const char* typeName() const override { return "Scene"; }
+
+    // A scene that owns a physics world, stepped while the scene runs (engine/physics).
+    static Scene* createWithPhysics();
+    bool initWithPhysics();
+    // Null for a plain scene.
+    PhysicsWorld* getPhysicsWorld() const;
+
+private:
+    RefPtr<Ref> physicsWorld_;
 };
 
 class Layer : public Node {

@@ -16,7 +16,7 @@ class Touch;
 
 class EventListener : public Ref {
 public:
-    enum class Type { TouchOneByOne, Keyboard };
+    enum class Type { TouchOneByOne, Keyboard, PhysicsContact };
 
     Type getType() const { return type_; }
     // A disabled listener stays registered but is skipped.
