@@ -7,6 +7,7 @@
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/PopupGallery.h"
+#include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
 #include "engine/core/Scene.h"
 
@@ -26,6 +27,8 @@ void registerGalleryScene(const std::string& name, GallerySceneFactory factory) 
 // Each subsystem adds its scenes here, one line each.
 void registerGalleryScenes() {
     registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
+    registerGalleryScene("camera", createCameraGalleryScene);
+    registerGalleryScene("dice3d", createDice3dGalleryScene);
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/ActionMove.h"
+#include "engine/actions/ActionMove3D.h"
 #include "engine/actions/ActionProgress.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/actions/PercentTarget.h"

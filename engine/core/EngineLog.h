@@ -60,6 +60,7 @@ inline constexpr const char* kAssetFont = "font";
 inline constexpr const char* kAssetLevel = "level";
 inline constexpr const char* kAssetSound = "sound";
 inline constexpr const char* kAssetParticle = "particle";
+inline constexpr const char* kAssetModel = "model";
 
 // "asset <kind> <path>: <reason>", once per kind and path.
 void logAssetFailure(const char* kind, std::string_view path, std::string_view reason);

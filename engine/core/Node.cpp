@@ -8,6 +8,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/NodeComponent.h"
 #include "engine/core/Renderer.h"
+#include "engine/core/Rotation3D.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
@@ -265,6 +266,18 @@ Rect Node::getBoundingBox() const {
 void Node::rebuildLinearTransform() const {
     // parent <- translate(position) * rotate(-rotation) * skew * scale * translate(-anchor)
     AffineTransform& t = localTransform_;
+    if (rotation3D_.x != 0 || rotation3D_.y != 0) {
+        // A tilted flat node shows the plane's turn seen straight on: the x and y rows of the
+        // 3-D turn, applied to its x and y columns. The flat path below stays as it always was.
+        const Mat3 turn = rotationMatrix(rotation3D_);
+        const AffineTransform flat{turn.m[0][0], turn.m[1][0], turn.m[0][1], turn.m[1][1], 0, 0};
+        const AffineTransform skew{1, std::tan(degreesToRadians(skewY_)), std::tan(degreesToRadians(skewX_)), 1, 0, 0};
+        const AffineTransform scale{scaleX_, 0, 0, scaleY_, 0, 0};
+        t = flat * skew * scale;
+        linearDirty_ = false;
+        offsetDirty_ = true;
+        return;
+    }
     float radians = degreesToRadians(-rotation3D_.z);
     float c = std::cos(radians), s = std::sin(radians);
     t.a = c * scaleX_;

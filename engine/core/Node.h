@@ -107,8 +107,9 @@ public:
     void setScale(float sx, float sy);
     virtual void setScaleX(float s) { setScale(s, scaleY_); }
     virtual void setScaleY(float s) { setScale(scaleX_, s); }
-    // Degrees, clockwise-positive. The 3-D rotation is kept for nodes that draw in depth;
-    // its z component is the same as the 2-D rotation.
+    // Degrees, clockwise-positive. The 3-D rotation's z component is the 2-D rotation; a flat
+    // node turned about x or y draws its plane as seen straight on (engine/core/Rotation3D.h
+    // gives the sense and order), a Sprite3D in depth.
     float getRotation() const { return rotation3D_.z; }
     virtual void setRotation(float degrees) { setRotation3D(Vec3(rotation3D_.x, rotation3D_.y, degrees)); }
     const Vec3& getRotation3D() const { return rotation3D_; }

@@ -12,6 +12,39 @@ bool Scene::init() {
     return true;
 }
 
+Camera* Scene::getDefaultCamera() {
+    if (!camera_) {
+        camera_ = Camera::create(Director::getInstance()->getWinSize());
+        if (camera_ && isRunning()) camera_->onEnter();
+    }
+    return camera_.get();
+}
+
+void Scene::onEnter() {
+    Node::onEnter();
+    if (camera_) camera_->onEnter();
+}
+
+void Scene::onExit() {
+    if (camera_) camera_->onExit();
+    Node::onExit();
+}
+
+void Scene::cleanup() {
+    if (camera_) camera_->cleanup();
+    Node::cleanup();
+}
+
+void Scene::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+                  const Color3B& parentColor) {
+    if (!camera_ || camera_->isAtDefault()) {
+        Node::visit(renderer, parentTransform, parentOpacity, parentColor);
+        return;
+    }
+    AffineTransform view;
+    if (camera_->viewTransform(view)) Node::visit(renderer, parentTransform * view, parentOpacity, parentColor);
+}
+
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
     setAnchorPoint(Vec2(0.5f, 0.5f));

@@ -1,5 +1,6 @@
 #pragma once
 // Scenes are the roots the Director runs; layers are full-screen containers for panels.
+#include "engine/core/Camera.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -18,8 +19,22 @@ public:
     // Null for a plain scene.
     PhysicsWorld* getPhysicsWorld() const;
 
+
+    // Made on first use, at its default place; it enters, leaves and is cleaned up with the
+    // scene, so actions run on it while the scene runs. It is no child of the scene.
+    Camera* getDefaultCamera();
+    // The camera if one was made; null means the default view.
+    Camera* getDefaultCameraIfMade() const { return camera_.get(); }
+    void onEnter() override;
+    void onExit() override;
+    void cleanup() override;
+    // Draws the scene through its camera; a camera at its default place changes nothing.
+    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+               const Color3B& parentColor) override;
+
 private:
     RefPtr<Ref> physicsWorld_;
+    RefPtr<Camera> camera_;
 };
 
 class Layer : public Node {

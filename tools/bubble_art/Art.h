@@ -19,6 +19,9 @@ bool writeLayouts(const std::string& outDir, const std::vector<std::string>& nam
 // "entry<n>" for every other one. Empty when the list cannot be read.
 std::vector<std::string> readLayoutNames(const std::string& listPath);
 
+// Writes the die's texture and box model under `outDir`. False when a file could not be written.
+bool writeDie(const std::string& outDir);
+
 // Creates the folders of `path` and writes `bytes`.
 bool writeFile(const std::string& path, const std::string& bytes);
 

@@ -1,5 +1,6 @@
 // Writes the placeholder art of the bubbles into the runtime tree: the pictures (PNG, drawn
-// here) and the bubble layouts, named through the layout-name table's readable list.
+// here), the die of the 3-D sprite and the bubble layouts, named through the layout-name
+// table's readable list.
 //
 //   bubble_art --names assets/layout-names.txt --out <runtime dir>
 //
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bubble_art: cannot read %s\n", names.c_str());
         return 1;
     }
-    if (!bubble_art::writeImages(out) || !bubble_art::writeLayouts(out, table)) {
+    if (!bubble_art::writeImages(out) || !bubble_art::writeLayouts(out, table) || !bubble_art::writeDie(out)) {
         std::fprintf(stderr, "bubble_art: cannot write under %s\n", out.c_str());
         return 1;
     }
