@@ -19,7 +19,6 @@ public:
     // Null for a plain scene.
     PhysicsWorld* getPhysicsWorld() const;
 
-
     // Made on first use, at its default place; it enters, leaves and is cleaned up with the
     // scene, so actions run on it while the scene runs. It is no child of the scene.
     Camera* getDefaultCamera();
