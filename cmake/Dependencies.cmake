@@ -5,6 +5,8 @@ find_package(SQLite3 REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
+# The art tool draws SVG with librsvg on cairo and writes JPEG through gdk-pixbuf.
+pkg_check_modules(ART_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0)
 # FindJNI does not search Debian's JDK folders (/usr/lib/jvm/java-N-openjdk-ARCH) unless
 # JAVA_HOME is known: take it from the javac on the path. Only the headers are needed.
 if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})

@@ -8,6 +8,8 @@ PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev sqlite3 libcjson-dev libtinyxml2-dev libbox2d-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The art tool: SVG drawn by librsvg on cairo, JPEG through gdk-pixbuf.
+  librsvg2-dev libcairo2-dev libgdk-pixbuf-2.0-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
   # Fonts of the languages whose scripts DejaVu does not cover (assets/fonts.txt).
@@ -15,14 +17,24 @@ PACKAGES=(
   fonts-tibetan-machine fonts-lohit-deva
 )
 
+# The icon sets the art is made from are npm packages (assets/art/package.json, pinned by its
+# lock file); npm comes from Debian when the machine has none.
+command -v npm >/dev/null 2>&1 || PACKAGES+=(nodejs npm)
+
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -ne 0 ]; then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -q
+  $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -q
-$SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+art="$(dirname "$0")/../assets/art"
+if ! cmp -s "$art/package-lock.json" "$art/node_modules/.installed-lock.json"; then
+  npm ci --prefix "$art" --no-audit --no-fund --loglevel=error
+  cp "$art/package-lock.json" "$art/node_modules/.installed-lock.json"
+fi

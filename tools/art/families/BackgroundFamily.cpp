@@ -1,0 +1,7 @@
+#include "tools/art/families/FamilyList.h"
+
+namespace art {
+
+Pictures backgroundFamily(const IconSets&) { return {}; }
+
+}  // namespace art
