@@ -12,6 +12,8 @@ PACKAGES=(
   librsvg2-dev libcairo2-dev libgdk-pixbuf-2.0-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
+  # The western face of every panel and counter: bold, open and legible at phone size.
+  fonts-sil-andika
   # Fonts of the languages whose scripts DejaVu does not cover (assets/fonts.txt).
   fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lao fonts-khmeros fonts-sil-padauk
   fonts-tibetan-machine fonts-lohit-deva

@@ -180,14 +180,27 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
         float x = 0;
         if (detail.hAlign == 1) x = (detail.box.width - width) / 2;
         else if (detail.hAlign == 2) x = detail.box.width - width;
-        Rect rect(x, top - lineH * static_cast<float>(i + 1), width, lineH);
         const SdlText::Line* rendered =
             text_.renderLine(line, detail.font, pixels, color, detail.outlineColor, outlinePixels);
         if (!rendered || !rendered->texture) continue;
-        if (outlinePixels > 0) {
-            const float pad = static_cast<float>(outlinePixels) / ppu;
-            rect = Rect(rect.origin.x - pad, rect.origin.y - pad, rect.size.width + 2 * pad, rect.size.height + 2 * pad);
+        // The measured slot is the layout's; the face draws its own widths in it, kept in
+        // proportion (a narrower face is not stretched to the table's advances), and squeezed
+        // only where it would leave the box.
+        const float pad = static_cast<float>(outlinePixels) / ppu;
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(rendered->texture, nullptr, nullptr, &texW, &texH);
+        float drawn = width;
+        if (texW > 0 && texH > 0) {
+            drawn = static_cast<float>(texW) * (lineH + 2 * pad) / static_cast<float>(texH) - 2 * pad;
+            const float limit = detail.box.width > 0 ? detail.box.width : drawn;
+            drawn = std::max(0.0f, std::min(drawn, limit));
         }
+        // A label sized to its own text (its box is the measured line) stays centred on it;
+        // in a wider area the alignment holds.
+        const bool ownSize = !(detail.box.width > width + 0.5f);
+        if (detail.hAlign == 2) x += width - drawn;
+        else if (detail.hAlign == 1 || ownSize) x += (width - drawn) / 2;
+        Rect rect(x - pad, top - lineH * static_cast<float>(i + 1) - pad, drawn + 2 * pad, lineH + 2 * pad);
         Color4B tint = rendered->colored ? Color4B(255, 255, 255, color.a) : color;
         drawRect(rendered->texture, detail.transform, rect, tint);
     }
