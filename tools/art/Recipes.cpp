@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,8 +70,16 @@ bool fillTemplate(const std::string& text, const std::vector<std::pair<std::stri
                 error = "unknown icon " + *ref;
                 return false;
             }
-            out += placeIcon(*icon, std::stod(words[2]), std::stod(words[3]), std::stod(words[4]),
-                             std::stod(words[5]));
+            double box[4];
+            for (int k = 0; k < 4; ++k) {
+                char* end = nullptr;
+                box[k] = std::strtod(words[2 + k].c_str(), &end);
+                if (end == words[2 + k].c_str() || *end) {
+                    error = "not a number in {{" + slot + "}}";
+                    return false;
+                }
+            }
+            out += placeIcon(*icon, box[0], box[1], box[2], box[3]);
         } else {
             const size_t bar = slot.find('|');
             const std::string key = slot.substr(0, bar);

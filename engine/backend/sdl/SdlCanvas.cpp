@@ -167,6 +167,18 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
                                   ? std::max(1, static_cast<int>(std::lround(detail.outlineSize * ppu)))
                                   : 0;
 
+    // The measured lines are the layout's; the face draws its own widths, kept in proportion (a
+    // narrower face is not stretched to the table's advances) and squeezed only where a line
+    // would leave the box. So the lines are rendered first and placed as a block after.
+    struct PlacedLine {
+        const SdlText::Line* rendered;
+        float measured;
+        float drawn;
+        size_t row;
+    };
+    std::vector<PlacedLine> placed;
+    const float pad = static_cast<float>(outlinePixels) / ppu;
+    float widestMeasured = 0, widestDrawn = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
@@ -177,32 +189,39 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
         if (emWidth * static_cast<float>(pixels) > kMaxLinePixels)
             pixels = std::max(2, static_cast<int>(kMaxLinePixels / emWidth));
         if (detail.box.width > 0 && width > detail.box.width) width = detail.box.width;  // squeezed into the box
-        float x = 0;
-        if (detail.hAlign == 1) x = (detail.box.width - width) / 2;
-        else if (detail.hAlign == 2) x = detail.box.width - width;
         const SdlText::Line* rendered =
             text_.renderLine(line, detail.font, pixels, color, detail.outlineColor, outlinePixels);
         if (!rendered || !rendered->texture) continue;
-        // The measured slot is the layout's; the face draws its own widths in it, kept in
-        // proportion (a narrower face is not stretched to the table's advances), and squeezed
-        // only where it would leave the box.
-        const float pad = static_cast<float>(outlinePixels) / ppu;
         int texW = 0, texH = 0;
         SDL_QueryTexture(rendered->texture, nullptr, nullptr, &texW, &texH);
         float drawn = width;
         if (texW > 0 && texH > 0) {
             drawn = static_cast<float>(texW) * (lineH + 2 * pad) / static_cast<float>(texH) - 2 * pad;
-            const float limit = detail.box.width > 0 ? detail.box.width : drawn;
-            drawn = std::max(0.0f, std::min(drawn, limit));
+            if (detail.box.width > 0) drawn = std::min(drawn, detail.box.width);
+            drawn = std::max(0.0f, drawn);
         }
-        // A label sized to its own text (its box is the measured line) stays centred on it;
-        // in a wider area the alignment holds.
-        const bool ownSize = !(detail.box.width > width + 0.5f);
-        if (detail.hAlign == 2) x += width - drawn;
-        else if (detail.hAlign == 1 || ownSize) x += (width - drawn) / 2;
-        Rect rect(x - pad, top - lineH * static_cast<float>(i + 1) - pad, drawn + 2 * pad, lineH + 2 * pad);
-        Color4B tint = rendered->colored ? Color4B(255, 255, 255, color.a) : color;
-        drawRect(rendered->texture, detail.transform, rect, tint);
+        placed.push_back({rendered, width, drawn, i});
+        widestMeasured = std::max(widestMeasured, width);
+        widestDrawn = std::max(widestDrawn, drawn);
+    }
+    // A label sized to its own text (its box is its widest measured line) keeps its block of
+    // lines centred on that box; in a wider area each line keeps the alignment asked for.
+    const bool ownSize = !(detail.box.width > widestMeasured + 0.5f);
+    const float boxWidth = detail.box.width > 0 ? detail.box.width : widestMeasured;
+    for (const PlacedLine& p : placed) {
+        float x = 0;
+        if (ownSize) {
+            x = (boxWidth - widestDrawn) / 2;
+            if (detail.hAlign == 1) x += (widestDrawn - p.drawn) / 2;
+            else if (detail.hAlign == 2) x += widestDrawn - p.drawn;
+        } else if (detail.hAlign == 1) {
+            x = (detail.box.width - p.drawn) / 2;
+        } else if (detail.hAlign == 2) {
+            x = detail.box.width - p.drawn;
+        }
+        Rect rect(x - pad, top - lineH * static_cast<float>(p.row + 1) - pad, p.drawn + 2 * pad, lineH + 2 * pad);
+        Color4B tint = p.rendered->colored ? Color4B(255, 255, 255, color.a) : color;
+        drawRect(p.rendered->texture, detail.transform, rect, tint);
     }
 }
 

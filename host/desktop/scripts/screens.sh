@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Takes one of the game's screens headless at 720 x 1280 for people to look at, as a player
+# reaches it, and fails when the run asked for a picture the runtime tree does not have.
+#   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME
+# NAME: first_launch level1_aim level_won level_lost lobby30 settings coin_store lives_refill
+#       level1500. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed).
+set -euo pipefail
+runner=$1
+out=$2
+name=$3
+here=$(cd "$(dirname "$0")" && pwd)
+scripts="$here/../check/screens"
+data="$out/$name-data"
+rm -rf "$data"
+mkdir -p "$out"
+export SDL_AUDIODRIVER=dummy
+unset DISPLAY WAYLAND_DISPLAY
+run() { "$runner" --headless --size 720x1280 --data-dir "$data" "$@" >>"$out/$name.log" 2>&1; }
+: >"$out/$name.log"
+# A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
+seed30() { run --level 30 --frames 5; }
+case "$name" in
+  first_launch) run --frames 200 --screenshot "$out/$name.png" ;;
+  level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$name.png" ;;
+  level_won)
+    run --bot 1 --script "$here/../check/level1.script" --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$name.png" ;;
+  level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$name.png" ;;
+  lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$name.png" ;;
+  settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$name.png" ;;
+  coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$name.png" ;;
+  lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$name.png" ;;
+  level1500) run --level 1500 --frames 240 --screenshot "$out/$name.png" ;;
+  *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
+esac
+test -s "$out/$name.png"
+if grep "asset picture .*: missing" "$out/$name.log"; then
+  echo "screens.sh: $name asked for pictures the runtime tree does not have" >&2
+  exit 1
+fi
