@@ -13,6 +13,7 @@
 #include "engine/services/SettingsStore.h"
 #include "game/app/FeatureList.h"
 #include "game/app/PanelList.h"
+#include "game/app/PictureAtlases.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
@@ -158,6 +159,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     // 3. Asset folders.
     engine::FileUtils::instance().addSearchPath("help_later");
     engine::FileUtils::instance().addSearchPath("careless_shine");
+    loadPictureAtlases();
 
     // 4. Texts and layout names.
     loadStringTables();

@@ -44,33 +44,36 @@ bool writeJpeg(cairo_surface_t* surface, const std::string& path, std::string& e
 
 }  // namespace
 
-bool renderSvg(const std::string& svg, int width, int height, const std::string& outPath, std::string& error) {
+cairo_surface_t* drawSvg(const std::string& svg, int width, int height, std::string& error) {
     GError* gerror = nullptr;
     RsvgHandle* handle =
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &gerror);
     if (!handle) {
         error = gerror ? gerror->message : "does not parse";
         if (gerror) g_error_free(gerror);
-        return false;
+        return nullptr;
     }
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
-    bool ok = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
+    const bool ok = rsvg_handle_render_document(handle, cr, &viewport, &gerror);
     if (!ok) error = gerror ? gerror->message : "cannot draw";
     if (gerror) g_error_free(gerror);
     cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    if (ok) {
-        if (endsWith(outPath, ".jpg")) ok = writeJpeg(surface, outPath, error);
-        else if (cairo_surface_write_to_png(surface, outPath.c_str()) != CAIRO_STATUS_SUCCESS) {
-            ok = false;
-            error = "cannot write";
-        }
-    }
-    cairo_surface_destroy(surface);
     g_object_unref(handle);
-    return ok;
+    cairo_surface_flush(surface);
+    if (!ok) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+bool writeSurface(cairo_surface_t* surface, const std::string& outPath, std::string& error) {
+    if (endsWith(outPath, ".jpg")) return writeJpeg(surface, outPath, error);
+    if (cairo_surface_write_to_png(surface, outPath.c_str()) == CAIRO_STATUS_SUCCESS) return true;
+    error = "cannot write";
+    return false;
 }
 
 }  // namespace art

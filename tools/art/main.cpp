@@ -1,7 +1,8 @@
 // Renders the game's pictures into the runtime tree: the recipe files' pictures and the code
 // families', each SVG drawn at its pixel size with librsvg. Also writes what provides every
 // picture (art/provided.tsv, read by the manifest check) and the icon sets' credits
-// (art/credits.tsv, shown by the credits panel).
+// (art/credits.tsv, shown by the credits panel), and packs the board's frames into atlases
+// (art/atlases.txt lists them for the game to load).
 //
 //   art_render --art assets/art --icons <folder of the icon sets> --out <runtime dir>
 //
@@ -14,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
+
+#include "tools/art/AtlasPacker.h"
 #include "tools/art/Families.h"
 #include "tools/art/IconSets.h"
 #include "tools/art/Recipes.h"
@@ -49,16 +53,23 @@ int main(int argc, char** argv) {
         if (!fresh) errors.push_back(p.name + ": given by " + it->second + " and by " + p.source);
     }
     int written = 0;
+    art::AtlasPacker atlases;
     for (const art::Picture& p : pictures) {
         const std::filesystem::path path = std::filesystem::path(out) / p.name;
         std::error_code ec;
         std::filesystem::create_directories(path.parent_path(), ec);
         std::string error;
-        if (!art::renderSvg(p.svg, p.width, p.height, path.string(), error))
+        cairo_surface_t* surface = art::drawSvg(p.svg, p.width, p.height, error);
+        if (surface && art::writeSurface(surface, path.string(), error)) {
+            ++written;
+            if (const std::string atlas = art::atlasFor(p.name); !atlas.empty()) atlases.add(atlas, p.name, surface);
+        } else {
             errors.push_back(p.name + " (" + p.source + "): " + error);
-        else ++written;
+        }
+        if (surface) cairo_surface_destroy(surface);
     }
     std::filesystem::create_directories(std::filesystem::path(out) / "art");
+    atlases.write(out, errors);
     std::ofstream list(std::filesystem::path(out) / "art" / "provided.tsv");
     list << "# picture\tprovided by (written by art_render)\n";
     for (const auto& [name, source] : provider) list << name << '\t' << source << '\n';
