@@ -26,11 +26,6 @@ const Rgba kColors[9] = {{228, 45, 45, 255},  {250, 206, 30, 255}, {46, 186, 72,
                           {250, 140, 30, 255}, {40, 206, 220, 255}, {220, 220, 220, 255}};
 const char* const kLetters[9] = {"R", "Y", "G", "B", "V", "P", "O", "C", "?"};
 
-// The language flags: three bands from these colors, a different mix for each language.
-constexpr int kFlagCount = 30;
-const Rgba kFlagColors[6] = {{210, 40, 50, 255},  {250, 250, 250, 255}, {30, 80, 170, 255},
-                              {250, 200, 30, 255}, {30, 140, 70, 255},   {20, 20, 28, 255}};
-
 Rgba colorOf(int c) { return c >= 1 && c <= 9 ? kColors[c - 1] : kGrey; }
 
 struct Picture {
@@ -533,17 +528,6 @@ std::vector<Picture> pictures() {
         im.ring(kC, kC, 34, 44, {255, 255, 255, 210});
         im.circle(kC, kC, 10, {255, 255, 255, 230});
     });
-
-    // ---- language flags of the settings panel: bands across, or upright for every other one ----
-    for (int n = 1; n <= kFlagCount; ++n)
-        add("delegation/hide/menu_bg13_ui_" + std::to_string(n) + ".png", [n](Image& im) {
-            const int step = 1 + (n / 6) % 5;
-            for (int band = 0; band < 3; ++band) {
-                const Rgba color = kFlagColors[(n + band * step) % 6];
-                if (n % 2) im.rect(band * 32.0f, 0, (band + 1) * 32.0f, 64, color);
-                else im.rect(0, band * 64 / 3.0f, 96, (band + 1) * 64 / 3.0f, color);
-            }
-        }, 96, 64);
     return list;
 }
 
