@@ -1,5 +1,5 @@
 // The aim display in each of its styles (guide line, moving dots, bounce rings, the pointer
-// and the end marker at the landing cell) and what sits around the launcher: its base, the
+// and the marker round the shooter) and what sits around the launcher: its base, the
 // shots ring, the halo of the current bubble and the booster charge gauges.
 #include <cmath>
 #include <string>
@@ -101,36 +101,34 @@ Picture pointer(const std::string& name, const std::string& colour) {
     return bubble::picture(kDir + name + ".png", doc, 48, 96, 48, 96);
 }
 
-// The end marker at the landing cell: a target ring with four ticks.
+// The marker around the shooter in the style's colour: a soft glowing ring.
 Picture endMarker(int n, const std::string& colour) {
     Doc doc;
     const std::string fill = paint(doc, colour);
-    doc.body += "<circle cx=\"60\" cy=\"60\" r=\"48\" fill=\"#FFFFFF\" fill-opacity=\"0.12\" stroke=\"" + fill +
-                "\" stroke-width=\"7\" stroke-dasharray=\"20 5.13\"/><circle cx=\"60\" cy=\"60\" r=\"48\" fill=\"none\" "
-                "stroke=\"#FFFFFF\" stroke-opacity=\"0.8\" stroke-width=\"2\"/>";
-    for (int k = 0; k < 4; ++k)
-        doc.body += "<path d=\"M60,4 V18\" stroke=\"#FFFFFF\" stroke-width=\"5\" stroke-linecap=\"round\" "
-                    "transform=\"rotate(" + std::to_string(k * 90) + " 60 60)\"/>";
+    doc.body += "<circle cx=\"60\" cy=\"60\" r=\"52\" fill=\"none\" stroke=\"" + fill + "\" stroke-width=\"9\" "
+                "stroke-opacity=\"0.35\"/><circle cx=\"60\" cy=\"60\" r=\"52\" fill=\"none\" stroke=\"" + fill +
+                "\" stroke-width=\"3\"/>";
     return bubble::picture(kDir + "end_marker_" + std::to_string(n) + ".png", doc);
 }
 
+// The launcher turns with the aim: a round base with the nozzle up.
 Picture launcher() {
     Doc doc;
     doc.defs += "<linearGradient id=\"metal\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#5B6FA8\"/>"
                 "<stop offset=\"1\" stop-color=\"#1F2A55\"/></linearGradient>"
                 "<radialGradient id=\"well\"><stop offset=\"0.7\" stop-color=\"#141B3A\"/><stop offset=\"1\" "
                 "stop-color=\"#33447F\"/></radialGradient>";
-    doc.body += "<ellipse cx=\"65\" cy=\"104\" rx=\"56\" ry=\"18\" fill=\"#000\" opacity=\"0.25\"/>"
-                "<path d=\"M14,96 C14,60 36,40 65,40 C94,40 116,60 116,96 C116,110 14,110 14,96 Z\" fill=\"url(#metal)\" "
-                "stroke=\"#141B3A\" stroke-width=\"4\"/>"
-                "<circle cx=\"65\" cy=\"65\" r=\"42\" fill=\"url(#well)\" stroke=\"#E7A93B\" stroke-width=\"5\"/>"
-                "<circle cx=\"65\" cy=\"65\" r=\"36\" fill=\"none\" stroke=\"#FFE08A\" stroke-opacity=\"0.5\" stroke-width=\"2\"/>"
-                "<path d=\"M30,50 A40,40 0 0 1 62,26\" stroke=\"#FFFFFF\" stroke-opacity=\"0.45\" stroke-width=\"4\" "
+    doc.body += "<path d=\"M48,4 H82 L88,30 H42 Z\" fill=\"url(#metal)\" stroke=\"#141B3A\" stroke-width=\"3\" "
+                "stroke-linejoin=\"round\"/><rect x=\"44\" y=\"2\" width=\"42\" height=\"8\" rx=\"4\" fill=\"#E7A93B\" "
+                "stroke=\"#A8661E\" stroke-width=\"2\"/>"
+                "<circle cx=\"65\" cy=\"67\" r=\"50\" fill=\"url(#metal)\" stroke=\"#141B3A\" stroke-width=\"4\"/>"
+                "<circle cx=\"65\" cy=\"67\" r=\"40\" fill=\"url(#well)\" stroke=\"#E7A93B\" stroke-width=\"4\"/>"
+                "<path d=\"M30,50 A40,40 0 0 1 56,24\" stroke=\"#FFFFFF\" stroke-opacity=\"0.4\" stroke-width=\"4\" "
                 "fill=\"none\" stroke-linecap=\"round\"/>";
-    for (int k = 0; k < 5; ++k) {
-        const double a = kPi * (0.1 + 0.2 * k);
-        doc.body += "<circle cx=\"" + num(65 - 48 * std::cos(a)) + "\" cy=\"" + num(100 - 10 * std::sin(a)) +
-                    "\" r=\"3\" fill=\"#FFE08A\"/>";
+    for (int k = 0; k < 8; ++k) {
+        const double a = kPi / 4 * k + kPi / 8;
+        doc.body += "<circle cx=\"" + num(65 + 45 * std::cos(a)) + "\" cy=\"" + num(67 + 45 * std::sin(a)) +
+                    "\" r=\"2.5\" fill=\"#FFE08A\"/>";
     }
     return bubble::picture(kDir + "launcher.png", doc, 130, 130, 130, 130);
 }
@@ -146,6 +144,16 @@ Picture ringAround(const std::string& name, const std::string& stroke, const std
                 "stroke=\"" + stroke + "\" stroke-width=\"" + num(width) + "\"/><circle cx=\"75\" cy=\"75\" r=\"64\" "
                 "fill=\"none\" stroke=\"#FFFFFF\" stroke-opacity=\"0.6\" stroke-width=\"2\"/>";
     return bubble::picture(kDir + name + ".png", doc, 150, 150, 150, 150);
+}
+
+// The current bubble's halo: a soft white glow round the bubble, clear over it.
+Picture halo() {
+    Doc doc;
+    doc.defs += "<radialGradient id=\"halo\"><stop offset=\"0.4\" stop-color=\"#FFFFFF\" stop-opacity=\"0\"/>"
+                "<stop offset=\"0.55\" stop-color=\"#FFFFFF\" stop-opacity=\"0.45\"/>"
+                "<stop offset=\"1\" stop-color=\"#FFFFFF\" stop-opacity=\"0\"/></radialGradient>";
+    doc.body += "<circle cx=\"75\" cy=\"75\" r=\"75\" fill=\"url(#halo)\"/>";
+    return bubble::picture(kDir + "current_halo.png", doc, 150, 150, 150, 150);
 }
 
 Picture gaugeFill(const std::string& name, const std::string& colour) {
@@ -176,8 +184,8 @@ Pictures boardAimFamily(const IconSets&) {
     }
     for (int n = 1; n <= 6; ++n) out.push_back(endMarker(n, kMarkerColours[n - 1]));
     out.push_back(launcher());
-    out.push_back(ringAround("shots_ring", "#E7A93B", "#FFE08A", 8));
-    out.push_back(ringAround("current_halo", "#FFFFFF", "#FFFFFF", 4));
+    out.push_back(ringAround("shots_ring", "#E7A93B", "#FFE08A", 6));
+    out.push_back(halo());
     out.push_back(gaugeFrame());
     out.push_back(gaugeFill("gauge_red", "#EE4A4A"));
     out.push_back(gaugeFill("gauge_blue", "#3A8EF0"));
