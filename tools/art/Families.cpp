@@ -7,7 +7,11 @@ namespace art {
 const std::vector<Family>& families() {
     static const std::vector<Family> list = {
         {"bubbles", bubbleFamily},
+        {"bubble_kinds", bubbleKindFamily},
         {"board", boardFamily},
+        {"board_marks", boardMarkFamily},
+        {"board_aim", boardAimFamily},
+        {"die", dieFamily},
         {"backgrounds", backgroundFamily},
     };
     return list;

@@ -1,15 +1,10 @@
 #pragma once
-// The placeholder pictures of bubbles, kinds and overlays, and the layouts and skeleton-free
-// looks built from them. Every picture is drawn so that a board reads at a glance: colors
-// carry a letter, kinds a short word, overlays a shape of their own.
+// The bubble layouts and the die's box model. Their pictures are drawn by art_render (the
+// bubble, board and die families under tools/art/families).
 #include <string>
 #include <vector>
 
 namespace bubble_art {
-
-// Writes every picture under `outDir` (file names as the game asks for them). False when a
-// file could not be written.
-bool writeImages(const std::string& outDir);
 
 // Writes every bubble layout under `outDir`. `names` holds the layout-name table (entry n at
 // index n). False when a file could not be written.
@@ -19,7 +14,7 @@ bool writeLayouts(const std::string& outDir, const std::vector<std::string>& nam
 // "entry<n>" for every other one. Empty when the list cannot be read.
 std::vector<std::string> readLayoutNames(const std::string& listPath);
 
-// Writes the die's texture and box model under `outDir`. False when a file could not be written.
+// Writes the die's box model under `outDir`. False when a file could not be written.
 bool writeDie(const std::string& outDir);
 
 // Creates the folders of `path` and writes `bytes`.

@@ -1,6 +1,5 @@
-// Writes the placeholder art of the bubbles into the runtime tree: the pictures (PNG, drawn
-// here), the die of the 3-D sprite and the bubble layouts, named through the layout-name
-// table's readable list.
+// Writes the bubble layouts into the runtime tree, named through the layout-name table's
+// readable list, and the die's box model.
 //
 //   bubble_art --names assets/layout-names.txt --out <runtime dir>
 //
@@ -30,7 +29,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bubble_art: cannot read %s\n", names.c_str());
         return 1;
     }
-    if (!bubble_art::writeImages(out) || !bubble_art::writeLayouts(out, table) || !bubble_art::writeDie(out)) {
+    if (!bubble_art::writeLayouts(out, table) || !bubble_art::writeDie(out)) {
         std::fprintf(stderr, "bubble_art: cannot write under %s\n", out.c_str());
         return 1;
     }
