@@ -173,13 +173,15 @@ void boardPictures(Pictures& out, const IconSets& icons) {
 }
 
 // The ceiling across the board's top: a navy beam with gold trim and rivets.
+// The band is centred on the board's ceiling line, where the top row's edges touch: the beam
+// fills the half above it, and only its soft shadow falls on the bubbles below.
 Picture band(const std::string& name, int rivets) {
-    std::string body = "<rect x=\"0\" y=\"0\" width=\"720\" height=\"68\" fill=\"url(#beam)\"/>"
-                       "<rect x=\"0\" y=\"62\" width=\"720\" height=\"10\" fill=\"#E7A93B\"/>"
-                       "<rect x=\"0\" y=\"62\" width=\"720\" height=\"3\" fill=\"#FFE08A\"/>"
-                       "<rect x=\"0\" y=\"72\" width=\"720\" height=\"8\" fill=\"url(#drop)\"/>";
+    std::string body = "<rect x=\"0\" y=\"0\" width=\"720\" height=\"32\" fill=\"url(#beam)\"/>"
+                       "<rect x=\"0\" y=\"30\" width=\"720\" height=\"10\" fill=\"#E7A93B\"/>"
+                       "<rect x=\"0\" y=\"30\" width=\"720\" height=\"3\" fill=\"#FFE08A\"/>"
+                       "<rect x=\"0\" y=\"40\" width=\"720\" height=\"8\" fill=\"url(#drop)\"/>";
     for (int k = 0; k < rivets; ++k)
-        body += "<circle cx=\"" + num(720.0 / rivets * (k + 0.5)) + "\" cy=\"34\" r=\"6\" fill=\"#33447F\" stroke=\"#5B6FA8\" "
+        body += "<circle cx=\"" + num(720.0 / rivets * (k + 0.5)) + "\" cy=\"16\" r=\"5\" fill=\"#33447F\" stroke=\"#5B6FA8\" "
                 "stroke-width=\"2\"/>";
     return make(name, body,
                 "<linearGradient id=\"beam\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#33447F\"/>"
