@@ -28,9 +28,11 @@ void registerGalleryScene(const std::string& name, GallerySceneFactory factory) 
 void registerGalleryScenes() {
     registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
     registerGalleryScene("camera", createCameraGalleryScene);
+    registerGalleryScene("coin_store", createCoinStoreGalleryScene);
     registerGalleryScene("dice3d", createDice3dGalleryScene);
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);
+    registerGalleryScene("level_failed", createLevelFailedGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);

@@ -1,9 +1,12 @@
 #include "dev/gallery/PopupGallery.h"
 
 #include "engine/core/Scene.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/LayerLives.h"
+#include "game/play/LayerLevelFailed.h"
+#include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerLivesRefill.h"
 #include "game/popups/LayerSettings.h"
 
@@ -32,6 +35,14 @@ engine::Scene* createLivesRefillGalleryScene() {
 engine::Scene* createSettingsGalleryScene() {
     LayerSettings::type = 0;
     return sceneWith(LayerSettings::create(), LayerSettings::kNodeName);
+}
+
+engine::Scene* createCoinStoreGalleryScene() {
+    return sceneWith(LayerCoinStore::create(), layoutName(LayerCoinStore::kNodeNameEntry).c_str());
+}
+
+engine::Scene* createLevelFailedGalleryScene() {
+    return sceneWith(LayerLevelFailed::create(), LayerLevelFailed::kNodeName);
 }
 
 }  // namespace game

@@ -10,5 +10,9 @@ namespace game {
 engine::Scene* createLivesRefillGalleryScene();
 // The settings panel as the lobby opens it.
 engine::Scene* createSettingsGalleryScene();
+// The coin store with its six packs.
+engine::Scene* createCoinStoreGalleryScene();
+// The panel of a lost level.
+engine::Scene* createLevelFailedGalleryScene();
 
 }  // namespace game
