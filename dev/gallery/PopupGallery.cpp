@@ -1,9 +1,12 @@
 #include "dev/gallery/PopupGallery.h"
 
 #include "engine/core/Scene.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/LayerLives.h"
+#include "game/play/LayerLevelFailed.h"
+#include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerCredits.h"
 #include "game/popups/LayerLivesRefill.h"
 #include "game/popups/LayerSettings.h"
@@ -42,6 +45,14 @@ engine::Scene* createCreditsGalleryScene() {
     // As the settings panel's credits button opens it.
     if (LayerCredits* credits = LayerCredits::create()) settings->addChild(credits, 0, LayerCredits::kNodeName);
     return scene;
+}
+
+engine::Scene* createCoinStoreGalleryScene() {
+    return sceneWith(LayerCoinStore::create(), layoutName(LayerCoinStore::kNodeNameEntry).c_str());
+}
+
+engine::Scene* createLevelFailedGalleryScene() {
+    return sceneWith(LayerLevelFailed::create(), LayerLevelFailed::kNodeName);
 }
 
 }  // namespace game
