@@ -5,6 +5,8 @@
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/LayerLives.h"
+#include "game/level/LevelDataStore.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelFailed.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerCredits.h"
@@ -16,6 +18,8 @@ namespace game {
 namespace {
 
 constexpr int kGalleryLifeSeconds = 600;
+// Above the lobby's own layers and popups.
+constexpr int kOverLobbyZ = 1000;
 
 engine::Scene* sceneWith(engine::Node* popup, const char* name) {
     engine::Scene* scene = engine::Scene::create();
@@ -30,7 +34,14 @@ engine::Scene* createLivesRefillGalleryScene() {
     LayerLives::setLives(0);
     // Ten minutes into the interval, so the countdown shows.
     setStoredInt(LayerLives::kTimerStartKey, localClockSeconds() - kGalleryLifeSeconds);
-    return sceneWith(LayerLivesRefill::create(), LayerLivesRefill::kNodeName);
+    // Over the lobby, where the play button opens it when no life is left.
+    if (LevelDataStore::currentLevel() < 5) LevelDataStore::setCurrentLevel(5);
+    SceneLobby::fromType = EnterLevelFromType::levelLeft;
+    engine::Scene* lobby = SceneLobby::createScene();
+    LayerLivesRefill* refill = LayerLivesRefill::create();
+    if (!lobby || !refill) return sceneWith(refill, LayerLivesRefill::kNodeName);
+    lobby->addChild(refill, kOverLobbyZ, LayerLivesRefill::kNodeName);
+    return lobby;
 }
 
 engine::Scene* createSettingsGalleryScene() {
