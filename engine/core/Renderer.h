@@ -146,6 +146,10 @@ public:
     void addQuad(Texture2D* texture, const AffineTransform& transform, Size size, Rect uv, Color4B color,
                  bool flipX = false, bool flipY = false, BlendMode blend = BlendMode::Alpha,
                  const std::vector<FragmentEffect>& effects = {});
+    // Gives the last command these fragment effects; none leaves it as it is.
+    void addEffects(const std::vector<FragmentEffect>& effects) {
+        if (!effects.empty()) addDetail().effects = effects;
+    }
     void addPlaceholder(const std::string& label, const AffineTransform& transform, Size size, Color4B color);
     void addText(const std::string& text, const std::string& font, float fontSize, Size box,
                  const AffineTransform& transform, Color4B color, int hAlign, int vAlign,

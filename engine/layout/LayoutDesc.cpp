@@ -61,4 +61,15 @@ std::optional<Color4B> LayoutNodeDesc::color4(const std::string& key) const {
     return Color4B(toByte(n[0]), toByte(n[1]), toByte(n[2]), n.size() >= 4 ? toByte(n[3]) : 255);
 }
 
+std::optional<CapInsets> LayoutNodeDesc::insets(const std::string& key) const {
+    auto it = extra.find(key);
+    if (it == extra.end() || it->second.kind != LayoutValue::Kind::Numbers || it->second.numbers.size() != 4)
+        return std::nullopt;
+    const std::vector<double>& n = it->second.numbers;
+    for (double v : n)
+        if (!std::isfinite(v) || v < 0) return std::nullopt;
+    return CapInsets{static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
+                     static_cast<float>(n[3])};
+}
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/NineSlice.h"
 #include "engine/layout/TimelineData.h"
 
 namespace engine {
@@ -57,6 +58,8 @@ struct LayoutNodeDesc {
     std::optional<Size> size2(const std::string& key) const;
     // [r, g, b] or [r, g, b, a]; a missing alpha is 255.
     std::optional<Color4B> color4(const std::string& key) const;
+    // [left, top, right, bottom] in picture pixels; anything else is no insets.
+    std::optional<CapInsets> insets(const std::string& key) const;
 };
 
 struct LayoutFile {

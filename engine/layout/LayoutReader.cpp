@@ -4,10 +4,12 @@
 #include <array>
 #include <map>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/NineSlice.h"
 #include "engine/core/Node.h"
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutDiagnostics.h"
@@ -30,7 +32,17 @@ Node* makeNode(const LayoutNodeDesc&) { return Node::create(); }
 
 Node* makeSprite(const LayoutNodeDesc& desc) {
     // A frame name or a file: the frame cache falls back to the file of that name.
-    Sprite* sprite = desc.image.empty() ? Sprite::create() : Sprite::createWithSpriteFrameName(desc.image);
+    Sprite* sprite = nullptr;
+    if (std::optional<CapInsets> insets = desc.insets("capInsets")) {
+        NineSliceSprite* sliced = NineSliceSprite::create();
+        if (sliced) {
+            sliced->setCapInsets(*insets);
+            if (!desc.image.empty()) sliced->setSpriteFrame(desc.image);
+        }
+        sprite = sliced;
+    } else {
+        sprite = desc.image.empty() ? Sprite::create() : Sprite::createWithSpriteFrameName(desc.image);
+    }
     if (!sprite) return nullptr;
     sprite->setFlippedX(desc.boolean("flipX"));
     sprite->setFlippedY(desc.boolean("flipY"));

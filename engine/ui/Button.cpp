@@ -14,9 +14,9 @@ Button* Button::create(const std::string& normal, const std::string& pressed, co
 }
 
 bool Button::init() {
-    normal_ = Sprite::create();
-    pressed_ = Sprite::create();
-    disabled_ = Sprite::create();
+    normal_ = NineSliceSprite::create();
+    pressed_ = NineSliceSprite::create();
+    disabled_ = NineSliceSprite::create();
     if (!normal_ || !pressed_ || !disabled_ || !Widget::init()) return false;
     setTouchEnabled(true);
     return true;
@@ -96,6 +96,12 @@ void Button::onSizeChanged() {
     } else {
         ownTitle_.reset();
     }
+}
+
+void Button::setCapInsets(const CapInsets& insets) {
+    normal_->setCapInsets(insets);
+    pressed_->setCapInsets(insets);
+    disabled_->setCapInsets(insets);
 }
 
 // --- drawing --------------------------------------------------------------------------------

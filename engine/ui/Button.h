@@ -12,6 +12,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/NineSlice.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ImageSource.h"
 #include "engine/ui/Text.h"
@@ -42,6 +43,9 @@ public:
     enum class Look { Normal, Pressed, Disabled };
     // The look the button shows now.
     Look getLook() const;
+    // Cuts shared by the three looks for drawing them nine-sliced; empty stretches them whole.
+    void setCapInsets(const CapInsets& insets);
+    const CapInsets& getCapInsets() const { return normal_->getCapInsets(); }
 
     // Extra scale of the pictures while pressed (0.1 draws them at 110 %); off by default.
     void setPressedActionEnabled(bool enabled) { pressedAction_ = enabled; }
@@ -68,7 +72,7 @@ protected:
 private:
     Text* ensureTitle();
 
-    RefPtr<Sprite> normal_, pressed_, disabled_;  // draw the looks; not part of the tree
+    RefPtr<NineSliceSprite> normal_, pressed_, disabled_;  // draw the looks; not part of the tree
     std::string normalName_, pressedName_, disabledName_;
     bool pressedAction_ = false;
     float zoomScale_ = 0.1f;

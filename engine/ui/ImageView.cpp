@@ -9,7 +9,7 @@ ImageView* ImageView::create(const std::string& image, ImageSource source) {
 }
 
 bool ImageView::init() {
-    sprite_ = Sprite::create();
+    sprite_ = NineSliceSprite::create();
     return sprite_ && Widget::init();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // A picture widget. It is as large as its picture until given a size, which the picture is
-// then stretched to. A missing picture leaves it empty (a labelled placeholder in a window).
+// then stretched to, or drawn nine-sliced when it has cap insets. A missing picture leaves it
+// empty (a labelled placeholder in a window).
 #include <string>
 
+#include "engine/core/NineSlice.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ImageSource.h"
 #include "engine/ui/Widget.h"
@@ -21,6 +23,9 @@ public:
     const std::string& getImageName() const { return image_; }
     bool hasImage() const { return sprite_->getSpriteFrame() != nullptr; }
     Sprite* getImageRenderer() const { return sprite_.get(); }
+    // Cuts for drawing the picture nine-sliced at the widget's size; empty stretches it whole.
+    void setCapInsets(const CapInsets& insets) { sprite_->setCapInsets(insets); }
+    const CapInsets& getCapInsets() const { return sprite_->getCapInsets(); }
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
 
@@ -28,7 +33,7 @@ protected:
     Size naturalSize() const override { return imageSize(*sprite_); }
 
 private:
-    RefPtr<Sprite> sprite_;  // draws the picture; not part of the tree
+    RefPtr<NineSliceSprite> sprite_;  // draws the picture; not part of the tree
     std::string image_;
 };
 

@@ -68,6 +68,7 @@ Node* makeButton(const LayoutNodeDesc& d) {
     }
     if (d.has("zoomScale")) b->setZoomScale(static_cast<float>(d.number("zoomScale")));
     if (d.has("pressedAction")) b->setPressedActionEnabled(d.boolean("pressedAction"));
+    if (auto insets = d.insets("capInsets")) b->setCapInsets(*insets);
     return finish(b, d);
 }
 
@@ -106,7 +107,12 @@ Node* makeLoadingBar(const LayoutNodeDesc& d) {
     return finish(bar, d);
 }
 
-Node* makeImageView(const LayoutNodeDesc& d) { return finish(ImageView::create(d.image), d); }
+Node* makeImageView(const LayoutNodeDesc& d) {
+    ImageView* view = ImageView::create(d.image);
+    if (!view) return nullptr;
+    if (auto insets = d.insets("capInsets")) view->setCapInsets(*insets);
+    return finish(view, d);
+}
 
 ScrollView::Direction scrollDirection(const std::string& s, ScrollView::Direction fallback) {
     if (s == "vertical") return ScrollView::Direction::Vertical;
@@ -134,6 +140,8 @@ Node* makePanel(const LayoutNodeDesc& d) {
     Layout* panel = Layout::create();
     if (!panel) return nullptr;
     if (auto c = d.color4("backgroundColor")) panel->setBackgroundColor(*c);
+    const std::string picture = d.string("backgroundImage");
+    if (!picture.empty()) panel->setBackgroundImage(picture, d.insets("capInsets").value_or(CapInsets{}));
     return finish(panel, d);
 }
 

@@ -3,6 +3,7 @@
 #include "tools/art/Palette.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +19,13 @@ std::vector<std::string> splitWords(const std::string& line) {
     std::istringstream in(line);
     for (std::string w; in >> w;) words.push_back(w);
     return words;
+}
+
+// A comment starts at a '#' that begins a word, so colours written "#RRGGBB" in values stay.
+std::string withoutComment(const std::string& line) {
+    for (size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) return line.substr(0, i);
+    return line;
 }
 
 const std::string* valueOf(const std::vector<std::pair<std::string, std::string>>& values, const std::string& key) {
@@ -110,7 +118,7 @@ Pictures readRecipes(const std::string& recipeDir, const std::string& templateDi
         int lineNo = 0;
         for (std::string line; std::getline(in, line);) {
             ++lineNo;
-            const auto words = splitWords(line.substr(0, line.find('#')));
+            const auto words = splitWords(withoutComment(line));
             if (words.empty()) continue;
             const std::string where = file.filename().string() + ":" + std::to_string(lineNo);
             int w = 0, h = 0;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/NineSlice.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
@@ -67,6 +68,116 @@ TEST_F(SpriteDrawTest, AFrameWithoutAreaDrawsNothing) {
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::create(texture(0, 0), Rect()));
     ASSERT_NE(sprite, nullptr);
     EXPECT_TRUE(drawn(sprite).empty());
+}
+
+// One part of a nine-slice draw: its rectangle in node space and in texture space.
+struct Part {
+    Rect pos, uv;
+};
+
+std::vector<Part> partsOf(const engine::CommandVertices& vertices) {
+    std::vector<Part> parts;
+    for (size_t first = 0; first + 6 <= vertices.size(); first += 6) {
+        float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f, minU = 1e9f, maxU = -1e9f, minV = 1e9f,
+              maxV = -1e9f;
+        for (size_t k = first; k < first + 6; ++k) {
+            const engine::Vertex& v = vertices[k];
+            minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
+            minY = std::min(minY, v.pos.y), maxY = std::max(maxY, v.pos.y);
+            minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+            minV = std::min(minV, v.uv.y), maxV = std::max(maxV, v.uv.y);
+        }
+        parts.push_back({Rect(minX, minY, maxX - minX, maxY - minY), Rect(minU, minV, maxU - minU, maxV - minV)});
+    }
+    return parts;
+}
+
+// A 40 x 20 picture cut 10 px from the left, 4 from the top, 10 from the right and 6 from the
+// bottom, drawn at several sizes: corners keep their pixels, and a size below two corners
+// shrinks them together and drops the middle.
+TEST_F(SpriteDrawTest, ANineSliceKeepsItsCornersAndDropsTheMiddleWhenTooSmall) {
+    struct Case {
+        Size size;
+        std::vector<float> xs, ys;  // the cuts each part starts and ends at, in node space
+        size_t parts;
+    };
+    const Case cases[] = {
+        {{100, 50}, {0, 10, 90, 100}, {0, 6, 46, 50}, 9},
+        {{40, 20}, {0, 10, 30, 40}, {0, 6, 16, 20}, 9},    // its own size: nothing stretches
+        {{20, 10}, {0, 10, 10, 20}, {0, 6, 6, 10}, 4},     // exactly the corners
+        {{10, 50}, {0, 5, 5, 10}, {0, 6, 46, 50}, 6},      // narrower than two corners
+        {{100, 5}, {0, 10, 90, 100}, {0, 3, 3, 5}, 6},     // lower than two corners
+    };
+    for (const Case& c : cases) {
+        engine::NineSliceSprite* sprite = engine::NineSliceSprite::create();
+        sprite->setSpriteFrame(engine::SpriteFrame::create(texture(40, 20), Rect(0, 0, 40, 20)));
+        sprite->setCapInsets({10, 4, 10, 6});
+        sprite->setContentSize(c.size);
+        const std::vector<engine::DrawCommand>& commands = drawn(sprite);
+        ASSERT_EQ(commands.size(), 1u) << c.size.width << "x" << c.size.height;
+        const std::vector<Part> parts = partsOf(commands[0].vertices());
+        ASSERT_EQ(parts.size(), c.parts) << c.size.width << "x" << c.size.height;
+        // Every part spans one band between neighbouring cuts; the corners show their pixels.
+        for (const Part& part : parts) {
+            auto band = [](const std::vector<float>& cuts, float low, float high) {
+                for (size_t k = 0; k + 1 < cuts.size(); ++k)
+                    if (low == cuts[k] && high == cuts[k + 1]) return static_cast<int>(k);
+                return -1;
+            };
+            const int column = band(c.xs, part.pos.getMinX(), part.pos.getMaxX());
+            const int row = band(c.ys, part.pos.getMinY(), part.pos.getMaxY());
+            ASSERT_GE(column, 0) << c.size.width << "x" << c.size.height << " x " << part.pos.getMinX();
+            ASSERT_GE(row, 0) << c.size.width << "x" << c.size.height << " y " << part.pos.getMinY();
+            const float us[] = {0, 0.25f, 0.75f, 1}, vs[] = {1, 0.7f, 0.2f, 0};  // v grows downwards
+            EXPECT_FLOAT_EQ(part.uv.getMinX(), us[column]);
+            EXPECT_FLOAT_EQ(part.uv.getMaxX(), us[column + 1]);
+            EXPECT_FLOAT_EQ(part.uv.getMaxY(), vs[row]);
+            EXPECT_FLOAT_EQ(part.uv.getMinY(), vs[row + 1]);
+        }
+        scene()->removeAllChildren();
+    }
+}
+
+// A flipped nine-slice mirrors the whole picture inside its size, tint and opacity reach every
+// vertex, and turned or trimmed frames fall back to one stretched quad.
+TEST_F(SpriteDrawTest, ANineSliceFlipsWholeAndFallsBackForAtlasFrames) {
+    engine::NineSliceSprite* flipped = engine::NineSliceSprite::create();
+    flipped->setSpriteFrame(engine::SpriteFrame::create(texture(40, 20), Rect(0, 0, 40, 20)));
+    flipped->setCapInsets({10, 4, 10, 6});
+    flipped->setContentSize(Size(100, 50));
+    flipped->setFlippedX(true);
+    flipped->setColor(engine::Color3B(255, 0, 0));
+    flipped->setOpacity(128);
+    const std::vector<engine::DrawCommand>& commands = drawn(flipped);
+    ASSERT_EQ(commands.size(), 1u);
+    const std::vector<Part> parts = partsOf(commands[0].vertices());
+    ASSERT_EQ(parts.size(), 9u);
+    // The first part drawn is the picture's bottom-left corner, now at the right.
+    EXPECT_FLOAT_EQ(parts[0].pos.getMinX(), 90);
+    EXPECT_FLOAT_EQ(parts[0].pos.getMaxX(), 100);
+    EXPECT_FLOAT_EQ(parts[0].uv.getMaxX(), 0.25f);
+    for (const engine::Vertex& v : commands[0].vertices()) {
+        EXPECT_EQ(v.color.r, 255);
+        EXPECT_EQ(v.color.g, 0);
+        EXPECT_EQ(v.color.a, 128);
+    }
+    scene()->removeAllChildren();
+
+    engine::SpriteFrame* atlasFrames[] = {
+        engine::SpriteFrame::create(texture(64, 32), Rect(32, 0, 24, 8), true, Vec2(), Size(8, 24)),
+        engine::SpriteFrame::create(texture(64, 32), Rect(0, 0, 20, 20), false, Vec2(1, 0), Size(24, 24)),
+    };
+    for (engine::SpriteFrame* frame : atlasFrames) {
+        engine::NineSliceSprite* sprite = engine::NineSliceSprite::create();
+        sprite->setSpriteFrame(frame);
+        sprite->setCapInsets({3, 3, 3, 3});
+        sprite->setContentSize(Size(100, 100));
+        EXPECT_FALSE(sprite->drawsSliced());
+        const std::vector<engine::DrawCommand>& plain = drawn(sprite);
+        ASSERT_EQ(plain.size(), 1u);
+        EXPECT_EQ(plain[0].vertices().size(), 6u);
+        scene()->removeAllChildren();
+    }
 }
 
 }  // namespace

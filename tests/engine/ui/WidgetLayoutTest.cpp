@@ -196,6 +196,44 @@ TEST_F(WidgetLayoutTest, PanelBlocksWhatLiesBelowButNotItsOwnButtons) {
     EXPECT_EQ(log.entries.back(), "below:ended");
 }
 
+// "capInsets" makes sprites, picture views and buttons nine-sliced, and a panel's
+// "backgroundImage" is drawn nine-sliced over its colour and behind its children; insets that
+// are not four numbers stretch the picture whole.
+TEST_F(WidgetLayoutTest, CapInsetsDrawPicturesNineSliced) {
+    Node* root = load("widgets/nine_slice");
+    ASSERT_NE(root, nullptr);
+    auto* body = findChild<engine::Layout>(root, "body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->getBackgroundImage(), "images/red_40x20.png");
+    EXPECT_EQ(body->getBackgroundCapInsets(), (engine::CapInsets{8, 6, 8, 6}));
+    auto* ok = findChild<Button>(body, "ok");
+    EXPECT_EQ(ok->getCapInsets(), (engine::CapInsets{6, 6, 6, 6}));
+    EXPECT_EQ(ok->getContentSize(), Size(240, 80));
+    EXPECT_EQ(findChild<engine::ImageView>(body, "slot")->getCapInsets(), (engine::CapInsets{4, 4, 4, 4}));
+    auto* band = findChild<engine::NineSliceSprite>(body, "band");
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->getCapInsets(), (engine::CapInsets{10, 4, 10, 4}));
+    Node* plain = findChild(body, "plain");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::NineSliceSprite*>(plain), nullptr);
+
+    engine::Renderer& renderer = director()->getRenderer();
+    renderer.enabled = true;
+    stepFrames(1);
+    renderer.enabled = false;
+    std::vector<size_t> triangles;
+    for (const engine::DrawCommand& c : renderer.commands())
+        if (c.kind == engine::DrawCommand::Kind::Triangles) triangles.push_back(c.vertices().size());
+    // Panel colour, panel picture, button, picture view, band, plain sprite.
+    EXPECT_EQ(triangles, (std::vector<size_t>{6, 54, 54, 54, 54, 6}));
+    ok->setEnabled(false);
+    ok->setCapInsets({});
+    renderer.enabled = true;
+    stepFrames(1);
+    renderer.enabled = false;
+    EXPECT_EQ(renderer.commands()[2].vertices().size(), 6u);  // without insets the button stretches
+}
+
 TEST_F(WidgetLayoutTest, WrongFieldKindsFallBackToDefaults) {
     Node* root = engine::LayoutReader::createNodeFromData(R"({"root": {"children": [
         {"type": "button", "name": "b", "image": 5, "enabled": "no", "zoomScale": "big"},
