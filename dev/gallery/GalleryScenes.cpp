@@ -28,6 +28,7 @@ void registerGalleryScene(const std::string& name, GallerySceneFactory factory) 
 void registerGalleryScenes() {
     registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
     registerGalleryScene("camera", createCameraGalleryScene);
+    registerGalleryScene("credits", createCreditsGalleryScene);
     registerGalleryScene("dice3d", createDice3dGalleryScene);
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);

@@ -4,6 +4,7 @@
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/LayerLives.h"
+#include "game/popups/LayerCredits.h"
 #include "game/popups/LayerLivesRefill.h"
 #include "game/popups/LayerSettings.h"
 
@@ -32,6 +33,15 @@ engine::Scene* createLivesRefillGalleryScene() {
 engine::Scene* createSettingsGalleryScene() {
     LayerSettings::type = 0;
     return sceneWith(LayerSettings::create(), LayerSettings::kNodeName);
+}
+
+engine::Scene* createCreditsGalleryScene() {
+    engine::Scene* scene = createSettingsGalleryScene();
+    engine::Node* settings = scene ? scene->getChildByName(LayerSettings::kNodeName) : nullptr;
+    if (!settings) return scene;
+    // As the settings panel's credits button opens it.
+    if (LayerCredits* credits = LayerCredits::create()) settings->addChild(credits, 0, LayerCredits::kNodeName);
+    return scene;
 }
 
 }  // namespace game

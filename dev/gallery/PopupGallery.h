@@ -10,5 +10,7 @@ namespace game {
 engine::Scene* createLivesRefillGalleryScene();
 // The settings panel as the lobby opens it.
 engine::Scene* createSettingsGalleryScene();
+// The credits panel opened over the settings panel.
+engine::Scene* createCreditsGalleryScene();
 
 }  // namespace game

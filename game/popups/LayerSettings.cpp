@@ -14,6 +14,7 @@
 #include "game/base/StoredValues.h"
 #include "game/base/TicketChannel.h"
 #include "game/base/UnreadMail.h"
+#include "game/popups/LayerCredits.h"
 #include "game/popups/LayerLanguageSelect.h"
 #include "game/popups/LayerQuitGame.h"
 #include "game/popups/LayerQuitLevelWarning.h"
@@ -38,6 +39,7 @@ constexpr int kCaptionEntry = 2552;
 constexpr int kFlagEntry = 2553;
 // A switch shows its state beside its name whichever way it is set, not only when it is off.
 constexpr const char* kOnSignName = "on_sign";
+constexpr const char* kCreditsButtonName = "btn_credits";
 
 constexpr int kTitleRow = 29;
 constexpr int kCaptionRow = 30;
@@ -89,6 +91,8 @@ bool LayerSettings::init() {
     buttons_[kMusicTag] = bindButton(childByEntry(content_, kMusicEntry), kMusicTag);
     buttons_[kQuitTag] = bindButton(childByEntry(content_, kQuitEntry), kQuitTag);
     buttons_[kMailboxTag] = bindButton(childByEntry(content_, kMailboxEntry), kMailboxTag);
+    buttons_[kCreditsTag] = bindButton(engine::findChild(content_, kCreditsButtonName), kCreditsTag);
+    creditsLabel_ = textChild(buttons_[kCreditsTag]);
     soundOff_ = childByEntry(buttons_[kSoundTag], kOffSignEntry);
     musicOff_ = childByEntry(buttons_[kMusicTag], kOffSignEntry);
     soundOn_ = engine::findChild(buttons_[kSoundTag], kOnSignName);
@@ -111,7 +115,7 @@ bool LayerSettings::init() {
 LayerSettings::~LayerSettings() { engine::NotificationCenter::instance().removeAllObservers(this); }
 
 engine::Widget* LayerSettings::button(int tag) const {
-    return tag >= 0 && tag <= kMailboxTag ? buttons_[tag] : nullptr;
+    return tag >= 0 && tag <= kCreditsTag ? buttons_[tag] : nullptr;
 }
 
 void LayerSettings::refreshView() {
@@ -126,6 +130,7 @@ void LayerSettings::refreshView() {
     if (title_) setLocalizedText(title_, kTitleRow);
     if (caption_) setLocalizedText(caption_, kCaptionRow);
     if (doneLabel_) setLocalizedText(doneLabel_, kDoneRow);
+    if (creditsLabel_) setLocalizedText(creditsLabel_, LayerCredits::kTitleRow);
     showIf(soundOff_, !isSoundOn());
     showIf(musicOff_, !isMusicOn());
     showIf(soundOn_, isSoundOn());
@@ -167,6 +172,12 @@ void LayerSettings::onButtonTouch(engine::Ref* sender, engine::TouchEventType ty
         case kQuitTag:
             playSoundEffect(kClickSound);
             quit();
+            break;
+        case kCreditsTag:
+            playSoundEffect(kClickSound);
+            if (!getChildByName(LayerCredits::kNodeName)) {
+                if (LayerCredits* credits = LayerCredits::create()) addChild(credits, 0, LayerCredits::kNodeName);
+            }
             break;
         case kMailboxTag:
             openBeside(PanelDirectory::create(PanelId::mailbox), kMailboxNodeName);

@@ -12,7 +12,8 @@
 // the buttons: close (5) and done (2549, label "Text") tag 0, language (1670) tag 1, sound
 // (2554) tag 2 and music (2556) tag 3, each with its name ("Text"), an off sign (2555) and an
 // on sign ("on_sign") in the same place, quit (2558) tag 4 and mailbox (2559) tag 5 with its
-// unread badge (413, count "Text").
+// unread badge (413, count "Text"); the credits button "btn_credits" (tag 6, label "Text")
+// opens the credits over the panel.
 #include "game/ui/LayerPanel.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kMusicFile = "take/kvx_dad_signal.mp3";
     static constexpr const char* kFlagFramePrefix = "delegation/hide/menu_bg13_ui_";
 
-    enum Tag { kCloseTag = 0, kLanguageTag = 1, kSoundTag = 2, kMusicTag = 3, kQuitTag = 4, kMailboxTag = 5 };
+    enum Tag { kCloseTag = 0, kLanguageTag = 1, kSoundTag = 2, kMusicTag = 3, kQuitTag = 4, kMailboxTag = 5, kCreditsTag = 6 };
 
     // Where the panel is opened: 0 the lobby, 1 inside a level; set by the opener just before
     // creating it.
@@ -72,7 +73,8 @@ private:
     // Adds `panel` to this panel's parent under `name`, unless one of that name is open.
     void openBeside(engine::Node* panel, const std::string& name);
 
-    engine::Widget* buttons_[kMailboxTag + 1] = {};
+    engine::Widget* buttons_[kCreditsTag + 1] = {};
+    engine::Text* creditsLabel_ = nullptr;
     engine::Node* soundOff_ = nullptr;
     engine::Node* musicOff_ = nullptr;
     engine::Node* soundOn_ = nullptr;

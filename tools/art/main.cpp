@@ -1,8 +1,8 @@
 // Renders the game's pictures into the runtime tree: the recipe files' pictures and the code
 // families', each SVG drawn at its pixel size with librsvg. Also writes what provides every
-// picture (art/provided.tsv, read by the manifest check) and the icon sets' credits
-// (art/credits.tsv, shown by the credits panel), and packs the board's frames into atlases
-// (art/atlases.txt lists them for the game to load).
+// picture (art/provided.tsv, read by the manifest check), the credits of the icon sets and of
+// the fonts in <art>/font_credits.tsv (art/credits.tsv, shown by the credits panel), and packs
+// the board's frames into atlases (art/atlases.txt lists them for the game to load).
 //
 //   art_render --art assets/art --icons <folder of the icon sets> --out <runtime dir>
 //
@@ -74,9 +74,13 @@ int main(int argc, char** argv) {
     list << "# picture\tprovided by (written by art_render)\n";
     for (const auto& [name, source] : provider) list << name << '\t' << source << '\n';
     std::ofstream credits(std::filesystem::path(out) / "art" / "credits.tsv");
-    credits << "# icon set\tauthor\tlicence\tlicence text\n";
+    credits << "# icon set or font\tauthor\tlicence\tlicence url\n";
     for (const auto& [prefix, c] : icons.credits())
         credits << c.name << '\t' << c.author << '\t' << c.licence << '\t' << c.url << '\n';
+    // The bundled fonts' credits are written by hand beside the art: no font file says it.
+    std::ifstream fonts(artDir + "/font_credits.tsv");
+    for (std::string line; std::getline(fonts, line);)
+        if (!line.empty() && line[0] != '#') credits << line << '\n';
     for (const std::string& e : errors) std::fprintf(stderr, "art_render: %s\n", e.c_str());
     std::printf("art_render: %d pictures written under %s\n", written, out.c_str());
     return errors.empty() && list && credits ? 0 : 1;
