@@ -57,12 +57,7 @@ void addNineSlice(Renderer& renderer, const NineSliceSource& source, const CapIn
             const Vertex br{t.apply({xs.node[i + 1], ys.node[j]}), look.color, {uHigh, vLow}};
             const Vertex tl{t.apply({xs.node[i], ys.node[j + 1]}), look.color, {uLow, vHigh}};
             const Vertex tr{t.apply({xs.node[i + 1], ys.node[j + 1]}), look.color, {uHigh, vHigh}};
-            out[0] = bl;
-            out[1] = br;
-            out[2] = tl;
-            out[3] = tl;
-            out[4] = br;
-            out[5] = tr;
+            writeQuadTriangles(out, bl, br, tl, tr);
             out += 6;
         }
     }

@@ -17,6 +17,16 @@ struct Vertex {
     Vec2 uv;           // 0..1 over the texture, v = 0 at the top row
 };
 
+// A quad as the two triangles the draw list holds (bl br tl, tl br tr), stored at `out`.
+inline void writeQuadTriangles(Vertex* out, const Vertex& bl, const Vertex& br, const Vertex& tl, const Vertex& tr) {
+    out[0] = bl;
+    out[1] = br;
+    out[2] = tl;
+    out[3] = tl;
+    out[4] = br;
+    out[5] = tr;
+}
+
 enum class BlendMode : uint8_t { Alpha, Additive };
 
 // Effects applied to a drawn texture by the backend; the list is ordered.
@@ -208,13 +218,7 @@ inline void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size
     const Vertex br{t.apply({size.width, 0}), color, {u1, v1}};
     const Vertex tl{t.apply({0, size.height}), color, {u0, v0}};
     const Vertex tr{t.apply({size.width, size.height}), color, {u1, v0}};
-    Vertex* out = addTriangles(texture, 6, blend);
-    out[0] = bl;
-    out[1] = br;
-    out[2] = tl;
-    out[3] = tl;
-    out[4] = br;
-    out[5] = tr;
+    writeQuadTriangles(addTriangles(texture, 6, blend), bl, br, tl, tr);
     if (!effects.empty()) addDetail().effects = effects;
 }
 

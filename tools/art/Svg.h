@@ -1,7 +1,14 @@
 #pragma once
 // Small helpers for writing SVG text in the families.
 #include <cstdio>
+#include <numbers>
 #include <string>
+
+namespace art {
+
+inline constexpr double kPi = std::numbers::pi;
+
+}  // namespace art
 
 namespace art::svg {
 

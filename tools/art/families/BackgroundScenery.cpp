@@ -12,7 +12,6 @@ using svg::num;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Ridge lines are sampled this often (scene units): smooth at the rendered size, short text.
 constexpr double kRidgeStep = 12;
 

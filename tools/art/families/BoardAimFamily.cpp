@@ -15,7 +15,6 @@ namespace {
 using bubble::Doc;
 using svg::num;
 
-constexpr double kPi = 3.14159265358979;
 const std::string kDir = "zoo/sad/";
 constexpr const char* kRainbow = "rainbow";
 

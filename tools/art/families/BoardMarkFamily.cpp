@@ -15,7 +15,6 @@ namespace {
 using bubble::Doc;
 using svg::num;
 
-constexpr double kPi = 3.14159265358979;
 
 Picture pic(const std::string& name, const std::string& body, const std::string& defs = "") {
     Doc doc;

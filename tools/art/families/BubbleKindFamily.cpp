@@ -16,7 +16,6 @@ namespace {
 using bubble::Doc;
 using svg::num;
 
-constexpr double kPi = 3.14159265358979;
 
 // A body with an icon of the sets on it.
 struct IconKind {

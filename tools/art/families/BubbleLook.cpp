@@ -14,7 +14,6 @@ using svg::num;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
 const char* const kColourNames[kColourCount] = {"red", "yellow", "green", "blue", "purple", "pink", "orange", "cyan"};
 constexpr const char* kUnknownGrey = "#9AA0A8";
 
