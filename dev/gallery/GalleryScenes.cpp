@@ -29,9 +29,11 @@ void registerGalleryScenes() {
     registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
     registerGalleryScene("camera", createCameraGalleryScene);
     registerGalleryScene("credits", createCreditsGalleryScene);
+    registerGalleryScene("coin_store", createCoinStoreGalleryScene);
     registerGalleryScene("dice3d", createDice3dGalleryScene);
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);
+    registerGalleryScene("level_failed", createLevelFailedGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);

@@ -12,5 +12,9 @@ engine::Scene* createLivesRefillGalleryScene();
 engine::Scene* createSettingsGalleryScene();
 // The credits panel opened over the settings panel.
 engine::Scene* createCreditsGalleryScene();
+// The coin store with its six packs.
+engine::Scene* createCoinStoreGalleryScene();
+// The panel of a lost level.
+engine::Scene* createLevelFailedGalleryScene();
 
 }  // namespace game
