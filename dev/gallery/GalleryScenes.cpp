@@ -7,6 +7,7 @@
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/PopupGallery.h"
+#include "dev/gallery/SmallPopupGallery.h"
 #include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
 #include "engine/core/Scene.h"
@@ -28,15 +29,23 @@ void registerGalleryScene(const std::string& name, GallerySceneFactory factory) 
 void registerGalleryScenes() {
     registerGalleryScene("bubbles", [] { return createBubbleGalleryScene(); });
     registerGalleryScene("camera", createCameraGalleryScene);
+    registerGalleryScene("chest_reward", createChestRewardGalleryScene);
+    registerGalleryScene("coin_pack", createCoinPackGalleryScene);
     registerGalleryScene("credits", createCreditsGalleryScene);
     registerGalleryScene("coin_store", createCoinStoreGalleryScene);
     registerGalleryScene("dice3d", createDice3dGalleryScene);
+    registerGalleryScene("extra_shots_offer", createExtraShotsOfferGalleryScene);
     registerGalleryScene("guide", createTutorialGuideGalleryScene);
     registerGalleryScene("hud", createHudGalleryScene);
+    registerGalleryScene("guide_tip", createGuideTipGalleryScene);
     registerGalleryScene("level_failed", createLevelFailedGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
+    registerGalleryScene("lives_confirm", createLivesConfirmGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);
+    registerGalleryScene("quest_reward", createQuestRewardGalleryScene);
+    registerGalleryScene("quit_warning", createQuitWarningGalleryScene);
+    registerGalleryScene("reward_fly_in", createRewardFlyInGalleryScene);
     registerGalleryScene("settings", createSettingsGalleryScene);
 }
 
