@@ -163,13 +163,18 @@ TEST_F(SpriteDrawTest, ANineSliceFlipsWholeAndFallsBackForAtlasFrames) {
     }
     scene()->removeAllChildren();
 
-    engine::SpriteFrame* atlasFrames[] = {
-        engine::SpriteFrame::create(texture(64, 32), Rect(32, 0, 24, 8), true, Vec2(), Size(8, 24)),
-        engine::SpriteFrame::create(texture(64, 32), Rect(0, 0, 20, 20), false, Vec2(1, 0), Size(24, 24)),
+    // A rotated frame and a trimmed one. Each is made in its own turn: a frame is autoreleased,
+    // so one made before an earlier turn's frames ran would be gone by its own.
+    struct AtlasFrame {
+        Rect rect;
+        bool rotated;
+        Vec2 offset;
+        Size original;
     };
-    for (engine::SpriteFrame* frame : atlasFrames) {
+    for (const AtlasFrame& f : {AtlasFrame{Rect(32, 0, 24, 8), true, Vec2(), Size(8, 24)},
+                                AtlasFrame{Rect(0, 0, 20, 20), false, Vec2(1, 0), Size(24, 24)}}) {
         engine::NineSliceSprite* sprite = engine::NineSliceSprite::create();
-        sprite->setSpriteFrame(frame);
+        sprite->setSpriteFrame(engine::SpriteFrame::create(texture(64, 32), f.rect, f.rotated, f.offset, f.original));
         sprite->setCapInsets({3, 3, 3, 3});
         sprite->setContentSize(Size(100, 100));
         EXPECT_FALSE(sprite->drawsSliced());
