@@ -263,8 +263,6 @@ void marks(Pictures& out) {
                                    "stroke=\"#FFFFFF\" stroke-width=\"7\" stroke-linecap=\"round\" stroke-linejoin=\"round\"/>",
                       "<linearGradient id=\"wide\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#FFB366\"/>"
                       "<stop offset=\"1\" stop-color=\"#E0701A\"/></linearGradient>"));
-    out.push_back(pic("cloud_small", "<path d=\"M26,80 A16,16 0 0 1 30,50 A22,22 0 0 1 72,42 A18,18 0 0 1 96,62 A14,14 0 0 1 "
-                                     "92,80 Z\" fill=\"#F4F7FC\" stroke=\"#AEB9CC\" stroke-width=\"4\" stroke-linejoin=\"round\"/>"));
     out.push_back(pic("arrow_up", arrow(44, 12, "#FFFFFF", "#1F2A55")));
     out.push_back(pic("arrow_small", arrow(30, 8, "#FFC928", "#A8661E")));
     out.push_back(pic("arrow_right", "<g transform=\"rotate(90 60 60)\">" + arrow(40, 12, "#FFE08A", "#A8661E") + "</g>"));
