@@ -7,6 +7,11 @@ pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
 # The art tool draws SVG with librsvg on cairo and writes JPEG through gdk-pixbuf.
 pkg_check_modules(ART_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0)
+# The sound tool writes Ogg Vorbis (and its tests read it back) and MP3 through LAME, which
+# ships no pkg-config file.
+pkg_check_modules(SOUND_LIBS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
+find_library(GAME_LAME_LIBRARY mp3lame REQUIRED)
+find_path(GAME_LAME_INCLUDE lame/lame.h REQUIRED)
 # FindJNI does not search Debian's JDK folders (/usr/lib/jvm/java-N-openjdk-ARCH) unless
 # JAVA_HOME is known: take it from the javac on the path. Only the headers are needed.
 if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})

@@ -10,6 +10,8 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The art tool: SVG drawn by librsvg on cairo, JPEG through gdk-pixbuf.
   librsvg2-dev libcairo2-dev libgdk-pixbuf-2.0-dev
+  # The sound tool: Ogg Vorbis effects and the MP3 music.
+  libvorbis-dev libmp3lame-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
   # The western face of every panel and counter: bold, open and legible at phone size.
