@@ -117,7 +117,7 @@ void AnimationState::queueKeyframes(const std::shared_ptr<TrackEntry>& entry, do
     for (double k = firstLoop; k <= lastLoop && k - firstLoop < kMaxCompletesPerUpdate; ++k) {
         for (const SkeletonEventKey& e : events) {
             const double at = k * d + e.time;
-            if (e.time < d && !passed(at, from) && passed(at, after)) pending_.push_back({Event::Start, entry, &e.name});
+            if (e.time <= d && !passed(at, from) && passed(at, after)) pending_.push_back({Event::Start, entry, &e.name});
         }
         const long ended = static_cast<long>(k) + 1;
         if (passed(ended * d, after) && ended > entry->completions) {
