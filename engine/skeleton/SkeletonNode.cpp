@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Renderer.h"
+#include "engine/skeleton/SkeletonRequests.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ bool SkeletonNode::initWithFiles(const std::string& skeletonFile, const std::str
     label_ = baseName(skeletonFile);
     missing_ = !SkeletonData::load(skeletonFile, data_);
     if (missing_) addOnce(missingList(), skeletonFile);
+    SkeletonRequests::noteFile(skeletonFile, !missing_);
     return true;
 }
 
@@ -57,11 +59,13 @@ AnimationState::Animation SkeletonNode::lookUp(const std::string& name) {
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    SkeletonRequests::noteAnimation(skeletonFile_, name, data_.findAnimation(name) != nullptr);
     RefPtr<SkeletonNode> hold(this);  // listeners may remove this node
     return state_.setAnimation(track, lookUp(name), loop);
 }
 
 TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    SkeletonRequests::noteAnimation(skeletonFile_, name, data_.findAnimation(name) != nullptr);
     RefPtr<SkeletonNode> hold(this);
     return state_.addAnimation(track, lookUp(name), loop, delay);
 }
@@ -101,6 +105,7 @@ const std::string& SkeletonNode::getAnimationName(int index) const {
 }
 
 bool SkeletonNode::setSkin(const std::string& name) {
+    SkeletonRequests::noteSkin(skeletonFile_, name, data_.hasSkin(name));
     skin_ = name;
     if (name.empty() || data_.hasSkin(name)) return true;
     noteUnknown(name);
