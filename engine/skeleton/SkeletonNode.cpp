@@ -42,6 +42,7 @@ bool SkeletonNode::initWithFiles(const std::string& skeletonFile, const std::str
     label_ = baseName(skeletonFile);
     missing_ = !SkeletonData::load(skeletonFile, data_);
     if (missing_) addOnce(missingList(), skeletonFile);
+    SkeletonAtlas::load(atlasFile, atlas_);
     pose_.reset(&data_);
     pictures_.assign(static_cast<size_t>(data_.attachmentCount), Picture());
     SkeletonRequests::noteFile(skeletonFile, !missing_);

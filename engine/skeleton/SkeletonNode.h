@@ -17,6 +17,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SpriteFrame.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
@@ -118,6 +119,7 @@ private:
     };
 
     SkeletonData data_;
+    SkeletonAtlas atlas_;
     AnimationState state_;
     SkeletonPose pose_;
     std::vector<Picture> pictures_;  // by skin entry id

@@ -34,7 +34,7 @@ void SkeletonNode::drawSlots(Renderer& renderer, const AffineTransform& world, u
         if (!picture.resolved) {
             // Logged by the texture cache when the picture is missing.
             picture.resolved = true;
-            picture.frame = SpriteFrameCache::instance().resolve(a.image);
+            picture.frame = SpriteFrameCache::instance().resolve(atlas_.picture(a.image));
             picture.quad = FrameQuad::of(picture.frame.get());
             picture.missing = !picture.frame;
         }
@@ -44,7 +44,7 @@ void SkeletonNode::drawSlots(Renderer& renderer, const AffineTransform& world, u
                                        skeletonTransform(a.x, a.y, a.rotation, a.scaleX, a.scaleY) *
                                        AffineTransform{1, 0, 0, 1, -size.width / 2, -size.height / 2};
         if (picture.missing) {
-            renderer.addPlaceholder(a.image, placed, size, rgba);
+            renderer.addPlaceholder(atlas_.picture(a.image), placed, size, rgba);
         } else if (picture.quad.texture) {
             const BlendMode blend =
                 data_.slots[i].blend == SkeletonBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;

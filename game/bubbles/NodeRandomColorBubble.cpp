@@ -37,14 +37,10 @@ std::string NodeRandomColorBubble::bubbleSkeletonFile(int set) {
 
 std::string NodeRandomColorBubble::bubbleAtlasFile(int set, BubbleColors color) {
     static const char* const kFolders[3] = {"sus_young/sus_help/", "sus_young/sus_most/", "sus_young/sus_careless/"};
-    return std::string(kFolders[set >= 0 && set <= 2 ? set : 0]) + bubbleSkin(color) + ".atlas";
-}
-
-std::string NodeRandomColorBubble::bubbleSkin(BubbleColors color) {
-    static const char* const kSkins[8] = {"Bubble01", "Bubble02", "Bubble03", "Bubble04",
-                                          "Bubble05", "Bubble62", "Bubble63", "Bubble64"};
+    static const char* const kAtlases[8] = {"Bubble01.atlas", "Bubble02.atlas", "Bubble03.atlas", "Bubble04.atlas",
+                                            "Bubble05.atlas", "Bubble62.atlas", "Bubble63.atlas", "Bubble64.atlas"};
     const int n = toInt(color);
-    return kSkins[n >= 1 && n <= 8 ? n - 1 : 0];
+    return std::string(kFolders[set >= 0 && set <= 2 ? set : 0]) + kAtlases[n >= 1 && n <= 8 ? n - 1 : 0];
 }
 
 void NodeRandomColorBubble::switchColor(BubbleColors color) {
@@ -54,11 +50,7 @@ void NodeRandomColorBubble::switchColor(BubbleColors color) {
     }
     bubble_ = engine::SkeletonNode::create(bubbleSkeletonFile(Bubble::bubbleSet),
                                            bubbleAtlasFile(Bubble::bubbleSet, color));
-    skin_ = bubbleSkin(color);
-    if (bubble_) {
-        bubble_->setSkin(skin_);
-        addChild(bubble_, 0);
-    }
+    if (bubble_) addChild(bubble_, 0);
 }
 
 void NodeRandomColorBubble::playRandomPop() {
@@ -71,7 +63,7 @@ void NodeRandomColorBubble::popAndWait() {
     if (panda_) panda_->setAnimation(0, kPops[k], false);
     if (bubble_) {
         bubble_->setAnimation(0, kPops[k], false);
-        bubble_->setSkin(skin_);
+        bubble_->setSkin("");
     }
     // The wait is an action of this node, so it ends with the node.
     engine::Action* next = engine::Sequence::create(engine::DelayTime::create(kPopSeconds[k]),

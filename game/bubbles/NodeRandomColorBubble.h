@@ -2,8 +2,6 @@
 // A small companion node (not a bubble): a panda and a bubble skeleton of a color that play a
 // random pop animation, again and again, for as long as the node lives. The color bubble
 // carries one on gem bubbles in some levels, and the board switches its color.
-#include <string>
-
 #include "engine/core/Node.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/level/BubbleColors.h"
@@ -24,9 +22,6 @@ public:
     // Skeleton and atlas file of a color's bubble skeleton in an art set.
     static std::string bubbleSkeletonFile(int set);
     static std::string bubbleAtlasFile(int set, BubbleColors color);
-    // One description serves every color of a set; the color's look is its skin, named like
-    // the color's atlas ("Bubble03").
-    static std::string bubbleSkin(BubbleColors color);
 
     engine::SkeletonNode* panda() const { return panda_; }
     engine::SkeletonNode* bubbleSkeleton() const { return bubble_; }
@@ -36,7 +31,6 @@ private:
 
     engine::SkeletonNode* panda_ = nullptr;
     engine::SkeletonNode* bubble_ = nullptr;
-    std::string skin_;
 };
 
 }  // namespace game

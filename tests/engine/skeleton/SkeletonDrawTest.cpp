@@ -132,6 +132,30 @@ TEST_F(SkeletonDrawTest, ASkinReplacesItsAttachmentsAndDefaultFillsTheRest) {
     }
 }
 
+// One description, several looks: the atlas a skeleton is created with maps the description's
+// pictures to its own, and an atlas that cannot be used leaves the description's pictures.
+TEST_F(SkeletonDrawTest, TheAtlasChoosesThePicturesTheDescriptionNames) {
+    picture("t/lid_blue.png", 60, 30);
+    struct Case {
+        const char* atlas;
+        float lidWidth;
+        bool logged;
+    };
+    for (const Case& c : {Case{"", 40, false}, Case{R"({"pictures": {"t/lid.png": "t/lid_blue.png"}})", 60, false},
+                          Case{R"({"pictures": {"t/lid.png": 7, "": "t/lid_blue.png"}})", 40, false},
+                          Case{R"({"pictures": ["t/lid_blue.png"]})", 40, false}, Case{"not an atlas", 40, true}}) {
+        SCOPED_TRACE(c.atlas);
+        engine::EngineLog::instance().clear();
+        engine::SkeletonNode* node = skeleton(kChest, 1, c.atlas);
+        const std::vector<Quad> drawn = quads(drawFrame());
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_NEAR(drawn[0].width, 180, 1e-3);  // the body, which no atlas maps
+        EXPECT_NEAR(drawn[1].width, c.lidWidth, 1e-3);
+        EXPECT_EQ(engine::EngineLog::instance().contains("unreadable atlas"), c.logged);
+        node->removeFromParent();
+    }
+}
+
 TEST_F(SkeletonDrawTest, AMissingPictureDrawsItsLabelledStandInAndIsLogged) {
     engine::EngineLog::instance().clear();
     engine::SkeletonNode* node = skeleton(R"({

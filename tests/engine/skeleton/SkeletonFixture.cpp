@@ -14,10 +14,14 @@ void SkeletonTest::TearDown() {
     EngineTest::TearDown();
 }
 
-engine::SkeletonNode* SkeletonTest::skeleton(const std::string& json, float scale) {
-    const std::string name = "skeleton" + std::to_string(files_++) + ".skel";
-    EXPECT_TRUE(dir_.write(name, json));
-    engine::SkeletonNode* node = engine::SkeletonNode::create(dir_.file(name), "", scale);
+engine::SkeletonNode* SkeletonTest::skeleton(const std::string& json, float scale, const std::string& atlas) {
+    const std::string name = "skeleton" + std::to_string(files_++);
+    EXPECT_TRUE(dir_.write(name + ".skel", json));
+    if (!atlas.empty()) {
+        EXPECT_TRUE(dir_.write(name + ".atlas", atlas));
+    }
+    engine::SkeletonNode* node =
+        engine::SkeletonNode::create(dir_.file(name + ".skel"), atlas.empty() ? "" : dir_.file(name + ".atlas"), scale);
     scene()->addChild(node);
     return node;
 }

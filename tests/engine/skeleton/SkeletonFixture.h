@@ -17,8 +17,9 @@ class SkeletonTest : public EngineTest {
 protected:
     void TearDown() override;
 
-    // A node of the description `json`, added to the scene at the origin.
-    engine::SkeletonNode* skeleton(const std::string& json, float scale = 1);
+    // A node of the description `json`, added to the scene at the origin; created with an atlas
+    // file holding `atlas` unless that is empty.
+    engine::SkeletonNode* skeleton(const std::string& json, float scale = 1, const std::string& atlas = {});
     // A plain picture of that name and size in the sprite-frame cache, for the test's length.
     void picture(const std::string& name, int width, int height);
     // What one drawn frame of the scene put in the draw list.
