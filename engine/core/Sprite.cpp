@@ -90,43 +90,12 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
         }
         return;
     }
-    Size content = getContentSize();
-    // A sprite at its frame's own size (nearly all of them) scales by exactly one without a
-    // division, as x / x is.
-    float sx = q.original.width > 0 && content.width != q.original.width ? content.width / q.original.width : 1;
-    float sy = q.original.height > 0 && content.height != q.original.height ? content.height / q.original.height : 1;
-    AffineTransform local{sx, 0, 0, sy, q.corner.x * sx, q.corner.y * sy};
-    AffineTransform t = world * local;
-    Size size = q.frameSize;
-    bool flipU = flipX_, flipV = flipY_;
-    if (q.rotated) {
-        // The atlas holds the frame turned clockwise; turn it back while drawing.
-        AffineTransform unrotate{0, -1, 1, 0, 0, q.frameSize.height};
-        t = t * unrotate;
-        size = Size(q.frameSize.height, q.frameSize.width);
-        std::swap(flipU, flipV);
-    }
-    // One call, so that the quad is written in place here rather than through a call per sprite.
-    renderer.addQuad(q.texture, t, size, q.uv, Color4B(color, opacity), flipU, flipV, blend_, effects_);
+    q.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
 }
 
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
-    quad_ = FrameQuad();
-    if (!frame || !frame->getTexture()) return;
-    Texture2D* texture = frame->getTexture();
-    Size texSize = texture->contentSize();
-    if (texSize.width <= 0 || texSize.height <= 0) return;
-    const Rect& r = frame->getRect();
-    quad_.texture = texture;
-    quad_.rotated = frame->isRotated();
-    quad_.frameSize = quad_.rotated ? Size(r.size.height, r.size.width) : r.size;
-    quad_.uv = Rect(r.origin.x / texSize.width, r.origin.y / texSize.height, r.size.width / texSize.width,
-                    r.size.height / texSize.height);
-    // Trimmed frames sit inside their original size, shifted by their offset from its centre.
-    quad_.original = frame->getOriginalSize();
-    quad_.corner = Vec2((quad_.original.width - quad_.frameSize.width) / 2 + frame->getOffset().x,
-                        (quad_.original.height - quad_.frameSize.height) / 2 + frame->getOffset().y);
+    quad_ = FrameQuad::of(frame);
 }
 
 }  // namespace engine

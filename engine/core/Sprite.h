@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameQuad.h"
 #include "engine/core/Node.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/SpriteFrame.h"
@@ -44,15 +45,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
 
 protected:
-    // What drawing needs of the frame and its texture, both of which never change once made.
-    struct FrameQuad {
-        Texture2D* texture = nullptr;  // null when the texture has no area: nothing to draw
-        Rect uv;
-        Size frameSize;  // the frame as drawn; the atlas stores it turned when rotated
-        Size original;
-        Vec2 corner;     // where a trimmed frame sits inside its original size
-        bool rotated = false;
-    };
+    using FrameQuad = engine::FrameQuad;
     void setFrame(SpriteFrame* frame);
 
     // A sprite's draw reads only these: the effects fill the line the node's tail leaves, the

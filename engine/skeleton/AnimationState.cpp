@@ -12,11 +12,14 @@ std::shared_ptr<TrackEntry> AnimationState::makeEntry(int track, const Animation
     entry->loop = loop;
     entry->duration = std::isfinite(animation.duration) && animation.duration > 0 ? animation.duration : 0;
     entry->described = animation.described;
+    entry->info = animation.info;
     return entry;
 }
 
 void AnimationState::makeCurrent(Track& track, std::shared_ptr<TrackEntry> entry) {
     if (track.current) emit(Event::End, track.current);
+    // One fade at a time: an entry replaced in the middle of its own fade-in lets its old go.
+    track.mixingFrom = track.current;
     track.current = std::move(entry);
     emit(Event::Start, track.current);
 }
@@ -63,6 +66,7 @@ void AnimationState::clearTrack(int track) {
     if (!validTrack(track)) return;
     Track& t = tracks_[track];
     t.queue.clear();
+    t.mixingFrom.reset();
     if (t.current) {
         emit(Event::End, t.current);
         t.current.reset();
@@ -93,26 +97,65 @@ void AnimationState::queueCompletes(const std::shared_ptr<TrackEntry>& entry) {
     if (due > entry->completions) entry->completions = due;
 }
 
+void AnimationState::queueKeyframes(const std::shared_ptr<TrackEntry>& entry, double before) {
+    if (!entry->info || entry->info->events.empty()) return;
+    const std::vector<SkeletonEventKey>& events = entry->info->events;
+    const double after = entry->trackTime;
+    // Events at time 0 belong to the first update that looks, not to one before it.
+    const double from = entry->eventsBegun ? before : -1;
+    entry->eventsBegun = true;
+    auto passed = [](double at, double time) { return time + kEpsilon >= at; };
+    const double d = entry->duration;
+    if (!entry->loop || d <= 0) {
+        for (const SkeletonEventKey& e : events)
+            if (!passed(e.time, from) && passed(e.time, after)) pending_.push_back({Event::Start, entry, &e.name});
+        return;
+    }
+    // Loop by loop, so that each loop's events come before its complete.
+    const double firstLoop = std::floor(std::max(0.0, from + kEpsilon) / d);
+    const double lastLoop = std::floor((after + kEpsilon) / d);
+    for (double k = firstLoop; k <= lastLoop && k - firstLoop < kMaxCompletesPerUpdate; ++k) {
+        for (const SkeletonEventKey& e : events) {
+            const double at = k * d + e.time;
+            if (e.time < d && !passed(at, from) && passed(at, after)) pending_.push_back({Event::Start, entry, &e.name});
+        }
+        const long ended = static_cast<long>(k) + 1;
+        if (passed(ended * d, after) && ended > entry->completions) {
+            emit(Event::Complete, entry);
+            entry->completions = ended;
+        }
+    }
+}
+
 void AnimationState::advance(Track& track, double delta) {
+    if (track.mixingFrom) track.mixingFrom->trackTime += delta * track.mixingFrom->timeScale;
     // Each pass either stops or moves one entry from the queue to current, so this ends.
     while (track.current) {
         std::shared_ptr<TrackEntry> current = track.current;
+        const double scale = std::isfinite(current->timeScale) && current->timeScale > 0 ? current->timeScale : 0;
+        if (scale <= 0) break;
+        double local = delta * scale;
         if (current->delay > 0) {
-            current->delay -= delta;
-            if (current->delay > kEpsilon) return;
-            delta = std::max(0.0, -current->delay);
+            current->delay -= local;
+            if (current->delay > kEpsilon) break;
+            local = std::max(0.0, -current->delay);
             current->delay = 0;
         }
-        current->trackTime += delta;
+        const double before = current->trackTime;
+        current->trackTime += local;
+        current->mixTime += local;
+        queueKeyframes(current, before);
         queueCompletes(current);
-        if (track.queue.empty()) return;
+        if (track.queue.empty()) break;
         std::shared_ptr<TrackEntry> next = track.queue.front();
-        if (current->trackTime + kEpsilon < next->delay) return;
-        delta = std::max(0.0, current->trackTime - next->delay);
+        if (current->trackTime + kEpsilon < next->delay) break;
+        delta = std::max(0.0, current->trackTime - next->delay) / scale;
         track.queue.pop_front();
         next->delay = 0;
         makeCurrent(track, std::move(next));
     }
+    const TrackEntry* current = track.current.get();
+    if (track.mixingFrom && (!current || current->mixTime + kEpsilon >= current->mixDuration)) track.mixingFrom.reset();
 }
 
 void AnimationState::update(double delta) {
@@ -123,6 +166,10 @@ void AnimationState::update(double delta) {
 
 TrackEntry* AnimationState::getCurrent(int track) const {
     return validTrack(track) ? tracks_[track].current.get() : nullptr;
+}
+
+TrackEntry* AnimationState::getMixingFrom(int track) const {
+    return validTrack(track) ? tracks_[track].mixingFrom.get() : nullptr;
 }
 
 std::vector<const TrackEntry*> AnimationState::getQueue(int track) const {
@@ -143,6 +190,11 @@ void AnimationState::drain() {
     for (size_t i = 0; i < pending_.size(); ++i) {
         Pending p = pending_[i];
         // A copy, so that a listener replacing itself does not destroy the function running.
+        if (p.keyframe) {
+            EventListener listener = eventListener_;
+            if (listener) listener(*p.entry, *p.keyframe);
+            continue;
+        }
         Listener listener = listeners_[static_cast<int>(p.event)];
         if (listener) listener(*p.entry);
     }

@@ -2,22 +2,16 @@
 
 #include <cjson/cJSON.h>
 
-#include <cmath>
-
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
+#include "engine/skeleton/SkeletonJson.h"
+#include "engine/skeleton/SkeletonReaders.h"
 
 namespace engine {
 
-namespace {
+using skeleton_json::readNumber;
 
-bool readNumber(const cJSON* item, float lo, float hi, float& out) {
-    if (!cJSON_IsNumber(item)) return false;
-    double v = item->valuedouble;
-    if (!std::isfinite(v) || v < lo || v > hi) return false;
-    out = static_cast<float>(v);
-    return true;
-}
+namespace {
 
 void readSize(const cJSON* item, Size& out) {
     if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) != 2) return;
@@ -27,27 +21,20 @@ void readSize(const cJSON* item, Size& out) {
     if (w > 0 && h > 0) out = Size(w, h);
 }
 
-void readAnimations(const cJSON* list, float defaultDuration, SkeletonData& out) {
-    if (!cJSON_IsArray(list)) return;
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, list) {
-        const cJSON* name = cJSON_GetObjectItemCaseSensitive(item, "name");
-        if (!cJSON_IsString(name) || !name->valuestring || !*name->valuestring) continue;
-        // The first of two entries with one name wins, as a lookup by name would find it.
-        if (out.findAnimation(name->valuestring)) continue;
-        SkeletonAnimationInfo info{name->valuestring, defaultDuration};
-        readNumber(cJSON_GetObjectItemCaseSensitive(item, "duration"), 0, SkeletonData::kMaxDuration, info.duration);
-        out.animations.push_back(std::move(info));
-    }
-}
-
-void readSkins(const cJSON* list, SkeletonData& out) {
-    if (!cJSON_IsArray(list)) return;
+// The old form: a list of skin names without pictures.
+void readSkinNames(const cJSON* list, SkeletonData& out) {
     const cJSON* item = nullptr;
     cJSON_ArrayForEach(item, list) {
         if (!cJSON_IsString(item) || !item->valuestring || !*item->valuestring) continue;
         if (!out.hasSkin(item->valuestring)) out.skins.emplace_back(item->valuestring);
     }
+}
+
+template <class List>
+int indexByName(const List& list, std::string_view name) {
+    for (size_t i = 0; i < list.size(); ++i)
+        if (list[i].name == name) return static_cast<int>(i);
+    return -1;
 }
 
 }  // namespace
@@ -58,10 +45,16 @@ bool SkeletonData::parse(std::string_view json, SkeletonData& out) {
     if (!root) return false;
     bool ok = cJSON_IsObject(root);
     if (ok) {
-        readNumber(cJSON_GetObjectItemCaseSensitive(root, "defaultDuration"), 0, kMaxDuration, out.defaultDuration);
-        readSize(cJSON_GetObjectItemCaseSensitive(root, "size"), out.size);
-        readAnimations(cJSON_GetObjectItemCaseSensitive(root, "animations"), out.defaultDuration, out);
-        readSkins(cJSON_GetObjectItemCaseSensitive(root, "skins"), out);
+        auto field = [root](const char* key) { return cJSON_GetObjectItemCaseSensitive(root, key); };
+        readNumber(field("defaultDuration"), 0, kMaxDuration, out.defaultDuration);
+        readSize(field("size"), out.size);
+        skeleton_read::bones(field("bones"), out);
+        skeleton_read::slots(field("slots"), out);
+        const cJSON* skins = field("skins");
+        if (cJSON_IsArray(skins)) readSkinNames(skins, out);
+        if (cJSON_IsObject(skins)) skeleton_read::skins(skins, out);
+        skeleton_read::mix(field("mix"), out);
+        skeleton_read::animations(field("animations"), out);
     }
     cJSON_Delete(root);
     return ok;
@@ -76,7 +69,13 @@ bool SkeletonData::load(const std::string& skeletonFile, SkeletonData& out) {
     for (const std::string& candidate : {skeletonFile + ".json", skeletonFile}) {
         if (!files.isFileExist(candidate)) continue;
         found = true;
-        if (parse(files.getDataFromFile(candidate), out)) return true;
+        if (!parse(files.getDataFromFile(candidate), out)) continue;
+        if (!out.problems.empty()) {
+            std::string reason = out.problems.front();
+            if (out.problems.size() > 1) reason += " (and " + std::to_string(out.problems.size() - 1) + " more)";
+            logAssetFailure(kAssetSkeleton, skeletonFile, reason);
+        }
+        return true;
     }
     logAssetFailure(kAssetSkeleton, skeletonFile, found ? "unreadable" : "missing");
     out = SkeletonData();
@@ -84,15 +83,30 @@ bool SkeletonData::load(const std::string& skeletonFile, SkeletonData& out) {
 }
 
 const SkeletonAnimationInfo* SkeletonData::findAnimation(const std::string& name) const {
-    for (const auto& a : animations)
-        if (a.name == name) return &a;
-    return nullptr;
+    const int i = indexByName(animations, name);
+    return i < 0 ? nullptr : &animations[static_cast<size_t>(i)];
 }
 
 bool SkeletonData::hasSkin(const std::string& name) const {
     for (const auto& s : skins)
         if (s == name) return true;
     return false;
+}
+
+int SkeletonData::findBone(std::string_view name) const { return indexByName(bones, name); }
+
+int SkeletonData::findSlot(std::string_view name) const { return indexByName(slots, name); }
+
+const SkeletonSkinData* SkeletonData::findSkinData(std::string_view name) const {
+    const int i = indexByName(skinData, name);
+    return i < 0 ? nullptr : &skinData[static_cast<size_t>(i)];
+}
+
+float SkeletonData::mixDuration(const std::string& from, const std::string& to) const {
+    if (from.empty()) return 0;
+    for (const MixPair& p : mixPairs)
+        if (p.from == from && p.to == to) return p.seconds;
+    return defaultMix;
 }
 
 }  // namespace engine

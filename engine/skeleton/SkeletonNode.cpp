@@ -41,6 +41,8 @@ bool SkeletonNode::initWithFiles(const std::string& skeletonFile, const std::str
     label_ = baseName(skeletonFile);
     missing_ = !SkeletonData::load(skeletonFile, data_);
     if (missing_) addOnce(missingList(), skeletonFile);
+    pose_.reset(&data_);
+    pictures_.assign(static_cast<size_t>(data_.attachmentCount), Picture());
     return true;
 }
 
@@ -51,28 +53,45 @@ void SkeletonNode::clearMissingFiles() { missingList().clear(); }
 void SkeletonNode::noteUnknown(const std::string& name) { addOnce(unknown_, name); }
 
 AnimationState::Animation SkeletonNode::lookUp(const std::string& name) {
-    if (const SkeletonAnimationInfo* info = data_.findAnimation(name)) return {name, info->duration, true};
+    if (const SkeletonAnimationInfo* info = data_.findAnimation(name)) return {name, info->duration, true, info};
     noteUnknown(name);
-    return {name, data_.defaultDuration, false};
+    return {name, data_.defaultDuration, false, nullptr};
+}
+
+std::string SkeletonNode::lastOnTrack(int track, bool replacing) const {
+    std::vector<const TrackEntry*> queue = state_.getQueue(track);
+    if (!replacing && !queue.empty()) return queue.back()->animation;
+    const TrackEntry* current = state_.getCurrent(track);
+    return current ? current->animation : std::string();
+}
+
+TrackEntry* SkeletonNode::withMix(TrackEntry* entry, const std::string& from) {
+    posed_ = false;
+    if (entry) entry->mixDuration = data_.mixDuration(from, entry->animation);
+    return entry;
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
     RefPtr<SkeletonNode> hold(this);  // listeners may remove this node
-    return state_.setAnimation(track, lookUp(name), loop);
+    std::string from = lastOnTrack(track, true);
+    return withMix(state_.setAnimation(track, lookUp(name), loop), from);
 }
 
 TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
     RefPtr<SkeletonNode> hold(this);
-    return state_.addAnimation(track, lookUp(name), loop, delay);
+    std::string from = lastOnTrack(track, false);
+    return withMix(state_.addAnimation(track, lookUp(name), loop, delay), from);
 }
 
 void SkeletonNode::clearTrack(int track) {
     RefPtr<SkeletonNode> hold(this);
+    posed_ = false;
     state_.clearTrack(track);
 }
 
 void SkeletonNode::clearTracks() {
     RefPtr<SkeletonNode> hold(this);
+    posed_ = false;
     state_.clearTracks();
 }
 
@@ -102,6 +121,8 @@ const std::string& SkeletonNode::getAnimationName(int index) const {
 
 bool SkeletonNode::setSkin(const std::string& name) {
     skin_ = name;
+    pose_.setSkin(data_.findSkinData(name));
+    posed_ = false;
     if (name.empty() || data_.hasSkin(name)) return true;
     noteUnknown(name);
     return false;
@@ -120,9 +141,19 @@ void SkeletonNode::onExit() {
 void SkeletonNode::update(float dt) {
     // The scheduler keeps this node alive while its update runs, listeners included.
     state_.update(static_cast<double>(dt) * timeScale_);
+    posed_ = false;
 }
 
 void SkeletonNode::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
+    if (!data_.hasRig()) {
+        drawLabel(renderer, world, opacity, color);
+        return;
+    }
+    pose();
+    drawSlots(renderer, world, opacity, color);
+}
+
+void SkeletonNode::drawLabel(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     Size box = getPlaceholderSize();
     AffineTransform centred = world * AffineTransform{1, 0, 0, 1, -box.width / 2, -box.height / 2};
     std::string current = getCurrentAnimationName(0);

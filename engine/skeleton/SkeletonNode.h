@@ -1,28 +1,31 @@
 #pragma once
-// Our stand-in for a skeletal animation: a node that knows its animations by name and length
-// (from the description beside the skeleton file) and plays them on tracks, exactly frame by
-// frame, without drawing any art. The window shows a labelled box with the skeleton's name and
-// the animation on track 0.
+// A skeletal animation: bones posed by the animations playing on its tracks (exactly frame by
+// frame, crossfading where the description says), and the pictures of its slots drawn where
+// the bones put them (docs/skeleton.md).
 //
 // A missing or unreadable description still gives a working node: every animation then plays
 // for the default duration, and the file is noted in missingFiles() so a test can tell that a
-// screen asked for a skeleton nobody authored.
+// screen asked for a skeleton nobody authored. Such a node, and one whose description has no
+// bones or slots, draws a labelled box with the skeleton's name and the animation on track 0.
 //
-// Like the runtime it replaces, the node has no content size: the skeleton's origin sits on
-// the node's position and the anchor point moves nothing. The placeholder box is centred on
-// the origin.
+// The node has no content size: the skeleton's origin sits on the node's position and the
+// anchor point moves nothing. The labelled box is centred on the origin.
 #include <string>
 #include <vector>
 
+#include "engine/core/FrameQuad.h"
 #include "engine/core/Node.h"
+#include "engine/core/SpriteFrame.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonPose.h"
 
 namespace engine {
 
 class SkeletonNode : public Node {
 public:
     using Listener = AnimationState::Listener;
+    using EventListener = AnimationState::EventListener;
 
     // Never null for a missing file (see above); `scale` sizes the skeleton itself (a scale that
     // is not a positive number counts as 1).
@@ -52,6 +55,8 @@ public:
         state_.setListener(AnimationState::Event::Complete, std::move(listener));
     }
     void setEndListener(Listener listener) { state_.setListener(AnimationState::Event::End, std::move(listener)); }
+    // Keyframe events of the animations playing, with their names.
+    void setEventListener(EventListener listener) { state_.setEventListener(std::move(listener)); }
 
     // --- what the description says ----------------------------------------------------------
     // Null when the animation is not described.
@@ -62,10 +67,19 @@ public:
     // "" for an index out of range.
     const std::string& getAnimationName(int index) const;
 
-    // "" is the default skin. Any name is taken (the stand-in has no art to keep); returns
-    // whether it was "" or a described skin, and notes the others in getUnknownNames().
+    // "" is the default skin. Any name is taken: its pictures first, "default" for the rest
+    // (an undescribed one shows "default" only); returns whether it was "" or a described
+    // skin, and notes the others in getUnknownNames().
     bool setSkin(const std::string& name);
     const std::string& getSkin() const { return skin_; }
+
+    // --- bones -------------------------------------------------------------------------------
+    // Where a named bone stands in the node's space (skeleton scale applied), as last posed;
+    // false when the skeleton has no such bone. Rotation in degrees, counter-clockwise.
+    bool getBoneWorld(const std::string& bone, Vec2& position, float& rotation);
+    const SkeletonData& getSkeletonData() const { return data_; }
+    // The pose after the last update (posing first when something changed since).
+    const SkeletonPose& getPose();
 
     // --- diagnostics ------------------------------------------------------------------------
     const std::string& getSkeletonFile() const { return skeletonFile_; }
@@ -88,9 +102,26 @@ public:
 private:
     AnimationState::Animation lookUp(const std::string& name);
     void noteUnknown(const std::string& name);
+    // The name of what the next entry on the track follows ("" for nothing).
+    std::string lastOnTrack(int track, bool replacing) const;
+    TrackEntry* withMix(TrackEntry* entry, const std::string& from);
+    void pose();
+    void drawLabel(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
+    void drawSlots(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
+
+    // A skin entry's picture, looked up the first time it is drawn.
+    struct Picture {
+        RefPtr<SpriteFrame> frame;  // keeps the quad's texture
+        FrameQuad quad;
+        bool resolved = false;
+        bool missing = false;
+    };
 
     SkeletonData data_;
     AnimationState state_;
+    SkeletonPose pose_;
+    std::vector<Picture> pictures_;  // by skin entry id
+    bool posed_ = false;
     std::string skeletonFile_;
     std::string atlasFile_;
     std::string label_;

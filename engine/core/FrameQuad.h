@@ -1,0 +1,48 @@
+#pragma once
+// What drawing a sprite frame needs of the frame and its texture (both never change once
+// made), and the quad it puts in the draw list: shared by sprites and by anything else that
+// draws frames of the sprite-frame cache (skeleton attachments).
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+class SpriteFrame;
+
+struct FrameQuad {
+    Texture2D* texture = nullptr;  // null when the texture has no area: nothing to draw
+    Rect uv;
+    Size frameSize;  // the frame as drawn; the atlas stores it turned when rotated
+    Size original;
+    Vec2 corner;     // where a trimmed frame sits inside its original size
+    bool rotated = false;
+
+    // Empty (no texture) for a null frame or one on an image without area.
+    static FrameQuad of(const SpriteFrame* frame);
+
+    // The frame's original size stretched over `content` (origin bottom-left) under `world`.
+    void draw(Renderer& renderer, const AffineTransform& world, Size content, Color4B color, bool flipX, bool flipY,
+              BlendMode blend, const std::vector<FragmentEffect>& effects) const {
+        // A frame at its own size (nearly all of them) scales by exactly one without a
+        // division, as x / x is.
+        float sx = original.width > 0 && content.width != original.width ? content.width / original.width : 1;
+        float sy = original.height > 0 && content.height != original.height ? content.height / original.height : 1;
+        AffineTransform local{sx, 0, 0, sy, corner.x * sx, corner.y * sy};
+        AffineTransform t = world * local;
+        Size size = frameSize;
+        if (rotated) {
+            // The atlas holds the frame turned clockwise; turn it back while drawing.
+            AffineTransform unrotate{0, -1, 1, 0, 0, frameSize.height};
+            t = t * unrotate;
+            size = Size(frameSize.height, frameSize.width);
+            std::swap(flipX, flipY);
+        }
+        // One call, so that the quad is written in place here rather than through a call per quad.
+        renderer.addQuad(texture, t, size, uv, color, flipX, flipY, blend, effects);
+    }
+};
+
+}  // namespace engine

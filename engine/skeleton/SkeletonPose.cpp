@@ -1,0 +1,113 @@
+#include "engine/skeleton/SkeletonPose.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float mixValue(float base, float target, float weight) { return (target - base) * weight; }
+
+}  // namespace
+
+AffineTransform skeletonTransform(float x, float y, float degrees, float scaleX, float scaleY) {
+    const float radians = degreesToRadians(degrees);
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    return {cosine * scaleX, sine * scaleX, -sine * scaleY, cosine * scaleY, x, y};
+}
+
+void SkeletonPose::reset(const SkeletonData* data) {
+    data_ = data;
+    bones_.assign(data->bones.size(), Bone());
+    baseBones_ = bones_;
+    slots_.assign(data->slots.size(), Slot());
+    baseSlots_ = slots_;
+    slotStart_.assign(data->slots.size() + 1, 0);
+    for (size_t i = 0; i < data->slots.size(); ++i)
+        slotStart_[i + 1] = slotStart_[i] + data->slots[i].attachmentNames.size();
+    setSkin(nullptr);
+    setToSetupPose();
+    updateWorldTransforms();
+}
+
+void SkeletonPose::setSkin(const SkeletonSkinData* skin) {
+    resolved_.assign(slotStart_.back(), nullptr);
+    auto take = [this](const SkeletonSkinData* from) {
+        if (!from) return;
+        for (const SkeletonSkinEntry& e : from->entries)
+            resolved_[slotStart_[static_cast<size_t>(e.slot)] + static_cast<size_t>(e.attachment)] = &e;
+    };
+    const SkeletonSkinData* fallback = data_->findSkinData("default");
+    take(fallback);
+    if (skin != fallback) take(skin);
+}
+
+const SkeletonSkinEntry* SkeletonPose::attachment(size_t slot) const {
+    const int a = slots_[slot].attachment;
+    return a < 0 ? nullptr : resolved_[slotStart_[slot] + static_cast<size_t>(a)];
+}
+
+void SkeletonPose::setToSetupPose() {
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        const SkeletonBoneData& b = data_->bones[i];
+        Bone& bone = bones_[i];
+        bone.x = b.x, bone.y = b.y, bone.rotation = b.rotation, bone.scaleX = b.scaleX, bone.scaleY = b.scaleY;
+    }
+    for (size_t i = 0; i < slots_.size(); ++i) {
+        const SkeletonSlotData& s = data_->slots[i];
+        for (int c = 0; c < 4; ++c) slots_[i].color[c] = s.color[c];
+        slots_[i].attachment = s.setupAttachment;
+    }
+}
+
+void SkeletonPose::beginLayer() {
+    // Same sizes: copying keeps the room, so a frame allocates nothing.
+    baseBones_ = bones_;
+    baseSlots_ = slots_;
+}
+
+void SkeletonPose::applyLayer(const SkeletonAnimationInfo& animation, float time, float weight) {
+    if (weight <= 0) return;
+    float v[4];
+    for (const SkeletonBoneTimeline& timeline : animation.boneTimelines) {
+        const size_t i = static_cast<size_t>(timeline.bone);
+        const SkeletonBoneData& setup = data_->bones[i];
+        const Bone& base = baseBones_[i];
+        Bone& bone = bones_[i];
+        sampleKeys(timeline.keys, time, timeline.channel == kBoneRotate ? 1 : 2, v);
+        switch (timeline.channel) {
+        case kBoneRotate:
+            bone.rotation += mixValue(base.rotation, setup.rotation + v[0], weight);
+            break;
+        case kBoneTranslate:
+            bone.x += mixValue(base.x, setup.x + v[0], weight);
+            bone.y += mixValue(base.y, setup.y + v[1], weight);
+            break;
+        case kBoneScale:
+            bone.scaleX += mixValue(base.scaleX, setup.scaleX * v[0], weight);
+            bone.scaleY += mixValue(base.scaleY, setup.scaleY * v[1], weight);
+            break;
+        }
+    }
+    for (const SkeletonSlotTimeline& timeline : animation.slotTimelines) {
+        const size_t i = static_cast<size_t>(timeline.slot);
+        Slot& slot = slots_[i];
+        if (!timeline.colors.empty()) {
+            sampleKeys(timeline.colors, time, 4, v);
+            for (int c = 0; c < 4; ++c) slot.color[c] += mixValue(baseSlots_[i].color[c], v[c], weight);
+        }
+        // A picture cannot be half shown: any weight shows it, and the later layer wins.
+        if (!timeline.attachments.empty()) slot.attachment = sampleAttachment(timeline.attachments, time);
+    }
+}
+
+void SkeletonPose::updateWorldTransforms() {
+    for (size_t i = 0; i < bones_.size(); ++i) {
+        Bone& bone = bones_[i];
+        const AffineTransform local = skeletonTransform(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
+        const int parent = data_->bones[i].parent;
+        bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world * local;
+    }
+}
+
+}  // namespace engine
