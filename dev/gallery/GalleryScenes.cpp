@@ -7,6 +7,7 @@
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/PopupGallery.h"
+#include "dev/gallery/SkeletonGallery.h"
 #include "dev/gallery/SmallPopupGallery.h"
 #include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
@@ -47,6 +48,7 @@ void registerGalleryScenes() {
     registerGalleryScene("quit_warning", createQuitWarningGalleryScene);
     registerGalleryScene("reward_fly_in", createRewardFlyInGalleryScene);
     registerGalleryScene("settings", createSettingsGalleryScene);
+    registerGalleryScene("skeletons", createSkeletonGalleryScene);
 }
 
 engine::Scene* createGalleryScene(const std::string& name) {

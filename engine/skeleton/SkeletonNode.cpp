@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Renderer.h"
+#include "engine/skeleton/SkeletonRequests.h"
 
 namespace engine {
 
@@ -43,6 +44,7 @@ bool SkeletonNode::initWithFiles(const std::string& skeletonFile, const std::str
     if (missing_) addOnce(missingList(), skeletonFile);
     pose_.reset(&data_);
     pictures_.assign(static_cast<size_t>(data_.attachmentCount), Picture());
+    SkeletonRequests::noteFile(skeletonFile, !missing_);
     return true;
 }
 
@@ -72,12 +74,14 @@ TrackEntry* SkeletonNode::withMix(TrackEntry* entry, const std::string& from) {
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
+    SkeletonRequests::noteAnimation(skeletonFile_, name, data_.findAnimation(name) != nullptr);
     RefPtr<SkeletonNode> hold(this);  // listeners may remove this node
     std::string from = lastOnTrack(track, true);
     return withMix(state_.setAnimation(track, lookUp(name), loop), from);
 }
 
 TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
+    SkeletonRequests::noteAnimation(skeletonFile_, name, data_.findAnimation(name) != nullptr);
     RefPtr<SkeletonNode> hold(this);
     std::string from = lastOnTrack(track, false);
     return withMix(state_.addAnimation(track, lookUp(name), loop, delay), from);
@@ -120,6 +124,7 @@ const std::string& SkeletonNode::getAnimationName(int index) const {
 }
 
 bool SkeletonNode::setSkin(const std::string& name) {
+    SkeletonRequests::noteSkin(skeletonFile_, name, data_.hasSkin(name));
     skin_ = name;
     pose_.setSkin(data_.findSkinData(name));
     posed_ = false;

@@ -11,6 +11,7 @@
 
 #include "dev/bot/AimBot.h"
 #include "dev/gallery/GalleryScenes.h"
+#include "dev/gallery/SkeletonGallery.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/backend/sdl/SdlCanvas.h"
 #include "engine/core/Director.h"
@@ -27,6 +28,7 @@
 #include "host/desktop/InputScript.h"
 #include "host/desktop/KillSwitch.h"
 #include "host/desktop/LayoutScene.h"
+#include "host/desktop/SkeletonLog.h"
 #include "host/desktop/SoundLog.h"
 #include "host/desktop/StoreIntegrity.h"
 #include "host/desktop/TreeDump.h"
@@ -149,6 +151,13 @@ int Runner::run(const RunnerOptions& options) {
     if (!options.layout.empty()) {
         engine::registerAllLayoutTypes();
         director->runWithScene(createLayoutScene(options.layout));
+    } else if (!options.skeleton.empty()) {
+        // Inside the launched game, so the skeleton's pictures come from the game's atlases.
+        app = std::make_unique<game::GameApplication>();
+        if (app->launch())
+            director->replaceScene(
+                game::createSkeletonViewerScene(options.skeleton, options.animation, options.skin, options.skeletonScale));
+        director->applyPendingScene();
     } else if (options.scene == "demo") {
         director->runWithScene(DemoScene::create());
     } else if (options.scene != "game") {
@@ -221,6 +230,8 @@ void Runner::writeOutputs(const RunnerOptions& options, engine::SdlBackend& back
         fail("cannot write the host log " + options.hostLog);
     if (!options.soundLog.empty() && !writeSoundLog(engine::AudioEngine::instance().recorded(), options.soundLog))
         fail("cannot write the sound log " + options.soundLog);
+    if (!options.skeletonLog.empty() && !writeSkeletonLog(engine::SkeletonRequests::all(), options.skeletonLog))
+        fail("cannot write the skeleton log " + options.skeletonLog);
 }
 
 }  // namespace runner

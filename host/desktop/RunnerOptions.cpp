@@ -30,6 +30,17 @@ bool parseSize(const std::string& text, int& w, int& h) {
     return true;
 }
 
+// A number in (0, hi].
+bool parsePositive(const std::string& text, float hi, float& out) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const float v = std::strtof(text.c_str(), &end);
+    if (errno != 0 || end != text.c_str() + text.size() || !(v > 0 && v <= hi)) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace
 
 bool parseHostValues(const std::string& text, std::vector<std::pair<int, int>>& out) {
@@ -110,6 +121,12 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
                 error = "--size needs WIDTHxHEIGHT in pixels, not '" + value + "'";
                 return false;
             }
+        } else if (flag == "--skeleton-scale") {
+            if (!takeValue()) return false;
+            if (!parsePositive(value, 100, out.skeletonScale)) {
+                error = "--skeleton-scale needs a number above 0 (up to 100), not '" + value + "'";
+                return false;
+            }
         } else if (flag == "--host-values") {
             if (!takeValue()) return false;
             if (!parseHostValues(value, out.hostValues)) {
@@ -118,7 +135,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             }
         } else if (flag == "--script" || flag == "--screenshot" || flag == "--data-dir" || flag == "--assets" ||
                    flag == "--host-log" || flag == "--dump-tree" || flag == "--scene" || flag == "--layout" ||
-                   flag == "--bot-screens" || flag == "--sound-log") {
+                   flag == "--bot-screens" || flag == "--sound-log" || flag == "--skeleton" || flag == "--animation" ||
+                   flag == "--skin" || flag == "--skeleton-log") {
             if (!takeValue()) return false;
             if (value.empty()) {
                 error = flag + " needs a value";
@@ -133,6 +151,10 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             else if (flag == "--dump-tree") out.dumpTree = value;
             else if (flag == "--layout") out.layout = value;
             else if (flag == "--bot-screens") out.botScreens = value;
+            else if (flag == "--skeleton") out.skeleton = value;
+            else if (flag == "--animation") out.animation = value;
+            else if (flag == "--skin") out.skin = value;
+            else if (flag == "--skeleton-log") out.skeletonLog = value;
             else out.scene = value;
         } else {
             error = "unknown argument '" + std::string(argv[i]) + "' (see --help)";
@@ -159,6 +181,12 @@ const char* runnerUsage() {
            "  --scene NAME          game (default: launch the game), demo (the engine demo scene) or a\n"
            "                        gallery scene of the game (an unknown name lists them)\n"
            "  --layout FILE         show one layout file (found under --assets) and play its timeline\n"
+           "  --skeleton FILE       show one skeleton file (found under --assets), centred, looping\n"
+           "  --animation NAME      the animation --skeleton loops (default: its first)\n"
+           "  --skin NAME           the skin --skeleton wears (default: the default skin)\n"
+           "  --skeleton-scale S    the skeleton scale of --skeleton (default 1)\n"
+           "  --skeleton-log FILE   write every skeleton, animation and skin asked for at exit, with\n"
+           "                        whether its description has it\n"
            "  --level N             make level N the current level and open its board\n"
            "  --bot N               an aiming bot plays the game's levels, continues N won levels, then\n"
            "                        the run ends\n"

@@ -19,6 +19,13 @@ struct RunnerOptions {
     std::string dumpTree;
     std::string layout;  // when set, the runner shows this layout instead of any scene
     std::string scene = "game";  // "game" launches the game; "demo" shows the engine demo
+    // When set, the runner shows this one skeleton (under --assets) looping `animation` ("" the
+    // first) in `skin` ("" the default) at `skeletonScale`.
+    std::string skeleton;
+    std::string animation;
+    std::string skin;
+    float skeletonScale = 1;
+    std::string skeletonLog;  // every skeleton, animation and skin asked for, written at exit
     int width = 0, height = 0;  // window or offscreen size; 0 picks one
     long botLevels = 0;       // > 0: the aiming bot plays and continues this many won levels
     std::string botScreens;   // where the bot saves its screenshots ("" none)

@@ -114,9 +114,11 @@ TEST_F(ArtToolTest, GatheringNamesSkipsCommentLinesAndWantsEveryFormatListed) {
     write("src/game/a.cpp", "// \"example.png\" in a comment\nauto n = \"real.png\";\nauto f = \"arm%d.jpg\";\n");
     write("src/assets/tables/t.tsv", "k\tfrom_table.png\n");
     write("runtime/p.layout.json", R"({"image": "/from_layout.png"})");
+    write("runtime/s/hero.skel", R"({"skins": {"default": {"body": {"body": {"image": "s/hero/body.png"}}}}})");
     std::vector<std::string> errors;
     auto manifest = art::gatherPictureNames((dir_ / "runtime").string(), (dir_ / "src").string(), {}, errors);
     EXPECT_EQ(manifest.namedBy.count("example.png"), 0u);
+    EXPECT_EQ(manifest.namedBy.at("s/hero/body.png"), "runtime/s/hero.skel");
     EXPECT_EQ(manifest.namedBy.at("real.png"), "game/a.cpp");
     EXPECT_EQ(manifest.namedBy.count("from_table.png"), 1u);
     EXPECT_EQ(manifest.namedBy.count("from_layout.png"), 1u);

@@ -22,12 +22,14 @@ struct AtlasFolder {
     const char* prefix;
     const char* atlas;
 };
-// The folders of the pictures the board asks for by frame name.
+// The folders of the pictures the board asks for by frame name, and the skeletons' parts, so
+// a skeleton draws from one texture.
 constexpr AtlasFolder kAtlasFolders[] = {
     {"zoo/enclosing/", "art/board_bubbles"},
     {"zoo/sad/", "art/board_play"},
     {"zoo/writingbrush/", "art/board_hud"},
     {"bubbles/", "art/board_kinds"},
+    {"sus_young/", "art/skeletons"},
 };
 
 struct Placed {

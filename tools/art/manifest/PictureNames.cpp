@@ -129,8 +129,10 @@ PictureManifest gatherPictureNames(const std::string& runtimeDir, const std::str
     // The atlases are the art tool's own output: their frames are pictures it also writes as
     // files, and their sheets sit beside them.
     auto isAtlas = [](const fs::path& p) { return p.filename().string().find(".atlas.json") != std::string::npos; };
+    // Skeleton descriptions are JSON too: their attachments name pictures.
+    auto isDescription = [](const fs::path& p) { return p.extension() == ".json" || p.extension() == ".skel"; };
     for (const auto& e : fs::recursive_directory_iterator(runtimeDir, ec))
-        if (e.path().extension() == ".json" && !isAtlas(e.path())) files.push_back(e.path());
+        if (isDescription(e.path()) && !isAtlas(e.path())) files.push_back(e.path());
     std::sort(files.begin(), files.end());
     for (const auto& f : files) scan(f, "runtime/" + fs::relative(f, runtimeDir).string(), false, nullptr);
     files.clear();

@@ -33,7 +33,7 @@ struct PictureManifest {
     std::map<std::string, std::string> namedBy;  // picture -> first file that names it
 };
 
-// Walks `runtimeDir` (*.json), `sourceDir`/{game,engine,dev/gallery} (*.cpp, *.h) and
+// Walks `runtimeDir` (*.json and the skeleton descriptions *.skel), `sourceDir`/{game,engine,dev/gallery} (*.cpp, *.h) and
 // `sourceDir`/assets/tables (*.tsv), adds the expanded patterns, and reports every code format
 // no pattern stands for in `errors`.
 PictureManifest gatherPictureNames(const std::string& runtimeDir, const std::string& sourceDir,
