@@ -121,6 +121,7 @@ void AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& 
     if (panelFrames_++ == 0)
         std::fprintf(stderr, "game_runner: the bot won level %d in %d shots; the level-complete panel shows at frame %ld\n",
                      layer.level, shots_, frame_);
+    if (panelFrames_ == kPanelOpeningFrame) saveScreen("level_complete_opening.png");
     if (panelFrames_ == kPanelFrames - 1) saveScreen("level_complete.png");
     if (panelFrames_ < kPanelFrames) return;
     auto* button = dynamic_cast<engine::Widget*>(

@@ -30,6 +30,8 @@ public:
     static constexpr int kShotPause = 20;
     // Frames the level-complete panel shows before the bot continues (its coin and star steps).
     static constexpr int kPanelFrames = 330;
+    // The frame of the panel saved while its win burst still plays over it.
+    static constexpr int kPanelOpeningFrame = 70;
     // Frames the run goes on after the last continue, so the next scene is on screen.
     static constexpr int kTailFrames = 90;
     static constexpr int kMidLevelShot = 3;

@@ -3,7 +3,9 @@
 # reaches it, and fails when the run asked for a picture the runtime tree does not have.
 #   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME
 # NAME: first_launch level1_aim level_won level_lost lobby30 settings coin_store lives_refill
-#       level1500. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed).
+#       level1500 skeleton_poses. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run
+#       printed); level_won also writes level_won_opening.png, the panel under its win burst, and
+#       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png.
 set -euo pipefail
 runner=$1
 out=$2
@@ -24,13 +26,20 @@ case "$name" in
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$name.png" ;;
   level_won)
     run --bot 1 --script "$here/../check/level1.script" --bot-screens "$data/bot"
-    cp "$data/bot/level_complete.png" "$out/$name.png" ;;
+    cp "$data/bot/level_complete.png" "$out/$name.png"
+    cp "$data/bot/level_complete_opening.png" "$out/${name}_opening.png" ;;
   level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$name.png" ;;
   lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$name.png" ;;
   settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$name.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$name.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$name.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$name.png" ;;
+  skeleton_poses)
+    for frame in 10 45 100; do
+      run --skeleton sus_young/sus_alarmclock/villain.skel --animation win1 --skeleton-scale 2.5 --frames $frame \
+        --screenshot "$out/${name}_$frame.png"
+    done
+    cp "$out/${name}_45.png" "$out/$name.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$name.png"
