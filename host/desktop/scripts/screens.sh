@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Takes one of the game's screens headless at 720 x 1280 for people to look at, as a player
 # reaches it, and fails when the run asked for a picture the runtime tree does not have.
-#   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME
+#   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME [WxH]
+# WxH (default 720x1280) takes the screen at another size: the files are then NAME_WxH.png and
+# NAME_WxH.log, so the sizes of one screen sit side by side.
 # NAME: first_launch level1_aim level_won level_lost lobby30 settings coin_store lives_refill
 #       level1500 skeleton_poses. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run
 #       printed); level_won also writes level_won_opening.png, the panel under its win burst, and
@@ -10,40 +12,43 @@ set -euo pipefail
 runner=$1
 out=$2
 name=$3
+size=${4:-720x1280}
 here=$(cd "$(dirname "$0")" && pwd)
 scripts="$here/../check/screens"
-data="$out/$name-data"
+shot=$name
+[ "$size" = 720x1280 ] || shot="${name}_$size"
+data="$out/$shot-data"
 rm -rf "$data"
 mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
-run() { "$runner" --headless --size 720x1280 --data-dir "$data" "$@" >>"$out/$name.log" 2>&1; }
-: >"$out/$name.log"
+run() { "$runner" --headless --size "$size" --data-dir "$data" "$@" >>"$out/$shot.log" 2>&1; }
+: >"$out/$shot.log"
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
 case "$name" in
-  first_launch) run --frames 200 --screenshot "$out/$name.png" ;;
-  level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$name.png" ;;
+  first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
+  level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)
     run --bot 1 --script "$here/../check/level1.script" --bot-screens "$data/bot"
-    cp "$data/bot/level_complete.png" "$out/$name.png"
-    cp "$data/bot/level_complete_opening.png" "$out/${name}_opening.png" ;;
-  level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$name.png" ;;
-  lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$name.png" ;;
-  settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$name.png" ;;
-  coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$name.png" ;;
-  lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$name.png" ;;
-  level1500) run --level 1500 --frames 240 --screenshot "$out/$name.png" ;;
+    cp "$data/bot/level_complete.png" "$out/$shot.png"
+    cp "$data/bot/level_complete_opening.png" "$out/${shot}_opening.png" ;;
+  level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
+  lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$shot.png" ;;
+  settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$shot.png" ;;
+  coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
+  lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
+  level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   skeleton_poses)
     for frame in 10 45 100; do
       run --skeleton sus_young/sus_alarmclock/villain.skel --animation win1 --skeleton-scale 2.5 --frames $frame \
-        --screenshot "$out/${name}_$frame.png"
+        --screenshot "$out/${shot}_$frame.png"
     done
-    cp "$out/${name}_45.png" "$out/$name.png" ;;
+    cp "$out/${shot}_45.png" "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
-test -s "$out/$name.png"
-if grep "asset picture .*: missing" "$out/$name.log"; then
-  echo "screens.sh: $name asked for pictures the runtime tree does not have" >&2
+test -s "$out/$shot.png"
+if grep "asset picture .*: missing" "$out/$shot.log"; then
+  echo "screens.sh: $shot asked for pictures the runtime tree does not have" >&2
   exit 1
 fi
