@@ -20,6 +20,11 @@ enum class EActivitiesType {
     jigsaw = 12,
     boardJourney = 13,
     wonderDeals = 14,
+    // Not a type: how many there are. A new type goes just above, so that the stored run counts
+    // and the ticket channels grow with it.
+    count
 };
+
+inline constexpr int kActivityTypeCount = static_cast<int>(EActivitiesType::count);
 
 }  // namespace game

@@ -135,9 +135,11 @@ bool EventScheduler::tryStartRun(EActivitiesType type, int minLevel, int duratio
     if (LevelDataStore::currentLevel() < minLevel) return false;
     if (activeEvents.size() >= static_cast<size_t>(kMaxRunning)) return false;
     if (stored != 0 && now - stored < cooldown) {
-        if (now >= stored) return false;               // the cooldown after the last end runs
-        if (stored - now <= cooldown) return false;    // the run is still on
-        // An end more than one cooldown ahead cannot come from a run of ours: void.
+        if (now >= stored) return false;  // the cooldown after the last end runs
+        // The run is still on exactly when the event itself reads it as running, so an end is
+        // never both not running and not startable. One further ahead than one run cannot come
+        // from a run of ours (a clock set back, a damaged value): void, and a new run starts.
+        if (s->end->remainingSeconds() >= 1) return false;
     }
     const long long end = now + duration;
     s->end->store(end > 2147483647LL ? 2147483647 : static_cast<int>(end));

@@ -1,11 +1,11 @@
 #pragma once
-// Which of the fifteen timed events run. The lobby calls init() at every set-up, before any
+// Which of the timed events run. The lobby calls init() at every set-up, before any
 // icon exists: it rebuilds the list of running events, then tries to start new runs, at most
 // four running at a time (the tournament, which has its own rule, is not held to that), and
 // balances how often each type has run.
 //
-// Stored: "activities_valid", the run counts of the types 0..14 joined by "*" (missing or
-// empty entries count as 0; every write produces fifteen entries). Each event keeps its own
+// Stored: "activities_valid", the run counts of the types joined by "*" (missing or empty
+// entries count as 0; every write produces one entry per type). Each event keeps its own
 // end time (TimedEventEnd); the scheduler writes a new end and then resets the event.
 //
 // The start table is the registered features that have a run end, in registration order.
@@ -22,7 +22,7 @@ public:
     EventScheduler() = delete;
 
     static constexpr const char* kRunCountsKey = "activities_valid";
-    static constexpr int kTypeCount = 15;
+    static constexpr int kTypeCount = kActivityTypeCount;
     static constexpr int kMaxRunning = 4;
     // A type may run at most this many runs more than the least-run balanced type.
     static constexpr int kMaxRunLead = 2;

@@ -80,7 +80,9 @@ TEST_F(EventSchedulerTest, EachRuleRefusesARunOnItsOwn) {
         {"ended 10 s ago, inside the cooldown", 31, "", 0, -10, false},
         {"ended one cooldown ago", 31, "", 0, -432000, true},
         {"still running", 31, "", 0, 3600, false},
-        {"end exactly one cooldown ahead", 31, "", 0, 432000, false},
+        {"end exactly one run ahead", 31, "", 0, 86400, false},
+        {"end one second more than one run ahead is void", 31, "", 0, 86401, true},
+        {"end between one run and one cooldown ahead is void", 31, "", 0, 432000, true},
         {"end more than one cooldown ahead is void", 31, "", 0, 500000, true},
     };
     for (const Case& c : cases) {
@@ -231,6 +233,32 @@ TEST_F(EventSchedulerTest, AnEndFurtherAheadThanOneRunIsNotRunning) {
     game::TimedEventEnd::forgetAll();
     engine::SettingsStore::instance().setString(game::LayerTreasureExpress::kEndTimeKey, "garbage");
     EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), -1);
+}
+
+// The event and the scheduler read a stored end by one rule: at every edge it is either
+// running (and no new run starts over it) or not (and a new run may start), never neither.
+TEST_F(EventSchedulerTest, AStoredEndIsEitherRunningOrStartableForEveryEvent) {
+    setLevel(3000);  // every start level reached
+    for (int i = 0; i < EventScheduler::kTypeCount; ++i) {
+        const game::FeatureDescriptor& feature = EventScheduler::slot(i);
+        if (feature.startRun) continue;  // the tournament keeps a start rule of its own
+        SCOPED_TRACE(feature.name);
+        const int run = feature.end->runSeconds();
+        for (const long long ahead : {1LL, static_cast<long long>(run), run + 1LL, run + 2LL * feature.cooldownSeconds}) {
+            SCOPED_TRACE(ahead);
+            const long long now = game::localClockSeconds();
+            storeEnd(feature.end->key(), now + ahead);
+            game::TimedEventEnd::forgetAll();
+            setRunCounts("");
+            EventScheduler::minRunCount = 0;
+            EventScheduler::activeEvents.clear();
+            const bool running = feature.end->remainingSeconds() >= 1;
+            EXPECT_EQ(running, ahead <= run);
+            const bool started = EventScheduler::tryStartRun(static_cast<EActivitiesType>(feature.type), feature.startLevel,
+                                                             run, feature.cooldownSeconds);
+            EXPECT_NE(running, started);
+        }
+    }
 }
 
 // Whichever scheduled feature the second tries first starts, so each run is started by the
