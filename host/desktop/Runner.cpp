@@ -23,6 +23,7 @@
 #include "engine/services/SettingsStore.h"
 #include "game/app/GameApplication.h"
 #include "game/play/ScenePlay.h"
+#include "host/desktop/BackKeyQuit.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
@@ -141,6 +142,7 @@ int Runner::run(const RunnerOptions& options) {
         return status_;
     }
 
+    if (!options.headless) quitOnBackKey();
     const std::string driver = backend.videoDriver();
     if (driver == "offscreen" || driver == "dummy")
         std::fprintf(stderr, "game_runner: no display (SDL video driver '%s'): the window cannot be seen\n", driver.c_str());
@@ -189,7 +191,7 @@ int Runner::run(const RunnerOptions& options) {
         });
     }
     for (long frame = 0; status_ == 0 && (frames < 0 || frame < frames); ++frame) {
-        if (!backend.pollEvents() || director->isEndRequested()) break;
+        if (!backend.pollEvents() || director->isEndRequested() || backKeyPressed()) break;
         if (bot && bot->finished()) break;
         script.dispatch(frame, director->getEventDispatcher());
         if (bot) bot->beforeFrame(director->getEventDispatcher());
