@@ -350,3 +350,39 @@ TEST(BackKeyQuitTest, EscEndsTheWindowAndOtherKeysPassToTheGame) {
     SDL_SetEventFilter(nullptr, nullptr);
     SDL_Quit();
 }
+
+TEST(RunnerOptionsTest, SeedStoreAndVideoFlags) {
+    RunnerOptions defaults;
+    EXPECT_FALSE(defaults.seeded);
+    EXPECT_EQ(defaults.store, runner::StoreAnswer::Pending);
+    EXPECT_EQ(defaults.video, runner::VideoAnswer::None);
+
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--seed", "4294967295", "--store=complete:30", "--video", "complete:0"}, o, error)) << error;
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.store, runner::StoreAnswer::Complete);
+    EXPECT_EQ(o.storeFrames, 30);
+    EXPECT_EQ(o.video, runner::VideoAnswer::Complete);
+    EXPECT_EQ(o.videoFrames, 0);
+    ASSERT_TRUE(parse({"--seed=0", "--store", "decline", "--video", "cancel"}, o, error)) << error;
+    EXPECT_EQ(o.seed, 0u);
+    EXPECT_EQ(o.store, runner::StoreAnswer::Decline);
+    EXPECT_EQ(o.video, runner::VideoAnswer::Cancel);
+    ASSERT_TRUE(parse({"--store", "pending", "--video", "none"}, o, error)) << error;
+    EXPECT_EQ(o.store, runner::StoreAnswer::Pending);
+    EXPECT_EQ(o.video, runner::VideoAnswer::None);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--seed"},           {"--seed", "-1"},           {"--seed", "4294967296"}, {"--seed", "x"},
+        {"--store", "complete"}, {"--store", "complete:"}, {"--store", "complete:-5"}, {"--store", "cancel"},
+        {"--store", "none"},  {"--video", "decline"},     {"--video", "pending"},   {"--video", "complete:1x"},
+        {"--video", "complete:216001"},
+    };
+    for (const auto& args : bad) {
+        RunnerOptions r;
+        EXPECT_FALSE(parse(args, r, error)) << args[0] << (args.size() > 1 ? std::string(" ") + args[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
+}
