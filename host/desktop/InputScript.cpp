@@ -5,8 +5,10 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/input/EventDispatcher.h"
 
@@ -44,7 +46,11 @@ bool toFloat(const std::string& s, float& out) {
 
 bool InputScript::parse(const std::string& text, std::string& error) {
     events_.clear();
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a word.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
+                              ? text.substr(kByteOrderMark.size())
+                              : text);
     std::string line;
     int number = 0;
     const auto fail = [&](const std::string& why) {
@@ -54,6 +60,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     };
     while (std::getline(in, line)) {
         ++number;
+        // A NUL would cut the word it sits in short and fail with a puzzling reason.
+        if (line.find('\0') != std::string::npos) return fail("NUL byte");
         size_t hash = line.find('#');
         if (hash != std::string::npos) line.erase(hash);
         std::vector<std::string> w = words(line);
@@ -97,6 +105,12 @@ bool InputScript::parse(const std::string& text, std::string& error) {
 }
 
 bool InputScript::load(const std::string& path, std::string& error) {
+    // A folder opens and reads as empty, which would run as a script without events.
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = path + ": a folder, not a script file";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         error = "cannot read " + path;

@@ -39,7 +39,8 @@ public:
 
     // False with "line N: ..." in `error` at the first line that does not parse.
     bool parse(const std::string& text, std::string& error);
-    // False with "cannot read <path>", "<path>: script larger than ..." or "<path>:N: ...".
+    // False with "cannot read <path>", "<path>: a folder, not a script file", "<path>: script
+    // larger than ..." or "<path>:N: ...". A leading UTF-8 byte-order mark is skipped.
     bool load(const std::string& path, std::string& error);
 
     const std::vector<ScriptEvent>& events() const { return events_; }

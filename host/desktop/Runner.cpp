@@ -23,13 +23,16 @@
 #include "engine/services/SettingsStore.h"
 #include "game/app/GameApplication.h"
 #include "game/play/ScenePlay.h"
+#include "host/desktop/BackKeyQuit.h"
 #include "host/desktop/DemoScene.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
 #include "host/desktop/KillSwitch.h"
 #include "host/desktop/LayoutScene.h"
+#include "host/desktop/RunSeed.h"
 #include "host/desktop/SkeletonLog.h"
 #include "host/desktop/SoundLog.h"
+#include "host/desktop/StoreHost.h"
 #include "host/desktop/StoreIntegrity.h"
 #include "host/desktop/TreeDump.h"
 
@@ -128,6 +131,10 @@ int Runner::run(const RunnerOptions& options) {
         return 2;
     }
     if (!prepareServices(options)) return status_;
+    // Before the launch: the launch itself draws and reads the clock.
+    if (options.seeded) seedRun(options.seed);
+    StoreHost storeHost(options.store, options.storeFrames, options.video, options.videoFrames);
+    storeHost.start();
 
     engine::SdlBackend backend;
     engine::SdlBackendOptions backendOptions;
@@ -141,6 +148,7 @@ int Runner::run(const RunnerOptions& options) {
         return status_;
     }
 
+    if (!options.headless) quitOnBackKey();
     const std::string driver = backend.videoDriver();
     if (driver == "offscreen" || driver == "dummy")
         std::fprintf(stderr, "game_runner: no display (SDL video driver '%s'): the window cannot be seen\n", driver.c_str());
@@ -189,11 +197,13 @@ int Runner::run(const RunnerOptions& options) {
         });
     }
     for (long frame = 0; status_ == 0 && (frames < 0 || frame < frames); ++frame) {
-        if (!backend.pollEvents() || director->isEndRequested()) break;
+        if (!backend.pollEvents() || director->isEndRequested() || backKeyPressed()) break;
         if (bot && bot->finished()) break;
+        storeHost.beforeFrame(frame, engine::JavaBridge::inProcessHost().messages());
         script.dispatch(frame, director->getEventDispatcher());
         if (bot) bot->beforeFrame(director->getEventDispatcher());
         director->mainLoop();
+        if (options.seeded) advanceSeededClock(director->getAnimationInterval());
         // Headless, only a saved picture needs pixels, and saving draws the frame itself: the
         // software rasteriser is most of a run's time, so the other frames are not drawn.
         if (!options.headless) backend.render();

@@ -3,11 +3,21 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <utility>
 
 namespace runner {
 
 namespace {
+
+constexpr long kMaxAnswerFrames = 60L * 60 * 60;
+
+constexpr std::pair<const char*, StoreAnswer> kStoreWords[3] = {
+    {"complete", StoreAnswer::Complete}, {"decline", StoreAnswer::Decline}, {"pending", StoreAnswer::Pending}};
+constexpr std::pair<const char*, VideoAnswer> kVideoWords[3] = {
+    {"complete", VideoAnswer::Complete}, {"cancel", VideoAnswer::Cancel}, {"none", VideoAnswer::None}};
 
 bool parseLong(const std::string& text, long lo, long hi, long& out) {
     if (text.empty()) return false;
@@ -39,6 +49,26 @@ bool parsePositive(const std::string& text, float hi, float& out) {
     if (errno != 0 || end != text.c_str() + text.size() || !(v > 0 && v <= hi)) return false;
     out = v;
     return true;
+}
+
+// "complete:N" (N frames, up to an hour's worth) or one of the two other words of `words`,
+// whose first entry is the complete answer.
+template <typename Answer>
+bool parseHostAnswer(const std::string& text, const std::pair<const char*, Answer> (&words)[3], Answer& answer,
+                     long& frames) {
+    constexpr std::string_view kComplete = "complete:";
+    if (text.rfind(kComplete, 0) == 0) {
+        if (!parseLong(text.substr(kComplete.size()), 0, kMaxAnswerFrames, frames)) return false;
+        answer = words[0].second;
+        return true;
+    }
+    for (const auto& [word, value] : words) {
+        if (text != word || value == words[0].second) continue;
+        answer = value;
+        frames = 0;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -133,6 +163,23 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
                 error = "--host-values needs id=value pairs separated by commas, not '" + value + "'";
                 return false;
             }
+        } else if (flag == "--seed") {
+            long seed = 0;
+            if (!takeLong(0, UINT32_MAX, seed, "a whole number from 0 to 4294967295")) return false;
+            out.seeded = true;
+            out.seed = static_cast<uint32_t>(seed);
+        } else if (flag == "--store") {
+            if (!takeValue()) return false;
+            if (!parseHostAnswer(value, kStoreWords, out.store, out.storeFrames)) {
+                error = "--store needs complete:FRAMES, decline or pending, not '" + value + "'";
+                return false;
+            }
+        } else if (flag == "--video") {
+            if (!takeValue()) return false;
+            if (!parseHostAnswer(value, kVideoWords, out.video, out.videoFrames)) {
+                error = "--video needs complete:FRAMES, cancel or none, not '" + value + "'";
+                return false;
+            }
         } else if (flag == "--script" || flag == "--screenshot" || flag == "--data-dir" || flag == "--assets" ||
                    flag == "--host-log" || flag == "--dump-tree" || flag == "--scene" || flag == "--layout" ||
                    flag == "--bot-screens" || flag == "--sound-log" || flag == "--skeleton" || flag == "--animation" ||
@@ -194,6 +241,12 @@ const char* runnerUsage() {
            "  --kill-after-writes N the process kills itself (SIGKILL) right after the store's Nth write\n"
            "  --kill-at-frame N     the process kills itself (SIGKILL) once frame N has run\n"
            "  --skip-drawing        accepted for older scripts: headless runs draw only what they save\n"
+           "  --seed N              every random draw follows from N, on a clock fixed at a set\n"
+           "                        moment: runs with one seed and one script replay exactly\n"
+           "  --store ANSWER        the runner's store: complete:N reports each purchase paid N\n"
+           "                        frames after its request, decline or pending (default) never do\n"
+           "  --video ANSWER        rewarded videos: complete:N ends each one watched N frames after\n"
+           "                        its request, cancel closes it unwatched, none (default): no videos\n"
            "  --check-store         check the settings database in --data-dir and print one line:\n"
            "                        its integrity, \"levelId\" and \"goldCount\" (exit 1 when damaged)\n";
 }

@@ -1,10 +1,19 @@
 #pragma once
 // Command-line flags of the desktop runner (docs/running.md describes them).
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace runner {
+
+// What the runner's store does with a purchase request: nothing ever comes back (the default,
+// as on a device whose store never answers), the purchase is reported paid some frames later,
+// or the store declines it (no report either, which is all a game sees of a declined one).
+enum class StoreAnswer { Pending, Complete, Decline };
+// Rewarded videos: none can be shown (the default: video buttons stay hidden), or one can and
+// is watched to the end some frames after the request, or it is closed before its end.
+enum class VideoAnswer { None, Complete, Cancel };
 
 struct RunnerOptions {
     bool headless = false;
@@ -37,6 +46,14 @@ struct RunnerOptions {
     bool skipDrawing = false;
     bool checkStore = false;   // check the store in the data folder instead of running
     bool help = false;
+
+    // --- replayable runs, and the runner's own store and rewarded videos ---
+    bool seeded = false;  // --seed: every random draw of the game follows from `seed`
+    uint32_t seed = 0;
+    StoreAnswer store = StoreAnswer::Pending;  // --store: what becomes of each purchase request
+    long storeFrames = 0;                      // complete: frames from the request to the report
+    VideoAnswer video = VideoAnswer::None;     // --video: whether videos can be shown and how they end
+    long videoFrames = 0;                      // complete: frames from the request to the report
 };
 
 // Fills `out` from the arguments; false with a message in `error` for an unknown flag, a

@@ -3,6 +3,8 @@
 
 #include <cjson/cJSON.h>
 
+#include <SDL2/SDL.h>
+
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/services/InProcessHost.h"
+#include "host/desktop/BackKeyQuit.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
 #include "host/desktop/Runner.h"
@@ -168,6 +171,42 @@ TEST(InputScriptTest, RefusesAScriptOverTheSizeCapWithoutReadingItWhole) {
     }
 }
 
+// What an editor or a wrong path hands the runner: a folder is refused, a byte-order mark is
+// skipped, and a NUL byte is named with its line instead of failing as a strange word.
+TEST(InputScriptTest, LoadsWhatEditorsWriteAndRefusesFoldersAndNulBytes) {
+    testsupport::TempDir dir("script-input");
+    struct Case {
+        const char* name;
+        std::string content;  // "" makes a folder of that name
+        bool accepted;
+        std::string error;  // after "PATH"
+    };
+    const std::vector<Case> cases = {
+        {"folder", "", false, ": a folder, not a script file"},
+        {"bom.script", "\xEF\xBB\xBF" "10 tap 1 2\n", true, ""},
+        {"bom-only.script", "\xEF\xBB\xBF", true, ""},
+        {"nul.script", std::string("1 tap 1 1\n5 tap 1\0 2\n", 20), false, ":2: NUL byte"},
+        {"nul-comment.script", std::string("# a\0b\n", 7), false, ":1: NUL byte"},
+        {"bom-later.script", "1 tap 1 1\n\xEF\xBB\xBF" "5 tap 1 2\n", false, ":2: a frame number >= 0 comes first"},
+    };
+    for (const Case& c : cases) {
+        if (c.content.empty()) ASSERT_TRUE(dir.write(std::string(c.name) + "/inside.script", "1 tap 1 1\n"));
+        else ASSERT_TRUE(dir.write(c.name, c.content));
+        runner::InputScript script;
+        std::string error;
+        const std::string path = dir.file(c.name);
+        EXPECT_EQ(script.load(path, error), c.accepted) << c.name << ": " << error;
+        if (!c.accepted) {
+            EXPECT_EQ(error, path + c.error) << c.name;
+        }
+    }
+    runner::InputScript script;
+    std::string error;
+    ASSERT_TRUE(script.load(dir.file("bom.script"), error)) << error;
+    ASSERT_EQ(script.events().size(), 1u);
+    EXPECT_EQ(script.events()[0].frame, 10);
+}
+
 class InputScriptDispatchTest : public test_support::EngineTest {};
 
 TEST_F(InputScriptDispatchTest, SendsOnlyTheFramesEventsAsTouchesAndKeys) {
@@ -292,4 +331,58 @@ TEST(RunnerOptionsTest, BotFlagsAndTheirFrameLimit) {
     }
     RunnerOptions other;
     EXPECT_FALSE(parse({"--bot-screens="}, other, error));
+}
+
+// In a window Esc ends the run as closing it does, and never reaches the game; other keys do.
+TEST(BackKeyQuitTest, EscEndsTheWindowAndOtherKeysPassToTheGame) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    runner::quitOnBackKey();
+    const auto press = [](SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        return SDL_PushEvent(&e) == 1;
+    };
+    EXPECT_TRUE(press(SDLK_c));
+    EXPECT_FALSE(runner::backKeyPressed());
+    EXPECT_FALSE(press(SDLK_ESCAPE)) << "Esc must not be queued for the game";
+    EXPECT_TRUE(runner::backKeyPressed());
+    SDL_SetEventFilter(nullptr, nullptr);
+    SDL_Quit();
+}
+
+TEST(RunnerOptionsTest, SeedStoreAndVideoFlags) {
+    RunnerOptions defaults;
+    EXPECT_FALSE(defaults.seeded);
+    EXPECT_EQ(defaults.store, runner::StoreAnswer::Pending);
+    EXPECT_EQ(defaults.video, runner::VideoAnswer::None);
+
+    RunnerOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--seed", "4294967295", "--store=complete:30", "--video", "complete:0"}, o, error)) << error;
+    EXPECT_TRUE(o.seeded);
+    EXPECT_EQ(o.seed, 4294967295u);
+    EXPECT_EQ(o.store, runner::StoreAnswer::Complete);
+    EXPECT_EQ(o.storeFrames, 30);
+    EXPECT_EQ(o.video, runner::VideoAnswer::Complete);
+    EXPECT_EQ(o.videoFrames, 0);
+    ASSERT_TRUE(parse({"--seed=0", "--store", "decline", "--video", "cancel"}, o, error)) << error;
+    EXPECT_EQ(o.seed, 0u);
+    EXPECT_EQ(o.store, runner::StoreAnswer::Decline);
+    EXPECT_EQ(o.video, runner::VideoAnswer::Cancel);
+    ASSERT_TRUE(parse({"--store", "pending", "--video", "none"}, o, error)) << error;
+    EXPECT_EQ(o.store, runner::StoreAnswer::Pending);
+    EXPECT_EQ(o.video, runner::VideoAnswer::None);
+
+    const std::vector<std::vector<const char*>> bad = {
+        {"--seed"},           {"--seed", "-1"},           {"--seed", "4294967296"}, {"--seed", "x"},
+        {"--store", "complete"}, {"--store", "complete:"}, {"--store", "complete:-5"}, {"--store", "cancel"},
+        {"--store", "none"},  {"--video", "decline"},     {"--video", "pending"},   {"--video", "complete:1x"},
+        {"--video", "complete:216001"},
+    };
+    for (const auto& args : bad) {
+        RunnerOptions r;
+        EXPECT_FALSE(parse(args, r, error)) << args[0] << (args.size() > 1 ? std::string(" ") + args[1] : "");
+        EXPECT_FALSE(error.empty());
+    }
 }

@@ -5,7 +5,8 @@
 # BUILD_DIR defaults to build/default, OUT_DIR to /tmp/bot-sweep; the levels default to 1 to
 # 100 and every 150th level up to 3000. OUT_DIR/N/ keeps each level's data folder, stderr,
 # host log, sound log, last frame (end.png) and tree dump. Environment: FRAMES (default
-# 20000) and JOBS (default 6, runs at once). Prints one line a level and exits 1 when any
+# 20000), JOBS (default 6, runs at once) and SEED (default: each level's number, so a level
+# replays as `game_runner --level N --seed N --bot 1`). Prints one line a level and exits 1 when any
 # level stalled.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,7 +28,7 @@ play() {
   dir="$out/$level"
   rm -rf "$dir"
   mkdir -p "$dir"
-  SDL_AUDIODRIVER=dummy "$runner" --headless --size 450x800 --level "$level" --bot 1 --frames "$FRAMES" \
+  SDL_AUDIODRIVER=dummy "$runner" --headless --size 450x800 --level "$level" --seed "${SEED:-$level}" --bot 1 --frames "$FRAMES" \
     --data-dir "$dir/data" --host-log "$dir/host.log" --sound-log "$dir/sound.log" \
     --screenshot "$dir/end.png" --dump-tree "$dir/tree.json" 2>"$dir/stderr" || true
   # The bot's own lines: "won level N in S shots; ... at frame F" and "ran out of shots on

@@ -3,7 +3,8 @@
 # reaches it, and fails when the run asked for a picture the runtime tree does not have.
 #   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME [WxH]
 # WxH (default 720x1280) takes the screen at another size: the files are then NAME_WxH.png and
-# NAME_WxH.log, so the sizes of one screen sit side by side.
+# NAME_WxH.log, so the sizes of one screen sit side by side. Every run is seeded (SEED, default
+# 1), so a screen comes out the same each time it is taken.
 # NAME: first_launch level1_aim level_won level_lost lobby30 settings coin_store lives_refill
 #       level1500 skeleton_poses. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run
 #       printed); level_won also writes level_won_opening.png, the panel under its win burst, and
@@ -22,7 +23,7 @@ rm -rf "$data"
 mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
-run() { "$runner" --headless --size "$size" --data-dir "$data" "$@" >>"$out/$shot.log" 2>&1; }
+run() { "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" "$@" >>"$out/$shot.log" 2>&1; }
 : >"$out/$shot.log"
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }

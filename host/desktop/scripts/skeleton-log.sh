@@ -19,7 +19,7 @@ run() {
     >"$out/$name.log" 2>&1
 }
 run first_launch --frames 200
-run bot3 --bot 3 --script "$here/../check/level1.script"
+run bot3 --seed 3 --bot 3 --script "$here/../check/level1.script"
 run level1500 --level 1500 --frames 240
 run gallery --scene skeletons --frames 30
 if grep -H '^missing' "$out"/*.skeletons; then

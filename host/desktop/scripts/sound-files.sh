@@ -6,7 +6,7 @@ runner="$1"
 out="$2"
 rm -rf "$out"
 mkdir -p "$out"
-"$runner" --headless --size 450x800 --bot 2 --data-dir "$out/data" --sound-log "$out/sounds.log" >"$out/run.txt" 2>&1
+"$runner" --headless --size 450x800 --seed 2 --bot 2 --data-dir "$out/data" --sound-log "$out/sounds.log" >"$out/run.txt" 2>&1
 requests=$(grep -c '^play ' "$out/sounds.log" || true)
 missing=$(grep '^play -1 ' "$out/sounds.log" | awk '{print $3}' | sort -u || true)
 echo "sound requests: $requests, distinct files: $(grep '^play ' "$out/sounds.log" | awk '{print $3}' | sort -u | wc -l)"
