@@ -20,7 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/View.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/backend/sdl/HeadlessSdlTest.h"
 
 namespace {
 
@@ -36,38 +36,15 @@ bool near(Rgb a, Rgb b, int tolerance = 12) {
 
 std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
-class SdlRenderTest : public ::testing::Test {
+class SdlRenderTest : public test_support::HeadlessSdlTest {
 protected:
     // A 100 x 100 design on a target of `w` x `h` pixels.
-    void open(int w = 100, int h = 100) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        test_support::resetEngine(100, 100);
-        director()->runWithScene(engine::Scene::create());
-        engine::SdlBackendOptions options;
-        options.headless = true;
-        options.designSize = engine::Size(100, 100);
-        options.width = w;
-        options.height = h;
-        ASSERT_TRUE(backend.open(options)) << backend.error();
-    }
+    void open(int w = 100, int h = 100) { openHeadless(engine::Size(100, 100), w, h); }
     void TearDown() override {
-        if (shot) SDL_FreeSurface(shot);
-        backend.close();
-        director()->reset();
+        HeadlessSdlTest::TearDown();
         engine::TextureCache::instance().removeAll();
         std::error_code ec;
         if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-    engine::Director* director() { return engine::Director::getInstance(); }
-    engine::Scene* scene() { return director()->getRunningScene(); }
-
-    // Runs one frame and keeps what it drew.
-    void frame() {
-        backend.runFrame();
-        if (shot) SDL_FreeSurface(shot);
-        shot = backend.capture();
-        ASSERT_NE(shot, nullptr);
     }
     // The pixel under a design point (origin bottom-left) on a 100 x 100 design.
     Rgb at(float x, float y) const {
@@ -92,8 +69,6 @@ protected:
         return path;
     }
 
-    engine::SdlBackend backend;
-    SDL_Surface* shot = nullptr;
     std::filesystem::path dir;
 };
 
