@@ -15,9 +15,9 @@ int snap(float pixel) { return static_cast<int>(std::floor(pixel + 0.5f)); }
 
 bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-bool sameUv(SDL_FPoint a, SDL_FPoint b) {
-    return std::fabs(a.x - b.x) <= kSameTexel && std::fabs(a.y - b.y) <= kSameTexel;
-}
+bool sameTexel(float a, float b) { return std::fabs(a - b) <= kSameTexel; }
+
+bool sameUv(SDL_FPoint a, SDL_FPoint b) { return sameTexel(a.x, b.x) && sameTexel(a.y, b.y); }
 
 // 0 at the low edge, 1 at the high edge, -1 anywhere else.
 int sideOf(float p, float low, float high) {
@@ -54,13 +54,16 @@ bool findPixelRect(const SDL_Vertex* six, PixelRect& out) {
         }
         for (int sx = 0; sx < 2; ++sx)
             for (int sy = 0; sy < 2; ++sy)
-                if (!has[sx][sy]) missing[t][0] = sx, missing[t][1] = sy;
+                if (!has[sx][sy]) {
+                    missing[t][0] = sx;
+                    missing[t][1] = sy;
+                }
     }
     // The two halves of a rectangle leave out opposite corners; any other pair overlaps.
     if (missing[0][0] == missing[1][0] || missing[0][1] == missing[1][1]) return false;
     // u follows x alone and v follows y alone: the picture is upright on the rectangle.
-    if (!sameUv({uv[0][0].x, 0}, {uv[0][1].x, 0}) || !sameUv({uv[1][0].x, 0}, {uv[1][1].x, 0}) ||
-        !sameUv({0, uv[0][0].y}, {0, uv[1][0].y}) || !sameUv({0, uv[0][1].y}, {0, uv[1][1].y}))
+    if (!sameTexel(uv[0][0].x, uv[0][1].x) || !sameTexel(uv[1][0].x, uv[1][1].x) ||
+        !sameTexel(uv[0][0].y, uv[1][0].y) || !sameTexel(uv[0][1].y, uv[1][1].y))
         return false;
 
     out.x0 = snap(left);

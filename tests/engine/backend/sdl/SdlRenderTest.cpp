@@ -123,12 +123,16 @@ TEST_F(SdlRenderTest, SpriteImageOrientationUnderFlipsAndMirroringScale) {
         bool flipX, flipY;
         float scaleX, scaleY;
         Rgb topLeft, topRight, bottomLeft;
+        float rotation = 0;
     } cases[] = {
         {"plain", false, false, 20, 20, kRed, kBlue, kGreen},
         {"flip x", true, false, 20, 20, kBlue, kRed, kWhite},
         {"flip y", false, true, 20, 20, kGreen, kWhite, kRed},
         {"negative scale x", false, false, -20, 20, kBlue, kRed, kWhite},
         {"flip x and negative scale x", true, false, -20, 20, kRed, kBlue, kGreen},
+        // Upright on the screen but the picture turned on it: not a plain copy of its texels.
+        {"turned a quarter clockwise", false, false, 20, 20, kGreen, kRed, kWhite, 90},
+        {"turned a quarter and flipped y", false, true, 20, 20, kRed, kGreen, kBlue, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,6 +144,7 @@ TEST_F(SdlRenderTest, SpriteImageOrientationUnderFlipsAndMirroringScale) {
         sprite->setScale(c.scaleX, c.scaleY);
         sprite->setFlippedX(c.flipX);
         sprite->setFlippedY(c.flipY);
+        sprite->setRotation(c.rotation);
         scene()->addChild(sprite);
         frame();
         EXPECT_TRUE(near(at(40, 60), c.topLeft)) << at(40, 60);
