@@ -14,8 +14,9 @@ namespace {
 
 // Sheets stay within what every phone's GPU takes as one texture.
 constexpr int kPageSize = 2048;
-// Transparent pixels around each frame, so filtering at a frame's edge never reads its
-// neighbour.
+// Pixels around each frame, holding copies of its border pixels: filtering at a frame's edge
+// (a scaled or turned picture samples between texels) reads the frame's own colour, never its
+// neighbour or a clear pixel that would show as a dark, see-through rim.
 constexpr int kPadding = 2;
 
 struct AtlasFolder {
@@ -103,8 +104,12 @@ bool AtlasPacker::write(const std::string& outDir, std::vector<std::string>& err
             cJSON_AddStringToObject(root, "image", fs::path(base + ".png").filename().c_str());
             cJSON* frames = cJSON_AddObjectToObject(root, "frames");
             for (const Placed& f : pages[p]) {
+                // Pad extends the border pixels outwards; nearest keeps them exact copies.
                 cairo_set_source_surface(cr, f.surface, f.x, f.y);
-                cairo_rectangle(cr, f.x, f.y, f.w, f.h);
+                cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+                cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+                cairo_rectangle(cr, f.x - kPadding, f.y - kPadding, f.w + 2 * kPadding, f.h + 2 * kPadding);
                 cairo_fill(cr);
                 cJSON* frame = cJSON_AddObjectToObject(frames, f.name->c_str());
                 const double rect[4] = {double(f.x), double(f.y), double(f.w), double(f.h)};

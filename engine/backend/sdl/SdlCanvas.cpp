@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/SdlPixelRect.h"
 #include "engine/core/TextMetrics.h"
 #include "engine/core/View.h"
 
@@ -61,7 +62,10 @@ std::string baseName(const std::string& path) {
 }  // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, std::string fallbackFont)
-    : renderer_(renderer), textures_(renderer), text_(renderer, std::move(fallbackFont)) {}
+    : renderer_(renderer), textures_(renderer), text_(renderer, std::move(fallbackFont)) {
+    SDL_RendererInfo info;
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlCanvas::draw(const std::vector<DrawCommand>& commands, const View* view, Color4B background) {
     int outW = 0, outH = 0;
@@ -125,7 +129,57 @@ void SdlCanvas::drawTriangles(const DrawCommand& cmd) {
         if (!sane(out.position) || !std::isfinite(v.uv.x) || !std::isfinite(v.uv.y)) return;
         vertices_.push_back(out);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+    if (software_) {
+        drawOnPixelGrid(texture);
+    } else {
+        // A GPU's rasteriser fills triangles that share an edge without a gap between them.
+        drawGeometry(texture, 0, vertices_.size());
+    }
+}
+
+void SdlCanvas::drawGeometry(SDL_Texture* texture, size_t first, size_t end) {
+    if (end > first)
+        SDL_RenderGeometry(renderer_, texture, vertices_.data() + first, static_cast<int>(end - first), nullptr, 0);
+}
+
+void SdlCanvas::drawOnPixelGrid(SDL_Texture* texture) {
+    int texW = 0, texH = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    size_t pending = 0, i = 0;
+    while (i + 6 <= vertices_.size()) {
+        PixelRect rect;
+        if (!findPixelRect(&vertices_[i], rect)) {
+            i += 3;
+            continue;
+        }
+        if (!texture) {
+            // A plain rectangle is filled by whole pixels too: give it the rounded ones.
+            snapCorners(&vertices_[i], rect);
+            i += 6;
+            continue;
+        }
+        const SDL_Rect texels = texelsOf(rect, texW, texH);
+        if (texels.w <= 0 || texels.h <= 0) {  // under a texel: the triangles sample it
+            i += 6;
+            continue;
+        }
+        drawGeometry(texture, pending, i);
+        i += 6;
+        pending = i;
+        if (rect.empty()) continue;  // covers no pixel centre
+        const SDL_FRect to{static_cast<float>(rect.x0), static_cast<float>(rect.y0),
+                           static_cast<float>(rect.x1 - rect.x0), static_cast<float>(rect.y1 - rect.y0)};
+        const int flip = (rect.uLeft > rect.uRight ? SDL_FLIP_HORIZONTAL : 0) |
+                         (rect.vTop > rect.vBottom ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(texture, rect.color.r, rect.color.g, rect.color.b);
+        SDL_SetTextureAlphaMod(texture, rect.color.a);
+        if (flip == 0) SDL_RenderCopyF(renderer_, texture, &texels, &to);
+        else SDL_RenderCopyExF(renderer_, texture, &texels, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // Triangles take their colour from their vertices alone.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    drawGeometry(texture, pending, vertices_.size());
 }
 
 void SdlCanvas::drawRect(SDL_Texture* texture, const AffineTransform& t, const Rect& r, Color4B color) {

@@ -40,6 +40,11 @@ private:
 
     void drawCommands(const std::vector<DrawCommand>& commands);
     void drawTriangles(const DrawCommand& cmd);
+    // vertices_[first, end) as triangles.
+    void drawGeometry(SDL_Texture* texture, size_t first, size_t end);
+    // The software renderer: upright rectangles on whole pixels (SdlPixelRect.h), the rest as
+    // triangles, in their order.
+    void drawOnPixelGrid(SDL_Texture* texture);
     void drawText(const CommandDetail& detail, Color4B color);
     void drawPlaceholder(const DrawCommand& cmd);
     // A rectangle of node space under `t`, textured (uv over the whole texture) or plain.
@@ -49,6 +54,7 @@ private:
     float pixelsPerUnitMin(const AffineTransform& t) const;
 
     SDL_Renderer* renderer_;
+    bool software_ = false;
     SdlTextureCache textures_;
     SdlText text_;
     Mapping map_;

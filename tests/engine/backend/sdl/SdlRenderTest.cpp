@@ -20,7 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/View.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/backend/sdl/HeadlessSdlTest.h"
 
 namespace {
 
@@ -36,38 +36,15 @@ bool near(Rgb a, Rgb b, int tolerance = 12) {
 
 std::ostream& operator<<(std::ostream& os, Rgb c) { return os << "(" << c.r << "," << c.g << "," << c.b << ")"; }
 
-class SdlRenderTest : public ::testing::Test {
+class SdlRenderTest : public test_support::HeadlessSdlTest {
 protected:
     // A 100 x 100 design on a target of `w` x `h` pixels.
-    void open(int w = 100, int h = 100) {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        test_support::resetEngine(100, 100);
-        director()->runWithScene(engine::Scene::create());
-        engine::SdlBackendOptions options;
-        options.headless = true;
-        options.designSize = engine::Size(100, 100);
-        options.width = w;
-        options.height = h;
-        ASSERT_TRUE(backend.open(options)) << backend.error();
-    }
+    void open(int w = 100, int h = 100) { openHeadless(engine::Size(100, 100), w, h); }
     void TearDown() override {
-        if (shot) SDL_FreeSurface(shot);
-        backend.close();
-        director()->reset();
+        HeadlessSdlTest::TearDown();
         engine::TextureCache::instance().removeAll();
         std::error_code ec;
         if (!dir.empty()) std::filesystem::remove_all(dir, ec);
-    }
-    engine::Director* director() { return engine::Director::getInstance(); }
-    engine::Scene* scene() { return director()->getRunningScene(); }
-
-    // Runs one frame and keeps what it drew.
-    void frame() {
-        backend.runFrame();
-        if (shot) SDL_FreeSurface(shot);
-        shot = backend.capture();
-        ASSERT_NE(shot, nullptr);
     }
     // The pixel under a design point (origin bottom-left) on a 100 x 100 design.
     Rgb at(float x, float y) const {
@@ -92,8 +69,6 @@ protected:
         return path;
     }
 
-    engine::SdlBackend backend;
-    SDL_Surface* shot = nullptr;
     std::filesystem::path dir;
 };
 
@@ -148,12 +123,16 @@ TEST_F(SdlRenderTest, SpriteImageOrientationUnderFlipsAndMirroringScale) {
         bool flipX, flipY;
         float scaleX, scaleY;
         Rgb topLeft, topRight, bottomLeft;
+        float rotation = 0;
     } cases[] = {
         {"plain", false, false, 20, 20, kRed, kBlue, kGreen},
         {"flip x", true, false, 20, 20, kBlue, kRed, kWhite},
         {"flip y", false, true, 20, 20, kGreen, kWhite, kRed},
         {"negative scale x", false, false, -20, 20, kBlue, kRed, kWhite},
         {"flip x and negative scale x", true, false, -20, 20, kRed, kBlue, kGreen},
+        // Upright on the screen but the picture turned on it: not a plain copy of its texels.
+        {"turned a quarter clockwise", false, false, 20, 20, kGreen, kRed, kWhite, 90},
+        {"turned a quarter and flipped y", false, true, 20, 20, kRed, kGreen, kBlue, 90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -165,6 +144,7 @@ TEST_F(SdlRenderTest, SpriteImageOrientationUnderFlipsAndMirroringScale) {
         sprite->setScale(c.scaleX, c.scaleY);
         sprite->setFlippedX(c.flipX);
         sprite->setFlippedY(c.flipY);
+        sprite->setRotation(c.rotation);
         scene()->addChild(sprite);
         frame();
         EXPECT_TRUE(near(at(40, 60), c.topLeft)) << at(40, 60);

@@ -6,52 +6,22 @@
 #include <array>
 #include <cstdlib>
 
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/effects/RenderTexture.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/engine/backend/sdl/HeadlessSdlTest.h"
 
 namespace {
 
 using engine::Color4B;
 
-class SdlRenderTextureTest : public ::testing::Test {
+class SdlRenderTextureTest : public test_support::HeadlessSdlTest {
 protected:
-    void SetUp() override {
-        unsetenv("DISPLAY");
-        unsetenv("WAYLAND_DISPLAY");
-        test_support::resetEngine(100, 100);
-        director()->runWithScene(engine::Scene::create());
-        engine::SdlBackendOptions options;
-        options.headless = true;
-        options.designSize = engine::Size(100, 100);
-        options.width = 100;
-        options.height = 100;
-        ASSERT_TRUE(backend.open(options)) << backend.error();
-    }
-    void TearDown() override {
-        if (shot) SDL_FreeSurface(shot);
-        backend.close();
-        director()->reset();
-    }
-    engine::Director* director() { return engine::Director::getInstance(); }
-    engine::Scene* scene() { return director()->getRunningScene(); }
-    void frame() {
-        backend.runFrame();
-        if (shot) SDL_FreeSurface(shot);
-        shot = backend.capture();
-        ASSERT_NE(shot, nullptr);
-    }
+    void SetUp() override { openHeadless(engine::Size(100, 100), 100, 100); }
     // The pixel under a design point (origin bottom-left), as (r, g, b).
     std::array<int, 3> at(int x, int y) const {
         const uint8_t* p = static_cast<const uint8_t*>(shot->pixels) + (99 - y) * shot->pitch + x * 4;
         return {p[0], p[1], p[2]};
     }
-
-    engine::SdlBackend backend;
-    SDL_Surface* shot = nullptr;
 };
 
 TEST_F(SdlRenderTextureTest, PictureShowsUprightWhereItWasDrawnAndClearElsewhere) {
