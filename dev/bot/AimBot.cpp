@@ -37,8 +37,13 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
         std::fprintf(stderr, "game_runner: the bot ran out of shots on level %d after %d shots at frame %ld\n",
                      layer->level, shots_, frame_);
     }
-    if (followTutorial(dispatcher)) return;
-    if (answerPanel(dispatcher)) return;
+    // A guide step or a panel over the screen comes first, whichever of them is on top.
+    engine::Node* cover = topPanel(engine::Director::getInstance()->getRunningScene());
+    if (auto* guide = dynamic_cast<game::LayerTutorialGuide*>(cover)) {
+        followTutorial(dispatcher, *guide);
+        return;
+    }
+    if (answerPanel(dispatcher, cover)) return;
     if (!layer) {
         pressLobbyPlay(dispatcher);
         return;
@@ -72,30 +77,25 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     wait_ = kShotPause;
 }
 
-bool AimBot::followTutorial(engine::EventDispatcher& dispatcher) {
-    game::LayerTutorialGuide* guide = game::LayerTutorialGuide::instance;
-    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-    if (!guide || !guide->isVisible() || !guide->getParent() || guide->getScene() != running) return false;
+void AimBot::followTutorial(engine::EventDispatcher& dispatcher, game::LayerTutorialGuide& guide) {
     // A person taps where the step points: the first tap area on the screen, else anywhere.
     if (wait_ > 0) {
         --wait_;
-        return true;
+        return;
     }
     wait_ = kShotPause;
     std::fprintf(stderr, "game_runner: the bot tapped a guide step at frame %ld\n", frame_);
-    for (engine::Widget* area : {guide->tapArea(), guide->tapAreaB(), guide->tapAreaC()}) {
+    for (engine::Widget* area : {guide.tapArea(), guide.tapAreaB(), guide.tapAreaC()}) {
         if (!area || !area->isVisible() || !area->getParent()) continue;
         const engine::Vec2 centre = centreOf(*area);
         if (centre.x < 0 || centre.x > 720 || centre.y < 0 || centre.y > 1280) continue;
         tap(dispatcher, centre);
-        return true;
+        return;
     }
     tap(dispatcher, {360, 640});
-    return true;
 }
 
-bool AimBot::answerPanel(engine::EventDispatcher& dispatcher) {
-    engine::Node* panel = topPanel(engine::Director::getInstance()->getRunningScene());
+bool AimBot::answerPanel(engine::EventDispatcher& dispatcher, engine::Node* panel) {
     if (!panel) {
         panel_ = nullptr;
         return false;

@@ -22,7 +22,8 @@ class Node;
 
 namespace game {
 class LayerBoardPlay;
-}
+class LayerTutorialGuide;
+}  // namespace game
 
 namespace bot {
 
@@ -55,10 +56,10 @@ public:
     int shots() const { return shots_; }
 
 private:
-    // Taps the tutorial step on screen, as a person would; true while one shows.
-    bool followTutorial(engine::EventDispatcher& dispatcher);
-    // Answers the panel on top of the screen; true while one stands there.
-    bool answerPanel(engine::EventDispatcher& dispatcher);
+    // Taps where the guide's step points, as a person would.
+    void followTutorial(engine::EventDispatcher& dispatcher, game::LayerTutorialGuide& guide);
+    // Answers `panel`, the one on top of the screen; false when there is none.
+    bool answerPanel(engine::EventDispatcher& dispatcher, engine::Node* panel);
     // Lets the level-complete panel count, then continues; true while the panel is the bot's.
     bool pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
     // On the map, once it takes touches: the map's play button.

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/ModalDim.h"
 
 namespace bot {
@@ -23,13 +24,18 @@ std::vector<engine::Node*> drawOrder(const engine::Node& node) {
     return children;
 }
 
-// The last visible dimming below `node`, in drawing order.
-const game::ModalDim* lastDim(const engine::Node& node) {
-    const game::ModalDim* last = nullptr;
-    for (const engine::Node* child : drawOrder(node)) {
+// Over the screen: a shown dimming of a panel, or a guide step (which dims the screen itself).
+bool covers(const engine::Node& node) {
+    return dynamic_cast<const game::ModalDim*>(&node) || dynamic_cast<const game::LayerTutorialGuide*>(&node);
+}
+
+// The last visible cover below `node`, in drawing order.
+engine::Node* lastCover(const engine::Node& node) {
+    engine::Node* last = nullptr;
+    for (engine::Node* child : drawOrder(node)) {
         if (!child->isVisible()) continue;
-        if (const auto* dim = dynamic_cast<const game::ModalDim*>(child)) last = dim;
-        if (const game::ModalDim* below = lastDim(*child)) last = below;
+        if (covers(*child)) last = child;
+        if (engine::Node* below = lastCover(*child)) last = below;
     }
     return last;
 }
@@ -60,10 +66,9 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
 }
 
 engine::Node* topPanel(engine::Node* scene) {
-    if (!scene) return nullptr;
-    const game::ModalDim* dim = lastDim(*scene);
-    if (!dim) return nullptr;
-    engine::Node* panel = dim->getParent();
+    engine::Node* cover = scene ? lastCover(*scene) : nullptr;
+    if (!cover || dynamic_cast<game::LayerTutorialGuide*>(cover)) return cover;
+    engine::Node* panel = cover->getParent();
     while (panel && !isPanelLayer(panel)) panel = panel->getParent();
     return panel;
 }
