@@ -30,6 +30,7 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     }
     if (tail_ == 0) return;
     LayerBoardPlay* layer = LayerBoardPlay::instance;
+    if (layer) noteBoard(*layer);
     if (layer && layer->levelFinished && pressContinue(dispatcher, *layer)) return;
     if (layer && layer->outOfShots && lostLevel_ != layer->level) {
         // The line tells a sweep the level was lost; the offers that follow are declined.
@@ -47,13 +48,6 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     if (!layer) {
         pressLobbyPlay(dispatcher);
         return;
-    }
-    if (layer != board_) {
-        // A new board: a level after a continue, or the same level again after a loss.
-        board_ = layer;
-        shots_ = 0;
-        lostLevel_ = -1;
-        midLevelSaved_ = false;
     }
     if (!readyForShot(*layer)) {
         wait_ = kShotPause;
@@ -75,6 +69,21 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     tap(dispatcher, shooterPosition() + *aim);
     ++shots_;
     wait_ = kShotPause;
+}
+
+void AimBot::noteBoard(const LayerBoardPlay& layer) {
+    // A board that is over may be followed by one at the same address (the same level again
+    // after a loss), so a new board is one that plays after the last one ended.
+    if (layer.levelFinished || layer.outOfShots) {
+        boardOver_ = true;
+        return;
+    }
+    if (!boardOver_ && &layer == board_) return;
+    board_ = &layer;
+    boardOver_ = false;
+    shots_ = 0;
+    lostLevel_ = -1;
+    midLevelSaved_ = false;
 }
 
 void AimBot::followTutorial(engine::EventDispatcher& dispatcher, game::LayerTutorialGuide& guide) {

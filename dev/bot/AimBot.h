@@ -56,6 +56,8 @@ public:
     int shots() const { return shots_; }
 
 private:
+    // Starts the counts afresh when `layer` is a new board.
+    void noteBoard(const game::LayerBoardPlay& layer);
     // Taps where the guide's step points, as a person would.
     void followTutorial(engine::EventDispatcher& dispatcher, game::LayerTutorialGuide& guide);
     // Answers `panel`, the one on top of the screen; false when there is none.
@@ -80,6 +82,7 @@ private:
     // Only compared, never followed: the panel answered last and the board played last.
     const engine::Node* panel_ = nullptr;
     const game::LayerBoardPlay* board_ = nullptr;
+    bool boardOver_ = false;  // board_ was won or ran out of shots
     std::string pendingScreen_;
     bool midLevelSaved_ = false;
 };

@@ -40,6 +40,7 @@ TEST_F(BotRunTest, ALostLevelIsGivenUpAndPlayedAgain) {
     ASSERT_NE(again, nullptr) << "the bot stood still once the level was lost";
     ASSERT_NE(again->board(), nullptr);
     EXPECT_EQ(again->board()->level, 12);
+    EXPECT_EQ(bot.shots(), 0) << "the shots of the lost board are not counted on the new one";
     EXPECT_EQ(stored(game::LayerLives::kLivesKey), 4) << "the loss took one life";
     EXPECT_EQ(bot.levelsContinued(), 0);
 }
