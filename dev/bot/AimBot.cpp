@@ -83,6 +83,9 @@ void AimBot::noteBoard(const LayerBoardPlay& layer) {
     boardOver_ = false;
     shots_ = 0;
     lostLevel_ = -1;
+    // The last level stays current once won, so it may be won and continued again.
+    pressedLevel_ = -1;
+    panelFrames_ = 0;
     midLevelSaved_ = false;
 }
 
