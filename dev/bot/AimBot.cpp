@@ -6,6 +6,7 @@
 
 #include "dev/bot/AimChoice.h"
 #include "dev/bot/BotBoard.h"
+#include "dev/bot/PanelAnswer.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
@@ -14,38 +15,12 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
-#include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 
 namespace bot {
 
 using game::LayerBoardPlay;
-
-namespace {
-
-// The first node of type T in the tree below `root`.
-template <typename T>
-engine::Node* findOfType(engine::Node* root) {
-    if (!root) return nullptr;
-    for (engine::Node* child : root->getChildren()) {
-        if (dynamic_cast<T*>(child)) return child;
-        if (engine::Node* found = findOfType<T>(child)) return found;
-    }
-    return nullptr;
-}
-
-// The first node named `name` in the tree below `root`.
-engine::Node* findNamed(engine::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (engine::Node* child : root->getChildren()) {
-        if (child->getName() == name) return child;
-        if (engine::Node* found = findNamed(child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     ++frame_;
@@ -55,21 +30,25 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     }
     if (tail_ == 0) return;
     LayerBoardPlay* layer = LayerBoardPlay::instance;
-    if (!layer) {
-        pressLobbyPlay(dispatcher);
-        return;
-    }
-    if (layer->levelFinished) {
-        pressContinue(dispatcher, *layer);
-        return;
-    }
-    if (layer->outOfShots && lostLevel_ != layer->level) {
-        // The out-of-shots offer is left standing; the line tells a sweep the level was lost.
+    if (layer) noteBoard(*layer);
+    if (layer && layer->levelFinished && pressContinue(dispatcher, *layer)) return;
+    if (layer && layer->outOfShots && lostLevel_ != layer->level) {
+        // The line tells a sweep the level was lost; the offers that follow are declined.
         lostLevel_ = layer->level;
         std::fprintf(stderr, "game_runner: the bot ran out of shots on level %d after %d shots at frame %ld\n",
                      layer->level, shots_, frame_);
     }
-    if (followTutorial(dispatcher)) return;
+    // A guide step or a panel over the screen comes first, whichever of them is on top.
+    engine::Node* cover = topPanel(engine::Director::getInstance()->getRunningScene());
+    if (auto* guide = dynamic_cast<game::LayerTutorialGuide*>(cover)) {
+        followTutorial(dispatcher, *guide);
+        return;
+    }
+    if (answerPanel(dispatcher, cover)) return;
+    if (!layer) {
+        pressLobbyPlay(dispatcher);
+        return;
+    }
     if (!readyForShot(*layer)) {
         wait_ = kShotPause;
         return;
@@ -92,66 +71,99 @@ void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     wait_ = kShotPause;
 }
 
-bool AimBot::followTutorial(engine::EventDispatcher& dispatcher) {
-    game::LayerTutorialGuide* guide = game::LayerTutorialGuide::instance;
-    if (!guide || !guide->isVisible() || !guide->getParent()) return false;
-    // A person taps where the step points: the first tap area on the screen, else anywhere.
-    if (wait_ > 0) {
-        --wait_;
-        return true;
+void AimBot::noteBoard(const LayerBoardPlay& layer) {
+    // A board that is over may be followed by one at the same address (the same level again
+    // after a loss), so a new board is one that plays after the last one ended.
+    if (layer.levelFinished || layer.outOfShots) {
+        boardOver_ = true;
+        return;
     }
-    wait_ = kShotPause;
-    for (engine::Widget* area : {guide->tapArea(), guide->tapAreaB(), guide->tapAreaC()}) {
-        if (!area || !area->isVisible() || !area->getParent()) continue;
-        const engine::Size size = area->getContentSize();
-        const engine::Vec2 centre = area->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
-        if (centre.x < 0 || centre.x > 720 || centre.y < 0 || centre.y > 1280) continue;
-        tap(dispatcher, centre);
-        return true;
-    }
-    tap(dispatcher, {360, 640});
-    return true;
-}
-
-void AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& layer) {
-    if (pressedLevel_ == layer.level) return;
-    auto* panel = dynamic_cast<game::LayerLevelComplete*>(
-        layer.getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
-    if (!panel) return;
-    if (panelFrames_++ == 0)
-        std::fprintf(stderr, "game_runner: the bot won level %d in %d shots; the level-complete panel shows at frame %ld\n",
-                     layer.level, shots_, frame_);
-    if (panelFrames_ == kPanelOpeningFrame) saveScreen("level_complete_opening.png");
-    if (panelFrames_ == kPanelFrames - 1) saveScreen("level_complete.png");
-    if (panelFrames_ < kPanelFrames) return;
-    auto* button = dynamic_cast<engine::Widget*>(
-        panel->content() ? engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)) : nullptr);
-    if (!button || !button->getParent()) return;
-    const engine::Size size = button->getContentSize();
-    tap(dispatcher, button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));
-    if (!panel->continued()) return;
-    pressedLevel_ = layer.level;
-    panelFrames_ = 0;
+    if (!boardOver_ && &layer == board_) return;
+    board_ = &layer;
+    boardOver_ = false;
     shots_ = 0;
+    lostLevel_ = -1;
+    // The last level stays current once won, so it may be won and continued again.
+    pressedLevel_ = -1;
+    panelFrames_ = 0;
     midLevelSaved_ = false;
-    if (++continued_ >= levels_) tail_ = kTailFrames;
 }
 
-void AimBot::pressLobbyPlay(engine::EventDispatcher& dispatcher) {
-    game::SceneLobby* lobby = game::SceneLobby::instance;
-    if (!lobby || engine::Director::getInstance()->getRunningScene() != lobby) return;
+void AimBot::followTutorial(engine::EventDispatcher& dispatcher, game::LayerTutorialGuide& guide) {
+    // A person taps where the step points: the first tap area on the screen, else anywhere.
     if (wait_ > 0) {
         --wait_;
         return;
     }
     wait_ = kShotPause;
-    // The level-start popup once it is open, else the map's play button once the map takes touches.
-    auto* start = dynamic_cast<game::LayerLevelStart*>(findOfType<game::LayerLevelStart>(lobby));
-    engine::Widget* button = start ? dynamic_cast<engine::Widget*>(findNamed(start, "btn_play")) : nullptr;
-    if (!button && lobby->isMapTouchable()) button = lobby->playButton();
+    std::fprintf(stderr, "game_runner: the bot tapped a guide step at frame %ld\n", frame_);
+    for (engine::Widget* area : {guide.tapArea(), guide.tapAreaB(), guide.tapAreaC()}) {
+        if (!area || !area->isVisible() || !area->getParent()) continue;
+        const engine::Vec2 centre = centreOf(*area);
+        if (centre.x < 0 || centre.x > 720 || centre.y < 0 || centre.y > 1280) continue;
+        tap(dispatcher, centre);
+        return;
+    }
+    tap(dispatcher, {360, 640});
+}
+
+bool AimBot::answerPanel(engine::EventDispatcher& dispatcher, engine::Node* panel) {
+    if (!panel) {
+        panel_ = nullptr;
+        return false;
+    }
+    // A panel is answered once its opening frames have run, and again after a pause while it
+    // stays (a tap during a closing or a scene change is lost).
+    if (panel != panel_) {
+        panel_ = panel;
+        wait_ = kPanelSettleFrames;
+    }
+    if (wait_ > 0) {
+        --wait_;
+        return true;
+    }
+    engine::Widget* button = answerButton(panel);
+    if (!button) return true;
+    wait_ = kShotPause;
+    std::fprintf(stderr, "game_runner: the bot answered %s with %s at frame %ld\n", panel->typeName(),
+                 button->getName().c_str(), frame_);
+    tap(dispatcher, centreOf(*button));
+    return true;
+}
+
+bool AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& layer) {
+    if (pressedLevel_ == layer.level) return false;
+    auto* panel = dynamic_cast<game::LayerLevelComplete*>(
+        layer.getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
+    if (!panel) return false;
+    if (panelFrames_++ == 0)
+        std::fprintf(stderr, "game_runner: the bot won level %d in %d shots; the level-complete panel shows at frame %ld\n",
+                     layer.level, shots_, frame_);
+    if (panelFrames_ == kPanelOpeningFrame) saveScreen("level_complete_opening.png");
+    if (panelFrames_ == kPanelFrames - 1) saveScreen("level_complete.png");
+    if (panelFrames_ < kPanelFrames) return true;
+    auto* button = dynamic_cast<engine::Widget*>(
+        panel->content() ? engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)) : nullptr);
+    if (!button || !button->getParent()) return true;
+    tap(dispatcher, centreOf(*button));
+    if (!panel->continued()) return true;
+    pressedLevel_ = layer.level;
+    panelFrames_ = 0;
+    if (++continued_ >= levels_) tail_ = kTailFrames;
+    return true;
+}
+
+void AimBot::pressLobbyPlay(engine::EventDispatcher& dispatcher) {
+    game::SceneLobby* lobby = game::SceneLobby::instance;
+    if (!lobby || engine::Director::getInstance()->getRunningScene() != lobby || !lobby->isMapTouchable()) return;
+    if (wait_ > 0) {
+        --wait_;
+        return;
+    }
+    wait_ = kShotPause;
+    engine::Widget* button = lobby->playButton();
     if (!button || !button->isVisible() || !button->getParent()) return;
-    const engine::Size size = button->getContentSize();
-    tap(dispatcher, button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));
+    tap(dispatcher, centreOf(*button));
 }
 
 void AimBot::saveScreen(const char* name) {

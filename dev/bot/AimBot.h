@@ -5,9 +5,10 @@
 // the panel has shown its stars. It acts only through touches, as a player would, and only
 // between frames.
 //
-// A tutorial step on the board is answered by a tap on what it points at. On the map it taps
-// the play button and then the level-start popup's play button, so a run goes on through the
-// lobby from level 5.
+// A tutorial step, on the board or the map, is answered by a tap on what it points at, and
+// any panel over the screen as PanelAnswer says (offers declined, rewards claimed, a lost
+// level given up and retried, the level start played). On the map it taps the play button,
+// so a run goes on through the lobby from level 5 whatever the store has due.
 //
 // It can save two screenshots (the board after its third shot, the level-complete panel)
 // and tells the runner when it has continued the asked number of won levels.
@@ -16,11 +17,13 @@
 
 namespace engine {
 class EventDispatcher;
-}
+class Node;
+}  // namespace engine
 
 namespace game {
 class LayerBoardPlay;
-}
+class LayerTutorialGuide;
+}  // namespace game
 
 namespace bot {
 
@@ -32,6 +35,8 @@ public:
     static constexpr int kPanelFrames = 330;
     // The frame of the panel saved while its win burst still plays over it.
     static constexpr int kPanelOpeningFrame = 70;
+    // Frames a panel stands before the bot answers it (its opening frames).
+    static constexpr int kPanelSettleFrames = 40;
     // Frames the run goes on after the last continue, so the next scene is on screen.
     static constexpr int kTailFrames = 90;
     static constexpr int kMidLevelShot = 3;
@@ -51,10 +56,15 @@ public:
     int shots() const { return shots_; }
 
 private:
-    // Taps the tutorial step on screen, as a person would; true while one shows.
-    bool followTutorial(engine::EventDispatcher& dispatcher);
-    void pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
-    // On the map: the level-start popup's play button, else the map's play button.
+    // Starts the counts afresh when `layer` is a new board.
+    void noteBoard(const game::LayerBoardPlay& layer);
+    // Taps where the guide's step points, as a person would.
+    void followTutorial(engine::EventDispatcher& dispatcher, game::LayerTutorialGuide& guide);
+    // Answers `panel`, the one on top of the screen; false when there is none.
+    bool answerPanel(engine::EventDispatcher& dispatcher, engine::Node* panel);
+    // Lets the level-complete panel count, then continues; true while the panel is the bot's.
+    bool pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
+    // On the map, once it takes touches: the map's play button.
     void pressLobbyPlay(engine::EventDispatcher& dispatcher);
     void saveScreen(const char* name);
 
@@ -69,6 +79,10 @@ private:
     int tail_ = -1;
     int pressedLevel_ = -1;  // the level whose panel was continued
     int lostLevel_ = -1;     // the level whose out-of-shots offer was reported
+    // Only compared, never followed: the panel answered last and the board played last.
+    const engine::Node* panel_ = nullptr;
+    const game::LayerBoardPlay* board_ = nullptr;
+    bool boardOver_ = false;  // board_ was won or ran out of shots
     std::string pendingScreen_;
     bool midLevelSaved_ = false;
 };

@@ -23,6 +23,11 @@ engine::Vec2 aimAtAngle(float degrees) {
     return engine::Vec2(std::sin(radians) * kAimLength, std::cos(radians) * kAimLength);
 }
 
+engine::Vec2 centreOf(const engine::Widget& widget) {
+    const engine::Size size = widget.getContentSize();
+    return widget.convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f));
+}
+
 void tap(engine::EventDispatcher& dispatcher, const engine::Vec2& point) {
     dispatcher.dispatchTouchBegan(0, point);
     dispatcher.dispatchTouchMoved(0, point);

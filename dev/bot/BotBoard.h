@@ -6,7 +6,8 @@
 
 namespace engine {
 class EventDispatcher;
-}
+class Widget;
+}  // namespace engine
 
 namespace game {
 class LayerBoardPlay;
@@ -23,6 +24,9 @@ engine::Vec2 shooterPosition();
 
 // The offset from the shooter that aims `degrees` from straight up.
 engine::Vec2 aimAtAngle(float degrees);
+
+// The world point at the centre of `widget`, where a finger taps it.
+engine::Vec2 centreOf(const engine::Widget& widget);
 
 // A touch that begins, moves and ends on `point`.
 void tap(engine::EventDispatcher& dispatcher, const engine::Vec2& point);

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Lets the runner's aiming bot play many levels headless, each from a fresh store, and tells
-# for each whether it was won, lost (out of shots) or stalled (neither within the frames).
+# for each whether its first try was won, lost (out of shots; the bot then plays it again) or
+# stalled (neither within the frames).
 #   host/desktop/scripts/bot-sweep.sh [BUILD_DIR] [OUT_DIR] [LEVEL...]
 # BUILD_DIR defaults to build/default, OUT_DIR to /tmp/bot-sweep; the levels default to 1 to
 # 100 and every 150th level up to 3000. OUT_DIR/N/ keeps each level's data folder, stderr,
@@ -32,10 +33,12 @@ play() {
     --data-dir "$dir/data" --host-log "$dir/host.log" --sound-log "$dir/sound.log" \
     --screenshot "$dir/end.png" --dump-tree "$dir/tree.json" 2>"$dir/stderr" || true
   # The bot's own lines: "won level N in S shots; ... at frame F" and "ran out of shots on
-  # level N after S shots at frame F".
-  won=$(sed -n 's/.*the bot won level [0-9]* in \([0-9]*\) shots.* at frame \([0-9]*\)$/\1 \2/p' "$dir/stderr" | head -n 1)
-  lost=$(sed -n 's/.*the bot ran out of shots on level [0-9]* after \([0-9]*\) shots at frame \([0-9]*\)$/\1 \2/p' "$dir/stderr" | head -n 1)
-  if grep -q "the bot continued 1 of 1 levels" "$dir/stderr" && [ -n "$won" ]; then
+  # level N after S shots at frame F". A lost level is played again, so the first of them is
+  # the level's verdict.
+  first=$(grep -m 1 -E "the bot (won level|ran out of shots)" "$dir/stderr" || true)
+  won=$(printf '%s\n' "$first" | sed -n 's/.*the bot won level [0-9]* in \([0-9]*\) shots.* at frame \([0-9]*\)$/\1 \2/p')
+  lost=$(printf '%s\n' "$first" | sed -n 's/.*the bot ran out of shots on level [0-9]* after \([0-9]*\) shots at frame \([0-9]*\)$/\1 \2/p')
+  if [ -n "$won" ] && grep -q "the bot continued 1 of 1 levels" "$dir/stderr"; then
     set -- $won
     echo "level $level won shots $1 frame $2"
   elif [ -n "$lost" ]; then

@@ -1,0 +1,87 @@
+#include "dev/bot/PanelAnswer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Widget.h"
+#include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/ModalDim.h"
+
+namespace bot {
+
+namespace {
+
+// The children in the order they are drawn.
+std::vector<engine::Node*> drawOrder(const engine::Node& node) {
+    std::vector<engine::Node*> children = node.getChildren();
+    std::stable_sort(children.begin(), children.end(), [](const engine::Node* a, const engine::Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->orderOfArrival() < b->orderOfArrival();
+    });
+    return children;
+}
+
+// Over the screen: a shown dimming of a panel, or a guide step (which dims the screen itself).
+bool covers(const engine::Node& node) {
+    return dynamic_cast<const game::ModalDim*>(&node) || dynamic_cast<const game::LayerTutorialGuide*>(&node);
+}
+
+// The last visible cover below `node`, in drawing order.
+engine::Node* lastCover(const engine::Node& node) {
+    engine::Node* last = nullptr;
+    for (engine::Node* child : drawOrder(node)) {
+        if (!child->isVisible()) continue;
+        if (covers(*child)) last = child;
+        if (engine::Node* below = lastCover(*child)) last = below;
+    }
+    return last;
+}
+
+bool isPanelLayer(const engine::Node* node) {
+    return dynamic_cast<const engine::Layer*>(node) && !dynamic_cast<const engine::LayerColor*>(node) &&
+           !dynamic_cast<const engine::Scene*>(node);
+}
+
+bool takesTap(const engine::Widget* button) {
+    return button && button->isVisibleInTree() && button->isEnabled() && button->isTouchEnabled();
+}
+
+engine::Widget* shownButton(engine::Node* panel, const char* name) {
+    auto* button = dynamic_cast<engine::Widget*>(findNamed(panel, name));
+    return takesTap(button) ? button : nullptr;
+}
+
+}  // namespace
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        if (child->getName() == name) return child;
+        if (engine::Node* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+engine::Node* topPanel(engine::Node* scene) {
+    engine::Node* cover = scene ? lastCover(*scene) : nullptr;
+    if (!cover || dynamic_cast<game::LayerTutorialGuide*>(cover)) return cover;
+    engine::Node* panel = cover->getParent();
+    while (panel && !isPanelLayer(panel)) panel = panel->getParent();
+    return panel;
+}
+
+engine::Widget* answerButton(engine::Node* panel) {
+    if (!panel) return nullptr;
+    for (const PanelAnswer& answer : kAnswers) {
+        if (std::strcmp(answer.panel, panel->typeName()) != 0) continue;
+        return answer.button ? shownButton(panel, answer.button) : nullptr;
+    }
+    for (const char* name : kCloseButtons)
+        if (engine::Widget* button = shownButton(panel, name)) return button;
+    return nullptr;
+}
+
+}  // namespace bot
