@@ -94,7 +94,6 @@ bool LayerLevelComplete::init() {
             content_->addChild(light, 0);
         }
     }
-    lastWinTime = getStoredInt(kLastWinTimeKey, 0);
     return true;
 }
 
@@ -113,19 +112,17 @@ void LayerLevelComplete::addWinSkeleton() {
 void LayerLevelComplete::refreshView() {
     if (refreshed_) return;
     refreshed_ = true;
-    const int level = LevelDataStore::currentLevel();
-    stars_ = ScoreProgressBar::starsEarned();
+    const LevelWin::Earnings win = LevelWin::earnings();
+    stars_ = win.stars;
+    reward_ = win.reward;
+    levelCoins_ = win.levelCoins;
+    doubled_ = win.doubled;
     const int bonus = ItemInventory::itemCount(GameItem::coinRewardBonus);
     if (engine::Node* badge = content_ ? content_->getChildByName("coin_bonus_badge") : nullptr) badge->setVisible(bonus > 0);
-    reward_ = coinReward(level, bonus);
-    levelCoins_ = LayerPlayHud::coinsCount;
-    doubled_ = ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) >= 1;
-    reportWin(level);
-    // A win that goes on to a direct level never reaches the lobby's flight (the next board
-    // counts its stars from 0), so its stars are not the star chest's.
-    const int chestStars = level >= kLastDirectLevel ? std::clamp(stars_, 0, ScoreProgressBar::kStarCount) : 0;
-    // Paid whole and at once: the coin step and the stars below only show what was paid.
-    LevelWin::pay({level, doubled_ ? saturatedSum(coinTotal(), coinTotal()) : coinTotal(), stars_, chestStars});
+    reportWin(win.level);
+    // Paid whole and at once (the board has paid it already when it opened this panel): the
+    // coin step and the stars below only show what was paid.
+    LevelWin::pay(win.payment());
     playSoundEffect("kvx_som_rate");
 
     std::vector<engine::FiniteTimeAction*> steps;

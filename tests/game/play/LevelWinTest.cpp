@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/core/EngineLog.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/FileUtils.h"
 #include "game/app/GameApplication.h"
 #include "game/base/LayoutNames.h"
 #include "game/economy/CoinCounter.h"
@@ -21,6 +23,7 @@
 #include "game/villa/LayerVillaRoom.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -180,6 +183,40 @@ TEST_F(LevelWinTest, AKillBetweenAnyTwoWritesLeavesTheWinUnpaidOrPaidWhole) {
     }
     EXPECT_TRUE(sawUnpaid && sawPaid);
     EXPECT_LT(killAt, 60) << "the win ends within the writes tried";
+}
+
+// The board pays the win itself: a panel whose layout is gone or cut short takes nothing
+// from it, in this run or at the next launch.
+TEST_F(LevelWinTest, AWinIsPaidWhenItsPanelCannotLoad) {
+    constexpr int kLevel = 6;
+    constexpr int kStars = 3;
+    const std::string layout = game::layoutName(LayerLevelComplete::kLayoutEntry);
+    const std::string file = engine::LayoutReader::fileNameFor(layout);
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "layout cut in half" : "layout missing");
+        testsupport::TempDir shadow("half-layout");
+        if (cut) {
+            const std::string whole = engine::FileUtils::instance().getStringFromFile(file);
+            ASSERT_GT(whole.size(), 2u);
+            ASSERT_TRUE(shadow.write(file, whole.substr(0, whole.size() / 2)));
+            engine::FileUtils::instance().addSearchPath(shadow.path(), true);
+            engine::LayoutReader::purgeCache();
+        } else {
+            removeAsset(file);
+        }
+        prepareWin(kLevel, kStars, false);
+        engine::EngineLog::instance().clear();
+        ASSERT_EQ(playWinInChild(4.0, false, 0), kPlayedOut);
+        reopenStore();
+        Account stored = account();
+        EXPECT_TRUE(stored.marked);
+        stored.marked = false;
+        stored.level += 1;
+        EXPECT_EQ(stored, paid(kLevel, kStars, false)) << "paid as the board was cleared";
+
+        relaunch();
+        EXPECT_EQ(account(), paid(kLevel, kStars, false)) << "continued at launch, not paid again";
+    }
 }
 
 TEST_F(LevelWinTest, ContinueAdvancesAndDropsTheMarkerSoTheNextWinIsPaid) {
