@@ -27,6 +27,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LevelWin.h"
 #include "game/play/ScenePlay.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/NodeHelpers.h"
 
 namespace game {
@@ -66,7 +67,7 @@ bool LayerLevelComplete::wantsInterstitial(int newLevel, int wins) {
 bool LayerLevelComplete::init() {
     if (!Layer::init()) return false;
     playSoundEffect("kvx_fas_expensive");
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* next = bindButton(childByEntry(content_, kNextButtonEntry), kNextTag)) {
@@ -97,6 +98,8 @@ bool LayerLevelComplete::init() {
     return true;
 }
 
+int LayerLevelComplete::loadFailureKind() const { return LayerLoadFailure::kWonLevelPanelNotLoaded; }
+
 void LayerLevelComplete::addWinSkeleton() {
     auto* win = engine::SkeletonNode::create("sus_young/sus_runtime/Spine_Level_Win.skel",
                                              "sus_young/sus_runtime/Spine_Level_Win.atlas", 0.7f);
@@ -123,6 +126,7 @@ void LayerLevelComplete::refreshView() {
     // Paid whole and at once (the board has paid it already when it opened this panel): the
     // coin step and the stars below only show what was paid.
     LevelWin::pay(win.payment());
+    if (showsLoadFailure()) return;  // nothing to play the steps on; its button continues
     playSoundEffect("kvx_som_rate");
 
     std::vector<engine::FiniteTimeAction*> steps;

@@ -58,6 +58,8 @@ public:
     void refreshView();
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
+    int loadFailureKind() const override;
+
     int stars() const { return stars_; }
     int reward() const { return reward_; }
     bool continued() const { return continued_; }

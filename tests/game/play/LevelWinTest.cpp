@@ -10,16 +10,19 @@
 #include "engine/services/FileUtils.h"
 #include "game/app/GameApplication.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LevelWin.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/KilledChild.h"
@@ -216,6 +219,23 @@ TEST_F(LevelWinTest, AWinIsPaidWhenItsPanelCannotLoad) {
 
         relaunch();
         EXPECT_EQ(account(), paid(kLevel, kStars, false)) << "continued at launch, not paid again";
+
+        // Played on: the load-failure panel stands in for the panel, and its button continues.
+        prepareWin(kLevel, kStars, false);
+        engine::EngineLog::instance().clear();
+        game::PlayBoardHooks::showLevelCompleteLayer(playScene()->board());
+        EXPECT_TRUE(engine::EngineLog::instance().contains("asset layout " + layout + ": "));
+        auto* panel = dynamic_cast<LayerLevelComplete*>(
+            playScene()->board()->getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->loadFailure(), nullptr);
+        EXPECT_EQ(panel->loadFailure()->button()->getTitleText(), game::localizedString(game::LayerLoadFailure::kContinueRow));
+        EXPECT_TRUE(LevelWin::isPaid(kLevel));
+        step(4.0);
+        doubleTapTag(panel->loadFailure(), game::LayerLoadFailure::kButtonTag);
+        EXPECT_EQ(account(), paid(kLevel, kStars, false)) << "paid once, continued once";
+        step(1.0);
+        EXPECT_NE(dynamic_cast<game::SceneLobby*>(runningScene()), nullptr) << "level 7 is reached through the lobby";
     }
 }
 

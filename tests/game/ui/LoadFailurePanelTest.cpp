@@ -6,7 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/base/Localization.h"
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
 
