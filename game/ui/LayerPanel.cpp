@@ -45,8 +45,10 @@ bool LayerPanel::loadLayout(const std::string& file, int openLastFrame, int cont
 void LayerPanel::showLoadFailure() {
     if (loadFailure_) return;
     static_assert(LayerLoadFailure::kButtonTag == kCloseTag, "the failure's button stands for the close button");
-    // The failure is this panel's child, so its button cannot call back after the panel is gone.
+    // The failure is this panel's child, so its button cannot call back after the panel is gone;
+    // the panel stays alive until its handler returns, even when that removes it at once.
     LayerLoadFailure* failure = LayerLoadFailure::create(loadFailureKind(), [this] {
+        engine::RefPtr<LayerPanel> keep(this);
         onButtonTouch(loadFailure_->button(), engine::TouchEventType::Ended);
     });
     if (!failure) return;
