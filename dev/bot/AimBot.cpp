@@ -14,6 +14,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/PlayBoardHooks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
@@ -124,8 +125,11 @@ void AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& 
     if (panelFrames_ == kPanelOpeningFrame) saveScreen("level_complete_opening.png");
     if (panelFrames_ == kPanelFrames - 1) saveScreen("level_complete.png");
     if (panelFrames_ < kPanelFrames) return;
-    auto* button = dynamic_cast<engine::Widget*>(
-        panel->content() ? engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)) : nullptr);
+    // Without its layout the panel is the load-failure panel, whose one button continues.
+    engine::Widget* button = panel->loadFailure() ? panel->loadFailure()->button() : nullptr;
+    if (!button && panel->content())
+        button = dynamic_cast<engine::Widget*>(
+            engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)));
     if (!button || !button->getParent()) return;
     const engine::Size size = button->getContentSize();
     tap(dispatcher, button->convertToWorldSpace(engine::Vec2(size.width * 0.5f, size.height * 0.5f)));

@@ -1,4 +1,4 @@
-// A won level is paid exactly once, whatever moment the process is killed at: the panel's
+// A won level is paid exactly once, whatever moment the process is killed at: the win's
 // grants and the marker of the paid win reach the store together, and the next launch
 // continues a win that was paid but not continued.
 #include <gtest/gtest.h>
