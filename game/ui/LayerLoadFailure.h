@@ -1,9 +1,9 @@
 #pragma once
-// What a screen shows when what it needs could not be read (its layout, the level file): a
-// full-screen backdrop that takes every touch, a panel with a title, a message and one button.
-// Built in code from plain boxes and texts, since it stands in for the very files that are
-// missing; its texts come from the main table, with English of its own for when the table is
-// missing too.
+// What a screen or panel shows when what it needs could not be read (its layout, the level
+// file): a full-screen backdrop that takes every touch, a panel with a title, a message and one
+// button. Built in code from plain boxes and texts, since it stands in for the very files that
+// are missing; its texts come from the main table, with English of its own for when the table
+// is missing too.
 //
 // The button (tag kButtonTag) runs the action once; a second tap, or a tap after the action,
 // does nothing. The action may replace the scene or remove the panel.
