@@ -17,6 +17,7 @@
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/PlayBoardHooks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/LayerLoadFailure.h"
 
 namespace bot {
 
@@ -142,8 +143,11 @@ bool AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& 
     if (panelFrames_ == kPanelOpeningFrame) saveScreen("level_complete_opening.png");
     if (panelFrames_ == kPanelFrames - 1) saveScreen("level_complete.png");
     if (panelFrames_ < kPanelFrames) return true;
-    auto* button = dynamic_cast<engine::Widget*>(
-        panel->content() ? engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)) : nullptr);
+    // Without its layout the panel is the load-failure panel, whose one button continues.
+    engine::Widget* button = panel->loadFailure() ? panel->loadFailure()->button() : nullptr;
+    if (!button && panel->content())
+        button = dynamic_cast<engine::Widget*>(
+            engine::findChild(panel->content(), game::layoutName(game::LayerLevelComplete::kNextButtonEntry)));
     if (!button || !button->getParent()) return true;
     tap(dispatcher, centreOf(*button));
     if (!panel->continued()) return true;

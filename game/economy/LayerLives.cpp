@@ -108,7 +108,7 @@ void LayerLives::startRegenerationTimer() {
 
 bool LayerLives::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
 
     engine::Node* box = childByEntry(content_, kBoxEntry);
     title_ = textChild(childByEntry(content_, kTitleEntry));

@@ -28,7 +28,7 @@
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/EventScheduler.h"
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/popups/LayerSettings.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/ButtonFeedback.h"

@@ -27,6 +27,7 @@
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LevelWin.h"
 #include "game/play/ScenePlay.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/NodeHelpers.h"
 
 namespace game {
@@ -66,7 +67,7 @@ bool LayerLevelComplete::wantsInterstitial(int newLevel, int wins) {
 bool LayerLevelComplete::init() {
     if (!Layer::init()) return false;
     playSoundEffect("kvx_fas_expensive");
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* next = bindButton(childByEntry(content_, kNextButtonEntry), kNextTag)) {
@@ -94,9 +95,10 @@ bool LayerLevelComplete::init() {
             content_->addChild(light, 0);
         }
     }
-    lastWinTime = getStoredInt(kLastWinTimeKey, 0);
     return true;
 }
+
+int LayerLevelComplete::loadFailureKind() const { return LayerLoadFailure::kWonLevelPanelNotLoaded; }
 
 void LayerLevelComplete::addWinSkeleton() {
     auto* win = engine::SkeletonNode::create("sus_young/sus_runtime/Spine_Level_Win.skel",
@@ -113,19 +115,18 @@ void LayerLevelComplete::addWinSkeleton() {
 void LayerLevelComplete::refreshView() {
     if (refreshed_) return;
     refreshed_ = true;
-    const int level = LevelDataStore::currentLevel();
-    stars_ = ScoreProgressBar::starsEarned();
+    const LevelWin::Earnings win = LevelWin::earnings();
+    stars_ = win.stars;
+    reward_ = win.reward;
+    levelCoins_ = win.levelCoins;
+    doubled_ = win.doubled;
     const int bonus = ItemInventory::itemCount(GameItem::coinRewardBonus);
     if (engine::Node* badge = content_ ? content_->getChildByName("coin_bonus_badge") : nullptr) badge->setVisible(bonus > 0);
-    reward_ = coinReward(level, bonus);
-    levelCoins_ = LayerPlayHud::coinsCount;
-    doubled_ = ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) >= 1;
-    reportWin(level);
-    // A win that goes on to a direct level never reaches the lobby's flight (the next board
-    // counts its stars from 0), so its stars are not the star chest's.
-    const int chestStars = level >= kLastDirectLevel ? std::clamp(stars_, 0, ScoreProgressBar::kStarCount) : 0;
-    // Paid whole and at once: the coin step and the stars below only show what was paid.
-    LevelWin::pay({level, doubled_ ? saturatedSum(coinTotal(), coinTotal()) : coinTotal(), stars_, chestStars});
+    reportWin(win.level);
+    // Paid whole and at once (the board has paid it already when it opened this panel): the
+    // coin step and the stars below only show what was paid.
+    LevelWin::pay(win.payment());
+    if (showsLoadFailure()) return;  // nothing to play the steps on; its button continues
     playSoundEffect("kvx_som_rate");
 
     std::vector<engine::FiniteTimeAction*> steps;

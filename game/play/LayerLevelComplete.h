@@ -1,9 +1,9 @@
 #pragma once
-// The panel of a won level. As it opens it pays the win at once (LevelWin: the level's coins
-// plus the coin reward, doubled by the timed level-coin bonus, the stars, the level chest),
-// then shows the coins and lights the earned stars one by one, reports the win, and on
-// "continue" advances the stored level and leaves: straight into the next level while it is
-// at most 4, else through the lobby.
+// The panel of a won level. The win is paid before it opens (LevelWin: the level's coins plus
+// the coin reward, doubled by the timed level-coin bonus, the stars, the level chest; the
+// panel pays it itself when opened some other way), then it shows the coins and lights the
+// earned stars one by one, reports the win, and on "continue" advances the stored level and
+// leaves: straight into the next level while it is at most 4, else through the lobby.
 //
 // Continue acts once: the first release closes the panel's buttons, so a double tap can
 // neither skip a level nor start two scenes.
@@ -57,6 +57,8 @@ public:
     // Reward, reports and the timed steps; called once, right after creation.
     void refreshView();
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
+
+    int loadFailureKind() const override;
 
     int stars() const { return stars_; }
     int reward() const { return reward_; }

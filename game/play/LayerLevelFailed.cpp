@@ -50,7 +50,7 @@ std::string LayerLevelFailed::lossEventName(int level) { return "a_lose_left_bub
 
 bool LayerLevelFailed::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* home = bindButton(engine::findChild(content_, "btn_home"), kHomeTag)) {

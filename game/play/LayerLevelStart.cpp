@@ -59,7 +59,7 @@ bool LayerLevelStart::init() {
     clearSelection();
     BoosterChain::videoBooster = -1;
     drawIndex_ = 0;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry)))
         setLocalizedText(title, localizedString(kTitleRow) + " " + std::to_string(level_));
     if (auto* caption = engine::findChild<engine::Text>(content_, "boosters_caption")) setLocalizedText(caption, kCaptionRow);

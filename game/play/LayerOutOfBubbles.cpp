@@ -35,7 +35,7 @@ int LayerOutOfBubbles::currentPrice() { return LevelDataStore::addFiveBubblesPri
 bool LayerOutOfBubbles::init() {
     if (!Layer::init()) return false;
     playSoundEffect(kOpenSound);
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
     if (isTallScreen()) {
         if (engine::Node* box = childByEntry(content_, kTextBoxEntry)) box->setPositionY(box->getPositionY() + kTallScreenBoxShift);
     }

@@ -25,7 +25,7 @@ constexpr int kOpenLastFrame = 20;
 
 bool LayerQuitLevelConfirm::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     if (auto* message = engine::findChild<engine::Text>(content_, "next_life_caption")) setLocalizedText(message, kMessageRow, 2);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);

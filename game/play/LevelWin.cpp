@@ -1,5 +1,6 @@
 #include "game/play/LevelWin.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/EngineLog.h"
@@ -8,17 +9,43 @@
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/hud/LevelChestIcon.h"
+#include "game/hud/ScoreProgressBar.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerLevelComplete.h"
+#include "game/play/LayerPlayHud.h"
 #include "game/villa/LayerVillaRoom.h"
 
 namespace game {
 
+LevelWin::Earnings LevelWin::earnings() {
+    ScoreProgressBar::updateStars();
+    Earnings win;
+    win.level = LevelDataStore::currentLevel();
+    win.stars = ScoreProgressBar::starsEarned();
+    win.levelCoins = LayerPlayHud::coinsCount;
+    win.reward = LayerLevelComplete::coinReward(win.level, ItemInventory::itemCount(GameItem::coinRewardBonus));
+    win.doubled = ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) >= 1;
+    return win;
+}
+
+LevelWin::Payment LevelWin::Earnings::payment() const {
+    const int coins = saturatedSum(levelCoins, reward);
+    // A win that goes on to a direct level never reaches the lobby's flight (the next board
+    // counts its stars from 0), so its stars are not the star chest's.
+    const int chestStars =
+        level >= LayerLevelComplete::kLastDirectLevel ? std::clamp(stars, 0, ScoreProgressBar::kStarCount) : 0;
+    return {level, doubled ? saturatedSum(coins, coins) : coins, stars, chestStars};
+}
+
+bool LevelWin::payCurrentWin() { return pay(earnings().payment()); }
+
 bool LevelWin::pay(const Payment& payment) {
     if (isPaid(payment.level)) return false;
     engine::SettingsStore::Batch batch;
+    LayerLevelComplete::lastWinTime = getStoredInt(LayerLevelComplete::kLastWinTimeKey, 0);
     LevelChestIcon::addCount(1);
     setStoredInt(LayerLevelComplete::kLastWinTimeKey, localClockSeconds());
     setStoredInt(LayerLevelComplete::kPlayTimesKey, 0);

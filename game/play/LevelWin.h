@@ -8,6 +8,9 @@
 // paid but never continued, and continues it without paying again.
 //
 // After a paying transaction reaches the file, the log gets "level <n> win paid".
+//
+// The board pays a win as it ends, before the level-complete panel opens: the panel only
+// shows what was paid, and a panel that cannot open takes nothing from the win.
 
 namespace game {
 
@@ -22,6 +25,23 @@ public:
         // For the lobby's star chest; the lobby's flight only shows them.
         int chestStars = 0;
     };
+
+    // What the level in play earned, as the board and the HUD leave it at the win.
+    struct Earnings {
+        int level = 0;
+        int stars = 0;
+        int levelCoins = 0;
+        // The coin reward of the level (raised by the coin-reward bonus).
+        int reward = 0;
+        // The timed level-coin bonus runs: the coins are paid twice.
+        bool doubled = false;
+
+        Payment payment() const;
+    };
+    static Earnings earnings();
+    // Pays what the level in play earned; nothing when it is paid already. True when it paid
+    // now. Needs nothing on screen, so a win is paid whatever its panel does.
+    static bool payCurrentWin();
 
     // Stores the payment and its marker together; nothing when `payment.level` is marked paid
     // already. True when it paid now.

@@ -5,6 +5,7 @@
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerOutOfBubbles.h"
 #include "game/play/LayerPlayHud.h"
+#include "game/play/LevelWin.h"
 #include "game/play/PlayBoardScreen.h"
 
 namespace game {
@@ -20,6 +21,8 @@ void PlayBoardHooks::showLevelCompleteLayer(engine::Node* layer) {
     if (!layer) return;
     const std::string name = layoutName(kLevelCompleteNameEntry);
     if (layer->getChildByName(name)) return;
+    // Paid before anything shows it: the panel only shows what was paid.
+    LevelWin::payCurrentWin();
     LayerLevelComplete* complete = LayerLevelComplete::create();
     if (!complete) return;
     layer->addChild(complete, 10, name);

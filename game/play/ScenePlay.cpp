@@ -26,7 +26,7 @@
 #include "game/play/PlayBoardScreen.h"
 #include "game/play/PlayGuides.h"
 #include "game/popups/LayerCoinStore.h"
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/popups/LayerSettings.h"
 
 namespace game {

@@ -17,7 +17,7 @@ constexpr int kBodyRow = 42;
 
 bool LayerCoinBonusInfo::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* second = bindButton(childByEntry(content_, kSecondButtonEntry), 1)) {
         if (engine::Text* label = textChild(second)) setLocalizedText(label, kButtonRow);

@@ -52,7 +52,7 @@ std::string LayerCoinStore::priceText(int pack) {
 
 bool LayerCoinStore::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
 
     engine::Node* panel = content_;
     if (engine::Text* title = textChild(childByEntry(panel, kTitleEntry))) setLocalizedText(title, kTitleRow);

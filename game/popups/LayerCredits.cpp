@@ -44,7 +44,7 @@ bool LayerCredits::initWithFile(const std::string& creditsFile) {
     if (!Layer::init()) return false;
     playSoundEffect(kOpenSound);
     // The panel opens over the settings panel, which already dims the screen.
-    if (!loadLayout(kLayoutFile, 20, kContentEntry, false)) return false;
+    if (!loadLayout(kLayoutFile, 20, kContentEntry, false)) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     engine::Widget* done = bindButton(engine::findChild(content_, kDoneName), kCloseTag);
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);

@@ -43,7 +43,7 @@ std::string LayerInventoryOverview::cellTimeText(GameItem item) {
 
 bool LayerInventoryOverview::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     buildGrid();
     return true;

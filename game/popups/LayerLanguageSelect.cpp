@@ -29,7 +29,7 @@ int LayerLanguageSelect::languageOfTag(int tag) { return languageAtListPosition(
 bool LayerLanguageSelect::init() {
     if (!Layer::init()) return false;
     // The picker opens over the settings panel, which already dims the screen.
-    if (!openLayout(kLayoutEntry, 20, kContentEntry, false)) return false;
+    if (!openLayout(kLayoutEntry, 20, kContentEntry, false)) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     done_ = bindButton(childByEntry(content_, kDoneEntry), kDoneTag);
     list_ = childByEntries(root_, {LayerPanel::kFrameEntry, kListEntry});

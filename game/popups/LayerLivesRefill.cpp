@@ -41,7 +41,7 @@ constexpr int kRefillButtonEntry = 2112;
 
 bool LayerLivesRefill::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
 
     coinBox_ = childByEntry(content_, kCoinBoxEntry);
     priceLabel_ = childByEntryAs<engine::Text>(coinBox_, kPriceEntry);

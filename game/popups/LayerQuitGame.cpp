@@ -22,7 +22,7 @@ constexpr int kQuestionRow = 98;
 
 bool LayerQuitGame::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), kNoTag);
     if (engine::Widget* no = bindButton(childByEntry(content_, kNoEntry), kNoTag)) {
         if (engine::Text* label = textChild(no)) setLocalizedText(label, kNoRow);

@@ -84,7 +84,7 @@ void LayerQuitLevelWarning::showLostStamp(engine::Node* container, const engine:
 
 bool LayerQuitLevelWarning::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 135)) return false;
+    if (!openLayout(kLayoutEntry, 135)) return showsLoadFailure();
     root_->setPositionY(isTallScreen() ? kTallScreenY : 0.0f);
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     if (auto* message = childByEntryAs<engine::Text>(content_, kMessageEntry)) setLocalizedText(message, kMessageRow, 2);

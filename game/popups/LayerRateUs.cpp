@@ -45,7 +45,7 @@ bool LayerRateUs::shouldShow() {
 
 bool LayerRateUs::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     if (auto* question = childByEntryAs<engine::Text>(content_, kQuestionEntry)) setLocalizedText(question, kQuestionRow, 2);
     if (auto* caption = childByEntryAs<engine::Text>(content_, kCaptionEntry)) setLocalizedText(caption, kCaptionRow);

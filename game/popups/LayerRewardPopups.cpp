@@ -42,7 +42,7 @@ bool LayerRewardPopup::init() {
     capacity_ = capacity();
     shown_ = std::min(shownCount(), capacity_);
     const Look parts = look();
-    if (!openLayout(parts.layoutEntry, 30, kRewardContentEntry)) return false;
+    if (!openLayout(parts.layoutEntry, 30, kRewardContentEntry)) return showsLoadFailure();
     chest_ = childByEntry(content_, parts.chestEntry);
     chestTimeline_ = runLayoutTimeline(chest_, layoutName(parts.chestTimelineEntry), 0, 105, false);
 

@@ -82,7 +82,7 @@ std::string LayerSettings::flagFrameName() {
 
 bool LayerSettings::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, 20)) return false;
+    if (!openLayout(kLayoutEntry, 20)) return showsLoadFailure();
 
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     buttons_[kCloseTag] = bindButton(childByEntry(content_, kDoneEntry), kCloseTag);

@@ -46,7 +46,7 @@ bool LayerLayoutPopup::initWithLayout(const std::string& layoutFile, int titleRo
                                       int textLines) {
     // The frame (entry 4 of entry 3) is the content; the shade is a plain colour layer, not
     // the modal dimming of the other panels.
-    if (!loadLayout(layoutFile, kOpenLastFrame, kFrameEntry, false)) return false;
+    if (!loadLayout(layoutFile, kOpenLastFrame, kFrameEntry, false)) return showsLoadFailure();
     if (engine::Node* dim = child(root_, kDimEntry)) {
         const engine::Size size = dim->getContentSize();
         if (engine::LayerColor* shade =

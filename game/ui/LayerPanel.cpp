@@ -8,24 +8,32 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/ui/ButtonFeedback.h"
+#include "game/ui/LayerLoadFailure.h"
 
 namespace game {
 
 namespace {
 
 constexpr double kCloseSeconds = 1.0 / 3.0;
+// Over anything the panel's init still adds.
+constexpr int kLoadFailureZ = 1000;
 
 }  // namespace
 
 bool LayerPanel::openLayout(int layoutEntry, int openLastFrame, int contentEntry, bool dim) {
     playSoundEffect(kOpenSound);
     const std::string file = layoutName(layoutEntry);
-    return !file.empty() && loadLayout(file, openLastFrame, contentEntry, dim);
+    if (!file.empty()) return loadLayout(file, openLastFrame, contentEntry, dim);
+    showLoadFailure();
+    return false;
 }
 
 bool LayerPanel::loadLayout(const std::string& file, int openLastFrame, int contentEntry, bool dim) {
     root_ = engine::LayoutReader::createNode(file);
-    if (!root_) return false;
+    if (!root_) {
+        showLoadFailure();
+        return false;
+    }
     addChild(root_);
     if (isTallScreen()) root_->setPositionY(root_->getPositionY() + tallScreenShift());
     if (dim) addDimLayer(childByEntry(root_, kDimEntry));
@@ -33,6 +41,22 @@ bool LayerPanel::loadLayout(const std::string& file, int openLastFrame, int cont
     content_ = childByEntries(root_, {kFrameEntry, contentEntry});
     return true;
 }
+
+void LayerPanel::showLoadFailure() {
+    if (loadFailure_) return;
+    static_assert(LayerLoadFailure::kButtonTag == kCloseTag, "the failure's button stands for the close button");
+    // The failure is this panel's child, so its button cannot call back after the panel is gone;
+    // the panel stays alive until its handler returns, even when that removes it at once.
+    LayerLoadFailure* failure = LayerLoadFailure::create(loadFailureKind(), [this] {
+        engine::RefPtr<LayerPanel> keep(this);
+        onButtonTouch(loadFailure_->button(), engine::TouchEventType::Ended);
+    });
+    if (!failure) return;
+    addChild(failure, kLoadFailureZ);
+    loadFailure_ = failure;
+}
+
+int LayerPanel::loadFailureKind() const { return LayerLoadFailure::kPanelNotLoaded; }
 
 float LayerPanel::tallScreenShift() const { return kTallScreenShift; }
 

@@ -4,6 +4,10 @@
 // frames; the panel is entry 4 of entry 3 of the root; its buttons all go to onButtonTouch,
 // told apart by tag; and it closes once, by the closing frames and removal a third of a second
 // later (or closeSeconds()). A panel that is closing ignores further releases, so a double tap acts once.
+//
+// A layout that cannot be read (missing, broken) puts up the load-failure panel in the panel's
+// place instead: the panel still opens, empty, so whoever opened it goes on as usual, and the
+// failure's one button does what the panel's close button (tag kCloseTag) does.
 #include <functional>
 #include <string>
 
@@ -17,6 +21,8 @@ class Timeline;
 
 namespace game {
 
+class LayerLoadFailure;
+
 class LayerPanel : public engine::Layer {
 public:
     // Layout-name entries of the common structure.
@@ -25,6 +31,8 @@ public:
     static constexpr int kContentEntry = 4;
     static constexpr int kCloseButtonEntry = 5;
     static constexpr int kTitleEntry = 17;
+    // The tag of the button that closes a panel (or, for a panel without one, goes on).
+    static constexpr int kCloseTag = 0;
 
     static constexpr int kCloseFirstFrame = 80;
     static constexpr int kCloseLastFrame = 100;
@@ -43,6 +51,8 @@ public:
     // layout lacks it).
     engine::Node* content() const { return content_; }
     bool isClosing() const { return closing_; }
+    // The load-failure panel standing in for a layout that could not be read, or null.
+    LayerLoadFailure* loadFailure() const { return loadFailure_; }
 
 protected:
     // The open sound, then the layout of `layoutEntry` as loadLayout puts it up. False when the
@@ -50,8 +60,14 @@ protected:
     bool openLayout(int layoutEntry, int openLastFrame, int contentEntry = kContentEntry, bool dim = true);
     // The layout file without the open sound: root added (raised by tallScreenShift() on tall
     // screens), entry 1 dimmed (unless `dim` is false), the timeline playing 0..openLastFrame
-    // once, the content (entry `contentEntry` of entry 3) found. False when it is missing.
+    // once, the content (entry `contentEntry` of entry 3) found. False when it cannot be read;
+    // the load-failure panel is then up, and the panel's init returns showsLoadFailure() so the
+    // panel opens with it.
     bool loadLayout(const std::string& file, int openLastFrame, int contentEntry = kContentEntry, bool dim = true);
+    // Whether the load-failure panel is up (false only when even that could not be made).
+    bool showsLoadFailure() const { return loadFailure_ != nullptr; }
+    // The texts of the load-failure panel (a LayerLoadFailure kind).
+    virtual int loadFailureKind() const;
     // How far the root is raised on tall screens.
     virtual float tallScreenShift() const;
     // From the closing frames to the removal: a third of a second.
@@ -70,6 +86,11 @@ protected:
     engine::Timeline* timeline_ = nullptr;
     engine::Node* content_ = nullptr;
     bool closing_ = false;
+
+private:
+    void showLoadFailure();
+
+    LayerLoadFailure* loadFailure_ = nullptr;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "tests/game/app/EconomyFixture.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/LayoutDiagnostics.h"
@@ -132,6 +133,36 @@ void EconomyTest::doubleTapTag(const engine::Node* root, int tag) {
     ASSERT_NE(button, nullptr) << "no button with tag " << tag;
     tap(button);
     tap(button);
+}
+
+void EconomyTest::removeAsset(const std::string& relative) {
+    auto& files = engine::FileUtils::instance();
+    files.setDefaultResourceRoot(withoutFile(files.getDefaultResourceRoot(), relative));
+    std::vector<std::string> paths;
+    for (const std::string& path : files.getSearchPaths()) paths.push_back(withoutFile(path, relative));
+    files.setSearchPaths(paths);
+    files.purgeCachedPaths();
+    engine::LayoutReader::purgeCache();
+}
+
+// `folder` itself when it lacks the file, else a new folder of links to all of it but the
+// file (the folders on the way to it are real, so only the file goes).
+std::string EconomyTest::withoutFile(const std::string& folder, const std::string& relative) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (folder.empty() || !fs::path(folder).is_absolute() || !fs::exists(fs::path(folder) / relative, error)) return folder;
+    const fs::path copy = fs::path(trimmed_.path()) / std::to_string(trimmedCount_++);
+    fs::path from = folder;
+    fs::path to = copy;
+    for (const fs::path& part : fs::path(relative)) {
+        fs::create_directories(to, error);
+        for (const fs::directory_entry& entry : fs::directory_iterator(from, error)) {
+            if (entry.path().filename() != part) fs::create_symlink(entry.path(), to / entry.path().filename(), error);
+        }
+        from /= part;
+        to /= part;
+    }
+    return copy.string() + "/";
 }
 
 }  // namespace economytest

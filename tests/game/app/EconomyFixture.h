@@ -70,10 +70,19 @@ protected:
     // Two taps in the same frame, as a quick double tap arrives.
     void doubleTapTag(const engine::Node* root, int tag);
 
+    // From now on the game's files lack `relative` (a path below the resource root or a
+    // search path), as an install that lost it: each folder that holds it is replaced by a
+    // copy of links to everything else. Undone after the test.
+    void removeAsset(const std::string& relative);
+
     testsupport::TempDir settings_{"economy-settings"};
     testsupport::TempDir writable_{"economy-writable"};
 
 private:
+    std::string withoutFile(const std::string& folder, const std::string& relative);
+
+    testsupport::TempDir trimmed_{"economy-trimmed"};
+    int trimmedCount_ = 0;
     std::string savedRoot_;
     std::vector<std::string> savedPaths_;
     std::string savedWritable_;

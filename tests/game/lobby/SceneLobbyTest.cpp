@@ -21,7 +21,7 @@
 #include "game/lobby/EventScheduler.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/ScenePlay.h"
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -234,6 +234,31 @@ TEST_F(SceneLobbyTest, PlayButtonOpensTheLevelStartAndNamesTheLevel) {
     step(0.6);
     tap(lobby->playButton());
     EXPECT_TRUE(hasLevelStart(lobby));
+}
+
+// Without its layout the level start says so instead of leaving Play without an answer, and
+// its button goes back to the map, where Play answers the same way again.
+TEST_F(SceneLobbyTest, PlayWithTheLevelStartLayoutMissingShowsTheLoadFailureAndGoesBack) {
+    setLevel(12);
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(game::LayerLevelStart::kLayoutEntry)));
+    SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
+    ASSERT_NE(lobby, nullptr);
+    step(0.6);
+    for (int press = 1; press <= 2; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press));
+        engine::EngineLog::instance().clear();
+        tap(lobby->playButton());
+        ASSERT_TRUE(hasLevelStart(lobby));
+        auto* popup = dynamic_cast<game::LayerLevelStart*>(lobby->getChildByName(game::layoutName(SceneLobby::kLevelStartEntry)));
+        EXPECT_TRUE(engine::EngineLog::instance().contains("asset layout " + game::layoutName(game::LayerLevelStart::kLayoutEntry) +
+                                                            ": missing"));
+        ASSERT_NE(popup->loadFailure(), nullptr);
+        EXPECT_FALSE(popup->loadFailure()->button()->getTitleText().empty());
+        tapTag(popup->loadFailure(), game::LayerLoadFailure::kButtonTag);
+        step(0.5);
+        EXPECT_FALSE(hasLevelStart(lobby));
+        EXPECT_EQ(runningScene(), lobby) << "still on the map";
+    }
 }
 
 TEST_F(SceneLobbyTest, WonStarsFlyBeforeTheQueueAndTheLabelCatchesUp) {

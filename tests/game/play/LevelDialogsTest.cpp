@@ -4,6 +4,7 @@
 
 #include "dev/bot/BoardBot.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
@@ -28,7 +29,15 @@
 #include "game/play/LayerQuestReward.h"
 #include "game/play/LayerQuitLevelConfirm.h"
 #include "game/play/PlayBoardScreen.h"
+#include "game/popups/LayerCoinStore.h"
+#include "game/popups/LayerInventoryOverview.h"
+#include "game/popups/LayerLanguageSelect.h"
+#include "game/popups/LayerLivesRefill.h"
+#include "game/popups/LayerQuitLevelWarning.h"
+#include "game/popups/LayerRateUs.h"
 #include "game/popups/LayerSettings.h"
+#include "game/ui/LayerLoadFailure.h"
+#include "game/ui/PanelAdding.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/play/PlayTestFixture.h"
 
@@ -414,6 +423,47 @@ TEST_F(LevelDialogsTest, OnlyTheLevelStartVideoDrawsABoosterAndStartsTheLevel) {
     game::ScenePlay* scene = waitForNewPlayScene(before, 6.0);
     ASSERT_NE(scene, nullptr) << "the level starts without play";
     EXPECT_EQ(scene->board()->level, 120);
+}
+
+// A panel whose layout is gone still opens, showing the load-failure panel, and that panel's
+// button leads on as the panel's close would: the panel goes (or the scene it stood on).
+TEST_F(LevelDialogsTest, APanelWithoutItsLayoutShowsTheLoadFailureWhoseButtonLeadsOn) {
+    struct Case {
+        const char* name;
+        int layoutEntry;
+        engine::Node* (*create)();
+    };
+    const Case cases[] = {
+        {"out of shots", game::LayerOutOfBubbles::kLayoutEntry, &game::createNode<game::LayerOutOfBubbles>},
+        {"extra shots video", game::LayerExtraShotsVideoOffer::kLayoutEntry, &game::createNode<game::LayerExtraShotsVideoOffer>},
+        {"leave level", game::LayerQuitLevelConfirm::kLayoutEntry, &game::createNode<game::LayerQuitLevelConfirm>},
+        {"level failed", game::LayerLevelFailed::kLayoutEntry, &game::createNode<game::LayerLevelFailed>},
+        {"level start", game::LayerLevelStart::kLayoutEntry, &game::createNode<game::LayerLevelStart>},
+        {"settings", game::LayerSettings::kLayoutEntry, &game::createNode<game::LayerSettings>},
+        {"coin store", game::LayerCoinStore::kLayoutEntry, &game::createNode<game::LayerCoinStore>},
+        {"lives", game::LayerLives::kLayoutEntry, &game::createNode<game::LayerLives>},
+        {"lives refill", game::LayerLivesRefill::kLayoutEntry, &game::createNode<game::LayerLivesRefill>},
+        {"inventory", game::LayerInventoryOverview::kLayoutEntry, &game::createNode<game::LayerInventoryOverview>},
+        {"language", game::LayerLanguageSelect::kLayoutEntry, &game::createNode<game::LayerLanguageSelect>},
+        {"rate us", game::LayerRateUs::kLayoutEntry, &game::createNode<game::LayerRateUs>},
+        {"quit warning", game::LayerQuitLevelWarning::kLayoutEntry, &game::createNode<game::LayerQuitLevelWarning>},
+    };
+    for (const Case& c : cases) removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(c.layoutEntry)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScenePlay* scene = openPlayScene(12);
+        ASSERT_NE(scene, nullptr);
+        engine::RefPtr<engine::Node> node(c.create());
+        auto* panel = dynamic_cast<game::LayerPanel*>(node.get());
+        ASSERT_NE(panel, nullptr);
+        scene->addChild(panel, 5, "panel");
+        step(0.4);
+        ASSERT_NE(panel->loadFailure(), nullptr);
+        EXPECT_FALSE(panel->loadFailure()->button()->getTitleText().empty());
+        doubleTapTag(panel->loadFailure(), game::LayerLoadFailure::kButtonTag);
+        step(1.5);
+        EXPECT_TRUE(panel->getParent() == nullptr || runningScene() != scene) << "still up after its button";
+    }
 }
 
 }  // namespace

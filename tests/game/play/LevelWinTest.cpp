@@ -1,4 +1,4 @@
-// A won level is paid exactly once, whatever moment the process is killed at: the panel's
+// A won level is paid exactly once, whatever moment the process is killed at: the win's
 // grants and the marker of the paid win reach the store together, and the next launch
 // continues a win that was paid but not continued.
 #include <gtest/gtest.h>
@@ -6,21 +6,27 @@
 #include <string>
 
 #include "engine/core/EngineLog.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/services/FileUtils.h"
 #include "game/app/GameApplication.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/LevelWin.h"
 #include "game/play/PlayBoardHooks.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -180,6 +186,57 @@ TEST_F(LevelWinTest, AKillBetweenAnyTwoWritesLeavesTheWinUnpaidOrPaidWhole) {
     }
     EXPECT_TRUE(sawUnpaid && sawPaid);
     EXPECT_LT(killAt, 60) << "the win ends within the writes tried";
+}
+
+// The board pays the win itself: a panel whose layout is gone or cut short takes nothing
+// from it, in this run or at the next launch.
+TEST_F(LevelWinTest, AWinIsPaidWhenItsPanelCannotLoad) {
+    constexpr int kLevel = 6;
+    constexpr int kStars = 3;
+    const std::string layout = game::layoutName(LayerLevelComplete::kLayoutEntry);
+    const std::string file = engine::LayoutReader::fileNameFor(layout);
+    for (const bool cut : {true, false}) {
+        SCOPED_TRACE(cut ? "layout cut in half" : "layout missing");
+        testsupport::TempDir shadow("half-layout");
+        if (cut) {
+            const std::string whole = engine::FileUtils::instance().getStringFromFile(file);
+            ASSERT_GT(whole.size(), 2u);
+            ASSERT_TRUE(shadow.write(file, whole.substr(0, whole.size() / 2)));
+            engine::FileUtils::instance().addSearchPath(shadow.path(), true);
+            engine::LayoutReader::purgeCache();
+        } else {
+            removeAsset(file);
+        }
+        prepareWin(kLevel, kStars, false);
+        engine::EngineLog::instance().clear();
+        ASSERT_EQ(playWinInChild(4.0, false, 0), kPlayedOut);
+        reopenStore();
+        Account stored = account();
+        EXPECT_TRUE(stored.marked);
+        stored.marked = false;
+        stored.level += 1;
+        EXPECT_EQ(stored, paid(kLevel, kStars, false)) << "paid as the board was cleared";
+
+        relaunch();
+        EXPECT_EQ(account(), paid(kLevel, kStars, false)) << "continued at launch, not paid again";
+
+        // Played on: the load-failure panel stands in for the panel, and its button continues.
+        prepareWin(kLevel, kStars, false);
+        engine::EngineLog::instance().clear();
+        game::PlayBoardHooks::showLevelCompleteLayer(playScene()->board());
+        EXPECT_TRUE(engine::EngineLog::instance().contains("asset layout " + layout + ": "));
+        auto* panel = dynamic_cast<LayerLevelComplete*>(
+            playScene()->board()->getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(panel->loadFailure(), nullptr);
+        EXPECT_EQ(panel->loadFailure()->button()->getTitleText(), game::localizedString(game::LayerLoadFailure::kContinueRow));
+        EXPECT_TRUE(LevelWin::isPaid(kLevel));
+        step(4.0);
+        doubleTapTag(panel->loadFailure(), game::LayerLoadFailure::kButtonTag);
+        EXPECT_EQ(account(), paid(kLevel, kStars, false)) << "paid once, continued once";
+        step(1.0);
+        EXPECT_NE(dynamic_cast<game::SceneLobby*>(runningScene()), nullptr) << "level 7 is reached through the lobby";
+    }
 }
 
 TEST_F(LevelWinTest, ContinueAdvancesAndDropsTheMarkerSoTheNextWinIsPaid) {

@@ -36,7 +36,7 @@
 #include "game/play/PlayBoardHooks.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerLivesRefill.h"
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/LayerLayoutPopup.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/play/PlayTestFixture.h"

@@ -15,6 +15,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/Localization.h"
 #include "game/ui/LayerLayoutPopup.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {
@@ -133,8 +134,27 @@ TEST_F(LayerLayoutPopupTest, EitherButtonClosesItOnceAfterTheFeedback) {
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
-TEST_F(LayerLayoutPopupTest, AMissingLayoutGivesNoPopup) {
-    EXPECT_EQ(game::LayerLayoutPopup::create("template/not_there.csb", 1, 2, 3, 1), nullptr);
+// Whoever opens a popup whose layout is missing gets the load-failure panel in its place, and
+// its button closes the popup as the popup's own would.
+TEST_F(LayerLayoutPopupTest, AMissingLayoutShowsTheLoadFailureWhoseButtonClosesThePopup) {
+    game::LayerLayoutPopup* popup = game::LayerLayoutPopup::create("template/not_there.csb", 1, 2, 3, 1);
+    ASSERT_NE(popup, nullptr);
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    scene->addChild(popup);
+    EXPECT_EQ(popup->root(), nullptr);
+    game::LayerLoadFailure* failure = popup->loadFailure();
+    ASSERT_NE(failure, nullptr);
+    EXPECT_EQ(failure->getParent(), popup);
+    EXPECT_EQ(failure->button()->getTitleText(), "OK") << "the table is empty here: the panel's own English";
+
+    engine::EventDispatcher& input = engine::Director::getInstance()->getEventDispatcher();
+    const engine::Size size = failure->button()->getContentSize();
+    const engine::Vec2 at = failure->button()->convertToWorldSpace({size.width / 2, size.height / 2});
+    input.dispatchTouchBegan(0, at);
+    input.dispatchTouchEnded(0, at);
+    EXPECT_TRUE(popup->isClosing());
+    step(0.4);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/base/Localization.h"
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
 
@@ -33,6 +33,10 @@ TEST_F(LoadFailurePanelTest, EachKindShowsItsTableTextsInsideThePanelWithoutOver
          {LayerLoadFailure::kLevelTitleRow, LayerLoadFailure::kLevelMessageRow, LayerLoadFailure::kBackToMapRow}},
         {LayerLoadFailure::kScreenNotLoaded,
          {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kScreenMessageRow, LayerLoadFailure::kTryAgainRow}},
+        {LayerLoadFailure::kPanelNotLoaded,
+         {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kPanelMessageRow, LayerLoadFailure::kOkRow}},
+        {LayerLoadFailure::kWonLevelPanelNotLoaded,
+         {LayerLoadFailure::kWonLevelTitleRow, LayerLoadFailure::kWonLevelMessageRow, LayerLoadFailure::kContinueRow}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.failure);
@@ -56,11 +60,24 @@ TEST_F(LoadFailurePanelTest, EachKindShowsItsTableTextsInsideThePanelWithoutOver
 
 TEST_F(LoadFailurePanelTest, WithoutTheTableTheTextsAreStillThere) {
     game::loadMainTable("fast/no-such-table.csv");
-    LayerLoadFailure* panel = LayerLoadFailure::create(LayerLoadFailure::kScreenNotLoaded, [] {});
-    ASSERT_NE(panel, nullptr);
-    runningScene()->addChild(panel);
-    for (const engine::Text* text : texts(panel)) EXPECT_FALSE(text->getString().empty());
-    EXPECT_EQ(panel->button()->getTitleText(), "Try again");
+    const struct {
+        int failure;
+        const char* button;
+    } cases[] = {{LayerLoadFailure::kLevelNotLoaded, "Back to map"},
+                 {LayerLoadFailure::kScreenNotLoaded, "Try again"},
+                 {LayerLoadFailure::kPanelNotLoaded, "OK"},
+                 {LayerLoadFailure::kWonLevelPanelNotLoaded, "Continue"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.failure);
+        LayerLoadFailure* panel = LayerLoadFailure::create(c.failure, [] {});
+        ASSERT_NE(panel, nullptr);
+        runningScene()->addChild(panel);
+        const std::vector<const engine::Text*> shown = texts(panel);
+        EXPECT_EQ(shown.size(), 3u);
+        for (const engine::Text* text : shown) EXPECT_FALSE(text->getString().empty());
+        EXPECT_EQ(panel->button()->getTitleText(), c.button);
+        panel->removeFromParent();
+    }
     game::loadMainTable();
 }
 

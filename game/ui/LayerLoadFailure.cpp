@@ -1,4 +1,4 @@
-#include "game/popups/LayerLoadFailure.h"
+#include "game/ui/LayerLoadFailure.h"
 
 #include <new>
 #include <string>
@@ -43,11 +43,21 @@ struct Texts {
 
 // The English of the rows, shown when the table itself could not be read.
 Texts textsFor(int failure) {
-    if (failure == LayerLoadFailure::kLevelNotLoaded)
-        return {LayerLoadFailure::kLevelTitleRow, LayerLoadFailure::kLevelMessageRow, LayerLoadFailure::kBackToMapRow,
-                "Level not available", "This level could not be loaded.\nPlease try again later.", "Back to map"};
-    return {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kScreenMessageRow, LayerLoadFailure::kTryAgainRow,
-            "Something went wrong", "This screen could not be loaded.\nPlease try again.", "Try again"};
+    switch (failure) {
+        case LayerLoadFailure::kLevelNotLoaded:
+            return {LayerLoadFailure::kLevelTitleRow, LayerLoadFailure::kLevelMessageRow, LayerLoadFailure::kBackToMapRow,
+                    "Level not available", "This level could not be loaded.\nPlease try again later.", "Back to map"};
+        case LayerLoadFailure::kPanelNotLoaded:
+            return {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kPanelMessageRow, LayerLoadFailure::kOkRow,
+                    "Something went wrong", "This window could not be opened.", "OK"};
+        case LayerLoadFailure::kWonLevelPanelNotLoaded:
+            return {LayerLoadFailure::kWonLevelTitleRow, LayerLoadFailure::kWonLevelMessageRow,
+                    LayerLoadFailure::kContinueRow, "Level complete!",
+                    "Your reward has been added.\nThis screen could not be shown.", "Continue"};
+        default:
+            return {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kScreenMessageRow, LayerLoadFailure::kTryAgainRow,
+                    "Something went wrong", "This screen could not be loaded.\nPlease try again.", "Try again"};
+    }
 }
 
 std::string rowOr(int row, const char* english) {
