@@ -232,7 +232,8 @@ void LayerPlayHud::showBoosterBar() {
 void LayerPlayHud::refreshView() {
     const bool armed = LayerBoosterBall::isAnyBoosterArmed();
     if (boosterBar_) boosterBar_->setVisible(!armed);
-    if (cancel_) cancel_->setVisible(armed);
+    // A ball already shot is on its way and paid for: there is nothing left to cancel.
+    if (cancel_) cancel_->setVisible(armed && !LayerBoosterBall::armedIsSpent);
 }
 
 void LayerPlayHud::layoutEventTicketCounters() {
