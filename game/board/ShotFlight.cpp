@@ -88,6 +88,8 @@ bool ShotFlight::fireShot() {
     if (freeBall && layer_.shotsRing) layer_.shotsRing->addBubblesLeft(-1, false);
     if (armed && !freeBall) {
         LayerBoosterBall::armedIsSpent = true;
+        // The shot ball can no longer be cancelled.
+        layer_.screen().refreshHud();
         const float m = boosterSlot_ == LayerBoosterBall::kBlue ? 1.1666666f : 0.016666668f;
         engine::Node* host = layer_.screen().boosterStepsNode();
         if (!host) host = &layer_;
@@ -104,6 +106,7 @@ bool ShotFlight::fireShot() {
                 // A ball armed meanwhile (by what this shot popped) is not this one.
                 if (!LayerBoosterBall::armedIsSpent) return;
                 LayerBoosterBall::disarm();
+                layer->screen().refreshHud();
                 layer->syncMimicBubbles(layer->visibleRowLimit + 24);
                 // A quick turn ends while the ball is still armed and skips the refill; a ball
                 // armed during a colored shot left that shot's empty stand-in in front.

@@ -30,7 +30,9 @@ struct LabelRow {
     const char* name;
     int row;
 };
-constexpr LabelRow kCaptions[] = {{"caption_level_coins", 79}, {"caption_reward", 80}, {"caption_total", 81}};
+// A loss pays nothing: the captions say the level's coins were collected and lost with it,
+// so that no player reads the panel as coins received.
+constexpr LabelRow kCaptions[] = {{"caption_level_coins", 570}, {"caption_reward", 80}, {"caption_total", 571}};
 constexpr int kTitleRow = 77;
 constexpr int kRetryTextRow = 78;
 constexpr int kHomeTextRow = 83;

@@ -22,7 +22,7 @@ namespace game {
 namespace {
 constexpr int kTitleRow = 202;
 constexpr int kTextRow = 205;
-constexpr int kItemRow = 204;
+constexpr int kUseRow = 572;
 constexpr const char* kBoughtSound = "kvx_cha_search";
 
 void grantShots() {
@@ -49,7 +49,10 @@ bool LayerOutOfBubbles::init() {
     if (price) price->setVisible(held <= 0);
     if (item) item->setVisible(held > 0);
     if (held > 0) {
-        if (engine::Text* t = textChild(item)) setLocalizedText(t, localizedString(kItemRow) + std::to_string(held));
+        // "Use" beside the item's picture, which carries the number held as a booster button does.
+        if (engine::Text* t = textChild(item)) setLocalizedText(t, kUseRow);
+        if (auto* count = dynamic_cast<engine::Text*>(engine::findPath(item, "item_picture/count_badge/count")))
+            count->setString(std::to_string(held));
     } else if (engine::Text* t = textChild(price)) {
         t->setString(FeatureStrings::formatThousands(currentPrice()));
     }

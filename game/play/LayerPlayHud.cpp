@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionProgress.h"
 #include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
@@ -50,6 +51,8 @@ constexpr int kWalletEntry = 143;
 constexpr int kScoreBarEntry = 2840;
 constexpr int kSettingsEntry = 308;
 constexpr int kCancelTextRow = 55;
+constexpr const char* kGoalLabelName = "goal_label";
+constexpr const char* kRescuePicture = "sus_young/sus_public/Spine_Ball_panda/head.png";
 constexpr const char* kButtonSound = "kvx_cai_cool";
 
 // Booster bar: layout entry and item of each button.
@@ -109,10 +112,10 @@ void LayerPlayHud::bindWidgets() {
     targetPanel_ = childByEntry(root_, kTargetPanelEntry);
     progressPanel_ = childByEntry(root_, kProgressPanelEntry);
     const float panelY = isTallScreen() ? kTallScreenPanelY : 0.0f;
-    if (targetPanel_) {
-        targetPanel_->setPositionY(panelY);
-        targetPanel_->setVisible(!isGoalMode(mode_));
-    }
+    // The goal modes show their goal on the progress panel in place of the target counter;
+    // the wallet and the level's coins on the target panel stay.
+    if (targetPanel_) targetPanel_->setPositionY(panelY);
+    if (engine::Node* targetNode = childByEntry(targetPanel_, kTargetNodeEntry)) targetNode->setVisible(!isGoalMode(mode_));
     if (progressPanel_) {
         progressPanel_->setPositionY(panelY);
         progressPanel_->setVisible(isGoalMode(mode_));
@@ -120,6 +123,7 @@ void LayerPlayHud::bindWidgets() {
     goalBar_ = childByEntryAs<engine::LoadingBar>(progressPanel_, kGoalBarEntry);
     if (goalBar_) goalBar_->setPercent(100);
     secondBar_ = childByEntry(progressPanel_, kSecondBarEntry);
+    if (progressPanel_) goalLabel_ = engine::findChild<engine::Text>(progressPanel_, kGoalLabelName);
     boosterBar_ = childByEntry(root_, kBoosterBarEntry);
     cancel_ = childByEntryAs<engine::Widget>(root_, kCancelEntry);
     if (cancel_) {
@@ -172,15 +176,13 @@ void LayerPlayHud::showTargetPicture() {
     bool onBar = false;
     const std::string picture = targetPicture(mode_, &onBar);
     if (picture.empty()) return;
-    // The odd blocks of ten show the rescue figure in place of the milk picture; without its
-    // skeleton the icon stays hidden there.
-    if (mode_ == BoardMode::kCollectGems && LevelDataStore::isOddTenLevelBlock()) {
-        if (targetIcon_) targetIcon_->setVisible(false);
-        return;
-    }
+    // The odd blocks of ten rescue pandas: the icon shows the rescued panda's head instead of
+    // the gem, so the count never stands without a picture.
+    const std::string shown =
+        mode_ == BoardMode::kCollectGems && LevelDataStore::isOddTenLevelBlock() ? std::string(kRescuePicture) : picture;
     if (auto* sprite = dynamic_cast<engine::Sprite*>(onBar ? secondBar_ : targetIcon_)) {
-        if (!sprite->setSpriteFrame(picture)) {
-            if (engine::Sprite* loaded = engine::Sprite::create(picture)) sprite->setSpriteFrame(loaded->getSpriteFrame());
+        if (!sprite->setSpriteFrame(shown)) {
+            if (engine::Sprite* loaded = engine::Sprite::create(shown)) sprite->setSpriteFrame(loaded->getSpriteFrame());
         }
     }
 }
@@ -203,6 +205,7 @@ void LayerPlayHud::setTargetCount(int n) {
 void LayerPlayHud::addTargetCount(int delta) {
     targetCount_ = std::max(0, targetCount_ + delta);
     if (targetLabel_) targetLabel_->setString(std::to_string(targetCount_));
+    if (goalLabel_) goalLabel_->setString(std::to_string(targetCount_));
     if (isGoalMode(mode_) && goalBar_) {
         const int percent = goalPercent(targetCount_, goal_);
         if (percent >= 0) goalBar_->runAction(engine::ProgressTo::create(kGoalBarSeconds, static_cast<float>(percent)));
@@ -215,6 +218,7 @@ void LayerPlayHud::setPathCount(int n) {
 }
 
 engine::Vec2 LayerPlayHud::targetIconWorldPosition() const {
+    if (isGoalMode(mode_) && secondBar_) return secondBar_->convertToWorldSpaceAR({0, 0});
     if (!targetIcon_) return convertToWorldSpace({620.0f, 1180.0f});
     return targetIcon_->convertToWorldSpaceAR({0, 0});
 }
@@ -232,7 +236,8 @@ void LayerPlayHud::showBoosterBar() {
 void LayerPlayHud::refreshView() {
     const bool armed = LayerBoosterBall::isAnyBoosterArmed();
     if (boosterBar_) boosterBar_->setVisible(!armed);
-    if (cancel_) cancel_->setVisible(armed);
+    // A ball already shot is on its way and paid for: there is nothing left to cancel.
+    if (cancel_) cancel_->setVisible(armed && !LayerBoosterBall::armedIsSpent);
 }
 
 void LayerPlayHud::layoutEventTicketCounters() {

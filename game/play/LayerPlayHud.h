@@ -107,6 +107,8 @@ private:
     engine::Widget* cancel_ = nullptr;
     engine::Node* targetIcon_ = nullptr;
     engine::Text* targetLabel_ = nullptr;
+    // The goal modes' count beside their goal picture on the progress panel.
+    engine::Text* goalLabel_ = nullptr;
     engine::Node* coinIcon_ = nullptr;
     engine::Text* coinsLabel_ = nullptr;
     engine::LoadingBar* goalBar_ = nullptr;

@@ -16,6 +16,8 @@ namespace game {
 namespace {
 constexpr int kTitleRow = 85;
 constexpr int kMessageRow = 86;
+// After the first shot leaving loses the level, which costs a life: the message says so.
+constexpr int kLifeLostMessageRow = 573;
 // The title asks "leave?", so staying is "No" and leaving is "Yes" (the rows of the quit-game
 // dialog).
 constexpr int kKeepRow = 87;
@@ -27,7 +29,7 @@ bool LayerQuitLevelConfirm::init() {
     if (!Layer::init()) return false;
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
-    if (auto* message = engine::findChild<engine::Text>(content_, "next_life_caption")) setLocalizedText(message, kMessageRow, 2);
+    if (auto* message = engine::findChild<engine::Text>(content_, "next_life_caption")) setLocalizedText(message, hasPlayed ? kLifeLostMessageRow : kMessageRow, 2);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* keep = bindButton(engine::findChild(content_, "btn_no"), 0)) {
         if (engine::Text* label = textChild(keep)) setLocalizedText(label, kKeepRow);

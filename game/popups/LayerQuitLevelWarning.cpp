@@ -25,6 +25,7 @@ constexpr int kGoBackEntry = 151;
 constexpr int kStampEntry = 1112;
 constexpr int kQuestIconEntry = 177;
 constexpr int kQuestPictureEntry = 112;
+constexpr int kTitleRow = 85;
 constexpr int kMessageRow = 99;
 constexpr int kGoBackRow = 100;
 constexpr float kQuestPictureScale = 0.5f;
@@ -87,6 +88,7 @@ bool LayerQuitLevelWarning::init() {
     if (!openLayout(kLayoutEntry, 135)) return showsLoadFailure();
     root_->setPositionY(isTallScreen() ? kTallScreenY : 0.0f);
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
+    if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     if (auto* message = childByEntryAs<engine::Text>(content_, kMessageEntry)) setLocalizedText(message, kMessageRow, 2);
     container_ = childByEntry(content_, kContainerEntry);
     addRows();

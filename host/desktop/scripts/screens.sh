@@ -5,9 +5,9 @@
 # WxH (default 720x1280) takes the screen at another size: the files are then NAME_WxH.png and
 # NAME_WxH.log, so the sizes of one screen sit side by side. Every run is seeded (SEED, default
 # 1), so a screen comes out the same each time it is taken.
-# NAME: first_launch level1_aim level_won level_lost lobby30 settings coin_store lives_refill
-#       level1500 skeleton_poses. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run
-#       printed); level_won also writes level_won_opening.png, the panel under its win burst, and
+# NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30 settings
+#       coin_store lives_refill level1500 level2101 skeleton_poses. Writes OUT_DIR/NAME.png (and
+#       OUT_DIR/NAME.log, what the run printed); level_won also writes level_won_opening.png, the panel under its win burst, and
 #       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png.
 set -euo pipefail
 runner=$1
@@ -35,11 +35,15 @@ case "$name" in
     cp "$data/bot/level_complete.png" "$out/$shot.png"
     cp "$data/bot/level_complete_opening.png" "$out/${shot}_opening.png" ;;
   level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
+  # The same way out of level 8, stopped at the offer of more shots and at the confirmation.
+  out_of_shots) run --level 8 --frames 3290 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
+  leave_confirm) run --level 8 --frames 3410 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
   lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$shot.png" ;;
   settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$shot.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
+  level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;
   skeleton_poses)
     for frame in 10 45 100; do
       run --skeleton sus_young/sus_alarmclock/villain.skel --animation win1 --skeleton-scale 2.5 --frames $frame \

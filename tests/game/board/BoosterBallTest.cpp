@@ -23,6 +23,8 @@
 #include "game/economy/ItemInventory.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/BoosterButton.h"
+#include "game/play/LayerPlayHud.h"
+#include "game/play/PlayBoardScreen.h"
 #include "tests/game/board/ShotCycleFixture.h"
 
 namespace boardtest {
@@ -113,6 +115,32 @@ TEST_F(BoosterBallTest, BoughtBallIsPaidOnceWhenShotAndThenGone) {
     step(1.5);
     EXPECT_EQ(layer_->shotsRing->bubblesLeft(), shots - 1);
     EXPECT_EQ(ItemInventory::itemCount(fire), 1);
+}
+
+TEST_F(BoosterBallTest, CancelGoesWhenTheBallIsShotAndTheBoosterBarComesBack) {
+    // Once the ball is shot there is nothing left to cancel: a tap on Cancel then would give
+    // nothing back.
+    ASSERT_TRUE(openBoard({"RRY.....", "Y......"}));
+    game::LayerPlayHud* hud = game::PlayBoardScreen::hudOf(*layer_);
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->cancelButton(), nullptr);
+    ASSERT_NE(hud->boosterBar(), nullptr);
+    game::BoosterButton* bird = hud->boosterButton(3);
+    ASSERT_NE(bird, nullptr);
+    ASSERT_EQ(bird->item(), GameItem::birdBall);
+    setStock(GameItem::birdBall, 2);
+    bird->onButtonTouch(nullptr, engine::TouchEventType::Ended);
+    ASSERT_TRUE(LayerBoosterBall::isBirdBall());
+    EXPECT_TRUE(hud->cancelButton()->isVisible());
+    EXPECT_FALSE(hud->boosterBar()->isVisible());
+
+    ASSERT_TRUE(shootAt({6, 4}, BubbleColors::Red));
+    EXPECT_FALSE(hud->cancelButton()->isVisible()) << "as the ball leaves";
+    ASSERT_TRUE(waitForTurn());
+    step(1.5);
+    EXPECT_FALSE(LayerBoosterBall::isAnyBoosterArmed());
+    EXPECT_FALSE(hud->cancelButton()->isVisible()) << "after the turn";
+    EXPECT_TRUE(hud->boosterBar()->isVisible());
 }
 
 TEST_F(BoosterBallTest, ShotBallCannotBeShotAgainBeforeItLeavesTheShooter) {

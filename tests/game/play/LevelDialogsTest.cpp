@@ -2,8 +2,13 @@
 // leave-level confirmation, the level-start popup and the quest reward popup.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+#include <vector>
+
 #include "dev/bot/BoardBot.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/core/Sprite.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
@@ -40,6 +45,7 @@
 #include "game/ui/PanelAdding.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/play/PlayTestFixture.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
@@ -149,6 +155,90 @@ TEST_F(LevelDialogsTest, AHeldItemPaysWithoutClimbingAndTooFewCoinsOpenTheStore)
     EXPECT_EQ(log.count(game::notify::kOpenCoinStore), 1);
     EXPECT_EQ(game::CoinCounter::count(), 500) << "nothing spent";
     EXPECT_EQ(offer->getParent(), scene) << "the offer stays for the purchase";
+}
+
+TEST_F(LevelDialogsTest, OfferButtonShowsWhatItSpends) {
+    // A held +5 item shows as its picture with the number held on it; else the coin price
+    // stands beside a coin.
+    struct Case {
+        int held;
+        const char* shownBox;
+        const char* hiddenBox;
+        const char* picture;
+        const char* value;
+    };
+    const Case cases[] = {
+        {3, "item_box", "price_box", "item_picture", "3"},
+        {0, "price_box", "item_box", "coin_picture", "2,000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.held);
+        ScenePlay* scene = openPlayScene(20);
+        ASSERT_NE(scene, nullptr);
+        game::ItemInventory::addCount(game::GameItem::plusFiveBubbles,
+                                      c.held - game::ItemInventory::itemCount(game::GameItem::plusFiveBubbles));
+        game::LayerOutOfBubbles* offer = openOffer(scene);
+        ASSERT_NE(offer, nullptr);
+        engine::Widget* buy = button(offer->content(), "btn_buy");
+        ASSERT_NE(buy, nullptr);
+        engine::Node* shown = engine::findChild(buy, c.shownBox);
+        engine::Node* hidden = engine::findChild(buy, c.hiddenBox);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(hidden, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_FALSE(hidden->isVisible());
+        auto* picture = engine::findChild<engine::Sprite>(shown, c.picture);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_NE(picture->getSpriteFrame(), nullptr) << "a picture, not its file name";
+        bool valueShown = false;
+        for (const engine::Node* node : testsupport::shownDescendants(shown))
+            if (auto* text = dynamic_cast<const engine::Text*>(node)) valueShown |= text->getString() == c.value;
+        EXPECT_TRUE(valueShown) << c.value;
+        offer->removeFromParent();
+    }
+}
+
+TEST_F(LevelDialogsTest, OutOfShotsDialogsCallThemShotsLikeTheRestOfTheGame) {
+    game::onHostVideoStatus(1);
+    ScenePlay* scene = openPlayScene(51);
+    ASSERT_NE(scene, nullptr);
+    std::vector<engine::Node*> panels;
+    panels.push_back(openOffer(scene));
+    const std::string videoName = game::layoutName(game::LayerExtraShotsVideoOffer::kNodeNameEntry);
+    // The +5 variant first (once a day), then the +3 one.
+    panels.push_back(open<game::LayerExtraShotsVideoOffer>(scene, videoName));
+    panels.push_back(open<game::LayerExtraShotsVideoOffer>(scene, videoName));
+    for (engine::Node* panel : panels) {
+        ASSERT_NE(panel, nullptr);
+        for (const engine::Node* node : testsupport::shownDescendants(panel)) {
+            const auto* text = dynamic_cast<const engine::Text*>(node);
+            if (!text) continue;
+            std::string words = text->getString();
+            for (char& ch : words) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            EXPECT_EQ(words.find("move"), std::string::npos) << text->getString();
+        }
+    }
+}
+
+TEST_F(LevelDialogsTest, LeaveConfirmationSaysALifeIsLostExactlyWhenOneIs) {
+    for (bool played : {false, true}) {
+        SCOPED_TRACE(played);
+        setStored(game::LayerLives::kLivesKey, 5);
+        ScenePlay* scene = openPlayScene(12);
+        ASSERT_NE(scene, nullptr);
+        game::LayerQuitLevelConfirm::hasPlayed = played;
+        auto* confirm = open<game::LayerQuitLevelConfirm>(scene, game::LayerQuitLevelConfirm::kNodeName);
+        ASSERT_NE(confirm, nullptr);
+        auto* message = engine::findChild<engine::Text>(confirm->content(), "next_life_caption");
+        ASSERT_NE(message, nullptr);
+        EXPECT_FALSE(message->getString().empty());
+        EXPECT_EQ(message->getString().find("life") != std::string::npos, played) << message->getString();
+        tap(button(confirm->content(), "btn_yes"));
+        step(0.5);
+        EXPECT_EQ(stored(game::LayerLives::kLivesKey), played ? 4 : 5);
+        step(1.5);
+    }
 }
 
 TEST_F(LevelDialogsTest, QuittingBeforeTheFirstShotReturnsToTheLobbyAndAfterItLoses) {

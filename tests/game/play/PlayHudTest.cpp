@@ -5,9 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
+#include "game/base/FeatureStrings.h"
 #include "game/board/LayerBoardPlay.h"
+#include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/level/BoardMode.h"
+#include "game/level/LevelDataStore.h"
 #include "game/play/BoosterButton.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/PlayBoardScreen.h"
@@ -81,6 +87,57 @@ TEST_F(PlayHudTest, FreeBoosterHintPointsAtTheWholeButton) {
     EXPECT_TRUE(testsupport::containsBox(kScreen, button));
     ASSERT_NE(guide->tapArea(), nullptr);
     EXPECT_TRUE(button.containsPoint(guide->tapArea()->convertToWorldSpaceAR({0, 0})));
+}
+
+TEST_F(PlayHudTest, TopBandShowsTheGoalWithItsPictureTheWalletAndTheLevelCoinsInEveryMode) {
+    // The top band of the design, where the HUD's counters stand.
+    const engine::Rect band(0, 1198, 720, 82);
+    struct Case {
+        int level;
+        int mode;
+    };
+    const Case cases[] = {
+        {1500, game::BoardMode::kClearBubbles}, {2126, game::BoardMode::kWalkingPath},
+        {2115, game::BoardMode::kCollectGems},  // an odd block of ten: the rescue figure
+        {2121, game::BoardMode::kCollectGems},  {1001, game::BoardMode::kMirrorBosses},
+        {2101, game::BoardMode::kVillain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        game::LayerPlayHud* hud = openHud(c.level);
+        ASSERT_NE(hud, nullptr);
+        ASSERT_EQ(game::LevelDataStore::mode, c.mode);
+        step(1.0);
+        const std::vector<const engine::Node*> shown = testsupport::shownDescendants(hud->root());
+        auto textShown = [&](const std::string& value) -> const engine::Node* {
+            for (const engine::Node* node : shown) {
+                auto* text = dynamic_cast<const engine::Text*>(node);
+                if (text && text->getString() == value && testsupport::containsBox(band, testsupport::worldBox(node))) return node;
+            }
+            return nullptr;
+        };
+        const int goal = c.mode == game::BoardMode::kWalkingPath ? hud->pathCount() : hud->targetCount();
+        ASSERT_GT(goal, 0);
+        const engine::Node* goalLabel = textShown(std::to_string(goal));
+        ASSERT_NE(goalLabel, nullptr) << "the goal's count " << goal;
+        // The goal's picture stands just left of its count.
+        const engine::Rect label = testsupport::worldBox(goalLabel);
+        bool pictured = false;
+        for (const engine::Node* node : shown) {
+            auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            if (!sprite || !sprite->getSpriteFrame()) continue;
+            const engine::Rect box = testsupport::worldBox(node);
+            pictured |= testsupport::containsBox(band, box) && box.getMaxX() <= label.getMinX() + 4 &&
+                        box.getMaxX() >= label.getMinX() - 40;
+        }
+        EXPECT_TRUE(pictured) << "a picture beside the goal's count";
+        EXPECT_NE(textShown(game::FeatureStrings::formatThousands(game::CoinCounter::count())), nullptr) << "the wallet";
+        ASSERT_NE(hud->coinsLabel(), nullptr);
+        EXPECT_NE(textShown(hud->coinsLabel()->getString()), nullptr) << "the level's coins";
+        // Nothing of the goal's progress strays from the band (onto the board or the gauges).
+        if (engine::Node* progress = engine::findChild(hud->root(), "progress_panel"); progress && progress->isVisible())
+            expectDrawnWithin(progress, band, "goal progress");
+    }
 }
 
 }  // namespace

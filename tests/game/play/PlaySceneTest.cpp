@@ -10,6 +10,7 @@
 #include "dev/bot/BoardBot.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
@@ -19,6 +20,7 @@
 #include "game/app/GameApplication.h"
 #include "game/base/HostMessages.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/economy/CoinCounter.h"
@@ -393,6 +395,31 @@ TEST_F(PlaySceneTest, LossWithTheLastLifeLeavesNoneAndReportsIt) {
     EXPECT_EQ(playScene(), scene) << "no scene without a life";
     EXPECT_NE(scene->getChildByName(game::LayerLivesRefill::kNodeName), nullptr);
     EXPECT_EQ(stored(game::LayerLives::kLivesKey, -1), 0);
+}
+
+TEST_F(PlaySceneTest, LevelFailedShowsTheCollectedCoinsAsLostAndPaysNothing) {
+    // The win panel's captions say what is paid; the failed panel's must not read as a payout.
+    const std::string paidCaptions[] = {game::localizedString(79), game::localizedString(81)};
+    ScenePlay* scene = openPlayScene(12);
+    ASSERT_NE(scene, nullptr);
+    game::LayerPlayHud::coinsCount = 6;
+    const int wallet = game::CoinCounter::count();
+    engine::NotificationCenter::instance().post(game::notify::kShowLose);
+    auto* failed = dynamic_cast<game::LayerLevelFailed*>(scene->getChildByName(game::LayerLevelFailed::kNodeName));
+    ASSERT_NE(failed, nullptr);
+    step(1.0);
+    EXPECT_EQ(game::CoinCounter::count(), wallet);
+    for (const char* name : {"caption_level_coins", "caption_reward", "caption_total"}) {
+        auto* caption = engine::findChild<engine::Text>(failed->content(), name);
+        ASSERT_NE(caption, nullptr) << name;
+        EXPECT_FALSE(caption->getString().empty()) << name;
+        for (const std::string& paid : paidCaptions) EXPECT_NE(caption->getString(), paid) << name;
+    }
+    for (const char* name : {"level_coins", "total_coins"}) {
+        auto* value = engine::findChild<engine::Text>(failed->content(), name);
+        ASSERT_NE(value, nullptr) << name;
+        EXPECT_EQ(value->getString(), "6") << name;
+    }
 }
 
 TEST_F(PlaySceneTest, LevelFailedHomeGoesToTheLobbyOnce) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
 #include "game/base/ActivityTypes.h"
 #include "game/base/CommonHelpers.h"
@@ -18,7 +19,9 @@
 #include "game/popups/LayerQuitGame.h"
 #include "game/popups/LayerQuitLevelWarning.h"
 #include "game/popups/LayerSettings.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/app/PopupFixture.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
@@ -167,6 +170,24 @@ TEST_F(QuitDialogsTest, TheWarningLeadsToTheFailedPanelOrBackToTheOffer) {
             opened->removeFromParent();
         }
     }
+}
+
+TEST_F(QuitDialogsTest, TheWarningHasATitleOnItsBandAndSaysALifeIsLost) {
+    // Leaving from the warning loses the level: its close opens the level-failed panel.
+    game::TicketChannel::add(channel(game::EActivitiesType::magicPair), 2);
+    auto* warning = open(LayerQuitLevelWarning::create(), LayerQuitLevelWarning::kNodeName);
+    ASSERT_NE(warning, nullptr);
+    step(2.5);
+    const engine::Text* title = game::textChild(game::childByEntry(warning->content(), game::LayerPanel::kTitleEntry));
+    ASSERT_NE(title, nullptr);
+    EXPECT_FALSE(title->getString().empty());
+    const engine::Node* band = engine::findChild(warning->content(), "header");
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_TRUE(testsupport::worldBox(band).containsPoint(title->convertToWorldSpaceAR({0, 0})));
+    const auto* message = game::childByEntryAs<engine::Text>(warning->content(), 11);
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->getString().find("life"), std::string::npos) << message->getString();
 }
 
 TEST_F(QuitDialogsTest, TheWarningSitsAt160OnTallScreens) {
