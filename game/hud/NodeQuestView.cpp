@@ -32,7 +32,6 @@ constexpr float kTipSeconds = 3.0f;
 constexpr int kTitleLines = 2;
 constexpr float kColorSpriteScale = 0.48f;
 constexpr float kRewardIconScale = 0.65f;
-constexpr int kRewardIconTextOffset = 10;
 constexpr const char* kRewardIconName = "item";
 constexpr int kRewardPopupZ = 1;
 
@@ -185,7 +184,8 @@ void NodeQuest::refreshView() {
         sprite->setScale(kColorSpriteScale);
     }
     if (rewardHolder_ && !rewardHolder_->getChildByName(kRewardIconName)) {
-        if (engine::Node* icon = ItemInventory::createItemIcon(rewardItem(), rewardCount(), kRewardIconTextOffset, true)) {
+        if (engine::Node* icon =
+                ItemInventory::createItemIcon(rewardItem(), rewardCount(), ItemInventory::kAmountUnderPicture, true)) {
             icon->setScale(kRewardIconScale);
             rewardHolder_->addChild(icon, 0, kRewardIconName);
         }
