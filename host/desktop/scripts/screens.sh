@@ -4,9 +4,11 @@
 #   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME [WxH]
 # WxH (default 720x1280) takes the screen at another size: the files are then NAME_WxH.png and
 # NAME_WxH.log, so the sizes of one screen sit side by side.
-# NAME: first_launch level1_aim level_won level_lost lobby30 settings coin_store lives_refill
-#       level1500 skeleton_poses. Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run
-#       printed); level_won also writes level_won_opening.png, the panel under its win burst, and
+# NAME: first_launch level1_aim level_won level_lost lobby30 lobby_quest_tip lobby_chest_tip
+#       quest_progress quest_reward settings coin_store lives_refill level1500 skeleton_poses.
+#       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
+#       the lobby at level 30 as a won level's seven quest bubbles count into the quest card and
+#       quest_reward the popup of a completed quest over it; level_won also writes level_won_opening.png, the panel under its win burst, and
 #       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png.
 set -euo pipefail
 runner=$1
@@ -35,6 +37,10 @@ case "$name" in
     cp "$data/bot/level_complete_opening.png" "$out/${shot}_opening.png" ;;
   level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
   lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$shot.png" ;;
+  lobby_quest_tip) seed30; run --frames 185 --script "$scripts/lobby_quest_tip.script" --screenshot "$out/$shot.png" ;;
+  lobby_chest_tip) seed30; run --frames 460 --script "$scripts/lobby_chest_tip.script" --screenshot "$out/$shot.png" ;;
+  quest_progress) seed30; run --frames 100 --scene quest_progress --screenshot "$out/$shot.png" ;;
+  quest_reward) seed30; run --frames 150 --scene quest_reward --screenshot "$out/$shot.png" ;;
   settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$shot.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
