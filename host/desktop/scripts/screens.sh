@@ -28,6 +28,7 @@ run() { "$runner" --headless --size "$size" --data-dir "$data" "$@" >>"$out/$sho
 : >"$out/$shot.log"
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
+guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
@@ -39,8 +40,9 @@ case "$name" in
   lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$shot.png" ;;
   lobby_quest_tip) seed30; run --frames 185 --script "$scripts/lobby_quest_tip.script" --screenshot "$out/$shot.png" ;;
   lobby_chest_tip) seed30; run --frames 460 --script "$scripts/lobby_chest_tip.script" --screenshot "$out/$shot.png" ;;
-  quest_progress) seed30; run --frames 100 --scene quest_progress --screenshot "$out/$shot.png" ;;
-  quest_reward) seed30; run --frames 150 --scene quest_reward --screenshot "$out/$shot.png" ;;
+  # The quest guide of the first visit is tapped away first, as a player who played a level has.
+  quest_progress) seed30; guideSeen; run --frames 110 --scene quest_progress --screenshot "$out/$shot.png" ;;
+  quest_reward) seed30; guideSeen; run --frames 150 --scene quest_reward --screenshot "$out/$shot.png" ;;
   settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$shot.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Director.h"
+#include "engine/core/Sprite.h"
 #include "engine/core/View.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
@@ -237,30 +238,40 @@ TEST_P(LobbyLayoutTest, TipTextsReadAtTheSizeOfTheCountsBesideThem) {
     }
 }
 
-TEST_P(LobbyLayoutTest, PendingProgressRisesFromTheQuestCardAndNotOverTheLives) {
+TEST_P(LobbyLayoutTest, PendingProgressFliesAndRisesIntoTheQuestCardAndNotOverTheTopBar) {
     NodeQuest::tempCount = 7;
     SceneLobby* lobby = enter();
     ASSERT_NE(lobby, nullptr);
     NodeQuest* card = quest(lobby);
     ASSERT_TRUE(card && card->plusLabel());
     const engine::Rect cardBox = worldBox(card->button());
-    const engine::Rect lives = topBar(lobby)[0].second;
-    // Sampled through its whole rise; the first frame that goes wrong is reported.
+    const auto bar = topBar(lobby);
+    const auto overTopBar = [&bar](const engine::Rect& box) {
+        return std::any_of(bar.begin(), bar.end(), [&box](const auto& widget) { return boxesOverlap(box, widget.second); });
+    };
+    // Sampled through the bubbles' flight and the label's rise; the first frame that goes wrong
+    // is reported.
     int seen = 0;
-    std::string overLives, awayFromCard;
+    std::string labelOverBar, labelAwayFromCard, bubbleOverBar;
     for (int frame = 0; frame < 240; ++frame) {
         step(1.0 / 60);
+        for (const engine::Node* child : card->layoutNode()->getChildren()) {
+            if (child == card->button() || !child->isVisible() || !dynamic_cast<const engine::Sprite*>(child)) continue;
+            if (bubbleOverBar.empty() && overTopBar(worldBox(child)))
+                bubbleOverBar = "frame " + std::to_string(frame) + ": " + describeBox(child);
+        }
         engine::Text* plus = card->plusLabel();
         if (!plus->isVisible() || plus->getDisplayedOpacity() == 0) continue;
         ++seen;
         const engine::Rect box = worldBox(plus);
         const std::string at = "frame " + std::to_string(frame) + ": " + describeBox(plus);
-        if (overLives.empty() && boxesOverlap(box, lives)) overLives = at;
-        if (awayFromCard.empty() && !boxesOverlap(box, cardBox)) awayFromCard = at;
+        if (labelOverBar.empty() && overTopBar(box)) labelOverBar = at;
+        if (labelAwayFromCard.empty() && !boxesOverlap(box, cardBox)) labelAwayFromCard = at;
     }
     EXPECT_GT(seen, 0);
-    EXPECT_EQ(overLives, "") << "over " << describe("the lives", lives);
-    EXPECT_EQ(awayFromCard, "") << "away from " << describe("the quest card", cardBox);
+    EXPECT_EQ(bubbleOverBar, "") << "a flying bubble over the top bar";
+    EXPECT_EQ(labelOverBar, "") << "the label over the top bar";
+    EXPECT_EQ(labelAwayFromCard, "") << "away from " << describe("the quest card", cardBox);
     EXPECT_EQ(card->plusLabel()->getString(), "+7");
 }
 
