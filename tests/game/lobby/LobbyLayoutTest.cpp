@@ -165,9 +165,13 @@ TEST_P(LobbyLayoutTest, QuestCardAndChestsKeepClearOfTheTopBarAndOfEachOther) {
         for (const auto& [barName, barBox] : topBar(lobby))
             EXPECT_FALSE(boxesOverlap(box, barBox)) << describe(name, box) << " covers " << describe(barName, barBox);
     }
-    // The star chest's progress bar shows above the level chest's card, not under it.
+    // The star chest's progress bar shows above the level chest's card, not under it, and so
+    // does the open button a full chest shows in its place.
     EXPECT_FALSE(boxesOverlap(starBox, levelBox)) << describe("star chest", starBox) << " runs under "
                                                   << describe("level chest card", levelBox);
+    ASSERT_NE(star->openButton(), nullptr);
+    EXPECT_FALSE(boxesOverlap(worldBox(star->openButton()), levelBox))
+        << describeBox(star->openButton()) << " runs under " << describe("level chest card", levelBox);
     // The quest colour's two bubbles side by side on the card, each whole.
     const engine::Node* bubbles[] = {card->button()->getChildByName(game::layoutName(NodeQuest::kColorGroupEntry))};
     ASSERT_NE(bubbles[0], nullptr);
