@@ -184,33 +184,38 @@ TEST_P(LobbyLayoutTest, QuestCardAndChestsKeepClearOfTheTopBarAndOfEachOther) {
 }
 
 TEST_P(LobbyLayoutTest, OpenTipsStayOnScreenAndOffTheTopBar) {
-    SceneLobby* lobby = enterWithWidgets();
-    ASSERT_NE(lobby, nullptr);
-    step(0.5);
     const struct {
         const char* name;
-        void (*open)(LobbyLayoutTest&, SceneLobby*);
+        void (*open)(SceneLobby*);
         engine::Node* (*tip)(SceneLobby*);
     } tips[] = {
-        {"quest tip", [](LobbyLayoutTest&, SceneLobby* l) { quest(l)->openTip(); },
+        {"quest tip", [](SceneLobby* l) { quest(l)->openTip(); },
          [](SceneLobby* l) { return quest(l)->button()->getChildByName(game::layoutName(NodeQuest::kTipEntry)); }},
-        {"star chest tip", [](LobbyLayoutTest&, SceneLobby* l) { openChestTip(starChest(l)); },
-         [](SceneLobby* l) { return starChest(l)->tipPanel(); }},
-        {"level chest tip", [](LobbyLayoutTest&, SceneLobby* l) { openChestTip(levelChest(l)); },
+        {"star chest tip", [](SceneLobby* l) { openChestTip(starChest(l)); }, [](SceneLobby* l) { return starChest(l)->tipPanel(); }},
+        {"level chest tip", [](SceneLobby* l) { openChestTip(levelChest(l)); },
          [](SceneLobby* l) { return levelChest(l)->tipPanel(); }},
     };
-    for (const auto& t : tips) {
-        SCOPED_TRACE(t.name);
-        t.open(*this, lobby);
-        step(0.5);  // the opening animation has ended
-        engine::Node* tip = t.tip(lobby);
-        ASSERT_NE(tip, nullptr);
-        ASSERT_TRUE(tip->isVisible());
-        const engine::Rect box = worldBox(tip);
-        EXPECT_TRUE(containsBox(screen(), box)) << describeBox(tip);
-        for (const auto& [barName, barBox] : topBar(lobby))
-            EXPECT_FALSE(boxesOverlap(box, barBox)) << describeBox(tip) << " covers " << describe(barName, barBox);
-        step(4.0);  // closed by itself
+    // Without the quest (below level 20) the chests start the column 100 points higher.
+    for (int current : {30, 10}) {
+        SCOPED_TRACE("level " + std::to_string(current));
+        setLevel(current);
+        SceneLobby* lobby = enterWithWidgets();
+        ASSERT_NE(lobby, nullptr);
+        step(0.5);
+        for (const auto& t : tips) {
+            if (t.tip == tips[0].tip && !NodeQuest::shouldShow()) continue;
+            SCOPED_TRACE(t.name);
+            t.open(lobby);
+            step(0.5);  // the opening animation has ended
+            engine::Node* tip = t.tip(lobby);
+            ASSERT_NE(tip, nullptr);
+            ASSERT_TRUE(tip->isVisible());
+            const engine::Rect box = worldBox(tip);
+            EXPECT_TRUE(containsBox(screen(), box)) << describeBox(tip);
+            for (const auto& [barName, barBox] : topBar(lobby))
+                EXPECT_FALSE(boxesOverlap(box, barBox)) << describeBox(tip) << " covers " << describe(barName, barBox);
+            step(4.0);  // closed by itself
+        }
     }
 }
 
