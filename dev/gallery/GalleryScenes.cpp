@@ -44,6 +44,7 @@ void registerGalleryScenes() {
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("lives_confirm", createLivesConfirmGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);
+    registerGalleryScene("quest_progress", createQuestProgressGalleryScene);
     registerGalleryScene("quest_reward", createQuestRewardGalleryScene);
     registerGalleryScene("quit_warning", createQuitWarningGalleryScene);
     registerGalleryScene("reward_fly_in", createRewardFlyInGalleryScene);

@@ -100,11 +100,12 @@ engine::Scene* createHudGalleryScene() {
     if (engine::Node* node = placeLayout(host, VillaProgressItem::kLayoutEntry, 580, 1050)) {
         if (VillaProgressItem* villa = VillaProgressItem::create()) villa->attachToLayout(node, 1, host);
     }
-    if (LevelChestIcon* levelChest = bind<LevelChestIcon>(host, ChestIcon::kLayoutEntry, 150, 1040)) {
+    // The chests keep the lobby's right column, so the open tip has its room to the left.
+    if (LevelChestIcon* levelChest = bind<LevelChestIcon>(host, ChestIcon::kLayoutEntry, 650, 880)) {
         levelChest->onButtonTouch(levelChest->chestButton(), engine::TouchEventType::Ended);
     }
-    bind<StarChestIcon>(host, ChestIcon::kLayoutEntry, 150, 860);
-    if (NodeQuest* quest = bind<NodeQuest>(host, NodeQuest::kTimelineEntry, 110, 660)) quest->openTip();
+    bind<StarChestIcon>(host, ChestIcon::kLayoutEntry, 150, 880);
+    if (NodeQuest* quest = bind<NodeQuest>(host, NodeQuest::kTimelineEntry, 110, 720)) quest->openTip();
 
     // Play screen: a streak under way, the level-start booster slots, the score bar and the
     // in-level buttons.

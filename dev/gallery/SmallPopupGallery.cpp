@@ -5,6 +5,7 @@
 #include "game/base/GameItem.h"
 #include "game/base/TicketChannel.h"
 #include "game/board/LayerGuideTip.h"
+#include "game/hud/NodeQuest.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
 #include "game/play/LayerQuestReward.h"
@@ -27,6 +28,7 @@ constexpr int kPopupButtonRow = 3;
 constexpr int kPopupTitleRow = 17;
 constexpr int kGalleryPackCoins = 2000;
 constexpr int kGalleryTickets = 2;
+constexpr int kGalleryQuestProgress = 7;
 
 engine::Scene* overLobby(engine::Node* popup) {
     engine::Scene* lobby = SceneLobby::createScene();
@@ -58,6 +60,11 @@ engine::Scene* createQuestRewardGalleryScene() {
     for (int i = 0; i < 3; ++i) popup->addReward(items[i], counts[i], LayerQuestReward::rewardSlotPosition(3, i));
     popup->show();
     return scene;
+}
+
+engine::Scene* createQuestProgressGalleryScene() {
+    NodeQuest::tempCount = kGalleryQuestProgress;
+    return SceneLobby::createScene();
 }
 
 engine::Scene* createChestRewardGalleryScene() {

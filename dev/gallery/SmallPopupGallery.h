@@ -15,6 +15,9 @@ engine::Scene* createLivesConfirmGalleryScene();
 engine::Scene* createExtraShotsOfferGalleryScene();
 // A completed quest's rewards waiting to be claimed.
 engine::Scene* createQuestRewardGalleryScene();
+// The lobby as a won level of the quest colour returns to it: seven popped bubbles fly into the
+// quest card and count into its quest (the store's current level shows the quest from 20 on).
+engine::Scene* createQuestProgressGalleryScene();
 // The chest reward and the three-reward fly-in, shortly after their rewards appeared.
 engine::Scene* createChestRewardGalleryScene();
 engine::Scene* createRewardFlyInGalleryScene();

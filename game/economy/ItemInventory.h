@@ -54,6 +54,9 @@ public:
     static int coinPriceAtLevel(GameItem item, int level);
 
     // --- icons ------------------------------------------------------------------------------
+    // A text offset that moves the amount label from the picture's foot to just under it, clear
+    // of the badges some pictures carry there (the clock of timed items).
+    static constexpr int kAmountUnderPicture = -28;
     // The item's icon with its amount label; an empty node for GameItem::none; null for items
     // without an icon (11, 12, 13, 42, 43, numbers outside the table) or a missing layout.
     static engine::Node* createItemIcon(GameItem item, int amount, int textOffsetY, bool bitmapFont);

@@ -32,13 +32,15 @@ constexpr float kTipSeconds = 3.0f;
 constexpr int kTitleLines = 2;
 constexpr float kColorSpriteScale = 0.48f;
 constexpr float kRewardIconScale = 0.65f;
-constexpr int kRewardIconTextOffset = 10;
 constexpr const char* kRewardIconName = "item";
 constexpr int kRewardPopupZ = 1;
 
 // The fly-in of pending progress.
 const engine::Vec2 kFlyFrom{120, 43};
 const engine::Vec2 kFlyTo{0, 20};
+// The flight bends below its straight line: above it, the bubbles would cross the top bar's
+// lives and read as lives won.
+constexpr float kFlyArcSide = -1.0f;
 constexpr float kFlySeconds = 1.0f;
 constexpr float kFlyStagger = 0.043f;
 constexpr float kFlyScale = 0.4f;
@@ -124,8 +126,8 @@ void NodeQuest::flyPendingBubbles() {
     }
     const std::string frame = targetSpritePath();
     engine::BezierConfig path;
-    path.controlPoint1 = curveControlPoint(kFlyFrom, kFlyTo, 1.0f, 0.3f);
-    path.controlPoint2 = curveControlPoint(kFlyFrom, kFlyTo, 1.0f, 0.7f);
+    path.controlPoint1 = curveControlPoint(kFlyFrom, kFlyTo, kFlyArcSide, 0.3f);
+    path.controlPoint2 = curveControlPoint(kFlyFrom, kFlyTo, kFlyArcSide, 0.7f);
     path.endPosition = kFlyTo;
     for (int i = 0; i < kFlyingBubbles; ++i) {
         // Without a picture the flight still runs, so the count-up still starts.
@@ -185,7 +187,8 @@ void NodeQuest::refreshView() {
         sprite->setScale(kColorSpriteScale);
     }
     if (rewardHolder_ && !rewardHolder_->getChildByName(kRewardIconName)) {
-        if (engine::Node* icon = ItemInventory::createItemIcon(rewardItem(), rewardCount(), kRewardIconTextOffset, true)) {
+        if (engine::Node* icon =
+                ItemInventory::createItemIcon(rewardItem(), rewardCount(), ItemInventory::kAmountUnderPicture, true)) {
             icon->setScale(kRewardIconScale);
             rewardHolder_->addChild(icon, 0, kRewardIconName);
         }

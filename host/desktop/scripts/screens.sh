@@ -5,9 +5,13 @@
 # WxH (default 720x1280) takes the screen at another size: the files are then NAME_WxH.png and
 # NAME_WxH.log, so the sizes of one screen sit side by side. Every run is seeded (SEED, default
 # 1), so a screen comes out the same each time it is taken.
-# NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30 settings
-#       coin_store lives_refill level1500 level2101 skeleton_poses. Writes OUT_DIR/NAME.png (and
-#       OUT_DIR/NAME.log, what the run printed); level_won also writes level_won_opening.png, the panel under its win burst, and
+# NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
+#       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings coin_store
+#       lives_refill level1500 level2101 skeleton_poses.
+#       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
+#       the lobby at level 30 as a won level's seven quest bubbles count into the quest card and
+#       quest_reward the popup of a completed quest over it; level_won also writes
+#       level_won_opening.png, the panel under its win burst, and
 #       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png.
 set -euo pipefail
 runner=$1
@@ -27,6 +31,7 @@ run() { "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$dat
 : >"$out/$shot.log"
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
+guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
@@ -39,6 +44,11 @@ case "$name" in
   out_of_shots) run --level 8 --frames 3290 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
   leave_confirm) run --level 8 --frames 3410 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
   lobby30) seed30; run --frames 600 --script "$scripts/lobby.script" --screenshot "$out/$shot.png" ;;
+  lobby_quest_tip) seed30; run --frames 185 --script "$scripts/lobby_quest_tip.script" --screenshot "$out/$shot.png" ;;
+  lobby_chest_tip) seed30; run --frames 460 --script "$scripts/lobby_chest_tip.script" --screenshot "$out/$shot.png" ;;
+  # The quest guide of the first visit is tapped away first, as a player who played a level has.
+  quest_progress) seed30; guideSeen; run --frames 110 --scene quest_progress --screenshot "$out/$shot.png" ;;
+  quest_reward) seed30; guideSeen; run --frames 150 --scene quest_reward --screenshot "$out/$shot.png" ;;
   settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$shot.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
