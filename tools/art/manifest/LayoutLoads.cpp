@@ -37,44 +37,56 @@ constexpr LoadArgument kLoadArguments[] = {
     {"runTimeline", 1, true},        {"buildLook", 0, true},         {"initWithLook", 0, true},
 };
 
-// The entry an argument stands for; false when it is computed.
+// "game::Win::kEntry" -> owner "Win", name "kEntry"; an unqualified name has no owner.
+struct QualifiedName {
+    std::string owner;
+    std::string name;
+};
+QualifiedName splitQualified(const std::string& s) {
+    const size_t colons = s.rfind("::");
+    if (colons == std::string::npos) return {"", s};
+    const size_t before = s.rfind("::", colons == 0 ? 0 : colons - 1);
+    const size_t start = before == std::string::npos || before >= colons ? 0 : before + 2;
+    return {s.substr(start, colons - start), s.substr(colons + 2)};
+}
+
+// kName, or Owner::kName.
+bool isConstant(const std::string& s) {
+    const size_t colons = s.rfind("::");
+    const size_t at = colons == std::string::npos ? 0 : colons + 2;
+    return s.size() > at + 1 && s[at] == 'k' && std::isupper(static_cast<unsigned char>(s[at + 1]));
+}
+
+bool definesNumber(const ConstantsByFile& constants, const std::string& s) {
+    const std::string name = splitQualified(s).name;
+    for (const auto& [file, names] : constants)
+        if (names.count(name)) return true;
+    return false;
+}
+
+// The entry an argument stands for: a number, or a constant of the class it names, of the
+// files in `stems`, or one the whole code defines with a single value. False when computed.
 bool resolveEntry(const std::string& arg, const std::vector<std::string>& stems, const ConstantsByFile& constants, int& entry) {
     if (isNumber(arg)) {
         entry = std::stoi(arg);
         return true;
     }
     if (!isIdentifier(arg)) return false;
-    const size_t colons = arg.rfind("::");
-    const std::string name = colons == std::string::npos ? arg : arg.substr(colons + 2);
+    const QualifiedName q = splitQualified(arg);
     std::vector<std::string> owners = stems;
-    if (colons != std::string::npos) owners.insert(owners.begin(), arg.substr(arg.rfind("::", colons - 1) == std::string::npos ? 0 : arg.rfind("::", colons - 1) + 2, colons - (arg.rfind("::", colons - 1) == std::string::npos ? 0 : arg.rfind("::", colons - 1) + 2)));
+    if (!q.owner.empty()) owners.insert(owners.begin(), q.owner);
     for (const std::string& owner : owners)
         if (const auto file = constants.find(owner); file != constants.end())
-            if (const auto c = file->second.find(name); c != file->second.end()) {
+            if (const auto c = file->second.find(q.name); c != file->second.end()) {
                 entry = c->second;
                 return true;
             }
-    std::set<int> values;  // a name the code defines with one value only
-    for (const auto& [f, names] : constants)
-        if (const auto c = names.find(name); c != names.end()) values.insert(c->second);
+    std::set<int> values;
+    for (const auto& [file, names] : constants)
+        if (const auto c = names.find(q.name); c != names.end()) values.insert(c->second);
     if (values.size() != 1) return false;
     entry = *values.begin();
     return true;
-}
-
-// kName, or Owner::kName.
-bool isConstant(const std::string& name) {
-    const size_t colons = name.rfind("::");
-    const std::string last = colons == std::string::npos ? name : name.substr(colons + 2);
-    return last.size() > 1 && last[0] == 'k' && std::isupper(static_cast<unsigned char>(last[1]));
-}
-
-bool definesNumber(const ConstantsByFile& constants, const std::string& name) {
-    const size_t colons = name.rfind("::");
-    const std::string last = colons == std::string::npos ? name : name.substr(colons + 2);
-    for (const auto& [file, names] : constants)
-        if (names.count(last)) return true;
-    return false;
 }
 
 // A parameter of the function's own declaration ("int entry", "const std::string& file").
@@ -108,9 +120,8 @@ std::map<std::string, std::string> namesSetFromEntries(const std::string& code) 
         if (name.empty() || i >= code.size() || code[i] != '=') continue;
         const size_t end = code.find(';', i);
         if (end == std::string::npos) continue;
-        std::istringstream value(code.substr(i + 1, end - i - 1));
-        std::string expression, rest;
-        std::getline(value >> std::ws, expression, '\0');
+        std::string expression = code.substr(i + 1, end - i - 1);
+        expression.erase(0, expression.find_first_not_of(" \t\n"));
         while (!expression.empty() && std::isspace(static_cast<unsigned char>(expression.back()))) expression.pop_back();
         const std::string entry = layoutNameArgument(expression);
         if (!entry.empty()) vars[name] = entry;
