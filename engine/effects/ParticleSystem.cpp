@@ -5,6 +5,7 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/core/Texture.h"
+#include "engine/services/FileUtils.h"
 
 namespace engine {
 
@@ -78,11 +79,15 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
     if (!initWithConfig(config)) return false;
     setRandomSeed(hashName(plistFile));
     if (safeRelativeName(config.textureFile)) {
-        // Textures are named relative to their plist first, as particle tools write them.
+        // Textures are named relative to their plist first, as particle tools write them. That
+        // name is only a probe: asking the cache for it when it is not there would log a picture
+        // as missing that the name as written finds.
         size_t slash = plistFile.find_last_of('/');
         Texture2D* texture = nullptr;
-        if (slash != std::string::npos)
-            texture = TextureCache::instance().addImage(plistFile.substr(0, slash + 1) + config.textureFile);
+        if (slash != std::string::npos) {
+            const std::string beside = plistFile.substr(0, slash + 1) + config.textureFile;
+            if (FileUtils::instance().isFileExist(beside)) texture = TextureCache::instance().addImage(beside);
+        }
         if (!texture) texture = TextureCache::instance().addImage(config.textureFile);
         texture_ = texture;
     }

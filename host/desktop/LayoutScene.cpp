@@ -22,7 +22,8 @@ engine::Scene* createLayoutScene(const std::string& file) {
     scene->addChild(root);
     if (engine::Timeline* timeline = engine::Timeline::create(file)) {
         root->runAction(timeline);
-        if (!timeline->play("open", false)) timeline->gotoFrameAndPlay(0, timeline->getEndFrame(), false);
+        // Before it plays, the timeline has no range yet: its end is the duration.
+        if (!timeline->play("open", false)) timeline->gotoFrameAndPlay(0, timeline->getDuration(), false);
     }
     return scene;
 }

@@ -92,6 +92,28 @@ TEST_F(ArtToolTest, RecipesReportEveryBadLineAndKeepTheGoodOnes) {
     EXPECT_EQ(errors.size(), 5u);
 }
 
+// Without the npm packages every recipe with an icon fails: one line names the sets that are
+// not installed and the script that installs them, an unknown icon of an installed set keeps
+// its own line.
+TEST_F(ArtToolTest, IconsOfSetsNotInstalledAreReportedOnceWithTheWayToInstallThem) {
+    write("svg/i.svg", "<svg>{{icon icon 0 0 10 10}}</svg>");
+    write("pictures/i.tsv",
+          "coin.png 10x10 i.svg icon=twemoji:coin\n"
+          "heart.png 10x10 i.svg icon=twemoji:heart\n"
+          "bomb.png 10x10 i.svg icon=game-icons:bomb\n"
+          "typo.png 10x10 i.svg icon=demo:nowhere\n"
+          "dot.png 10x10 i.svg icon=demo:dot\n");
+    const art::IconSets icons((dir_ / "sets").string());
+    std::vector<std::string> errors;
+    const art::Pictures pictures = art::readRecipes((dir_ / "pictures").string(), (dir_ / "svg").string(), icons, errors);
+    art::collapseMissingSets(errors, "node_modules/@iconify-json");
+    ASSERT_EQ(pictures.size(), 1u);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("unknown icon demo:nowhere"), std::string::npos) << errors[0];
+    for (const char* said : {"not installed", "twemoji, game-icons", "3 pictures", "scripts/install-deps.sh", "node_modules"})
+        EXPECT_NE(errors[1].find(said), std::string::npos) << said << " in " << errors[1];
+}
+
 TEST(PictureNamesTest, QuotedNamesSkipFormatsAndTablesSplitOnSeparators) {
     std::set<std::string> names, formats;
     art::collectQuotedNames(R"(a("x/y.png"); b("%d.png"); c("z.jpg"); d("not a.png"); e("img.pngx");)", names);

@@ -2,6 +2,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,6 +82,36 @@ std::optional<Icon> IconSets::find(const std::string& ref) const {
         name = alias->second;
     }
     return std::nullopt;
+}
+
+bool IconSets::hasSetOf(const std::string& ref) const { return sets_.count(ref.substr(0, ref.find(':'))) != 0; }
+
+namespace {
+constexpr const char* kSetNotInstalled = "icon set not installed: ";
+}  // namespace
+
+std::string setNotInstalledError(const std::string& ref) { return kSetNotInstalled + ref.substr(0, ref.find(':')); }
+
+void collapseMissingSets(std::vector<std::string>& errors, const std::string& iconDir) {
+    std::vector<std::string> sets, kept;
+    int pictures = 0;
+    for (std::string& e : errors) {
+        const size_t at = e.find(kSetNotInstalled);
+        if (at == std::string::npos) {
+            kept.push_back(std::move(e));
+            continue;
+        }
+        ++pictures;
+        const std::string set = e.substr(at + std::char_traits<char>::length(kSetNotInstalled));
+        if (std::find(sets.begin(), sets.end(), set) == sets.end()) sets.push_back(set);
+    }
+    if (!sets.empty()) {
+        std::string names;
+        for (const std::string& set : sets) names += (names.empty() ? "" : ", ") + set;
+        kept.push_back("the art's icon sets are not installed (" + names + ", looked for in " + iconDir + "; " +
+                       std::to_string(pictures) + " pictures need them): scripts/install-deps.sh installs them");
+    }
+    errors = std::move(kept);
 }
 
 }  // namespace art

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace art {
 
@@ -29,6 +30,8 @@ public:
 
     // `ref` is "set:name" (aliases followed, at most a few steps). Empty when unknown.
     std::optional<Icon> find(const std::string& ref) const;
+    // Whether the set `ref` ("set:name") belongs to was read.
+    bool hasSetOf(const std::string& ref) const;
     // The sets read, by prefix.
     const std::map<std::string, SetCredit>& credits() const { return credits_; }
 
@@ -40,5 +43,12 @@ private:
     std::map<std::string, Set> sets_;
     std::map<std::string, SetCredit> credits_;
 };
+
+// The error of a recipe line whose icon is of a set that is not installed.
+std::string setNotInstalledError(const std::string& ref);
+// Replaces every such error of `errors` by one line that names the sets, how many pictures
+// need them and how to install them: without the npm packages every recipe with an icon
+// fails, and one line says why better than a hundred.
+void collapseMissingSets(std::vector<std::string>& errors, const std::string& iconDir);
 
 }  // namespace art

@@ -75,7 +75,7 @@ bool fillTemplate(const std::string& text, const std::vector<std::pair<std::stri
             }
             const auto icon = icons.find(*ref);
             if (!icon) {
-                error = "unknown icon " + *ref;
+                error = icons.hasSetOf(*ref) ? "unknown icon " + *ref : setNotInstalledError(*ref);
                 return false;
             }
             double box[4];

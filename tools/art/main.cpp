@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     const art::IconSets icons(iconDir);
     std::vector<std::string> errors;
     art::Pictures pictures = art::readRecipes(artDir + "/pictures", artDir + "/svg", icons, errors);
+    art::collapseMissingSets(errors, iconDir);
     for (const art::Family& family : art::families())
         for (art::Picture& p : family.make(icons)) {
             p.source = std::string("family ") + family.name + (p.source.empty() ? "" : " (" + p.source + ")");

@@ -87,38 +87,6 @@ std::string trimmed(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// Splits the text between a call's parentheses at its top-level commas; `open` is the index of
-// the '('. False when the call is not closed.
-bool callArguments(const std::string& text, size_t open, std::vector<std::string>& args) {
-    int depth = 0;
-    std::string current;
-    for (size_t i = open; i < text.size();) {
-        const char c = text[i];
-        if (c == '"' || (c == '\'' && !isDigitSeparator(text, i))) {
-            const size_t end = quotedEnd(text, i, nullptr);
-            if (depth > 0) current += text.substr(i, end - i);
-            i = end;
-            continue;
-        }
-        if (c == '(' || c == '[' || c == '{') {
-            if (depth++ > 0) current += c;
-        } else if (c == ')' || c == ']' || c == '}') {
-            if (--depth == 0) {
-                args.push_back(trimmed(current));
-                return true;
-            }
-            current += c;
-        } else if (c == ',' && depth == 1) {
-            args.push_back(trimmed(current));
-            current.clear();
-        } else if (depth > 0) {
-            current += c;
-        }
-        ++i;
-    }
-    return false;
-}
-
 // The argument positions that name an animation or a skin, per call.
 struct NameArgument {
     const char* call;
@@ -183,6 +151,36 @@ void gatherLayoutNode(const cJSON* node, NamedInSource& out) {
 }
 
 }  // namespace
+
+bool callArguments(const std::string& text, size_t open, std::vector<std::string>& args) {
+    int depth = 0;
+    std::string current;
+    for (size_t i = open; i < text.size();) {
+        const char c = text[i];
+        if (c == '"' || (c == '\'' && !isDigitSeparator(text, i))) {
+            const size_t end = quotedEnd(text, i, nullptr);
+            if (depth > 0) current += text.substr(i, end - i);
+            i = end;
+            continue;
+        }
+        if (c == '(' || c == '[' || c == '{') {
+            if (depth++ > 0) current += c;
+        } else if (c == ')' || c == ']' || c == '}') {
+            if (--depth == 0) {
+                args.push_back(trimmed(current));
+                return true;
+            }
+            current += c;
+        } else if (c == ',' && depth == 1) {
+            args.push_back(trimmed(current));
+            current.clear();
+        } else if (depth > 0) {
+            current += c;
+        }
+        ++i;
+    }
+    return false;
+}
 
 std::string withoutComments(const std::string& code) {
     std::string out;

@@ -20,6 +20,9 @@ struct NamedInSource {
 std::string withoutComments(const std::string& code);
 // The contents of every string literal of comment-free C++ text, in order.
 std::vector<std::string> stringLiterals(const std::string& code);
+// Splits the text between a call's parentheses at its top-level commas, each argument trimmed;
+// `open` is the index of the '('. False when the call is not closed.
+bool callArguments(const std::string& text, size_t open, std::vector<std::string>& args);
 // The literal values an argument expression can take: one literal, or both branches of a
 // conditional whose branches are literals; empty for anything built.
 std::vector<std::string> literalValues(const std::string& argument);

@@ -20,10 +20,12 @@
 #include "host/desktop/BackKeyQuit.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
+#include "host/desktop/LayoutScene.h"
 #include "host/desktop/Runner.h"
 #include "host/desktop/RunnerOptions.h"
 #include "host/desktop/SoundLog.h"
 #include "host/desktop/TreeDump.h"
+#include "tests/engine/layout/LayoutFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempDir.h"
 
@@ -240,6 +242,20 @@ TEST_F(InputScriptDispatchTest, SendsOnlyTheFramesEventsAsTouchesAndKeys) {
     script.dispatch(4, input);
     script.dispatch(5, input);
     EXPECT_EQ(seen, (std::vector<std::string>{"began 1,2", "moved 3,4", "ended 5,6"}));
+}
+
+class LayoutSceneTest : public layout_test::LayoutTest {};
+
+// A layout shown on its own plays its timeline: the "open" range when it names one, else every
+// frame to the timeline's end, as effect layouts (which name no ranges) are written.
+TEST_F(LayoutSceneTest, AnEffectWithoutRangesPlaysToTheEndOfItsTimeline) {
+    engine::Scene* shown = runner::createLayoutScene("effect_burst.layout.json");
+    ASSERT_NE(shown, nullptr);
+    director()->replaceScene(shown);
+    stepFrames(30);
+    const engine::Node* spark = engine::findPath(shown, "burst/spark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_FLOAT_EQ(spark->getPosition().x, 100.0f);
 }
 
 class TreeDumpTest : public test_support::EngineTest {};

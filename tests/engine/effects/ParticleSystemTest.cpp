@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/core/EngineLog.h"
 #include "tests/engine/effects/EffectsFixture.h"
 
 namespace {
@@ -54,6 +55,17 @@ TEST_F(ParticleSystemTest, ReadsTheEmitterFromThePlist) {
     EXPECT_EQ(still->getBlendMode(), engine::BlendMode::Alpha);
     EXPECT_EQ(still->getTexture(), nullptr);
     EXPECT_FLOAT_EQ(still->getConfig().finishSize, -1);
+}
+
+// Looking beside the plist first is a probe: a texture found under the name as written is no
+// missing picture, and the log says nothing.
+TEST_F(ParticleSystemTest, ATextureNamedFromTheRootIsFoundWithoutAMissingLine) {
+    engine::EngineLog::instance().clear();
+    ParticleSystem* ps = ParticleSystem::create("effects/particles/shared_texture.plist");
+    ASSERT_NE(ps->getTexture(), nullptr);
+    EXPECT_NE(ps->getTexture()->path().find("effects/particles/spark.png"), std::string::npos);
+    EXPECT_FALSE(engine::EngineLog::instance().contains("missing"));
+    engine::EngineLog::instance().clear();
 }
 
 TEST_F(ParticleSystemTest, AutoRemoveLeavesTheParentWhenTheLastParticleDies) {

@@ -200,33 +200,16 @@ Picture pathStrip() {
     return make("zoo/writingbrush/digi_motorbike.png", body, "", 720, 60);
 }
 
-// The celebration over the board when a level is won: rays, ribbons, stars and confetti.
-Picture celebration() {
-    std::string body = "<ellipse cx=\"360\" cy=\"150\" rx=\"340\" ry=\"140\" fill=\"url(#glow0)\"/>" +
-                       rays(360, 150, 16, 60, 140, 16, "#FFE08A", 0.45);
-    body += "<path d=\"M120,170 L200,150 L200,220 L120,240 L150,205 Z M600,170 L520,150 L520,220 L600,240 L570,205 Z\" "
-            "fill=\"#C0392F\" stroke=\"#8A2620\" stroke-width=\"4\" stroke-linejoin=\"round\"/>"
-            "<path d=\"M180,130 Q360,80 540,130 L540,210 Q360,160 180,210 Z\" fill=\"#E8413C\" stroke=\"#A82828\" "
-            "stroke-width=\"5\" stroke-linejoin=\"round\"/><path d=\"M190,140 Q360,92 530,140\" fill=\"none\" "
-            "stroke=\"#FFFFFF\" stroke-opacity=\"0.4\" stroke-width=\"5\"/>";
-    for (int k = 0; k < 3; ++k) {
-        const double cx = 280 + k * 80, cy = k == 1 ? 70 : 92, r = k == 1 ? 40 : 30;
-        std::string points;
-        for (int i = 0; i < 10; ++i) {
-            const double a = kPi / 5 * i - kPi / 2;
-            const double rr = i % 2 ? r * 0.45 : r;
-            points += num(cx + rr * std::cos(a)) + "," + num(cy + rr * std::sin(a)) + " ";
-        }
-        body += "<polygon points=\"" + points + "\" fill=\"#FFC928\" stroke=\"#A8661E\" stroke-width=\"4\" "
-                "stroke-linejoin=\"round\"/>";
-    }
-    const char* const kConfetti[6] = {"#E8413C", "#FFC928", "#3DBE4F", "#2F86E8", "#9B4FE0", "#F26FB8"};
-    for (int k = 0; k < 24; ++k) {
-        const double x = 40 + std::fmod(k * 157.0, 640), y = 20 + std::fmod(k * 97.0, 260);
-        body += "<rect x=\"" + num(x) + "\" y=\"" + num(y) + "\" width=\"12\" height=\"6\" rx=\"2\" fill=\"" +
-                kConfetti[k % 6] + "\" transform=\"rotate(" + num(k * 37 % 180) + " " + num(x) + " " + num(y) + ")\"/>";
-    }
-    return make("aggregation/chec_competition.png", body, glowDef("#FFF4DC", 0.2), 720, 300);
+// One piece of the confetti that bursts over the board when a level is won. The win tints
+// each of its 70 pieces a colour of its own, so the piece is white with a soft shade and a
+// curl, and small: it is drawn at half to full size.
+Picture confettiPiece() {
+    const std::string body =
+        "<path d=\"M3,6 Q10,1 18,5 T33,4 L33,14 Q26,19 18,15 T3,16 Z\" fill=\"#FFFFFF\" stroke=\"#D9D9E3\" "
+        "stroke-width=\"1.5\" stroke-linejoin=\"round\"/><path d=\"M4,13 Q11,17 18,13 T32,12 L32,14 Q26,18 18,15 "
+        "T4,16 Z\" fill=\"#C9C9D6\" opacity=\"0.8\"/><path d=\"M6,7 Q11,4 17,7\" fill=\"none\" stroke=\"#FFFFFF\" "
+        "stroke-width=\"2\" stroke-linecap=\"round\"/>";
+    return make("aggregation/chec_competition.png", body, "", 36, 20);
 }
 
 }  // namespace
@@ -238,7 +221,7 @@ Pictures boardFamily(const IconSets& icons) {
     out.push_back(band("zoo/writingbrush/band_off.png", 12));
     out.push_back(band("zoo/writingbrush/band_exam.png", 11));
     out.push_back(pathStrip());
-    out.push_back(celebration());
+    out.push_back(confettiPiece());
     return out;
 }
 

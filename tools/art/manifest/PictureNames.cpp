@@ -17,13 +17,6 @@ bool isPictureName(const std::string& s) {
     return endsWith(".png") || endsWith(".jpg");
 }
 
-std::string readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 template <typename Visit>
 void eachQuoted(const std::string& text, Visit visit) {
     size_t at = 0;
@@ -52,6 +45,13 @@ std::string withoutCommentLines(const std::string& text) {
 
 }  // namespace
 
+std::string readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
 void collectQuotedNames(const std::string& text, std::set<std::string>& names) {
     eachQuoted(text, [&names](const std::string& s) {
         if (isPictureName(s) && s.find_first_of("%{} \t\\") == std::string::npos) names.insert(s);
@@ -71,7 +71,7 @@ void collectTableNames(const std::string& text, std::set<std::string>& names) {
         word.clear();
     };
     for (char c : text) {
-        if (c == '\t' || c == ' ' || c == '\n' || c == '\r' || c == '"' || c == ',' || c == ';') flush();
+        if (c == '\t' || c == ' ' || c == '\n' || c == '\r' || c == '"' || c == ',' || c == ';' || c == '<' || c == '>') flush();
         else word += c;
     }
     flush();
@@ -105,7 +105,7 @@ std::vector<NamePattern> readPatterns(const std::string& path, std::vector<std::
         NamePattern p;
         words >> p.pattern >> p.format;
         p.where = "patterns.tsv:" + std::to_string(lineNo);
-        if (p.format.empty() || !isPictureName(p.pattern)) errors.push_back(p.where + ": expected <pattern> <format> <comment>");
+        if (p.format.empty()) errors.push_back(p.where + ": expected <pattern> <format> <comment>");
         else patterns.push_back(p);
     }
     return patterns;
@@ -133,10 +133,15 @@ PictureManifest gatherPictureNames(const std::string& runtimeDir, const std::str
     auto isDescription = [](const fs::path& p) {
         return p.extension() == ".json" || p.extension() == ".skel" || p.extension() == ".atlas";
     };
-    for (const auto& e : fs::recursive_directory_iterator(runtimeDir, ec))
+    std::vector<fs::path> particles;  // XML: their texture is a word between tags
+    for (const auto& e : fs::recursive_directory_iterator(runtimeDir, ec)) {
         if (isDescription(e.path()) && !isAtlas(e.path())) files.push_back(e.path());
+        if (e.path().extension() == ".plist") particles.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
     for (const auto& f : files) scan(f, "runtime/" + fs::relative(f, runtimeDir).string(), false, nullptr);
+    std::sort(particles.begin(), particles.end());
+    for (const auto& f : particles) scan(f, "runtime/" + fs::relative(f, runtimeDir).string(), true, nullptr);
     files.clear();
     for (const char* top : {"game", "engine", "dev/gallery"})
         for (const auto& e : fs::recursive_directory_iterator(fs::path(sourceDir) / top, ec))
@@ -149,7 +154,8 @@ PictureManifest gatherPictureNames(const std::string& runtimeDir, const std::str
     std::sort(files.begin(), files.end());
     for (const auto& f : files) scan(f, fs::relative(f, sourceDir).string(), true, nullptr);
     for (const NamePattern& p : patterns)
-        for (const std::string& n : expandRanges(p.pattern)) manifest.namedBy.emplace(n, "assets/art/" + p.where);
+        if (isPictureName(p.pattern))
+            for (const std::string& n : expandRanges(p.pattern)) manifest.namedBy.emplace(n, "assets/art/" + p.where);
     for (const std::string& f : formats)
         if (std::none_of(patterns.begin(), patterns.end(), [&f](const NamePattern& p) { return p.format == f; }))
             errors.push_back("the code builds picture names from \"" + f + "\": list them in assets/art/patterns.tsv");

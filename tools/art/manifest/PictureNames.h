@@ -2,6 +2,7 @@
 // The pictures the game can ask for, gathered from where it names them: the layouts and other
 // JSON of the runtime tree, the tables, the code's literals, and the names the code builds at
 // run time (listed with their ranges in assets/art/patterns.tsv).
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -9,9 +10,13 @@
 
 namespace art {
 
+// A file's bytes; "" when it cannot be read.
+std::string readAll(const std::filesystem::path& path);
+
 // Every quoted "....png" / "....jpg" in `text` without format marks (%, {, }, spaces).
 void collectQuotedNames(const std::string& text, std::set<std::string>& names);
-// Every `....png` / `....jpg` word of a table (tab, space or quote separated).
+// Every `....png` / `....jpg` word of a table or a particle description (tab, space, quote or
+// tag separated).
 void collectTableNames(const std::string& text, std::set<std::string>& names);
 // Every quoted format string ending in .png/.jpg that holds a % mark, as written.
 void collectFormats(const std::string& text, std::set<std::string>& formats);

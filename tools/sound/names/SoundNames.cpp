@@ -43,4 +43,10 @@ void gatherSoundNames(const std::string& source, GatheredNames& out) {
         ((*it)[2].str() == "mp3" ? out.music : out.effects).insert((*it)[1].str());
 }
 
+bool builtNameMatches(const char* pattern, const char* name) {
+    if (*pattern == '\0') return *name == '\0';
+    if (*pattern == '*') return builtNameMatches(pattern + 1, name) || (*name && builtNameMatches(pattern, name + 1));
+    return *name == *pattern && builtNameMatches(pattern + 1, name + 1);
+}
+
 }  // namespace sound

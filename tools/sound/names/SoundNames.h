@@ -16,4 +16,7 @@ struct GatheredNames {
 // Adds what one source file names to `out`.
 void gatherSoundNames(const std::string& source, GatheredNames& out);
 
+// Whether a line of the built-names list ('*' matching any run of characters) stands for `name`.
+bool builtNameMatches(const char* pattern, const char* name);
+
 }  // namespace sound

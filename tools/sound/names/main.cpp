@@ -25,12 +25,6 @@ std::string readFile(const fs::path& path) {
     return text.str();
 }
 
-bool globMatches(const char* pattern, const char* name) {
-    if (*pattern == '\0') return *name == '\0';
-    if (*pattern == '*') return globMatches(pattern + 1, name) || (*name && globMatches(pattern, name + 1));
-    return *name == *pattern && globMatches(pattern + 1, name + 1);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,7 +79,7 @@ int main(int argc, char** argv) {
             if (line.empty() || line[0] == '#') continue;
             bool any = false;
             for (const sound::Recipe& r : table.recipes)
-                if (globMatches(line.c_str(), r.name.c_str())) {
+                if (sound::builtNameMatches(line.c_str(), r.name.c_str())) {
                     any = true;
                     if (built.insert(r.name).second) need(r.name, r.isMusic());
                 }
