@@ -3,6 +3,7 @@
 // purchase-complete panel.
 #include <string>
 
+#include "engine/services/SettingsStore.h"
 #include "engine/ui/Text.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/PendingPurchases.h"
@@ -17,9 +18,14 @@ namespace game {
 bool SceneBase::deliverCoinPack(engine::Node* host) {
     if (!host) return false;
     for (int pack = 1; pack <= LayerCoinStore::kPackCount; ++pack) {
-        if (!PendingPurchases::take(pack)) continue;
         const int coins = LayerCoinStore::coinsCount[pack - 1];
-        CoinCounter::addCount(coins);
+        {
+            // The counter lowered and the coins granted reach the file together: a kill between
+            // them would lose a paid pack, or pay it twice were the order turned round.
+            engine::SettingsStore::Batch batch;
+            if (!PendingPurchases::take(pack)) continue;
+            CoinCounter::addCount(coins);
+        }
         if (auto* store = openChildAs<LayerCoinStore>(*host, LayerCoinStore::kNodeNameEntry)) store->refreshBalance();
         if (LayerLayoutPopup* popup = LayerLayoutPopup::create(kCoinPackPopupLayout, 17, 0, 3, 1)) {
             host->addChild(popup, 10);
@@ -40,8 +46,12 @@ void SceneBase::deliverPurchases() {
     deliverCoinPack(this);
     // A panel that cannot be made is skipped: every row grants its goods itself, so a missing
     // layout never costs a paid purchase.
-    for (const ProductRow& row : FeatureRegistry::productRows())
-        if (row.deliver) row.deliver(*this);
+    // Each row takes its counter and grants its goods in one batch, as the coin packs do.
+    for (const ProductRow& row : FeatureRegistry::productRows()) {
+        if (!row.deliver) continue;
+        engine::SettingsStore::Batch batch;
+        row.deliver(*this);
+    }
 }
 
 }  // namespace game

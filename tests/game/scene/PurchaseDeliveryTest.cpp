@@ -32,6 +32,7 @@
 #include "game/shop/LayerPurchaseComplete.h"
 #include "game/ui/LayerLayoutPopup.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
@@ -154,6 +155,35 @@ TEST_F(PurchaseDeliveryTest, ACoinPackRefreshesAnOpenStoreAndSceneTicksCanDelive
     EXPECT_EQ(pending(1), 0);
     EXPECT_FALSE(game::SceneBase::deliverCoinPack(scene_));
     EXPECT_FALSE(game::SceneBase::deliverCoinPack(nullptr));
+}
+
+// Whatever store write the game dies after, a bought pack is either still pending (and paid by
+// the next launch) or paid with its counter lowered: never lost, never paid twice.
+TEST_F(PurchaseDeliveryTest, AKillDuringADeliveryLeavesThePurchasePendingOrPaidOnce) {
+    bool sawPending = false;
+    bool sawPaid = false;
+    for (int killAt = 1; killAt <= 6; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        setStored(game::CoinCounter::kBalanceKey, 5000);
+        store().remove(PendingPurchases::key(2));
+        buy(2);
+        const int status = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [this] { tick(); });
+        ASSERT_TRUE(status == testsupport::kKilledAtWrite || status == testsupport::kPlayedOut) << status;
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+        const int balance = stored(game::CoinCounter::kBalanceKey);
+        if (pending(2) == 1) {
+            EXPECT_EQ(balance, 5000);
+            sawPending = true;
+        } else {
+            EXPECT_EQ(pending(2), 0);
+            EXPECT_EQ(balance, 5000 + game::LayerCoinStore::coinsCount[1]);
+            sawPaid = true;
+        }
+        if (status == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawPending);
+    EXPECT_TRUE(sawPaid);
 }
 
 struct TicketCase {
