@@ -15,9 +15,20 @@
 
 namespace game {
 
+namespace {
+
+bool anyPending(const ProductRow& row) {
+    for (int product = row.firstProduct; product <= row.lastProduct; ++product)
+        if (PendingPurchases::has(product)) return true;
+    return false;
+}
+
+}  // namespace
+
 bool SceneBase::deliverCoinPack(engine::Node* host) {
     if (!host) return false;
     for (int pack = 1; pack <= LayerCoinStore::kPackCount; ++pack) {
+        if (!PendingPurchases::has(pack)) continue;
         const int coins = LayerCoinStore::coinsCount[pack - 1];
         {
             // The counter lowered and the coins granted reach the file together: a kill between
@@ -46,9 +57,14 @@ void SceneBase::deliverPurchases() {
     deliverCoinPack(this);
     // A panel that cannot be made is skipped: every row grants its goods itself, so a missing
     // layout never costs a paid purchase.
-    // Each row takes its counter and grants its goods in one batch, as the coin packs do.
+    // A row with something pending takes its counter and grants its goods in one batch, as the
+    // coin packs do; the others run without one, so an idle tick writes nothing.
     for (const ProductRow& row : FeatureRegistry::productRows()) {
         if (!row.deliver) continue;
+        if (!anyPending(row)) {
+            row.deliver(*this);
+            continue;
+        }
         engine::SettingsStore::Batch batch;
         row.deliver(*this);
     }

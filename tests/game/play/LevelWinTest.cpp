@@ -73,6 +73,9 @@ protected:
         // The panel counts the stars of the score against the level's thresholds.
         game::ScoreProgressBar::score = stars > 0 ? game::LevelDataStore::starScores.at(static_cast<size_t>(stars - 1)) : 0;
         game::StarChestIcon::unshownStars = 0;
+        // Cases run one after another on one store: a chest left full by an earlier case would
+        // cap the stars of this one.
+        store().remove(game::StarChestIcon::kCountKey);
         before_ = account();
     }
 
