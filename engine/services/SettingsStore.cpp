@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -75,6 +76,22 @@ bool parseReal(const std::string& s, double* out) {
     return ec == std::errc() && ptr == end && std::isfinite(*out);
 }
 
+// The URI that opens `path` as a file no one changes while it is open: no lock, no WAL index
+// beside it, so a read-only folder does not stop the read.
+std::string unchangedFileUri(const std::string& path) {
+    std::string uri = "file:";
+    char escaped[4];
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 bool primaryIs(int rc, int code) { return (rc & 0xff) == code; }
 
 // Failures of a write that come from the file's place rather than from its content: the file
@@ -135,10 +152,11 @@ void SettingsStore::openLocked(const std::string& folder) {
             failure_ = why + ", and it could not be moved aside";
         }
     }
+    if (result == OpenResult::Failed) result = openUnchangedLocked();
     if (result == OpenResult::ReadOnly) {
         // What the file holds is still read; nothing written from now on can be kept.
         closeDatabaseLocked();
-        reportUnwritableLocked(failure_);
+        reportUnwritableLocked(failure_ + "; what it holds is read");
     } else if (result != OpenResult::Ok) {
         // Memory only: the game still runs, nothing it writes is kept.
         closeDatabaseLocked();
@@ -152,10 +170,29 @@ void SettingsStore::reportUnwritableLocked(const std::string& why) {
                                                                      "); progress is kept in memory only");
 }
 
-SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
+SettingsStore::OpenResult SettingsStore::openUnchangedLocked() {
+    // A folder the game may not write cannot hold the WAL index a normal read needs, so the
+    // file is read as a file nobody changes. That misses writes still waiting in a WAL file
+    // the last run left, but keeps everything up to its last checkpoint, which a clean exit
+    // makes complete.
+    const std::string why = failure_;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(path_), ec)) return OpenResult::Failed;
+    const OpenResult result = openDatabaseLocked(kOpenUnchanged);
+    if (result != OpenResult::ReadOnly) {
+        closeDatabaseLocked();
+        cache_.clear();
+    }
+    failure_ = why;
+    return result == OpenResult::ReadOnly ? result : OpenResult::Failed;
+}
+
+SettingsStore::OpenResult SettingsStore::openDatabaseLocked(OpenMode mode) {
     cache_.clear();  // rows read from a file that then proved damaged are not kept
     failure_.clear();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = mode == kOpenUnchanged
+                 ? sqlite3_open_v2(unchangedFileUri(path_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                 : sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // `reason` "" takes the connection's own message.
     auto fail = [this](int code, const char* reason = "") {
         failure_ = *reason ? reason : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);

@@ -29,8 +29,8 @@
 // "settings" table the store's own writes do not fit (a column missing, a view, no unique key,
 // a column that needs a value the store never gives) is moved aside as
 // "settings.sqlite.broken" and the store starts empty. A file that can be read but not written
-// (read-only) keeps what it holds for reading; when no database can be used at all (the folder
-// is read-only, the file is locked), the store starts empty. Either way it keeps working in
+// (the file or its folder is read-only) keeps what it holds for reading; when no database can
+// be used at all (no file in a read-only folder, the file is locked), the store starts empty. Either way it keeps working in
 // memory, and writes answer false. Each of these goes to EngineLog: a file moved aside every
 // time, a store that cannot be written once per path (also when a write fails later on).
 //
@@ -134,11 +134,14 @@ private:
     // Damaged: not a database, broken pages, or a table that does not fit; moved aside.
     // ReadOnly: read, but no write can be kept. Failed: no database could be used.
     enum class OpenResult { Ok, Damaged, ReadOnly, Failed };
+    // Normal: read and write, made when missing. Unchanged: read only, as a file no one changes.
+    enum OpenMode { kOpenNormal, kOpenUnchanged };
 
     SettingsStore() = default;
     void ensureOpenLocked();
     void openLocked(const std::string& folder);
-    OpenResult openDatabaseLocked();
+    OpenResult openDatabaseLocked(OpenMode mode = kOpenNormal);
+    OpenResult openUnchangedLocked();  // after a failed normal open: ReadOnly or Failed
     bool quarantineLocked();
     int probeWriteLocked();  // SQLite result code, SQLITE_DONE when the game's write fits
     void reportUnwritableLocked(const std::string& why);
