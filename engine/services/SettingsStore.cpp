@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
@@ -144,9 +147,9 @@ void SettingsStore::openLocked(const std::string& folder) {
     OpenResult result = openDatabaseLocked();
     if (result == OpenResult::Damaged) {
         const std::string why = failure_;
-        if (quarantineLocked()) {
-            EngineLog::instance().write("store " + path_ + ": " + why + "; moved aside as " + path_ +
-                                        ".broken, a new store starts empty");
+        if (const std::string copy = quarantineLocked(); !copy.empty()) {
+            EngineLog::instance().write("store " + path_ + ": " + why + "; moved aside as " + copy +
+                                        ", a new store starts empty");
             result = openDatabaseLocked();
         } else {
             failure_ = why + ", and it could not be moved aside";
@@ -190,9 +193,10 @@ SettingsStore::OpenResult SettingsStore::openUnchangedLocked() {
 SettingsStore::OpenResult SettingsStore::openDatabaseLocked(OpenMode mode) {
     cache_.clear();  // rows read from a file that then proved damaged are not kept
     failure_.clear();
-    int rc = mode == kOpenUnchanged
-                 ? sqlite3_open_v2(unchangedFileUri(path_).c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-                 : sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const bool unchanged = mode == kOpenUnchanged;
+    int rc = sqlite3_open_v2(unchanged ? unchangedFileUri(path_).c_str() : path_.c_str(), &db_,
+                             unchanged ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     // `reason` "" takes the connection's own message.
     auto fail = [this](int code, const char* reason = "") {
         failure_ = *reason ? reason : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
@@ -266,20 +270,48 @@ int SettingsStore::probeWriteLocked() {
     return rc;
 }
 
-bool SettingsStore::quarantineLocked() {
-    // Kept rather than deleted, so that a damaged store can still be looked at.
+std::string SettingsStore::quarantineLocked() {
+    // Kept rather than deleted, so that a damaged store can still be looked at. Each copy gets
+    // a number of its own, above every copy still there ("settings.sqlite.broken" is the
+    // first), and only the newest few are kept.
+    const fs::path file(path_);
+    const std::string stem = file.filename().string() + ".broken";
+    std::vector<uint64_t> numbers;
     std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, stem.size(), stem) != 0) continue;
+        std::string_view rest = std::string_view(name).substr(stem.size());
+        uint64_t number = 1;
+        if (!rest.empty()) {
+            if (rest.front() != '.') continue;
+            rest.remove_prefix(1);
+            auto [ptr, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+            if (error != std::errc() || ptr != rest.data() + rest.size() || number < 2 || number > UINT32_MAX) continue;
+        }
+        numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    auto copyName = [this](uint64_t number) {
+        return path_ + ".broken" + (number > 1 ? "." + std::to_string(number) : std::string());
+    };
+    const uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
+    for (size_t i = 0; i + kKeptBrokenCopies <= numbers.size(); ++i) {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(copyName(numbers[i]) + suffix), ec);
+    }
+
+    const std::string target = copyName(next);
     bool moved = true;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path from = path_ + suffix;
         if (!fs::exists(from, ec)) continue;
-        fs::rename(from, fs::path(path_ + ".broken" + suffix), ec);
+        fs::rename(from, fs::path(target + suffix), ec);
         if (ec) {
             fs::remove(from, ec);
             if (ec) moved = false;
         }
     }
-    return moved;
+    return moved ? target : std::string();
 }
 
 int SettingsStore::loadLocked() {

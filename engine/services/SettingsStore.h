@@ -27,8 +27,9 @@
 // open(folder) chooses the folder (tests use a temporary one); any call while closed opens
 // the writable folder of FileUtils. A file that is not a database, is damaged, or holds a
 // "settings" table the store's own writes do not fit (a column missing, a view, no unique key,
-// a column that needs a value the store never gives) is moved aside as
-// "settings.sqlite.broken" and the store starts empty. A file that can be read but not written
+// a column that needs a value the store never gives) is moved aside and the store starts empty:
+// the first copy is "settings.sqlite.broken", later ones "settings.sqlite.broken.2", ".3"...,
+// each above the highest still there, and only the newest kKeptBrokenCopies stay. A file that can be read but not written
 // (the file or its folder is read-only) keeps what it holds for reading; when no database can
 // be used at all (no file in a read-only folder, the file is locked), the store starts empty. Either way it keeps working in
 // memory, and writes answer false. Each of these goes to EngineLog: a file moved aside every
@@ -51,6 +52,8 @@ namespace engine {
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.sqlite";
+    // Damaged files moved aside that are kept; a newer one drops the oldest.
+    static constexpr size_t kKeptBrokenCopies = 5;
 
     static SettingsStore& instance();
     ~SettingsStore();
@@ -142,7 +145,8 @@ private:
     void openLocked(const std::string& folder);
     OpenResult openDatabaseLocked(OpenMode mode = kOpenNormal);
     OpenResult openUnchangedLocked();  // after a failed normal open: ReadOnly or Failed
-    bool quarantineLocked();
+    // The name the damaged file was moved to, "" when it could not be moved.
+    std::string quarantineLocked();
     int probeWriteLocked();  // SQLite result code, SQLITE_DONE when the game's write fits
     void reportUnwritableLocked(const std::string& why);
     void closeDatabaseLocked();

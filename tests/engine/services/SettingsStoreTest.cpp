@@ -311,6 +311,33 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
     }
 }
 
+// Every damaged file keeps a copy of its own, so a second damage does not erase the first copy;
+// past the limit the oldest copies go first.
+TEST_F(SettingsStoreTest, EachDamagedFileIsKeptUnderItsOwnNameAndOnlyTheNewestStay) {
+    const size_t damages = SettingsStore::kKeptBrokenCopies + 2;
+    auto copyName = [](size_t number) {
+        return "settings.sqlite.broken" + (number > 1 ? numbered(".", static_cast<long>(number)) : std::string());
+    };
+    auto content = [](size_t number) { return numbered("damaged store number ", static_cast<long>(number)); };
+    for (size_t n = 1; n <= damages; ++n) {
+        SCOPED_TRACE(n);
+        store.close();
+        ASSERT_TRUE(dir.write("settings.sqlite", content(n)));
+        engine::EngineLog::instance().clear();
+        ASSERT_TRUE(store.open(dir.path()));
+        EXPECT_EQ(dir.read(copyName(n)), content(n));
+        EXPECT_TRUE(engine::EngineLog::instance().contains("moved aside as " + dir.file(copyName(n)) + ","));
+    }
+    for (size_t n = 1; n <= damages; ++n) {
+        SCOPED_TRACE(n);
+        const bool kept = n + SettingsStore::kKeptBrokenCopies > damages;
+        EXPECT_EQ(access(dir.file(copyName(n)).c_str(), F_OK) == 0, kept);
+        if (kept) {
+            EXPECT_EQ(dir.read(copyName(n)), content(n));
+        }
+    }
+}
+
 TEST_F(SettingsStoreTest, UnusableFolderRunsInMemoryAndReportsWritesAsNotDurable) {
     store.close();
     ASSERT_TRUE(dir.write("plainfile", "x"));
