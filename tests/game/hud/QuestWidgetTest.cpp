@@ -198,6 +198,31 @@ TEST_F(QuestWidgetTest, ReachingTheTargetOnTheLastStepPaysTheQuest) {
     EXPECT_EQ(NodeQuest::currentCount(), 0);
 }
 
+// A damaged target drawn in advance reads as none drawn: the quest after the one completed
+// gets a target of the draw, and its reward needs progress.
+TEST_F(QuestWidgetTest, ADamagedNextTargetIsDrawnAnewAndPaysNothingWithoutProgress) {
+    const char* damaged[] = {"-5", "-1", "-9223372036854775808", "49"};
+    const int drawn[] = {80, 100, 130, 150, 200, 300, 400, 500, 600};
+    for (const char* next : damaged) {
+        SCOPED_TRACE(next);
+        storeQuest(49, 50);
+        store().setString(NodeQuest::kNextTargetKey, next);
+        NodeQuest::tempCount = 1;
+        NodeQuest* quest = bindQuest();
+        ASSERT_NE(quest, nullptr);
+        step(3.0);
+        ASSERT_NE(rewardPopup(), nullptr);
+        EXPECT_EQ(rewardPopup()->rewards().size(), 1u) << "only the quest that reached its target pays";
+        EXPECT_NE(std::find(std::begin(drawn), std::end(drawn), NodeQuest::targetCount()), std::end(drawn))
+            << NodeQuest::targetCount();
+        EXPECT_EQ(NodeQuest::currentCount(), 0);
+        rewardPopup()->claim();
+        step(3.0);
+        quest->layoutNode()->removeFromParent();
+        quest->removeFromParent();
+    }
+}
+
 // Pending progress that covers the rest of this quest and the whole next one: this quest is
 // completed without counting, its reward waits hidden in the popup, and the popup shows once
 // a later quest completes by counting.
