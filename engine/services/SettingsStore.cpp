@@ -95,6 +95,26 @@ std::string unchangedFileUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// Where each piece of `text` between `separator`s starts, and its length; "" is one piece.
+std::vector<std::pair<size_t, size_t>> cutAt(const std::string& text, char separator) {
+    std::vector<std::pair<size_t, size_t>> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        pieces.emplace_back(start, at - start);
+        start = at + 1;
+    }
+    pieces.emplace_back(start, text.size() - start);
+    return pieces;
+}
+
+std::vector<std::string> piecesOf(const std::string& text, const std::vector<std::pair<size_t, size_t>>& pieces,
+                                  size_t maxItems) {
+    std::vector<std::string> list;
+    list.reserve(std::min(maxItems, pieces.size()));
+    for (size_t i = 0; i < pieces.size() && i < maxItems; ++i) list.push_back(text.substr(pieces[i].first, pieces[i].second));
+    return list;
+}
+
 bool primaryIs(int rc, int code) { return (rc & 0xff) == code; }
 
 // Failures of a write that come from the file's place rather than from its content: the file
@@ -396,17 +416,40 @@ const SettingsStore::Value* SettingsStore::findLocked(const std::string& key) co
     return it == cache_.end() ? nullptr : &it->second;
 }
 
-int SettingsStore::intOf(const Value& value, int defaultValue) const {
+const SettingsStore::TextNumbers& SettingsStore::numbersOf(const Value& value) const {
+    if (!value.numbers) {
+        TextNumbers numbers;
+        int64_t integer = 0;
+        double real = 0;
+        if (parseInteger(value.text, &integer)) numbers.integer = integer;
+        if (parseReal(value.text, &real)) numbers.real = real;
+        value.numbers = numbers;
+    }
+    return *value.numbers;
+}
+
+void SettingsStore::reportNoNumber(const std::string& key, const Value& value) const {
+    const TextNumbers& numbers = numbersOf(value);
+    if (numbers.reported) return;
+    value.numbers->reported = true;
+    constexpr size_t kShown = 40;
+    const std::string shown = value.text.size() <= kShown
+                                  ? value.text
+                                  : value.text.substr(0, kShown) + "... (" + std::to_string(value.text.size()) + " bytes)";
+    EngineLog::instance().write("store: \"" + key + "\" holds \"" + shown + "\", which is no number; its default is read");
+}
+
+int SettingsStore::intOf(const std::string& key, const Value& value, int defaultValue) const {
     int out = defaultValue;
     switch (value.type) {
         case Type::Int:
         case Type::Bool: return clampToInt(value.number);
         case Type::Double: return truncateToInt(value.real, &out) ? out : defaultValue;
         case Type::String: {
-            int64_t integer = 0;
-            double real = 0;
-            if (parseInteger(value.text, &integer)) return clampToInt(integer);
-            if (parseReal(value.text, &real) && truncateToInt(real, &out)) return out;
+            const TextNumbers& numbers = numbersOf(value);
+            if (numbers.integer) return clampToInt(*numbers.integer);
+            if (numbers.real && truncateToInt(*numbers.real, &out)) return out;
+            reportNoNumber(key, value);
             return defaultValue;
         }
     }
@@ -417,7 +460,7 @@ int SettingsStore::getInt(const std::string& key, int defaultValue) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     const Value* value = findLocked(key);
-    return value ? intOf(*value, defaultValue) : defaultValue;
+    return value ? intOf(key, *value, defaultValue) : defaultValue;
 }
 
 bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
@@ -432,8 +475,10 @@ bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
         case Type::String: {
             if (value->text == "true") return true;
             if (value->text == "false") return false;
-            double real = 0;
-            return parseReal(value->text, &real) ? real != 0.0 : defaultValue;
+            const TextNumbers& numbers = numbersOf(*value);
+            if (numbers.real) return *numbers.real != 0.0;
+            reportNoNumber(key, *value);
+            return defaultValue;
         }
     }
     return defaultValue;
@@ -449,8 +494,10 @@ double SettingsStore::getDouble(const std::string& key, double defaultValue) {
         case Type::Bool: return static_cast<double>(value->number);
         case Type::Double: return value->real;
         case Type::String: {
-            double real = 0;
-            return parseReal(value->text, &real) ? real : defaultValue;
+            const TextNumbers& numbers = numbersOf(*value);
+            if (numbers.real) return *numbers.real;
+            reportNoNumber(key, *value);
+            return defaultValue;
         }
     }
     return defaultValue;
@@ -460,21 +507,39 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     const Value* value = findLocked(key);
-    if (!value) return defaultValue;
+    return value ? textOf(*value, defaultValue) : defaultValue;
+}
+
+std::string SettingsStore::textOf(const Value& value, const std::string& defaultValue) {
     char buffer[64];
-    switch (value->type) {
+    switch (value.type) {
         case Type::Int:
         case Type::Bool: {
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value->number);
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.number);
             return ec == std::errc() ? std::string(buffer, end) : defaultValue;
         }
         case Type::Double: {
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value->real);
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.real);
             return ec == std::errc() ? std::string(buffer, end) : defaultValue;
         }
-        case Type::String: return value->text;
+        case Type::String: return value.text;
     }
     return defaultValue;
+}
+
+std::vector<std::string> SettingsStore::getList(const std::string& key, char separator, size_t maxItems) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* value = findLocked(key);
+    if (!value || value->type != Type::String) {
+        // A number's text is short: cut at once.
+        const std::string text = value ? textOf(*value, "") : "";
+        return piecesOf(text, cutAt(text, separator), maxItems);
+    }
+    if (!value->pieces || value->pieces->separator != separator) {
+        value->pieces = TextPieces{separator, cutAt(value->text, separator)};
+    }
+    return piecesOf(value->text, value->pieces->pieces, maxItems);
 }
 
 bool SettingsStore::writeLocked(const std::string& key, Value value) {
@@ -601,7 +666,7 @@ int SettingsStore::increment(const std::string& key, int delta, bool* durable) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     const Value* current = findLocked(key);
-    int64_t base = current ? intOf(*current, 0) : 0;
+    int64_t base = current ? intOf(key, *current, 0) : 0;
     Value v;
     v.type = Type::Int;
     v.number = clampToInt(base + delta);

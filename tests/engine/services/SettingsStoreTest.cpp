@@ -138,6 +138,42 @@ TEST_F(SettingsStoreTest, CrossTypeReadsBeforeAndAfterReopen) {
     }
 }
 
+// What a read made of a text is kept only until the next write of that key.
+TEST_F(SettingsStoreTest, ListsAreCutAtTheSeparatorAndEveryWriteIsReadAnew) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+        char separator;
+        size_t maxItems;
+        List pieces;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](SettingsStore& s) { s.remove("list"); }, '*', 9, {""}},
+        {"empty pieces kept", [](SettingsStore& s) { s.setString("list", "a**b*"); }, '*', 9, {"a", "", "b", ""}},
+        {"the first pieces only", [](SettingsStore& s) { s.setString("list", "1*2*3*4"); }, '*', 2, {"1", "2"}},
+        {"another separator", [](SettingsStore& s) { s.setString("list", "1*2#3"); }, '#', 9, {"1*2", "3"}},
+        {"an int", [](SettingsStore& s) { s.setInt("list", -45); }, '*', 9, {"-45"}},
+        {"nothing asked", [](SettingsStore& s) { s.setString("list", "1*2"); }, '*', 0, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.write(store);
+        EXPECT_EQ(store.getList("list", row.separator, row.maxItems), row.pieces);
+        EXPECT_EQ(store.getList("list", row.separator, row.maxItems), row.pieces);
+    }
+    store.setString("list", "7*8");
+    EXPECT_EQ(store.getList("list", '*', 9), (List{"7", "8"}));
+    EXPECT_EQ(store.getList("list", '#', 9), (List{"7*8"}));
+    EXPECT_EQ(store.getInt("list", -1), -1);
+    store.setString("list", "9");
+    EXPECT_EQ(store.getList("list", '*', 9), (List{"9"}));
+    EXPECT_EQ(store.getInt("list", -1), 9);
+    EXPECT_EQ(store.increment("list", 1), 10);
+    store.setString("list", "x");
+    EXPECT_EQ(store.getInt("list", -1), -1);
+}
+
 TEST_F(SettingsStoreTest, OneRowPerKeyInAWalFileAndTheLastTypeWins) {
     store.setDouble("end", 1.5);
     store.setInt("end", 5);
