@@ -179,7 +179,7 @@ void SettingsStore::openLocked(const std::string& folder) {
     if (result == OpenResult::ReadOnly) {
         // What the file holds is still read; nothing written from now on can be kept.
         closeDatabaseLocked();
-        reportUnwritableLocked(failure_ + "; what it holds is read");
+        reportUnwritableLocked(failure_, "the game goes on from what it holds, new progress");
     } else if (result != OpenResult::Ok) {
         // Memory only: the game still runs, nothing it writes is kept.
         closeDatabaseLocked();
@@ -188,9 +188,9 @@ void SettingsStore::openLocked(const std::string& folder) {
     }
 }
 
-void SettingsStore::reportUnwritableLocked(const std::string& why) {
-    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why +
-                                                                     "); progress is kept in memory only");
+void SettingsStore::reportUnwritableLocked(const std::string& why, const char* kept) {
+    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why + "); " +
+                                                                     kept + " is kept in memory only");
 }
 
 SettingsStore::OpenResult SettingsStore::openUnchangedLocked() {

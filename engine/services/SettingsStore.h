@@ -172,7 +172,8 @@ private:
     // The name the damaged file was moved to, "" when it could not be moved.
     std::string quarantineLocked();
     int probeWriteLocked();  // SQLite result code, SQLITE_DONE when the game's write fits
-    void reportUnwritableLocked(const std::string& why);
+    // `kept`: what stays in memory.
+    void reportUnwritableLocked(const std::string& why, const char* kept = "progress");
     void closeDatabaseLocked();
     int loadLocked();  // SQLite result code, SQLITE_DONE when every row was read
     bool writeLocked(const std::string& key, Value value);

@@ -155,7 +155,7 @@ TEST_F(SettingsStoreShapeTest, AStoreThatCannotBeWrittenRunsInMemoryAndIsReporte
         }
         chmod(dir.path().c_str(), 0700);
         EXPECT_EQ(logLinesWith(kUnwritable), 1u);
-        EXPECT_EQ(logLinesWith("what it holds is read"), c.withFile ? 1u : 0u);
+        EXPECT_EQ(logLinesWith("the game goes on from what it holds"), c.withFile ? 1u : 0u);
         EXPECT_EQ(logLinesWith(kMovedAside), 0u);
         EXPECT_NE(access(broken().c_str(), F_OK), 0);
         if (c.withFile) {
