@@ -175,7 +175,8 @@ void SettingsStore::openLocked(const std::string& folder) {
             failure_ = why + ", and it could not be moved aside";
         }
     }
-    if (result == OpenResult::Failed) result = openUnchangedLocked();
+    // A file another connection holds locked may change under a read that takes no lock.
+    if (result == OpenResult::Failed && isUnwritable(failureCode_)) result = openUnchangedLocked();
     if (result == OpenResult::ReadOnly) {
         // What the file holds is still read; nothing written from now on can be kept.
         closeDatabaseLocked();
@@ -213,6 +214,7 @@ SettingsStore::OpenResult SettingsStore::openUnchangedLocked() {
 SettingsStore::OpenResult SettingsStore::openDatabaseLocked(OpenMode mode) {
     cache_.clear();  // rows read from a file that then proved damaged are not kept
     failure_.clear();
+    failureCode_ = SQLITE_OK;
     const bool unchanged = mode == kOpenUnchanged;
     int rc = sqlite3_open_v2(unchanged ? unchangedFileUri(path_).c_str() : path_.c_str(), &db_,
                              unchanged ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
@@ -220,6 +222,7 @@ SettingsStore::OpenResult SettingsStore::openDatabaseLocked(OpenMode mode) {
     // `reason` "" takes the connection's own message.
     auto fail = [this](int code, const char* reason = "") {
         failure_ = *reason ? reason : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        failureCode_ = code;
         closeDatabaseLocked();
         return primaryIs(code, SQLITE_NOTADB) || primaryIs(code, SQLITE_CORRUPT) ? OpenResult::Damaged
                                                                                  : OpenResult::Failed;

@@ -188,6 +188,7 @@ private:
     bool open_ = false;
     std::string path_;
     std::string failure_;  // why the last open did not give a usable database
+    int failureCode_ = 0;  // and its SQLite result code
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
