@@ -3,9 +3,12 @@
 // values, view and design size, search paths, the main and layout-name tables, the first-run
 // keys (each committed to the store), the start analytics, the first scene and its first
 // frame with the draw list built. Each launch gets an empty settings store in a fresh folder;
-// that and the teardown are not timed.
+// that and the teardown are not timed. The second figure is that launch on a store flooded
+// with lists of 1 MiB.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,52 +20,118 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
 #include "game/app/GameApplication.h"
+#include "game/level/LevelDataStore.h"
+#include "tests/support/StoredListFlood.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-void BM_LaunchFirstRun(benchmark::State& state) {
-    engine::FileUtils& files = engine::FileUtils::instance();
-    const std::string savedRoot = files.getDefaultResourceRoot();
-    files.setDefaultResourceRoot(GAME_RUNTIME_DIR);
-    testsupport::TempDir writable("bench-launch-writable");
-    files.setWritablePath(writable.path());
-    engine::InProcessHost host;
-    engine::JavaBridge::setHost(&host);
-    engine::SettingsStore& store = engine::SettingsStore::instance();
-    engine::Director* d = engine::Director::getInstance();
+// The runtime tree as resources, a scratch writable folder and the recording host, for the
+// scope of one benchmark.
+class LaunchWorld {
+public:
+    LaunchWorld() {
+        savedRoot_ = files_.getDefaultResourceRoot();
+        files_.setDefaultResourceRoot(GAME_RUNTIME_DIR);
+        files_.setWritablePath(writable_.path());
+        engine::JavaBridge::setHost(&host_);
+    }
+    ~LaunchWorld() {
+        engine::NotificationCenter::instance().clear();
+        engine::JavaBridge::setHost(nullptr);
+        files_.setDefaultResourceRoot(savedRoot_);
+        files_.setSearchPaths({});
+        engine::LayoutReader::purgeCache();
+    }
+    LaunchWorld(const LaunchWorld&) = delete;
+    LaunchWorld& operator=(const LaunchWorld&) = delete;
 
+    // A new process's engine: no scene, no view, no search paths, no parsed layouts.
+    void resetEngine() {
+        engine::Director* d = engine::Director::getInstance();
+        d->reset();
+        d->setOpenGLView(nullptr);
+        files_.setSearchPaths({});
+        engine::LayoutReader::purgeCache();
+        host_.clearRecords();
+    }
+    // The launch and its first frame.
+    static void launch(bool drawList) {
+        engine::Director* d = engine::Director::getInstance();
+        game::GameApplication app;
+        benchmark::DoNotOptimize(app.launch());
+        d->getRenderer().enabled = drawList;
+        d->mainLoop();
+    }
+    static void endLaunch() {
+        engine::Director* d = engine::Director::getInstance();
+        d->getRenderer().enabled = false;
+        d->reset();
+        engine::SettingsStore::instance().close();
+    }
+
+private:
+    engine::FileUtils& files_ = engine::FileUtils::instance();
+    std::string savedRoot_;
+    testsupport::TempDir writable_{"bench-launch-writable"};
+    engine::InProcessHost host_;
+};
+
+// Times launches, each on a new store in a fresh folder that `fill` writes first (not timed).
+void timeLaunches(benchmark::State& state, LaunchWorld& world, const std::function<void()>& fill) {
     for (auto _ : state) {
         state.PauseTiming();
         {
             testsupport::TempDir storeFolder("bench-launch-store");
-            store.open(storeFolder.path());
-            d->reset();
-            d->setOpenGLView(nullptr);
-            files.setSearchPaths({});
-            engine::LayoutReader::purgeCache();
-            host.clearRecords();
+            engine::SettingsStore::instance().open(storeFolder.path());
+            fill();
+            world.resetEngine();
             state.ResumeTiming();
 
-            game::GameApplication app;
-            benchmark::DoNotOptimize(app.launch());
-            d->getRenderer().enabled = true;
-            d->mainLoop();
+            LaunchWorld::launch(true);
 
             state.PauseTiming();
-            d->getRenderer().enabled = false;
-            d->reset();
-            store.close();
+            LaunchWorld::endLaunch();
         }
         state.ResumeTiming();
     }
+}
 
-    engine::NotificationCenter::instance().clear();
-    engine::JavaBridge::setHost(nullptr);
-    files.setDefaultResourceRoot(savedRoot);
-    files.setSearchPaths({});
-    engine::LayoutReader::purgeCache();
+void BM_LaunchFirstRun(benchmark::State& state) {
+    LaunchWorld world;
+    timeLaunches(state, world, [] {});
 }
 BENCHMARK(BM_LaunchFirstRun)->Unit(benchmark::kMillisecond);
+
+// The same launch on a store whose every key the game reads, at a first run and at an old
+// install's lobby, holds a list of 1 MiB: how long a damaged or hostile store holds up the
+// first frame. Writing the lists is not timed.
+void BM_LaunchOnLongLists(benchmark::State& state) {
+    constexpr size_t kListBytes = 1 << 20;
+    LaunchWorld world;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    auto launchOnce = [&world] {
+        world.resetEngine();
+        LaunchWorld::launch(false);
+    };
+    std::set<std::string> keys;
+    {
+        testsupport::TempDir firstRun("bench-lists-keys");
+        store.open(firstRun.path());
+        keys = testsupport::keysReadBy(launchOnce);
+        store.setBool("hasRun", true);
+        game::LevelDataStore::setCurrentLevel(30);
+        keys.merge(testsupport::keysReadBy(launchOnce));
+        LaunchWorld::endLaunch();
+    }
+    const std::string list = testsupport::longList("2147483647", kListBytes);
+
+    timeLaunches(state, world, [&store, &keys, &list] {
+        engine::SettingsStore::Batch batch(store);
+        for (const std::string& key : keys) store.setString(key, list);
+    });
+    state.counters["keys"] = static_cast<double>(keys.size());
+}
+BENCHMARK(BM_LaunchOnLongLists)->Unit(benchmark::kMillisecond);
 
 }  // namespace

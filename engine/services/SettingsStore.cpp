@@ -2,12 +2,16 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
@@ -75,6 +79,42 @@ bool parseReal(const std::string& s, double* out) {
     return ec == std::errc() && ptr == end && std::isfinite(*out);
 }
 
+// The URI that opens `path` as a file no one changes while it is open: no lock, no WAL index
+// beside it, so a read-only folder does not stop the read.
+std::string unchangedFileUri(const std::string& path) {
+    std::string uri = "file:";
+    char escaped[4];
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Where each piece of `text` between `separator`s starts, and its length; "" is one piece.
+std::vector<std::pair<size_t, size_t>> cutAt(const std::string& text, char separator) {
+    std::vector<std::pair<size_t, size_t>> pieces;
+    size_t start = 0;
+    for (size_t at = text.find(separator); at != std::string::npos; at = text.find(separator, start)) {
+        pieces.emplace_back(start, at - start);
+        start = at + 1;
+    }
+    pieces.emplace_back(start, text.size() - start);
+    return pieces;
+}
+
+std::vector<std::string> piecesOf(const std::string& text, const std::vector<std::pair<size_t, size_t>>& pieces,
+                                  size_t maxItems) {
+    std::vector<std::string> list;
+    list.reserve(std::min(maxItems, pieces.size()));
+    for (size_t i = 0; i < pieces.size() && i < maxItems; ++i) list.push_back(text.substr(pieces[i].first, pieces[i].second));
+    return list;
+}
+
 bool primaryIs(int rc, int code) { return (rc & 0xff) == code; }
 
 // Failures of a write that come from the file's place rather than from its content: the file
@@ -127,18 +167,20 @@ void SettingsStore::openLocked(const std::string& folder) {
     OpenResult result = openDatabaseLocked();
     if (result == OpenResult::Damaged) {
         const std::string why = failure_;
-        if (quarantineLocked()) {
-            EngineLog::instance().write("store " + path_ + ": " + why + "; moved aside as " + path_ +
-                                        ".broken, a new store starts empty");
+        if (const std::string copy = quarantineLocked(); !copy.empty()) {
+            EngineLog::instance().write("store " + path_ + ": " + why + "; moved aside as " + copy +
+                                        ", a new store starts empty");
             result = openDatabaseLocked();
         } else {
             failure_ = why + ", and it could not be moved aside";
         }
     }
+    // A file another connection holds locked may change under a read that takes no lock.
+    if (result == OpenResult::Failed && isUnwritable(failureCode_)) result = openUnchangedLocked();
     if (result == OpenResult::ReadOnly) {
         // What the file holds is still read; nothing written from now on can be kept.
         closeDatabaseLocked();
-        reportUnwritableLocked(failure_);
+        reportUnwritableLocked(failure_, "the game goes on from what it holds, new progress");
     } else if (result != OpenResult::Ok) {
         // Memory only: the game still runs, nothing it writes is kept.
         closeDatabaseLocked();
@@ -147,18 +189,40 @@ void SettingsStore::openLocked(const std::string& folder) {
     }
 }
 
-void SettingsStore::reportUnwritableLocked(const std::string& why) {
-    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why +
-                                                                     "); progress is kept in memory only");
+void SettingsStore::reportUnwritableLocked(const std::string& why, const char* kept) {
+    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why + "); " +
+                                                                     kept + " is kept in memory only");
 }
 
-SettingsStore::OpenResult SettingsStore::openDatabaseLocked() {
+SettingsStore::OpenResult SettingsStore::openUnchangedLocked() {
+    // A folder the game may not write cannot hold the WAL index a normal read needs, so the
+    // file is read as a file nobody changes. That misses writes still waiting in a WAL file
+    // the last run left, but keeps everything up to its last checkpoint, which a clean exit
+    // makes complete.
+    const std::string why = failure_;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::path(path_), ec)) return OpenResult::Failed;
+    const OpenResult result = openDatabaseLocked(kOpenUnchanged);
+    if (result != OpenResult::ReadOnly) {
+        closeDatabaseLocked();
+        cache_.clear();
+    }
+    failure_ = why;
+    return result == OpenResult::ReadOnly ? result : OpenResult::Failed;
+}
+
+SettingsStore::OpenResult SettingsStore::openDatabaseLocked(OpenMode mode) {
     cache_.clear();  // rows read from a file that then proved damaged are not kept
     failure_.clear();
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    failureCode_ = SQLITE_OK;
+    const bool unchanged = mode == kOpenUnchanged;
+    int rc = sqlite3_open_v2(unchanged ? unchangedFileUri(path_).c_str() : path_.c_str(), &db_,
+                             unchanged ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                             nullptr);
     // `reason` "" takes the connection's own message.
     auto fail = [this](int code, const char* reason = "") {
         failure_ = *reason ? reason : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
+        failureCode_ = code;
         closeDatabaseLocked();
         return primaryIs(code, SQLITE_NOTADB) || primaryIs(code, SQLITE_CORRUPT) ? OpenResult::Damaged
                                                                                  : OpenResult::Failed;
@@ -229,20 +293,48 @@ int SettingsStore::probeWriteLocked() {
     return rc;
 }
 
-bool SettingsStore::quarantineLocked() {
-    // Kept rather than deleted, so that a damaged store can still be looked at.
+std::string SettingsStore::quarantineLocked() {
+    // Kept rather than deleted, so that a damaged store can still be looked at. Each copy gets
+    // a number of its own, above every copy still there ("settings.sqlite.broken" is the
+    // first), and only the newest few are kept.
+    const fs::path file(path_);
+    const std::string stem = file.filename().string() + ".broken";
+    std::vector<uint64_t> numbers;
     std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, stem.size(), stem) != 0) continue;
+        std::string_view rest = std::string_view(name).substr(stem.size());
+        uint64_t number = 1;
+        if (!rest.empty()) {
+            if (rest.front() != '.') continue;
+            rest.remove_prefix(1);
+            auto [ptr, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+            if (error != std::errc() || ptr != rest.data() + rest.size() || number < 2 || number > UINT32_MAX) continue;
+        }
+        numbers.push_back(number);
+    }
+    std::sort(numbers.begin(), numbers.end());
+    auto copyName = [this](uint64_t number) {
+        return path_ + ".broken" + (number > 1 ? "." + std::to_string(number) : std::string());
+    };
+    const uint64_t next = numbers.empty() ? 1 : numbers.back() + 1;
+    for (size_t i = 0; i + kKeptBrokenCopies <= numbers.size(); ++i) {
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(fs::path(copyName(numbers[i]) + suffix), ec);
+    }
+
+    const std::string target = copyName(next);
     bool moved = true;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         fs::path from = path_ + suffix;
         if (!fs::exists(from, ec)) continue;
-        fs::rename(from, fs::path(path_ + ".broken" + suffix), ec);
+        fs::rename(from, fs::path(target + suffix), ec);
         if (ec) {
             fs::remove(from, ec);
             if (ec) moved = false;
         }
     }
-    return moved;
+    return moved ? target : std::string();
 }
 
 int SettingsStore::loadLocked() {
@@ -327,17 +419,40 @@ const SettingsStore::Value* SettingsStore::findLocked(const std::string& key) co
     return it == cache_.end() ? nullptr : &it->second;
 }
 
-int SettingsStore::intOf(const Value& value, int defaultValue) const {
+const SettingsStore::TextNumbers& SettingsStore::numbersOf(const Value& value) const {
+    if (!value.numbers) {
+        TextNumbers numbers;
+        int64_t integer = 0;
+        double real = 0;
+        if (parseInteger(value.text, &integer)) numbers.integer = integer;
+        if (parseReal(value.text, &real)) numbers.real = real;
+        value.numbers = numbers;
+    }
+    return *value.numbers;
+}
+
+void SettingsStore::reportNoNumber(const std::string& key, const Value& value) const {
+    const TextNumbers& numbers = numbersOf(value);
+    if (numbers.reported) return;
+    value.numbers->reported = true;
+    constexpr size_t kShown = 40;
+    const std::string shown = value.text.size() <= kShown
+                                  ? value.text
+                                  : value.text.substr(0, kShown) + "... (" + std::to_string(value.text.size()) + " bytes)";
+    EngineLog::instance().write("store: \"" + key + "\" holds \"" + shown + "\", which is no number; its default is read");
+}
+
+int SettingsStore::intOf(const std::string& key, const Value& value, int defaultValue) const {
     int out = defaultValue;
     switch (value.type) {
         case Type::Int:
         case Type::Bool: return clampToInt(value.number);
         case Type::Double: return truncateToInt(value.real, &out) ? out : defaultValue;
         case Type::String: {
-            int64_t integer = 0;
-            double real = 0;
-            if (parseInteger(value.text, &integer)) return clampToInt(integer);
-            if (parseReal(value.text, &real) && truncateToInt(real, &out)) return out;
+            const TextNumbers& numbers = numbersOf(value);
+            if (numbers.integer) return clampToInt(*numbers.integer);
+            if (numbers.real && truncateToInt(*numbers.real, &out)) return out;
+            reportNoNumber(key, value);
             return defaultValue;
         }
     }
@@ -348,7 +463,7 @@ int SettingsStore::getInt(const std::string& key, int defaultValue) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     const Value* value = findLocked(key);
-    return value ? intOf(*value, defaultValue) : defaultValue;
+    return value ? intOf(key, *value, defaultValue) : defaultValue;
 }
 
 bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
@@ -363,8 +478,10 @@ bool SettingsStore::getBool(const std::string& key, bool defaultValue) {
         case Type::String: {
             if (value->text == "true") return true;
             if (value->text == "false") return false;
-            double real = 0;
-            return parseReal(value->text, &real) ? real != 0.0 : defaultValue;
+            const TextNumbers& numbers = numbersOf(*value);
+            if (numbers.real) return *numbers.real != 0.0;
+            reportNoNumber(key, *value);
+            return defaultValue;
         }
     }
     return defaultValue;
@@ -380,8 +497,10 @@ double SettingsStore::getDouble(const std::string& key, double defaultValue) {
         case Type::Bool: return static_cast<double>(value->number);
         case Type::Double: return value->real;
         case Type::String: {
-            double real = 0;
-            return parseReal(value->text, &real) ? real : defaultValue;
+            const TextNumbers& numbers = numbersOf(*value);
+            if (numbers.real) return *numbers.real;
+            reportNoNumber(key, *value);
+            return defaultValue;
         }
     }
     return defaultValue;
@@ -391,21 +510,39 @@ std::string SettingsStore::getString(const std::string& key, const std::string& 
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     const Value* value = findLocked(key);
-    if (!value) return defaultValue;
+    return value ? textOf(*value, defaultValue) : defaultValue;
+}
+
+std::string SettingsStore::textOf(const Value& value, const std::string& defaultValue) {
     char buffer[64];
-    switch (value->type) {
+    switch (value.type) {
         case Type::Int:
         case Type::Bool: {
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value->number);
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.number);
             return ec == std::errc() ? std::string(buffer, end) : defaultValue;
         }
         case Type::Double: {
-            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value->real);
+            auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value.real);
             return ec == std::errc() ? std::string(buffer, end) : defaultValue;
         }
-        case Type::String: return value->text;
+        case Type::String: return value.text;
     }
     return defaultValue;
+}
+
+std::vector<std::string> SettingsStore::getList(const std::string& key, char separator, size_t maxItems) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ensureOpenLocked();
+    const Value* value = findLocked(key);
+    if (!value || value->type != Type::String) {
+        // A number's text is short: cut at once.
+        const std::string text = value ? textOf(*value, "") : "";
+        return piecesOf(text, cutAt(text, separator), maxItems);
+    }
+    if (!value->pieces || value->pieces->separator != separator) {
+        value->pieces = TextPieces{separator, cutAt(value->text, separator)};
+    }
+    return piecesOf(value->text, value->pieces->pieces, maxItems);
 }
 
 bool SettingsStore::writeLocked(const std::string& key, Value value) {
@@ -532,7 +669,7 @@ int SettingsStore::increment(const std::string& key, int delta, bool* durable) {
     std::lock_guard<std::mutex> lock(mutex_);
     ensureOpenLocked();
     const Value* current = findLocked(key);
-    int64_t base = current ? intOf(*current, 0) : 0;
+    int64_t base = current ? intOf(key, *current, 0) : 0;
     Value v;
     v.type = Type::Int;
     v.number = clampToInt(base + delta);

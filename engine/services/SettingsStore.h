@@ -22,15 +22,20 @@
 //   getBool    non-zero numbers are true (NaN gives the default); string: "true", "false" or a
 //              number, else the default.
 //   getString  string: the text; numbers: their decimal form (a bool is "0" or "1").
-// A bool is stored as the int 0 or 1 with type bool.
+//   getList    the getString text cut at a separator.
+// A bool is stored as the int 0 or 1 with type bool. What a read makes of a text (its number,
+// its pieces) is worked out once per write and kept with the value, so a long text costs its
+// length once, not at every read; a text a number read cannot use is logged once per write,
+// with its key.
 //
 // open(folder) chooses the folder (tests use a temporary one); any call while closed opens
 // the writable folder of FileUtils. A file that is not a database, is damaged, or holds a
 // "settings" table the store's own writes do not fit (a column missing, a view, no unique key,
-// a column that needs a value the store never gives) is moved aside as
-// "settings.sqlite.broken" and the store starts empty. A file that can be read but not written
-// (read-only) keeps what it holds for reading; when no database can be used at all (the folder
-// is read-only, the file is locked), the store starts empty. Either way it keeps working in
+// a column that needs a value the store never gives) is moved aside and the store starts empty:
+// the first copy is "settings.sqlite.broken", later ones "settings.sqlite.broken.2", ".3"...,
+// each above the highest still there, and only the newest kKeptBrokenCopies stay. A file that can be read but not written
+// (the file or its folder is read-only) keeps what it holds for reading; when no database can
+// be used at all (no file in a read-only folder, the file is locked), the store starts empty. Either way it keeps working in
 // memory, and writes answer false. Each of these goes to EngineLog: a file moved aside every
 // time, a store that cannot be written once per path (also when a write fails later on).
 //
@@ -40,8 +45,11 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -51,6 +59,8 @@ namespace engine {
 class SettingsStore {
 public:
     static constexpr const char* kFileName = "settings.sqlite";
+    // Damaged files moved aside that are kept; a newer one drops the oldest.
+    static constexpr size_t kKeptBrokenCopies = 5;
 
     static SettingsStore& instance();
     ~SettingsStore();
@@ -67,6 +77,9 @@ public:
     bool getBool(const std::string& key, bool defaultValue = false);
     double getDouble(const std::string& key, double defaultValue = 0.0);
     std::string getString(const std::string& key, const std::string& defaultValue = "");
+    // The getString text of `key` ("" when missing) cut at every `separator`, empty pieces kept
+    // ("" gives one empty piece), at most the first `maxItems` pieces.
+    std::vector<std::string> getList(const std::string& key, char separator, size_t maxItems);
 
     bool setInt(const std::string& key, int value);
     bool setBool(const std::string& key, bool value);
@@ -125,33 +138,57 @@ public:
 
 private:
     enum class Type { Int, Bool, Double, String };
+    // A String value read as a number.
+    struct TextNumbers {
+        std::optional<int64_t> integer;
+        std::optional<double> real;  // finite
+        bool reported = false;       // the log said it is no number
+    };
+    // A String value cut at `separator`: where each piece starts and how long it is.
+    struct TextPieces {
+        char separator = 0;
+        std::vector<std::pair<size_t, size_t>> pieces;
+    };
     struct Value {
         Type type = Type::Int;
         int64_t number = 0;  // Int and Bool
         double real = 0.0;   // Double
         std::string text;    // String
+        // Made by the first read that needs them; a write replaces the whole value.
+        mutable std::optional<TextNumbers> numbers;
+        mutable std::optional<TextPieces> pieces;
     };
     // Damaged: not a database, broken pages, or a table that does not fit; moved aside.
     // ReadOnly: read, but no write can be kept. Failed: no database could be used.
     enum class OpenResult { Ok, Damaged, ReadOnly, Failed };
+    // Normal: read and write, made when missing. Unchanged: read only, as a file no one changes.
+    enum OpenMode { kOpenNormal, kOpenUnchanged };
 
     SettingsStore() = default;
     void ensureOpenLocked();
     void openLocked(const std::string& folder);
-    OpenResult openDatabaseLocked();
-    bool quarantineLocked();
+    OpenResult openDatabaseLocked(OpenMode mode = kOpenNormal);
+    OpenResult openUnchangedLocked();  // after a failed normal open: ReadOnly or Failed
+    // The name the damaged file was moved to, "" when it could not be moved.
+    std::string quarantineLocked();
     int probeWriteLocked();  // SQLite result code, SQLITE_DONE when the game's write fits
-    void reportUnwritableLocked(const std::string& why);
+    // `kept`: what stays in memory.
+    void reportUnwritableLocked(const std::string& why, const char* kept = "progress");
     void closeDatabaseLocked();
     int loadLocked();  // SQLite result code, SQLITE_DONE when every row was read
     bool writeLocked(const std::string& key, Value value);
     const Value* findLocked(const std::string& key) const;
-    int intOf(const Value& value, int defaultValue) const;
+    int intOf(const std::string& key, const Value& value, int defaultValue) const;
+    const TextNumbers& numbersOf(const Value& value) const;
+    static std::string textOf(const Value& value, const std::string& defaultValue);
+    // Logs, once per write, that the text of `key` was read as a number and is none.
+    void reportNoNumber(const std::string& key, const Value& value) const;
 
     mutable std::mutex mutex_;
     bool open_ = false;
     std::string path_;
     std::string failure_;  // why the last open did not give a usable database
+    int failureCode_ = 0;  // and its SQLite result code
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;

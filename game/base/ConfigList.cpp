@@ -22,10 +22,9 @@ int leadingInt(const std::string& text) {
     return clampToInt(negative ? -value : value);
 }
 
-std::vector<int> loadConfigList(const char* key, size_t minSize) {
+std::vector<int> loadConfigList(const char* key, size_t minSize, size_t maxSize) {
     std::vector<int> values;
-    const std::vector<std::string> parts =
-        splitString(engine::SettingsStore::instance().getString(key, ""), kListSeparator, false);
+    const std::vector<std::string> parts = engine::SettingsStore::instance().getList(key, kListSeparator[0], maxSize);
     if (parts.size() >= 2) {
         for (const std::string& part : parts) values.push_back(leadingInt(part));
     }

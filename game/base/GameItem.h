@@ -56,6 +56,8 @@ enum class GameItem : int32_t {
 inline constexpr int kGameItemCount = 44;
 
 constexpr int itemNumber(GameItem item) { return static_cast<int>(item); }
+// One of the items above (GameItem::none is none).
+constexpr bool isGameItem(int number) { return number >= 0 && number < kGameItemCount; }
 constexpr GameItem gameItem(int number) { return static_cast<GameItem>(number); }
 
 // A reward: an item and its amount. Passed packed in 64 bits, the item in the low half.

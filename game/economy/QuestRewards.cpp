@@ -5,32 +5,56 @@
 #include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
 #include "game/base/ConfigList.h"
+#include "game/base/CountMath.h"
 #include "game/economy/ItemInventory.h"
 
 namespace game {
 
 namespace {
 
-std::vector<int> storedPairs() { return loadConfigList(QuestRewards::kUnpaidKey, 0); }
+// Adds `reward` to the held reward of its item; false when none is held.
+bool addToHeld(std::vector<Item>& held, Item reward) {
+    for (Item& h : held) {
+        if (h.item != reward.item) continue;
+        h.amount = saturatedSum(h.amount, reward.amount);
+        return true;
+    }
+    return false;
+}
 
 }  // namespace
 
 std::vector<Item> QuestRewards::unpaid() {
-    const std::vector<int> values = storedPairs();
+    const std::vector<int> values = loadConfigList(kUnpaidKey, 0, 2 * kMaxHeld);
     std::vector<Item> rewards;
     for (size_t i = 0; i + 1 < values.size(); i += 2) {
-        if (values[i] < 0 || values[i + 1] < 1) continue;
+        if (!isGameItem(values[i]) || values[i + 1] < 1) continue;
         rewards.push_back(Item{gameItem(values[i]), values[i + 1]});
     }
     return rewards;
 }
 
 void QuestRewards::add(Item reward) {
-    std::vector<int> values = storedPairs();
-    // A damaged odd count would pair this reward's amount with the wrong item.
-    if (values.size() % 2 != 0) values.pop_back();
-    values.push_back(itemNumber(reward.item));
-    values.push_back(reward.amount);
+    if (!isGameItem(itemNumber(reward.item)) || reward.amount < 1) return;
+    std::vector<Item> held = unpaid();
+    if (held.size() >= kMaxHeld) {
+        // One reward per item: then there is room, or the item is held already.
+        std::vector<Item> merged;
+        for (const Item& h : held) {
+            if (!addToHeld(merged, h)) merged.push_back(h);
+        }
+        held.swap(merged);
+    }
+    if (held.size() >= kMaxHeld) {
+        addToHeld(held, reward);
+    } else {
+        held.push_back(reward);
+    }
+    std::vector<int> values;
+    for (const Item& h : held) {
+        values.push_back(itemNumber(h.item));
+        values.push_back(h.amount);
+    }
     saveConfigList(kUnpaidKey, values);
 }
 

@@ -7,7 +7,10 @@
 // grants every reward held and removes them in one transaction. A launch that finds rewards
 // held grants them the same way, so a kill at any moment leaves a reward either held or paid.
 //
-// Stored: "quest_rewards_unpaid", item number and amount pairs joined by "*" (a config list).
+// Stored: "quest_rewards_unpaid", item number and amount pairs joined by "*" (a config list),
+// at most kMaxHeld pairs: a reward that would pass them is added to one held of its item, so
+// that a run of quests completed at once is still paid whole.
+#include <cstddef>
 #include <vector>
 
 #include "game/base/GameItem.h"
@@ -17,9 +20,11 @@ namespace game {
 class QuestRewards {
 public:
     static constexpr const char* kUnpaidKey = "quest_rewards_unpaid";
+    // One of each item: full, the held rewards always include the item of the next one.
+    static constexpr size_t kMaxHeld = kGameItemCount;
 
-    // The rewards held, in the order their quests ended; damaged pairs (an amount below 1, a
-    // negative item) are left out.
+    // The rewards held, in the order their quests ended; damaged pairs (an amount below 1, no
+    // game item) are left out, and pairs past kMaxHeld are not read.
     static std::vector<Item> unpaid();
     // Holds one more reward (inside the caller's transaction when there is one).
     static void add(Item reward);

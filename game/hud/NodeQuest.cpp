@@ -61,7 +61,9 @@ int drawTarget(int target, bool running) {
 int nextTargetOf(bool consume, bool running) {
     std::srand(NodeQuest::targetSeed ? NodeQuest::targetSeed() : processClockSeed());
     int r = getStoredInt(NodeQuest::kNextTargetKey, 0);
-    if (r == 0) {
+    // A stored target below the smallest draw is damage: read as none drawn, so that a quest
+    // of target 0 or below, which would pay without progress, is never started.
+    if (r < kFirstTarget) {
         r = drawTarget(NodeQuest::targetCount(), running);
         setStoredInt(NodeQuest::kNextTargetKey, r);
     }

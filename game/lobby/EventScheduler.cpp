@@ -34,7 +34,9 @@ void resetRun(const FeatureDescriptor& d) {
 }
 
 std::vector<std::string> storedRunCounts() {
-    std::vector<std::string> parts = splitString(engine::SettingsStore::instance().getString(EventScheduler::kRunCountsKey, ""), "*", false);
+    // Entries past the last type are no run count of ours.
+    std::vector<std::string> parts = engine::SettingsStore::instance().getList(
+        EventScheduler::kRunCountsKey, kListSeparator[0], static_cast<size_t>(EventScheduler::kTypeCount));
     if (parts.size() == 1 && parts[0].empty()) parts.clear();
     return parts;
 }

@@ -5,7 +5,8 @@
 // balances how often each type has run.
 //
 // Stored: "activities_valid", the run counts of the types joined by "*" (missing or empty
-// entries count as 0; every write produces one entry per type). Each event keeps its own
+// entries count as 0, entries past the last type are not read; every write produces one entry
+// per type). Each event keeps its own
 // end time (TimedEventEnd); the scheduler writes a new end and then resets the event.
 //
 // The start table is the registered features that have a run end, in registration order.

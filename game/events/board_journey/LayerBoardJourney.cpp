@@ -26,7 +26,7 @@ void ensureLoaded() {
 
 }  // namespace
 
-void LayerBoardJourney::loadConfig() { configs = loadConfigList(kConfigKey, kConfigSlots); }
+void LayerBoardJourney::loadConfig() { configs = loadConfigList(kConfigKey, kConfigSlots, kConfigSlots); }
 
 void LayerBoardJourney::saveConfig() { saveConfigList(kConfigKey, configs); }
 

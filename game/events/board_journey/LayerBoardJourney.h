@@ -5,8 +5,8 @@
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and its mark (never due yet).
 //
-// Stored: "asiajourney_config", the record's slots as decimal values joined by "*" (at least
-// 32 slots; slot 1 the dice in hand, slot 6 the end of the super-dice boost).
+// Stored: "asiajourney_config", the record's slots as decimal values joined by "*" (32 slots,
+// more are not read; slot 1 the dice in hand, slot 6 the end of the super-dice boost).
 #include <vector>
 
 #include "engine/core/Scene.h"

@@ -31,7 +31,7 @@ void ensureLoaded() {
 
 }  // namespace
 
-void LayerFlowerSale::loadConfig() { configs = loadConfigList(kConfigKey, kConfigSlots); }
+void LayerFlowerSale::loadConfig() { configs = loadConfigList(kConfigKey, kConfigSlots, kConfigSlots); }
 
 void LayerFlowerSale::saveConfig() { saveConfigList(kConfigKey, configs); }
 

@@ -6,7 +6,7 @@ namespace game {
 
 std::vector<int> LayerMagicalSale::configs;
 
-void LayerMagicalSale::loadConfig() { configs = loadConfigList(kConfigKey, kConfigSlots); }
+void LayerMagicalSale::loadConfig() { configs = loadConfigList(kConfigKey, kConfigSlots, kConfigSlots); }
 
 void LayerMagicalSale::saveConfig() { saveConfigList(kConfigKey, configs); }
 

@@ -13,11 +13,13 @@
 #include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/WithoutRoot.h"
 
 namespace {
 
 using engine::EngineLog;
 using engine::SettingsStore;
+using testsupport::WithoutRoot;
 
 constexpr const char* kMovedAside = "moved aside as";
 constexpr const char* kUnwritable = "cannot be written";
@@ -27,23 +29,6 @@ size_t logLinesWith(const std::string& text) {
     for (const std::string& line : EngineLog::instance().lines()) n += line.find(text) != std::string::npos;
     return n;
 }
-
-// Without root's right to write anywhere for the scope, so that file modes count.
-class WithoutRoot {
-public:
-    WithoutRoot() : wasRoot_(geteuid() == 0) {
-        if (wasRoot_ && seteuid(kNobody) != 0) wasRoot_ = false;
-    }
-    ~WithoutRoot() {
-        if (wasRoot_ && seteuid(0) != 0) std::perror("seteuid");
-    }
-    WithoutRoot(const WithoutRoot&) = delete;
-    WithoutRoot& operator=(const WithoutRoot&) = delete;
-
-private:
-    static constexpr uid_t kNobody = 65534;
-    bool wasRoot_;
-};
 
 class SettingsStoreShapeTest : public ::testing::Test {
 protected:
@@ -127,7 +112,8 @@ TEST_F(SettingsStoreShapeTest, ATableOfAnotherShapeIsMovedAsideAndAFreshStoreSta
 }
 
 // A file or folder the game may not write: what the file holds is read, every write stays in
-// memory, and the log says so once however often the game writes.
+// memory, and the log says so once however often the game writes. The store runs as "nobody",
+// since root would write the folder whatever its mode.
 TEST_F(SettingsStoreShapeTest, AStoreThatCannotBeWrittenRunsInMemoryAndIsReportedOnce) {
     struct Case {
         const char* what;
@@ -139,10 +125,9 @@ TEST_F(SettingsStoreShapeTest, AStoreThatCannotBeWrittenRunsInMemoryAndIsReporte
     const Case cases[] = {
         {"read-only file", true, 0444, 0777, 7},
         {"read-only folder, no file yet", false, 0, 0555, -1},
-        // The file keeps its journal beside it, which a read-only folder cannot hold: not even
-        // a read gets through.
-        {"read-only folder", true, 0644, 0555, -1},
-        {"read-only folder and file", true, 0444, 0555, -1},
+        // The WAL index a normal read keeps beside the file cannot be made there.
+        {"read-only folder", true, 0644, 0555, 7},
+        {"read-only folder and file", true, 0444, 0555, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -158,6 +143,7 @@ TEST_F(SettingsStoreShapeTest, AStoreThatCannotBeWrittenRunsInMemoryAndIsReporte
         chmod(dir.path().c_str(), c.folderMode);
         {
             WithoutRoot unprivileged;
+            ASSERT_EQ(WithoutRoot::canWrite(dir.path()), c.folderMode == 0777) << "file modes must count";
             EXPECT_FALSE(store.open(dir.path()));
             EXPECT_TRUE(store.isOpen());
             EXPECT_FALSE(store.isPersistent());
@@ -169,6 +155,7 @@ TEST_F(SettingsStoreShapeTest, AStoreThatCannotBeWrittenRunsInMemoryAndIsReporte
         }
         chmod(dir.path().c_str(), 0700);
         EXPECT_EQ(logLinesWith(kUnwritable), 1u);
+        EXPECT_EQ(logLinesWith("the game goes on from what it holds"), c.withFile ? 1u : 0u);
         EXPECT_EQ(logLinesWith(kMovedAside), 0u);
         EXPECT_NE(access(broken().c_str(), F_OK), 0);
         if (c.withFile) {

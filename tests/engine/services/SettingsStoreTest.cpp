@@ -138,6 +138,42 @@ TEST_F(SettingsStoreTest, CrossTypeReadsBeforeAndAfterReopen) {
     }
 }
 
+// What a read made of a text is kept only until the next write of that key.
+TEST_F(SettingsStoreTest, ListsAreCutAtTheSeparatorAndEveryWriteIsReadAnew) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void(SettingsStore&)> write;
+        char separator;
+        size_t maxItems;
+        List pieces;
+    };
+    const std::vector<Case> cases = {
+        {"missing", [](SettingsStore& s) { s.remove("list"); }, '*', 9, {""}},
+        {"empty pieces kept", [](SettingsStore& s) { s.setString("list", "a**b*"); }, '*', 9, {"a", "", "b", ""}},
+        {"the first pieces only", [](SettingsStore& s) { s.setString("list", "1*2*3*4"); }, '*', 2, {"1", "2"}},
+        {"another separator", [](SettingsStore& s) { s.setString("list", "1*2#3"); }, '#', 9, {"1*2", "3"}},
+        {"an int", [](SettingsStore& s) { s.setInt("list", -45); }, '*', 9, {"-45"}},
+        {"nothing asked", [](SettingsStore& s) { s.setString("list", "1*2"); }, '*', 0, {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        row.write(store);
+        EXPECT_EQ(store.getList("list", row.separator, row.maxItems), row.pieces);
+        EXPECT_EQ(store.getList("list", row.separator, row.maxItems), row.pieces);
+    }
+    store.setString("list", "7*8");
+    EXPECT_EQ(store.getList("list", '*', 9), (List{"7", "8"}));
+    EXPECT_EQ(store.getList("list", '#', 9), (List{"7*8"}));
+    EXPECT_EQ(store.getInt("list", -1), -1);
+    store.setString("list", "9");
+    EXPECT_EQ(store.getList("list", '*', 9), (List{"9"}));
+    EXPECT_EQ(store.getInt("list", -1), 9);
+    EXPECT_EQ(store.increment("list", 1), 10);
+    store.setString("list", "x");
+    EXPECT_EQ(store.getInt("list", -1), -1);
+}
+
 TEST_F(SettingsStoreTest, OneRowPerKeyInAWalFileAndTheLastTypeWins) {
     store.setDouble("end", 1.5);
     store.setInt("end", 5);
@@ -308,6 +344,33 @@ TEST_F(SettingsStoreTest, DamagedFileIsMovedAsideAndTheStoreStartsEmpty) {
         ASSERT_TRUE(store.open(dir.path()));
         EXPECT_EQ(store.getInt("after"), 1);
         store.close();
+    }
+}
+
+// Every damaged file keeps a copy of its own, so a second damage does not erase the first copy;
+// past the limit the oldest copies go first.
+TEST_F(SettingsStoreTest, EachDamagedFileIsKeptUnderItsOwnNameAndOnlyTheNewestStay) {
+    const size_t damages = SettingsStore::kKeptBrokenCopies + 2;
+    auto copyName = [](size_t number) {
+        return "settings.sqlite.broken" + (number > 1 ? numbered(".", static_cast<long>(number)) : std::string());
+    };
+    auto content = [](size_t number) { return numbered("damaged store number ", static_cast<long>(number)); };
+    for (size_t n = 1; n <= damages; ++n) {
+        SCOPED_TRACE(n);
+        store.close();
+        ASSERT_TRUE(dir.write("settings.sqlite", content(n)));
+        engine::EngineLog::instance().clear();
+        ASSERT_TRUE(store.open(dir.path()));
+        EXPECT_EQ(dir.read(copyName(n)), content(n));
+        EXPECT_TRUE(engine::EngineLog::instance().contains("moved aside as " + dir.file(copyName(n)) + ","));
+    }
+    for (size_t n = 1; n <= damages; ++n) {
+        SCOPED_TRACE(n);
+        const bool kept = n + SettingsStore::kKeptBrokenCopies > damages;
+        EXPECT_EQ(access(dir.file(copyName(n)).c_str(), F_OK) == 0, kept);
+        if (kept) {
+            EXPECT_EQ(dir.read(copyName(n)), content(n));
+        }
     }
 }
 

@@ -20,6 +20,9 @@
 #include "game/app/GameStatics.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/ItemInventory.h"
+#include "game/economy/QuestRewards.h"
+#include "game/level/LevelDataStore.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/LayerLives.h"
 #include "game/lobby/SceneLobby.h"
@@ -31,6 +34,8 @@
 #include "game/popups/LayerLivesRefill.h"
 #include "game/popups/LayerSettings.h"
 #include "tests/game/play/PlayTestFixture.h"
+#include "tests/support/StoredListFlood.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -204,6 +209,69 @@ TEST_F(ExtremeStoreTest, TheGameRunsOnAStoreOfExtremeValuesInEveryKeyItReads) {
             store().close();
             store().open(settings_.path());
         }
+    }
+}
+
+// A launch on a store whose every key the game reads at launch (a first run, and an old
+// install's lobby) holds a list of 1 MiB. The game reads no more of a list than it keeps: the
+// held quest rewards grant at most one reward per held slot, no stored list it writes back is
+// long, and no key it writes names something that is no game item.
+TEST_F(ExtremeStoreTest, ALaunchOnListsOf1MiBGrantsNoMoreThanTheGameHolds) {
+    constexpr size_t kListBytes = 1 << 20;
+    constexpr size_t kLongestWritten = 4096;
+    std::set<std::string> keys = testsupport::keysReadBy([this] { startProcess(); });
+    game::setStoredBool("hasRun", true);
+    game::LevelDataStore::setCurrentLevel(30);
+    keys.merge(testsupport::keysReadBy([this] { startProcess(); }));
+    ASSERT_TRUE(keys.count(game::QuestRewards::kUnpaidKey)) << "the launch pays rewards left unclaimed";
+
+    // A key named after an item whose number is no game item.
+    auto namesNoItem = [](const std::string& key) {
+        for (const char* prefix : {game::ItemInventory::kCountKeyPrefix, game::ItemInventory::kUnlimitedKeyPrefix}) {
+            const std::string p = prefix;
+            if (key.compare(0, p.size(), p) != 0 || key.size() == p.size()) continue;
+            const std::optional<long long> number = asInteger(key.substr(p.size()));
+            if (number && (*number < 0 || *number >= game::kGameItemCount)) return true;
+        }
+        return false;
+    };
+    struct Case {
+        const char* entry;
+        int plusFiveBubbles;  // the count after the launch
+    };
+    // Item 1 with an amount of 1 in every pair: one plus-five reward per held slot, on the
+    // default count (its own key holds a list too, which reads as no count).
+    const Case cases[] = {{"2147483647", game::ItemInventory::kDefaultCount},
+                          {"1", game::ItemInventory::kDefaultCount + static_cast<int>(game::QuestRewards::kMaxHeld)},
+                          {"-1", game::ItemInventory::kDefaultCount}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        testsupport::TempDir folder("long-lists");
+        store().close();
+        ASSERT_TRUE(store().open(folder.path()));
+        const std::string list = testsupport::longList(c.entry, kListBytes);
+        {
+            engine::SettingsStore::Batch batch;
+            for (const std::string& key : keys) store().setString(key, list);
+        }
+
+        startProcess();
+
+        EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::plusFiveBubbles), c.plusFiveBubbles);
+        EXPECT_FALSE(store().hasKey(game::QuestRewards::kUnpaidKey));
+        store().close();
+        for (const std::string& key : testsupport::keysInStoreFile(folder.path())) {
+            EXPECT_FALSE(namesNoItem(key)) << key;
+        }
+        ASSERT_TRUE(store().open(folder.path()));
+        for (const std::string& key : keys) {
+            const std::string value = store().getString(key, "");
+            if (value != list) {
+                EXPECT_LE(value.size(), kLongestWritten) << key;
+            }
+        }
+        store().close();
+        store().open(settings_.path());
     }
 }
 

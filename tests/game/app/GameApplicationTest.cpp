@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/core/EngineLog.h"
 #include "engine/core/View.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
@@ -28,6 +30,7 @@
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/ScenePlay.h"
 #include "tests/game/app/AppTestFixture.h"
+#include "tests/support/WithoutRoot.h"
 
 namespace {
 
@@ -213,6 +216,40 @@ TEST_F(GameApplicationTest, AnOldStoreIsConvertedOnceAndStartsInTheLobby) {
     ASSERT_TRUE(launch());
     EXPECT_EQ(game::CoinCounter::count(), 123400);
     EXPECT_EQ(store().getInt("start_times"), 43);
+}
+
+// A store the game can read but not write (its folder is read-only) is played on as it is: a
+// level-30 player comes back to the lobby at level 30, not to level 1 and the first tutorial,
+// and what the game writes stays in memory. The store is opened as "nobody", since root would
+// write the folder whatever its mode; the connection is closed once read, so the launch runs on
+// the copy alone.
+TEST_F(GameApplicationTest, AStoreInAReadOnlyFolderKeepsItsProgress) {
+    oldInstall(12, 40);
+    game::setStoredInt("goldCount", 321);
+    game::setStoredBool("100x_coins", true);
+    game::LevelDataStore::setCurrentLevel(30);
+    store().close();
+    chmod(storeDir.path().c_str(), 0555);
+    {
+        testsupport::WithoutRoot unprivileged;
+        ASSERT_FALSE(testsupport::WithoutRoot::canWrite(storeDir.path())) << "file modes must count";
+        engine::EngineLog::instance().clear();
+        EXPECT_FALSE(store().open(storeDir.path()));
+    }
+    chmod(storeDir.path().c_str(), 0700);
+    EXPECT_TRUE(engine::EngineLog::instance().contains("cannot be written"));
+
+    ASSERT_TRUE(launch());
+
+    EXPECT_EQ(game::LevelDataStore::currentLevel(), 30);
+    EXPECT_EQ(runningScene(), game::SceneLobby::kSceneName);
+    EXPECT_EQ(game::CoinCounter::count(), 321);
+    EXPECT_EQ(store().getInt("start_times"), 13);
+    EXPECT_FALSE(store().isPersistent());
+    // Nothing of this run reached the file.
+    store().close();
+    ASSERT_TRUE(store().open(storeDir.path()));
+    EXPECT_EQ(store().getInt("start_times"), 12);
 }
 
 // A damaged launch count is counted from 0, and the top of the range stays there.

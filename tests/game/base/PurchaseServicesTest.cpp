@@ -35,6 +35,10 @@ TEST_F(PurchaseServicesTest, StoredListsNeedTwoPartsAndReadLeadingDigits) {
         store().setString("list_config", c.stored);
         EXPECT_EQ(game::loadConfigList("list_config", 4), c.loaded) << c.stored;
     }
+    // A list longer than its reader keeps is read up to its limit.
+    store().setString("list_config", "1*2*3*4*5");
+    EXPECT_EQ(game::loadConfigList("list_config", 2, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(game::loadConfigList("list_config", 4, 4), (std::vector<int>{1, 2, 3, 4}));
     game::saveConfigList("list_config", {3, -1, 0});
     EXPECT_EQ(store().getString("list_config"), "3*-1*0");
 }

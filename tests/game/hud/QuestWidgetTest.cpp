@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/economy/QuestRewards.h"
 #include "game/hud/NodeQuest.h"
 #include "game/play/LayerQuestReward.h"
@@ -198,6 +200,31 @@ TEST_F(QuestWidgetTest, ReachingTheTargetOnTheLastStepPaysTheQuest) {
     EXPECT_EQ(NodeQuest::currentCount(), 0);
 }
 
+// A damaged target drawn in advance reads as none drawn: the quest after the one completed
+// gets a target of the draw, and its reward needs progress.
+TEST_F(QuestWidgetTest, ADamagedNextTargetIsDrawnAnewAndPaysNothingWithoutProgress) {
+    const char* damaged[] = {"-5", "-1", "-9223372036854775808", "49"};
+    const int drawn[] = {80, 100, 130, 150, 200, 300, 400, 500, 600};
+    for (const char* next : damaged) {
+        SCOPED_TRACE(next);
+        storeQuest(49, 50);
+        store().setString(NodeQuest::kNextTargetKey, next);
+        NodeQuest::tempCount = 1;
+        NodeQuest* quest = bindQuest();
+        ASSERT_NE(quest, nullptr);
+        step(3.0);
+        ASSERT_NE(rewardPopup(), nullptr);
+        EXPECT_EQ(rewardPopup()->rewards().size(), 1u) << "only the quest that reached its target pays";
+        EXPECT_NE(std::find(std::begin(drawn), std::end(drawn), NodeQuest::targetCount()), std::end(drawn))
+            << NodeQuest::targetCount();
+        EXPECT_EQ(NodeQuest::currentCount(), 0);
+        rewardPopup()->claim();
+        step(3.0);
+        quest->layoutNode()->removeFromParent();
+        quest->removeFromParent();
+    }
+}
+
 // Pending progress that covers the rest of this quest and the whole next one: this quest is
 // completed without counting, its reward waits hidden in the popup, and the popup shows once
 // a later quest completes by counting.
@@ -339,6 +366,7 @@ TEST_F(QuestWidgetTest, DamagedHeldRewardsPayWhatReadsAndClearTheRest) {
     const Case cases[] = {
         {"14*2000", 2000}, {"14*2000*14*500", 2500}, {"14*-5*14*30", 30}, {"-1*70*14", 0},
         {"garbage", 0},    {"", 0},                  {"14*2000*14", 2000},
+        {"44*100*14*30", 30}, {"2147483647*5*14*30", 30},  // no game item
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -349,11 +377,35 @@ TEST_F(QuestWidgetTest, DamagedHeldRewardsPayWhatReadsAndClearTheRest) {
         EXPECT_FALSE(store().hasKey(QuestRewards::kUnpaidKey));
         QuestRewards::payLeftUnpaid();
         EXPECT_EQ(game::CoinCounter::count(), 100 + c.coins) << "paid once";
+        for (int number : {game::kGameItemCount, INT_MAX}) {
+            EXPECT_FALSE(store().hasKey(game::ItemInventory::countKey(game::gameItem(number)))) << number;
+        }
     }
     // A reward held after a damaged odd list keeps its own amount.
     store().setString(QuestRewards::kUnpaidKey, "14*2000*9");
     QuestRewards::add({GameItem::undo, 1});
     EXPECT_EQ(QuestRewards::unpaid(), (std::vector<game::Item>{{GameItem::coins, 2000}, {GameItem::undo, 1}}));
+}
+
+// Quests completed faster than claimed never hold more than kMaxHeld rewards, and lose none:
+// a reward past the limit is added to one held of its item.
+TEST_F(QuestWidgetTest, HeldRewardsStayWithinTheLimitAndKeepEveryAmount) {
+    const GameItem items[] = {GameItem::coins, GameItem::undo, GameItem::wildBubble};
+    const size_t added = 3 * QuestRewards::kMaxHeld;
+    int64_t expected[3] = {};
+    for (size_t i = 0; i < added; ++i) {
+        const int amount = static_cast<int>(i) + 1;
+        QuestRewards::add({items[i % 3], amount});
+        expected[i % 3] += amount;
+        ASSERT_LE(QuestRewards::unpaid().size(), QuestRewards::kMaxHeld);
+    }
+    QuestRewards::add({game::gameItem(game::kGameItemCount), 5});  // no game item: not held
+    QuestRewards::add({GameItem::undo, 0});
+    int64_t held[3] = {};
+    for (const game::Item& reward : QuestRewards::unpaid()) {
+        for (size_t k = 0; k < 3; ++k) held[k] += reward.item == items[k] ? reward.amount : 0;
+    }
+    for (size_t k = 0; k < 3; ++k) EXPECT_EQ(held[k], expected[k]) << game::itemNumber(items[k]);
 }
 
 TEST_F(QuestWidgetTest, BelowLevelTwentyTheQuestIsHiddenAndCollectsNothing) {

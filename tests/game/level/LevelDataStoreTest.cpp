@@ -1,6 +1,8 @@
 #include <climits>
 #include <functional>
+#include <string>
 
+#include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
 #include "tests/game/level/LevelTestFixture.h"
 #include "tests/support/TempDir.h"
@@ -23,6 +25,33 @@ TEST_F(LevelDataStoreTest, CurrentLevelIsTheStoredLevelClampedTo1Through3000) {
         setStoredLevel(c.stored);
         EXPECT_EQ(LevelDataStore::currentLevel(), c.current) << "stored " << c.stored;
     }
+}
+
+// A level stored as text that is no number plays level 1, and the log names the key and the
+// text once for each time it was written, however often the level is read.
+TEST_F(LevelDataStoreTest, ALevelStoredAsTextThatIsNoNumberIsLoggedOnceAndPlaysLevel1) {
+    auto linesNaming = [](const std::string& text) {
+        size_t n = 0;
+        for (const std::string& line : engine::EngineLog::instance().lines())
+            n += line.find("\"levelId\"") != std::string::npos && line.find(text) != std::string::npos;
+        return n;
+    };
+    const std::string damaged[] = {"level 30", "", "30*30", std::string(5000, '7') + "x"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 20));
+        engine::EngineLog::instance().clear();
+        engine::SettingsStore::instance().setString(LevelDataStore::kLevelKey, text);
+        for (int read = 0; read < 3; ++read) EXPECT_EQ(LevelDataStore::currentLevel(), 1);
+        EXPECT_EQ(linesNaming("\"" + text.substr(0, 20)), 1u);
+        engine::SettingsStore::instance().setString(LevelDataStore::kLevelKey, text);
+        EXPECT_EQ(LevelDataStore::currentLevel(), 1);
+        EXPECT_EQ(linesNaming("\"" + text.substr(0, 20)), 2u) << "a new write is read anew";
+    }
+    // Text that is a number is no damage.
+    engine::EngineLog::instance().clear();
+    engine::SettingsStore::instance().setString(LevelDataStore::kLevelKey, " 30 ");
+    EXPECT_EQ(LevelDataStore::currentLevel(), 30);
+    EXPECT_EQ(linesNaming(""), 0u);
 }
 
 TEST_F(LevelDataStoreTest, SetCurrentLevelStoresTheValueUnclamped) {
