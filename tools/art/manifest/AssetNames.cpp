@@ -217,9 +217,11 @@ AssetManifest gatherAssetNames(const std::string& runtimeDir, const std::string&
             if (assetFileOf(n, kind, file)) manifest.add(kind, file, "assets/art/" + p.where);
             else if (!endsWith(n, ".png") && !endsWith(n, ".jpg")) errors.push_back(p.where + ": " + n + " is no asset name");
         }
-    for (const auto& [computed, by] : manifest.computedLayouts)
+    for (const auto& entry : manifest.computedLayouts) {
+        const std::string& computed = entry.first;
         if (std::none_of(patterns.begin(), patterns.end(), [&computed](const NamePattern& p) { return p.format == computed; }))
-            errors.push_back(by + " loads the layout " + computed + ": list the files it can be in assets/art/patterns.tsv");
+            errors.push_back(entry.second + " loads the layout " + computed + ": list the files it can be in assets/art/patterns.tsv");
+    }
     return manifest;
 }
 
