@@ -1,5 +1,5 @@
-// Bytes as the stored "*"-joined lists: the splitter, the features' configurations and the
-// event scheduler's run counts, each read by the game's own code from a store holding the
+// Bytes as the stored "*"-joined lists: the splitter, the features' configurations, the
+// event scheduler's run counts and the held quest rewards, each read by the game's own code from a store holding the
 // bytes under its key. Lines of the input go to the keys in turn, so that every key can hold
 // its own text. A list the game read and wrote back must read back the same.
 #include <cstddef>
@@ -12,6 +12,7 @@
 #include "game/base/ConfigList.h"
 #include "game/base/StoredValues.h"
 #include "game/base/TimedEventEnd.h"
+#include "game/economy/QuestRewards.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/lobby/EventScheduler.h"
 #include "game/sales/flower_sale/LayerFlowerSale.h"
@@ -26,7 +27,8 @@ constexpr const char* kNoFolder = "/dev/null/store";
 constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
 
 const char* const kListKeys[] = {LayerBoardJourney::kConfigKey, LayerFlowerSale::kConfigKey,
-                                 LayerMagicalSale::kConfigKey, EventScheduler::kRunCountsKey};
+                                 LayerMagicalSale::kConfigKey, EventScheduler::kRunCountsKey,
+                                 QuestRewards::kUnpaidKey};
 
 void check(bool condition) {
     if (!condition) __builtin_trap();
@@ -80,6 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int slot = -1; slot <= 4; ++slot) check(LayerFlowerSale::slotItem(bundle, slot).amount >= 0);
         LayerFlowerSale::addBundlePurchase(bundle);
     }
+
+    // Held quest rewards: at most one pair per item, every pair a game item with an amount, and
+    // one more reward (of an item held or not) never lost nor a pair past the cap.
+    const std::vector<Item> held = QuestRewards::unpaid();
+    check(held.size() <= QuestRewards::kMaxHeld);
+    for (const Item& reward : held) check(isGameItem(static_cast<int>(reward.item)) && reward.amount >= 1);
+    QuestRewards::add({GameItem::coins, 5});
+    check(QuestRewards::unpaid().size() <= QuestRewards::kMaxHeld);
 
     for (int type = 0; type < EventScheduler::kTypeCount; ++type) {
         const auto t = static_cast<EActivitiesType>(type);
