@@ -14,19 +14,21 @@ out=$2/$3
 level=$3
 expected=${4:-}
 frames=20000
+# Every run is seeded (SEED, default 1), so a failure replays as it was seen.
+seed=${SEED:-1}
 rm -rf "$out"
 mkdir -p "$out"
 data="$out/data"
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 
-"$runner" --headless --level "$level" --frames 5 --data-dir "$data" 2>"$out/seed.err"
-for _ in 1 2 3; do "$runner" --headless --frames 5 --data-dir "$data" 2>>"$out/seed.err"; done
+"$runner" --headless --seed "$seed" --level "$level" --frames 5 --data-dir "$data" 2>"$out/seed.err"
+for _ in 1 2 3; do "$runner" --headless --seed "$seed" --frames 5 --data-dir "$data" 2>>"$out/seed.err"; done
 days=3
 sqlite3 "$data/settings.sqlite" "update settings set value = value - $days * 86400
   where key in ('start_time', 'last_win_time', 'quest_end_time', 'lose_lives_time') or key like '%endtime';"
 
-"$runner" --headless --size 450x800 --bot 4 --frames "$frames" --data-dir "$data" --screenshot "$out/end.png" \
+"$runner" --headless --seed "$seed" --size 450x800 --bot 4 --frames "$frames" --data-dir "$data" --screenshot "$out/end.png" \
   2>"$out/bot.err" || true
 grep "the bot" "$out/bot.err" || true
 if ! grep -q "the bot continued 4 of 4 levels" "$out/bot.err"; then
