@@ -27,8 +27,7 @@ constexpr const char* kNoFolder = "/dev/null/store";
 constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
 
 const char* const kListKeys[] = {LayerBoardJourney::kConfigKey, LayerFlowerSale::kConfigKey,
-                                 LayerMagicalSale::kConfigKey, EventScheduler::kRunCountsKey,
-                                 QuestRewards::kUnpaidKey};
+                                 LayerMagicalSale::kConfigKey, EventScheduler::kRunCountsKey, QuestRewards::kUnpaidKey};
 
 void check(bool condition) {
     if (!condition) __builtin_trap();

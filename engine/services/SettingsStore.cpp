@@ -111,7 +111,8 @@ std::vector<std::string> piecesOf(const std::string& text, const std::vector<std
                                   size_t maxItems) {
     std::vector<std::string> list;
     list.reserve(std::min(maxItems, pieces.size()));
-    for (size_t i = 0; i < pieces.size() && i < maxItems; ++i) list.push_back(text.substr(pieces[i].first, pieces[i].second));
+    for (size_t i = 0; i < pieces.size() && i < maxItems; ++i)
+        list.push_back(text.substr(pieces[i].first, pieces[i].second));
     return list;
 }
 
@@ -190,8 +191,8 @@ void SettingsStore::openLocked(const std::string& folder) {
 }
 
 void SettingsStore::reportUnwritableLocked(const std::string& why, const char* kept) {
-    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why + "); " +
-                                                                     kept + " is kept in memory only");
+    EngineLog::instance().writeOnce("store unwritable " + path_, "store " + path_ + " cannot be written (" + why +
+                                                                     "); " + kept + " is kept in memory only");
 }
 
 SettingsStore::OpenResult SettingsStore::openUnchangedLocked() {
@@ -216,9 +217,9 @@ SettingsStore::OpenResult SettingsStore::openDatabaseLocked(OpenMode mode) {
     failure_.clear();
     failureCode_ = SQLITE_OK;
     const bool unchanged = mode == kOpenUnchanged;
-    int rc = sqlite3_open_v2(unchanged ? unchangedFileUri(path_).c_str() : path_.c_str(), &db_,
-                             unchanged ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = sqlite3_open_v2(
+        unchanged ? unchangedFileUri(path_).c_str() : path_.c_str(), &db_,
+        unchanged ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // `reason` "" takes the connection's own message.
     auto fail = [this](int code, const char* reason = "") {
         failure_ = *reason ? reason : db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
@@ -436,10 +437,11 @@ void SettingsStore::reportNoNumber(const std::string& key, const Value& value) c
     if (numbers.reported) return;
     value.numbers->reported = true;
     constexpr size_t kShown = 40;
-    const std::string shown = value.text.size() <= kShown
-                                  ? value.text
-                                  : value.text.substr(0, kShown) + "... (" + std::to_string(value.text.size()) + " bytes)";
-    EngineLog::instance().write("store: \"" + key + "\" holds \"" + shown + "\", which is no number; its default is read");
+    const std::string shown = value.text.size() <= kShown ? value.text
+                                                          : value.text.substr(0, kShown) + "... (" +
+                                                                std::to_string(value.text.size()) + " bytes)";
+    EngineLog::instance().write("store: \"" + key + "\" holds \"" + shown +
+                                "\", which is no number; its default is read");
 }
 
 int SettingsStore::intOf(const std::string& key, const Value& value, int defaultValue) const {

@@ -33,11 +33,11 @@
 // "settings" table the store's own writes do not fit (a column missing, a view, no unique key,
 // a column that needs a value the store never gives) is moved aside and the store starts empty:
 // the first copy is "settings.sqlite.broken", later ones "settings.sqlite.broken.2", ".3"...,
-// each above the highest still there, and only the newest kKeptBrokenCopies stay. A file that can be read but not written
-// (the file or its folder is read-only) keeps what it holds for reading; when no database can
-// be used at all (no file in a read-only folder, the file is locked), the store starts empty. Either way it keeps working in
-// memory, and writes answer false. Each of these goes to EngineLog: a file moved aside every
-// time, a store that cannot be written once per path (also when a write fails later on).
+// each above the highest still there, and only the newest kKeptBrokenCopies stay. A file that can be read but not
+// written (the file or its folder is read-only) keeps what it holds for reading; when no database can be used at all
+// (no file in a read-only folder, the file is locked), the store starts empty. Either way it keeps working in memory,
+// and writes answer false. Each of these goes to EngineLog: a file moved aside every time, a store that cannot be
+// written once per path (also when a write fails later on).
 //
 // Thread-safe: the Java host may write from its own thread; one mutex guards the copy and the
 // connection, so a write from any thread is seen by every later read.

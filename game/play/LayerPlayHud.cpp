@@ -115,7 +115,8 @@ void LayerPlayHud::bindWidgets() {
     // The goal modes show their goal on the progress panel in place of the target counter;
     // the wallet and the level's coins on the target panel stay.
     if (targetPanel_) targetPanel_->setPositionY(panelY);
-    if (engine::Node* targetNode = childByEntry(targetPanel_, kTargetNodeEntry)) targetNode->setVisible(!isGoalMode(mode_));
+    if (engine::Node* targetNode = childByEntry(targetPanel_, kTargetNodeEntry))
+        targetNode->setVisible(!isGoalMode(mode_));
     if (progressPanel_) {
         progressPanel_->setPositionY(panelY);
         progressPanel_->setVisible(isGoalMode(mode_));
@@ -178,11 +179,13 @@ void LayerPlayHud::showTargetPicture() {
     if (picture.empty()) return;
     // The odd blocks of ten rescue pandas: the icon shows the rescued panda's head instead of
     // the gem, so the count never stands without a picture.
-    const std::string shown =
-        mode_ == BoardMode::kCollectGems && LevelDataStore::isOddTenLevelBlock() ? std::string(kRescuePicture) : picture;
+    const std::string shown = mode_ == BoardMode::kCollectGems && LevelDataStore::isOddTenLevelBlock()
+                                  ? std::string(kRescuePicture)
+                                  : picture;
     if (auto* sprite = dynamic_cast<engine::Sprite*>(onBar ? secondBar_ : targetIcon_)) {
         if (!sprite->setSpriteFrame(shown)) {
-            if (engine::Sprite* loaded = engine::Sprite::create(shown)) sprite->setSpriteFrame(loaded->getSpriteFrame());
+            if (engine::Sprite* loaded = engine::Sprite::create(shown))
+                sprite->setSpriteFrame(loaded->getSpriteFrame());
         }
     }
 }

@@ -58,7 +58,8 @@ LayerQuestReward::~LayerQuestReward() { grantAll(); }
 
 void LayerQuestReward::addReward(GameItem item, int count, const engine::Vec2& position) {
     rewards_.push_back(Item{item, count});
-    engine::Node* icon = ItemInventory::createRewardRaysNode(item, count, ItemInventory::kAmountUnderPicture, true, true);
+    engine::Node* icon =
+        ItemInventory::createRewardRaysNode(item, count, ItemInventory::kAmountUnderPicture, true, true);
     if (!icon) icon = engine::Node::create();
     icon->setPosition(convertToNodeSpace(position));
     addChild(icon, 1, kIconName);

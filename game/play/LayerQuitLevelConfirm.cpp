@@ -29,7 +29,8 @@ bool LayerQuitLevelConfirm::init() {
     if (!Layer::init()) return false;
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
-    if (auto* message = engine::findChild<engine::Text>(content_, "next_life_caption")) setLocalizedText(message, hasPlayed ? kLifeLostMessageRow : kMessageRow, 2);
+    if (auto* message = engine::findChild<engine::Text>(content_, "next_life_caption"))
+        setLocalizedText(message, hasPlayed ? kLifeLostMessageRow : kMessageRow, 2);
     bindButton(childByEntry(content_, kCloseButtonEntry), 0);
     if (engine::Widget* keep = bindButton(engine::findChild(content_, "btn_no"), 0)) {
         if (engine::Text* label = textChild(keep)) setLocalizedText(label, kKeepRow);

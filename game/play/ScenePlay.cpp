@@ -26,8 +26,8 @@
 #include "game/play/PlayBoardScreen.h"
 #include "game/play/PlayGuides.h"
 #include "game/popups/LayerCoinStore.h"
-#include "game/ui/LayerLoadFailure.h"
 #include "game/popups/LayerSettings.h"
+#include "game/ui/LayerLoadFailure.h"
 
 namespace game {
 

@@ -29,7 +29,6 @@ constexpr int kBuyButtonEntry = 60;
 constexpr int kCoinsBoxEntry = 162;
 constexpr int kCoinsEntry = 43;
 constexpr int kBadgeEntry = 1684;
-constexpr int kCloseTag = 0;
 
 }  // namespace
 

@@ -25,7 +25,6 @@ public:
     static constexpr const char* kCreditsFile = "art/credits.tsv";
     static constexpr int kTitleRow = 607;
     static constexpr int kUnreadableRow = 608;
-    static constexpr int kCloseTag = 0;
 
     // The panel over the credits in `creditsFile` (found through FileUtils).
     static LayerCredits* create(const std::string& creditsFile = kCreditsFile);

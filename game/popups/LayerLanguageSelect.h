@@ -20,7 +20,6 @@ namespace game {
 class LayerLanguageSelect : public LayerPanel {
 public:
     static constexpr int kLayoutEntry = 1662;
-    static constexpr int kCloseTag = 0;
     static constexpr int kDoneTag = 1;
     // The button of list position k has tag k + kFirstLanguageTag.
     static constexpr int kFirstLanguageTag = 2;

@@ -27,7 +27,6 @@ public:
     static constexpr const char* kConfirmationLayout = "nt_chic_height.csb";
     static constexpr int kConfirmationZOrder = 20;
 
-    static constexpr int kCloseTag = 0;
     static constexpr int kRefillTag = 1;
 
     ENGINE_CREATE_FUNC(LayerLivesRefill)

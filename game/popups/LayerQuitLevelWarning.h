@@ -22,7 +22,6 @@ public:
     static constexpr int kLayoutEntry = 1089;
     // The node name it is added under.
     static constexpr const char* kNodeName = "LayerConfirmQuitLevel";
-    static constexpr int kCloseTag = 0;
     static constexpr int kGoBackTag = 1;
     static constexpr int kCloseFirstFrame = 215;
     static constexpr int kCloseLastFrame = 235;

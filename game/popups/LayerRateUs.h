@@ -19,7 +19,6 @@ public:
     static constexpr const char* kRatedKey = "good_time";
     static constexpr int kMaxRatings = 2;
 
-    static constexpr int kCloseTag = 0;
     static constexpr int kLaterTag = 1;
     static constexpr int kRateTag = 2;
 

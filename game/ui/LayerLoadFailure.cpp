@@ -45,18 +45,30 @@ struct Texts {
 Texts textsFor(int failure) {
     switch (failure) {
         case LayerLoadFailure::kLevelNotLoaded:
-            return {LayerLoadFailure::kLevelTitleRow, LayerLoadFailure::kLevelMessageRow, LayerLoadFailure::kBackToMapRow,
-                    "Level not available", "This level could not be loaded.\nPlease try again later.", "Back to map"};
+            return {LayerLoadFailure::kLevelTitleRow,
+                    LayerLoadFailure::kLevelMessageRow,
+                    LayerLoadFailure::kBackToMapRow,
+                    "Level not available",
+                    "This level could not be loaded.\nPlease try again later.",
+                    "Back to map"};
         case LayerLoadFailure::kPanelNotLoaded:
-            return {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kPanelMessageRow, LayerLoadFailure::kOkRow,
-                    "Something went wrong", "This window could not be opened.", "OK"};
+            return {LayerLoadFailure::kScreenTitleRow,  LayerLoadFailure::kPanelMessageRow,
+                    LayerLoadFailure::kOkRow,           "Something went wrong",
+                    "This window could not be opened.", "OK"};
         case LayerLoadFailure::kWonLevelPanelNotLoaded:
-            return {LayerLoadFailure::kWonLevelTitleRow, LayerLoadFailure::kWonLevelMessageRow,
-                    LayerLoadFailure::kContinueRow, "Level complete!",
-                    "Your reward has been added.\nThis screen could not be shown.", "Continue"};
+            return {LayerLoadFailure::kWonLevelTitleRow,
+                    LayerLoadFailure::kWonLevelMessageRow,
+                    LayerLoadFailure::kContinueRow,
+                    "Level complete!",
+                    "Your reward has been added.\nThis screen could not be shown.",
+                    "Continue"};
         default:
-            return {LayerLoadFailure::kScreenTitleRow, LayerLoadFailure::kScreenMessageRow, LayerLoadFailure::kTryAgainRow,
-                    "Something went wrong", "This screen could not be loaded.\nPlease try again.", "Try again"};
+            return {LayerLoadFailure::kScreenTitleRow,
+                    LayerLoadFailure::kScreenMessageRow,
+                    LayerLoadFailure::kTryAgainRow,
+                    "Something went wrong",
+                    "This screen could not be loaded.\nPlease try again.",
+                    "Try again"};
     }
 }
 
@@ -123,9 +135,9 @@ void LayerLoadFailure::addBackdrop() {
 void LayerLoadFailure::addPanel(int failure) {
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     const Texts texts = textsFor(failure);
-    engine::Layout* frame = addBox(this, {visible.width / 2, visible.height / 2},
-                                   {kPanelSize.width + 2 * kFrameWidth, kPanelSize.height + 2 * kFrameWidth},
-                                   kFrameColor);
+    engine::Layout* frame =
+        addBox(this, {visible.width / 2, visible.height / 2},
+               {kPanelSize.width + 2 * kFrameWidth, kPanelSize.height + 2 * kFrameWidth}, kFrameColor);
     if (!frame) return;
     const engine::Vec2 middle{kFrameWidth + kPanelSize.width / 2, kFrameWidth + kPanelSize.height / 2};
     engine::Layout* panel = addBox(frame, middle, kPanelSize, kPanelColor);
@@ -133,8 +145,8 @@ void LayerLoadFailure::addPanel(int failure) {
 
     const float width = kPanelSize.width;
     const float top = kPanelSize.height;
-    if (engine::Layout* band = addBox(panel, {width / 2, top - kTitleBandHeight / 2}, {width, kTitleBandHeight},
-                                      kTitleBandColor)) {
+    if (engine::Layout* band =
+            addBox(panel, {width / 2, top - kTitleBandHeight / 2}, {width, kTitleBandHeight}, kTitleBandColor)) {
         addText(band, rowOr(texts.titleRow, texts.title), kTitleFontSize, {width / 2, kTitleBandHeight / 2},
                 {width - 2 * kTextMargin, kTitleBandHeight - 16}, kTitleTextColor);
     }
@@ -145,8 +157,8 @@ void LayerLoadFailure::addPanel(int failure) {
             kMessageTextColor);
 
     // The box is what shows (and takes the press feedback); the button over it takes the touch.
-    engine::Layout* face = addBox(panel, {width / 2, kButtonBottom + kButtonSize.height / 2}, kButtonSize,
-                                  kButtonColor);
+    engine::Layout* face =
+        addBox(panel, {width / 2, kButtonBottom + kButtonSize.height / 2}, kButtonSize, kButtonColor);
     engine::Button* button = face ? engine::Button::create() : nullptr;
     if (!button) return;
     button->setAnchorPoint({0, 0});

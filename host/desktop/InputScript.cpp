@@ -48,9 +48,8 @@ bool InputScript::parse(const std::string& text, std::string& error) {
     events_.clear();
     // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a word.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    std::istringstream in(text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0
-                              ? text.substr(kByteOrderMark.size())
-                              : text);
+    std::istringstream in(
+        text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? text.substr(kByteOrderMark.size()) : text);
     std::string line;
     int number = 0;
     const auto fail = [&](const std::string& why) {

@@ -32,13 +32,19 @@ void StoreHost::take(long frame, int message) {
     const std::string at = " at frame " + std::to_string(frame);
     const int product = message - game::kMessagePurchaseBase;
     if (product >= game::kFirstPurchaseProduct && product <= game::kLastPurchaseProduct) {
-        if (store_ == StoreAnswer::Complete) due_.push_back({frame + storeFrames_, product});
-        else if (store_ == StoreAnswer::Decline) say("store: product " + std::to_string(product) + " declined" + at);
-        else say("store: product " + std::to_string(product) + " left pending" + at);
+        if (store_ == StoreAnswer::Complete)
+            due_.push_back({frame + storeFrames_, product});
+        else if (store_ == StoreAnswer::Decline)
+            say("store: product " + std::to_string(product) + " declined" + at);
+        else
+            say("store: product " + std::to_string(product) + " left pending" + at);
     } else if (message == game::kMessageRewardedVideo) {
-        if (video_ == VideoAnswer::Complete) due_.push_back({frame + videoFrames_, kVideo});
-        else if (video_ == VideoAnswer::Cancel) say("video: closed before its end" + at);
-        else say("video: none to show" + at);
+        if (video_ == VideoAnswer::Complete)
+            due_.push_back({frame + videoFrames_, kVideo});
+        else if (video_ == VideoAnswer::Cancel)
+            say("video: closed before its end" + at);
+        else
+            say("video: none to show" + at);
     }
 }
 

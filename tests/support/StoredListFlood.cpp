@@ -27,8 +27,8 @@ std::set<std::string> keysReadBy(const std::function<void()>& run) {
 
 std::set<std::string> keysInStoreFile(const std::string& folder) {
     std::set<std::string> keys;
-    const std::string path = folder + (folder.empty() || folder.back() == '/' ? "" : "/") +
-                             engine::SettingsStore::kFileName;
+    const std::string path =
+        folder + (folder.empty() || folder.back() == '/' ? "" : "/") + engine::SettingsStore::kFileName;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* stmt = nullptr;

@@ -105,12 +105,14 @@ TEST_F(ArtToolTest, IconsOfSetsNotInstalledAreReportedOnceWithTheWayToInstallThe
           "dot.png 10x10 i.svg icon=demo:dot\n");
     const art::IconSets icons((dir_ / "sets").string());
     std::vector<std::string> errors;
-    const art::Pictures pictures = art::readRecipes((dir_ / "pictures").string(), (dir_ / "svg").string(), icons, errors);
+    const art::Pictures pictures =
+        art::readRecipes((dir_ / "pictures").string(), (dir_ / "svg").string(), icons, errors);
     art::collapseMissingSets(errors, "node_modules/@iconify-json");
     ASSERT_EQ(pictures.size(), 1u);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("unknown icon demo:nowhere"), std::string::npos) << errors[0];
-    for (const char* said : {"not installed", "twemoji, game-icons", "3 pictures", "scripts/install-deps.sh", "node_modules"})
+    for (const char* said :
+         {"not installed", "twemoji, game-icons", "3 pictures", "scripts/install-deps.sh", "node_modules"})
         EXPECT_NE(errors[1].find(said), std::string::npos) << said << " in " << errors[1];
 }
 

@@ -22,10 +22,13 @@ namespace fs = std::filesystem;
 class AssetManifestTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("asset_manifest_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("asset_manifest_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
-        write("src/game/fx/Win.h", "struct Win {\n    static constexpr int kPointsEntry = 1624;\n    static constexpr int kArrivalEntry = 1625;\n};\n");
+        write("src/game/fx/Win.h",
+              "struct Win {\n    static constexpr int kPointsEntry = 1624;\n    static constexpr int kArrivalEntry = "
+              "1625;\n};\n");
         write("src/game/fx/Win.cpp", R"(#include "game/fx/Win.h"
 constexpr int kPanelEntry = 40;
 // playLayoutEffect(layer, "zoo/in_a_comment.csb", at, 30);
@@ -58,9 +61,9 @@ void win() {
         EXPECT_TRUE(errors.empty()) << errors.front();
         return art::missingAssets(manifest, (dir_ / "runtime").string(), {""});
     }
-    static constexpr const char* kRuntimeFiles[] = {"zoo/burst.layout.json", "zoo/sparks.plist", "take/cheer.ogg",
-                                                    "win_points.layout.json", "entry1625.layout.json",
-                                                    "entry40.layout.json", "art/atlases.txt"};
+    static constexpr const char* kRuntimeFiles[] = {
+        "zoo/burst.layout.json", "zoo/sparks.plist",    "take/cheer.ogg", "win_points.layout.json",
+        "entry1625.layout.json", "entry40.layout.json", "art/atlases.txt"};
     fs::path dir_;
 };
 
@@ -75,7 +78,7 @@ TEST_F(AssetManifestTest, CodeLoadsBecomeRuntimeFilesOfTheirKind) {
         return out;
     };
     EXPECT_EQ(files(art::AssetKind::kLayout), (std::set<std::string>{"zoo/burst.layout.json", "win_points.layout.json",
-                                                                      "entry1625.layout.json", "entry40.layout.json"}));
+                                                                     "entry1625.layout.json", "entry40.layout.json"}));
     EXPECT_EQ(files(art::AssetKind::kParticle), std::set<std::string>{"zoo/sparks.plist"});
     EXPECT_EQ(files(art::AssetKind::kSound), std::set<std::string>{"take/cheer.ogg"});
     const std::vector<art::MissingAsset> gone = missing();
@@ -87,9 +90,10 @@ TEST_F(AssetManifestTest, EachFileRemovedFromTheRuntimeTreeIsReportedWithItsKind
         const char* file;
         art::AssetKind kind;
     };
-    for (const Case& c : {Case{"zoo/burst.layout.json", art::AssetKind::kLayout},
-                          Case{"entry1625.layout.json", art::AssetKind::kLayout},
-                          Case{"zoo/sparks.plist", art::AssetKind::kParticle}, Case{"take/cheer.ogg", art::AssetKind::kSound}}) {
+    for (const Case& c :
+         {Case{"zoo/burst.layout.json", art::AssetKind::kLayout},
+          Case{"entry1625.layout.json", art::AssetKind::kLayout}, Case{"zoo/sparks.plist", art::AssetKind::kParticle},
+          Case{"take/cheer.ogg", art::AssetKind::kSound}}) {
         const fs::path path = dir_ / "runtime" / c.file;
         fs::rename(path, dir_ / "held");
         const std::vector<art::MissingAsset> gone = missing();
@@ -114,7 +118,8 @@ TEST_F(AssetManifestTest, AComputedLayoutLoadWantsAPatternLine) {
     EXPECT_NE(errors[0].find("layoutName(2964+c)"), std::string::npos) << errors[0];
 
     errors.clear();
-    const art::AssetManifest manifest = gather({{"entry{2965..2966}.layout.json", "layoutName(2964+c)", "patterns.tsv:1"}}, errors);
+    const art::AssetManifest manifest =
+        gather({{"entry{2965..2966}.layout.json", "layoutName(2964+c)", "patterns.tsv:1"}}, errors);
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(manifest.namedBy.at(art::AssetKind::kLayout).count("entry2966.layout.json"), 1u);
 }
@@ -136,10 +141,10 @@ TEST(LayoutLoadsTest, EntriesResolveThroughConstantsAndPassThroughNamesAreLeftTo
         {"createNode(layoutName(kTwice));", {7}, {}},             // the file's own first
         {"const std::string f = layoutName(kOther);\nrunLayoutTimeline(n, f, 0, 3, false);", {9}, {}},
         {"openLayout(kHostEntry, 20);", {12}, {}},
-        {"createNode(layoutName(entry));", {}, {}},                // a parameter: its callers are scanned
-        {"bool openLayout(int layoutEntry, int last);", {}, {}},   // a declaration
-        {"buildLook(-1);", {}, {}},                                // no layout
-        {"getChildByName(layoutName(kHostEntry));", {}, {}},       // a child's name, no load
+        {"createNode(layoutName(entry));", {}, {}},               // a parameter: its callers are scanned
+        {"bool openLayout(int layoutEntry, int last);", {}, {}},  // a declaration
+        {"buildLook(-1);", {}, {}},                               // no layout
+        {"getChildByName(layoutName(kHostEntry));", {}, {}},      // a child's name, no load
         {"createNode(layoutName(kHostEntry + i));", {}, {"layoutName(kHostEntry + i)"}},
         {"openLayout(parts.layoutEntry, 30);", {}, {"openLayout(parts.layoutEntry)"}},
     };
@@ -166,10 +171,10 @@ TEST(AssetNamesTest, NamesMapToTheFilesTheGameReads) {
         {"throughout/primitive4.ttf", true, art::AssetKind::kFont, "throughout/primitive4.ttf"},
         {"sus_young/a/b.skel", true, art::AssetKind::kSkeleton, "sus_young/a/b.skel"},
         {"art/board_0.atlas.json", true, art::AssetKind::kAtlas, "art/board_0.atlas.json"},
-        {".csb", false, art::AssetKind::kLayout, ""},                       // an extension alone
-        {"/usr/share/fonts/x.ttf", false, art::AssetKind::kFont, ""},       // a system file
-        {"b.skel", false, art::AssetKind::kSkeleton, ""},                   // joined to a folder at run time
-        {"sus_young/a/b.atlas", false, art::AssetKind::kAtlas, ""},         // optional
+        {".csb", false, art::AssetKind::kLayout, ""},                  // an extension alone
+        {"/usr/share/fonts/x.ttf", false, art::AssetKind::kFont, ""},  // a system file
+        {"b.skel", false, art::AssetKind::kSkeleton, ""},              // joined to a folder at run time
+        {"sus_young/a/b.atlas", false, art::AssetKind::kAtlas, ""},    // optional
         {"zoo/%d.csb", false, art::AssetKind::kLayout, ""},
         {"picture.png", false, art::AssetKind::kLayout, ""},
     };

@@ -31,10 +31,14 @@ cairo_surface_t* framePicture(int w, int h, uint32_t inside) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             uint32_t c = inside;
-            if (y == 0) c = kTop;
-            else if (y == h - 1) c = kBottom;
-            else if (x == 0) c = kLeft;
-            else if (x == w - 1) c = kRight;
+            if (y == 0)
+                c = kTop;
+            else if (y == h - 1)
+                c = kBottom;
+            else if (x == 0)
+                c = kLeft;
+            else if (x == w - 1)
+                c = kRight;
             reinterpret_cast<uint32_t*>(data + y * stride)[x] = c;
         }
     cairo_surface_mark_dirty(s);
@@ -78,12 +82,14 @@ TEST(AtlasPackerTest, FrameBordersAreRepeatedIntoTheirPadding) {
         SCOPED_TRACE(frame->string);
         const cJSON* rect = cJSON_GetObjectItem(frame, "rect");
         const int x0 = cJSON_GetArrayItem(rect, 0)->valueint, y0 = cJSON_GetArrayItem(rect, 1)->valueint;
-        const int x1 = x0 + cJSON_GetArrayItem(rect, 2)->valueint - 1, y1 = y0 + cJSON_GetArrayItem(rect, 3)->valueint - 1;
+        const int x1 = x0 + cJSON_GetArrayItem(rect, 2)->valueint - 1,
+                  y1 = y0 + cJSON_GetArrayItem(rect, 3)->valueint - 1;
         // Every pixel of the frame's padding ring repeats the frame pixel nearest to it.
         for (int y = y0 - 2; y <= y1 + 2; ++y)
             for (int x = x0 - 2; x <= x1 + 2; ++x) {
                 if (x >= x0 && x <= x1 && y >= y0 && y <= y1) continue;
-                ASSERT_TRUE(x >= 0 && y >= 0 && x < sheetW && y < sheetH) << "padding off the sheet at " << x << "," << y;
+                ASSERT_TRUE(x >= 0 && y >= 0 && x < sheetW && y < sheetH)
+                    << "padding off the sheet at " << x << "," << y;
                 const int nx = std::clamp(x, x0, x1), ny = std::clamp(y, y0, y1);
                 EXPECT_EQ(at(x, y), at(nx, ny)) << "padding " << x << "," << y << " beside " << nx << "," << ny;
             }

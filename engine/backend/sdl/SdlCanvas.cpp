@@ -169,12 +169,14 @@ void SdlCanvas::drawOnPixelGrid(SDL_Texture* texture) {
         if (rect.empty()) continue;  // covers no pixel centre
         const SDL_FRect to{static_cast<float>(rect.x0), static_cast<float>(rect.y0),
                            static_cast<float>(rect.x1 - rect.x0), static_cast<float>(rect.y1 - rect.y0)};
-        const int flip = (rect.uLeft > rect.uRight ? SDL_FLIP_HORIZONTAL : 0) |
-                         (rect.vTop > rect.vBottom ? SDL_FLIP_VERTICAL : 0);
+        const int flip =
+            (rect.uLeft > rect.uRight ? SDL_FLIP_HORIZONTAL : 0) | (rect.vTop > rect.vBottom ? SDL_FLIP_VERTICAL : 0);
         SDL_SetTextureColorMod(texture, rect.color.r, rect.color.g, rect.color.b);
         SDL_SetTextureAlphaMod(texture, rect.color.a);
-        if (flip == 0) SDL_RenderCopyF(renderer_, texture, &texels, &to);
-        else SDL_RenderCopyExF(renderer_, texture, &texels, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == 0)
+            SDL_RenderCopyF(renderer_, texture, &texels, &to);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &texels, &to, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         // Triangles take their colour from their vertices alone.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);

@@ -80,7 +80,8 @@ bool findPixelRect(const SDL_Vertex* six, PixelRect& out) {
 
 void snapCorners(SDL_Vertex* six, const PixelRect& rect) {
     const auto nearer = [](float p, int low, int high) {
-        return static_cast<float>(std::fabs(p - static_cast<float>(low)) <= std::fabs(p - static_cast<float>(high)) ? low : high);
+        return static_cast<float>(
+            std::fabs(p - static_cast<float>(low)) <= std::fabs(p - static_cast<float>(high)) ? low : high);
     };
     for (int k = 0; k < 6; ++k) {
         six[k].position.x = nearer(six[k].position.x, rect.x0, rect.x1);
@@ -93,7 +94,8 @@ SDL_Rect texelsOf(const PixelRect& rect, int width, int height) {
         return std::clamp(snap(coordinate * static_cast<float>(size)), 0, size);
     };
     const int u0 = edge(std::min(rect.uLeft, rect.uRight), width), u1 = edge(std::max(rect.uLeft, rect.uRight), width);
-    const int v0 = edge(std::min(rect.vTop, rect.vBottom), height), v1 = edge(std::max(rect.vTop, rect.vBottom), height);
+    const int v0 = edge(std::min(rect.vTop, rect.vBottom), height),
+              v1 = edge(std::max(rect.vTop, rect.vBottom), height);
     return {u0, v0, u1 - u0, v1 - v0};
 }
 

@@ -185,15 +185,23 @@ TEST(InputScriptTest, LoadsWhatEditorsWriteAndRefusesFoldersAndNulBytes) {
     };
     const std::vector<Case> cases = {
         {"folder", "", false, ": a folder, not a script file"},
-        {"bom.script", "\xEF\xBB\xBF" "10 tap 1 2\n", true, ""},
+        {"bom.script",
+         "\xEF\xBB\xBF"
+         "10 tap 1 2\n",
+         true, ""},
         {"bom-only.script", "\xEF\xBB\xBF", true, ""},
         {"nul.script", std::string("1 tap 1 1\n5 tap 1\0 2\n", 20), false, ":2: NUL byte"},
         {"nul-comment.script", std::string("# a\0b\n", 7), false, ":1: NUL byte"},
-        {"bom-later.script", "1 tap 1 1\n\xEF\xBB\xBF" "5 tap 1 2\n", false, ":2: a frame number >= 0 comes first"},
+        {"bom-later.script",
+         "1 tap 1 1\n\xEF\xBB\xBF"
+         "5 tap 1 2\n",
+         false, ":2: a frame number >= 0 comes first"},
     };
     for (const Case& c : cases) {
-        if (c.content.empty()) ASSERT_TRUE(dir.write(std::string(c.name) + "/inside.script", "1 tap 1 1\n"));
-        else ASSERT_TRUE(dir.write(c.name, c.content));
+        if (c.content.empty())
+            ASSERT_TRUE(dir.write(std::string(c.name) + "/inside.script", "1 tap 1 1\n"));
+        else
+            ASSERT_TRUE(dir.write(c.name, c.content));
         runner::InputScript script;
         std::string error;
         const std::string path = dir.file(c.name);
@@ -391,9 +399,18 @@ TEST(RunnerOptionsTest, SeedStoreAndVideoFlags) {
     EXPECT_EQ(o.video, runner::VideoAnswer::None);
 
     const std::vector<std::vector<const char*>> bad = {
-        {"--seed"},           {"--seed", "-1"},           {"--seed", "4294967296"}, {"--seed", "x"},
-        {"--store", "complete"}, {"--store", "complete:"}, {"--store", "complete:-5"}, {"--store", "cancel"},
-        {"--store", "none"},  {"--video", "decline"},     {"--video", "pending"},   {"--video", "complete:1x"},
+        {"--seed"},
+        {"--seed", "-1"},
+        {"--seed", "4294967296"},
+        {"--seed", "x"},
+        {"--store", "complete"},
+        {"--store", "complete:"},
+        {"--store", "complete:-5"},
+        {"--store", "cancel"},
+        {"--store", "none"},
+        {"--video", "decline"},
+        {"--video", "pending"},
+        {"--video", "complete:1x"},
         {"--video", "complete:216001"},
     };
     for (const auto& args : bad) {

@@ -150,7 +150,8 @@ void EconomyTest::removeAsset(const std::string& relative) {
 std::string EconomyTest::withoutFile(const std::string& folder, const std::string& relative) {
     namespace fs = std::filesystem;
     std::error_code error;
-    if (folder.empty() || !fs::path(folder).is_absolute() || !fs::exists(fs::path(folder) / relative, error)) return folder;
+    if (folder.empty() || !fs::path(folder).is_absolute() || !fs::exists(fs::path(folder) / relative, error))
+        return folder;
     const fs::path copy = fs::path(trimmed_.path()) / std::to_string(trimmedCount_++);
     fs::path from = folder;
     fs::path to = copy;

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/core/Director.h"
-#include "engine/core/Scene.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/Scene.h"
 #include "engine/core/View.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "engine/core/EngineLog.h"
@@ -364,9 +364,9 @@ TEST_F(QuestWidgetTest, DamagedHeldRewardsPayWhatReadsAndClearTheRest) {
         int coins;  // paid on top of 100
     };
     const Case cases[] = {
-        {"14*2000", 2000}, {"14*2000*14*500", 2500}, {"14*-5*14*30", 30}, {"-1*70*14", 0},
-        {"garbage", 0},    {"", 0},                  {"14*2000*14", 2000},
-        {"44*100*14*30", 30}, {"2147483647*5*14*30", 30},  // no game item
+        {"14*2000", 2000},    {"14*2000*14*500", 2500}, {"14*-5*14*30", 30},
+        {"-1*70*14", 0},      {"garbage", 0},           {"", 0},
+        {"14*2000*14", 2000}, {"44*100*14*30", 30},     {"2147483647*5*14*30", 30},  // no game item
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);

@@ -244,7 +244,8 @@ TEST_F(EventSchedulerTest, AStoredEndIsEitherRunningOrStartableForEveryEvent) {
         if (feature.startRun) continue;  // the tournament keeps a start rule of its own
         SCOPED_TRACE(feature.name);
         const int run = feature.end->runSeconds();
-        for (const long long ahead : {1LL, static_cast<long long>(run), run + 1LL, run + 2LL * feature.cooldownSeconds}) {
+        for (const long long ahead :
+             {1LL, static_cast<long long>(run), run + 1LL, run + 2LL * feature.cooldownSeconds}) {
             SCOPED_TRACE(ahead);
             const long long now = game::localClockSeconds();
             storeEnd(feature.end->key(), now + ahead);
@@ -254,8 +255,8 @@ TEST_F(EventSchedulerTest, AStoredEndIsEitherRunningOrStartableForEveryEvent) {
             EventScheduler::activeEvents.clear();
             const bool running = feature.end->remainingSeconds() >= 1;
             EXPECT_EQ(running, ahead <= run);
-            const bool started = EventScheduler::tryStartRun(static_cast<EActivitiesType>(feature.type), feature.startLevel,
-                                                             run, feature.cooldownSeconds);
+            const bool started = EventScheduler::tryStartRun(static_cast<EActivitiesType>(feature.type),
+                                                             feature.startLevel, run, feature.cooldownSeconds);
             EXPECT_NE(running, started);
         }
     }

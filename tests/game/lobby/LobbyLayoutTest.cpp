@@ -83,8 +83,10 @@ class LobbyLayoutTest : public economytest::EconomyTest, public ::testing::WithP
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        const float height = GetParam().tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
-        view_ = engine::View::createWithRect("lobby-layout", engine::Rect(0, 0, game::GameApplication::kDesignWidth, height));
+        const float height =
+            GetParam().tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
+        view_ = engine::View::createWithRect("lobby-layout",
+                                             engine::Rect(0, 0, game::GameApplication::kDesignWidth, height));
         view_->setDesignResolutionSize(game::GameApplication::kDesignWidth, height, engine::ResolutionPolicy::ExactFit);
         director()->setOpenGLView(view_.get());
         game::setTallScreen(GetParam().tall ? 1 : 0);
@@ -126,7 +128,8 @@ protected:
         return dynamic_cast<NodeQuest*>(lobby->getChildByName(game::layoutName(NodeQuest::kHostNameEntry)));
     }
     static game::ChestIcon* levelChest(SceneLobby* lobby) {
-        return dynamic_cast<game::ChestIcon*>(lobby->getChildByName(game::layoutName(game::LevelChestIcon::kHostNameEntry)));
+        return dynamic_cast<game::ChestIcon*>(
+            lobby->getChildByName(game::layoutName(game::LevelChestIcon::kHostNameEntry)));
     }
     static game::ChestIcon* starChest(SceneLobby* lobby) {
         return dynamic_cast<game::ChestIcon*>(lobby->getChildByName(game::StarChestIcon::kHostName));
@@ -158,8 +161,8 @@ TEST_P(LobbyLayoutTest, QuestCardAndChestsKeepClearOfTheTopBarAndOfEachOther) {
     const engine::Rect cardBox = footprint(card->button());
     const engine::Rect starBox = footprint(star->chestButton());
     const engine::Rect levelBox = worldBox(level->chestButton());
-    const std::pair<const char*, engine::Rect> widgets[] = {{"quest card", cardBox}, {"star chest", starBox},
-                                                            {"level chest", footprint(level->chestButton())}};
+    const std::pair<const char*, engine::Rect> widgets[] = {
+        {"quest card", cardBox}, {"star chest", starBox}, {"level chest", footprint(level->chestButton())}};
     for (const auto& [name, box] : widgets) {
         EXPECT_TRUE(containsBox(screen(), box)) << describe(name, box);
         for (const auto& [barName, barBox] : topBar(lobby))
@@ -167,8 +170,8 @@ TEST_P(LobbyLayoutTest, QuestCardAndChestsKeepClearOfTheTopBarAndOfEachOther) {
     }
     // The star chest's progress bar shows above the level chest's card, not under it, and so
     // does the open button a full chest shows in its place.
-    EXPECT_FALSE(boxesOverlap(starBox, levelBox)) << describe("star chest", starBox) << " runs under "
-                                                  << describe("level chest card", levelBox);
+    EXPECT_FALSE(boxesOverlap(starBox, levelBox))
+        << describe("star chest", starBox) << " runs under " << describe("level chest card", levelBox);
     ASSERT_NE(star->openButton(), nullptr);
     EXPECT_FALSE(boxesOverlap(worldBox(star->openButton()), levelBox))
         << describeBox(star->openButton()) << " runs under " << describe("level chest card", levelBox);
@@ -191,7 +194,8 @@ TEST_P(LobbyLayoutTest, OpenTipsStayOnScreenAndOffTheTopBar) {
     } tips[] = {
         {"quest tip", [](SceneLobby* l) { quest(l)->openTip(); },
          [](SceneLobby* l) { return quest(l)->button()->getChildByName(game::layoutName(NodeQuest::kTipEntry)); }},
-        {"star chest tip", [](SceneLobby* l) { openChestTip(starChest(l)); }, [](SceneLobby* l) { return starChest(l)->tipPanel(); }},
+        {"star chest tip", [](SceneLobby* l) { openChestTip(starChest(l)); },
+         [](SceneLobby* l) { return starChest(l)->tipPanel(); }},
         {"level chest tip", [](SceneLobby* l) { openChestTip(levelChest(l)); },
          [](SceneLobby* l) { return levelChest(l)->tipPanel(); }},
     };
@@ -227,7 +231,8 @@ TEST_P(LobbyLayoutTest, TipTextsReadAtTheSizeOfTheCountsBesideThem) {
     openChestTip(starChest(lobby));
     step(0.5);
     const auto lineHeight = [](const engine::Text* text) {
-        const float lines = static_cast<float>(std::count(text->getString().begin(), text->getString().end(), '\n') + 1);
+        const float lines =
+            static_cast<float>(std::count(text->getString().begin(), text->getString().end(), '\n') + 1);
         return worldBox(text).size.height / lines;
     };
     const engine::Text* chestTipText = engine::findChild<engine::Text>(
@@ -243,7 +248,8 @@ TEST_P(LobbyLayoutTest, TipTextsReadAtTheSizeOfTheCountsBesideThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(c.text && c.count);
-        EXPECT_GE(lineHeight(c.text), lineHeight(c.count)) << describeBox(c.text) << " \"" << c.text->getString() << "\"";
+        EXPECT_GE(lineHeight(c.text), lineHeight(c.count))
+            << describeBox(c.text) << " \"" << c.text->getString() << "\"";
     }
 }
 
@@ -256,7 +262,8 @@ TEST_P(LobbyLayoutTest, PendingProgressFliesAndRisesIntoTheQuestCardAndNotOverTh
     const engine::Rect cardBox = worldBox(card->button());
     const auto bar = topBar(lobby);
     const auto overTopBar = [&bar](const engine::Rect& box) {
-        return std::any_of(bar.begin(), bar.end(), [&box](const auto& widget) { return boxesOverlap(box, widget.second); });
+        return std::any_of(bar.begin(), bar.end(),
+                           [&box](const auto& widget) { return boxesOverlap(box, widget.second); });
     };
     // Sampled through the bubbles' flight and the label's rise; the first frame that goes wrong
     // is reported.

@@ -249,9 +249,10 @@ TEST_F(SceneLobbyTest, PlayWithTheLevelStartLayoutMissingShowsTheLoadFailureAndG
         engine::EngineLog::instance().clear();
         tap(lobby->playButton());
         ASSERT_TRUE(hasLevelStart(lobby));
-        auto* popup = dynamic_cast<game::LayerLevelStart*>(lobby->getChildByName(game::layoutName(SceneLobby::kLevelStartEntry)));
-        EXPECT_TRUE(engine::EngineLog::instance().contains("asset layout " + game::layoutName(game::LayerLevelStart::kLayoutEntry) +
-                                                            ": missing"));
+        auto* popup =
+            dynamic_cast<game::LayerLevelStart*>(lobby->getChildByName(game::layoutName(SceneLobby::kLevelStartEntry)));
+        EXPECT_TRUE(engine::EngineLog::instance().contains(
+            "asset layout " + game::layoutName(game::LayerLevelStart::kLayoutEntry) + ": missing"));
         ASSERT_NE(popup->loadFailure(), nullptr);
         EXPECT_FALSE(popup->loadFailure()->button()->getTitleText().empty());
         tapTag(popup->loadFailure(), game::LayerLoadFailure::kButtonTag);

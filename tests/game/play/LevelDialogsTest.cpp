@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "dev/bot/BoardBot.h"
-#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
@@ -525,7 +525,8 @@ TEST_F(LevelDialogsTest, APanelWithoutItsLayoutShowsTheLoadFailureWhoseButtonLea
     };
     const Case cases[] = {
         {"out of shots", game::LayerOutOfBubbles::kLayoutEntry, &game::createNode<game::LayerOutOfBubbles>},
-        {"extra shots video", game::LayerExtraShotsVideoOffer::kLayoutEntry, &game::createNode<game::LayerExtraShotsVideoOffer>},
+        {"extra shots video", game::LayerExtraShotsVideoOffer::kLayoutEntry,
+         &game::createNode<game::LayerExtraShotsVideoOffer>},
         {"leave level", game::LayerQuitLevelConfirm::kLayoutEntry, &game::createNode<game::LayerQuitLevelConfirm>},
         {"level failed", game::LayerLevelFailed::kLayoutEntry, &game::createNode<game::LayerLevelFailed>},
         {"level start", game::LayerLevelStart::kLayoutEntry, &game::createNode<game::LayerLevelStart>},

@@ -232,7 +232,8 @@ TEST_F(LevelWinTest, AWinIsPaidWhenItsPanelCannotLoad) {
             playScene()->board()->getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry)));
         ASSERT_NE(panel, nullptr);
         ASSERT_NE(panel->loadFailure(), nullptr);
-        EXPECT_EQ(panel->loadFailure()->button()->getTitleText(), game::localizedString(game::LayerLoadFailure::kContinueRow));
+        EXPECT_EQ(panel->loadFailure()->button()->getTitleText(),
+                  game::localizedString(game::LayerLoadFailure::kContinueRow));
         EXPECT_TRUE(LevelWin::isPaid(kLevel));
         step(4.0);
         doubleTapTag(panel->loadFailure(), game::LayerLoadFailure::kButtonTag);

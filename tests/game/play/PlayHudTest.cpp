@@ -112,7 +112,8 @@ TEST_F(PlayHudTest, TopBandShowsTheGoalWithItsPictureTheWalletAndTheLevelCoinsIn
         auto textShown = [&](const std::string& value) -> const engine::Node* {
             for (const engine::Node* node : shown) {
                 auto* text = dynamic_cast<const engine::Text*>(node);
-                if (text && text->getString() == value && testsupport::containsBox(band, testsupport::worldBox(node))) return node;
+                if (text && text->getString() == value && testsupport::containsBox(band, testsupport::worldBox(node)))
+                    return node;
             }
             return nullptr;
         };
@@ -131,11 +132,13 @@ TEST_F(PlayHudTest, TopBandShowsTheGoalWithItsPictureTheWalletAndTheLevelCoinsIn
                         box.getMaxX() >= label.getMinX() - 40;
         }
         EXPECT_TRUE(pictured) << "a picture beside the goal's count";
-        EXPECT_NE(textShown(game::FeatureStrings::formatThousands(game::CoinCounter::count())), nullptr) << "the wallet";
+        EXPECT_NE(textShown(game::FeatureStrings::formatThousands(game::CoinCounter::count())), nullptr)
+            << "the wallet";
         ASSERT_NE(hud->coinsLabel(), nullptr);
         EXPECT_NE(textShown(hud->coinsLabel()->getString()), nullptr) << "the level's coins";
         // Nothing of the goal's progress strays from the band (onto the board or the gauges).
-        if (engine::Node* progress = engine::findChild(hud->root(), "progress_panel"); progress && progress->isVisible())
+        if (engine::Node* progress = engine::findChild(hud->root(), "progress_panel");
+            progress && progress->isVisible())
             expectDrawnWithin(progress, band, "goal progress");
     }
 }

@@ -53,7 +53,8 @@ TEST_F(PlayStartTest, ShooterTakesATapOnceTheChosenBoostersHaveRun) {
     const Case cases[] = {
         {"none", {false, false, false, false}, kShooter + kStep},
         {"shots only", {false, true, false, false}, kShooter + kStep + 2.6666667 + kStep},
-        {"all four", {true, true, true, true},
+        {"all four",
+         {true, true, true, true},
          kShooter + kStep + 2.0833333 + kStep + 1.5 + kStep + 2.6666667 + kStep + 2.2166667 + kStep},
     };
     for (const Case& c : cases) {

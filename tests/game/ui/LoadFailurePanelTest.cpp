@@ -51,7 +51,8 @@ TEST_F(LoadFailurePanelTest, EachKindShowsItsTableTextsInsideThePanelWithoutOver
         }
         EXPECT_EQ(panel->button()->getTitleLabel(), shown[2]);
         const engine::Rect buttonBox = testsupport::worldBox(panel->button());
-        EXPECT_TRUE(testsupport::containsBox(buttonBox, testsupport::worldBox(shown[2]))) << testsupport::describeBox(shown[2]);
+        EXPECT_TRUE(testsupport::containsBox(buttonBox, testsupport::worldBox(shown[2])))
+            << testsupport::describeBox(shown[2]);
         EXPECT_FALSE(testsupport::boxesOverlap(testsupport::worldBox(shown[0]), testsupport::worldBox(shown[1])));
         EXPECT_FALSE(testsupport::boxesOverlap(testsupport::worldBox(shown[1]), buttonBox));
         panel->removeFromParent();

@@ -51,7 +51,8 @@ std::vector<std::string> includedStems(const fs::path& file, const std::string& 
     const std::string marker = "#include \"";
     for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
         const size_t end = text.find('"', at + marker.size());
-        if (end != std::string::npos) stems.push_back(fs::path(text.substr(at + marker.size(), end - at - marker.size())).stem().string());
+        if (end != std::string::npos)
+            stems.push_back(fs::path(text.substr(at + marker.size(), end - at - marker.size())).stem().string());
     }
     return stems;
 }
@@ -76,8 +77,11 @@ void addLayoutLoads(const std::vector<fs::path>& code, const std::string& source
             std::string file;
             const std::string name = layoutEntryName(table, entry);
             // An entry naming an editor path maps like one; a plain name is a layout file stem.
-            if (assetFileOf(name, kind, file) && kind == AssetKind::kLayout) manifest.add(kind, file, by);
-            else manifest.add(AssetKind::kLayout, name + kLayoutExtension, by + " (layout-name entry " + std::to_string(entry) + ")");
+            if (assetFileOf(name, kind, file) && kind == AssetKind::kLayout)
+                manifest.add(kind, file, by);
+            else
+                manifest.add(AssetKind::kLayout, name + kLayoutExtension,
+                             by + " (layout-name entry " + std::to_string(entry) + ")");
         }
         for (std::string c : loads.computed) {
             c.erase(std::remove(c.begin(), c.end(), ' '), c.end());
@@ -86,8 +90,7 @@ void addLayoutLoads(const std::vector<fs::path>& code, const std::string& source
     }
 }
 
-void addSounds(const std::string& sourceDir, AssetManifest& manifest,
-               std::vector<std::string>& errors) {
+void addSounds(const std::string& sourceDir, AssetManifest& manifest, std::vector<std::string>& errors) {
     const fs::path recipesPath = fs::path(sourceDir) / "assets" / "sound" / "sounds.tsv";
     const sound::RecipeTable recipes = sound::parseRecipes(readAll(recipesPath));
     if (recipes.recipes.empty()) errors.push_back("cannot read the sound recipes " + recipesPath.string());
@@ -116,8 +119,8 @@ void addSounds(const std::string& sourceDir, AssetManifest& manifest,
 
 void addListed(const std::string& sourceDir, AssetManifest& manifest, std::vector<std::string>& errors) {
     std::vector<std::string> requestErrors;
-    const auto requests = skelcheck::parseRequests(readAll(fs::path(sourceDir) / "assets" / "skeletons" / "requests.tsv"),
-                                                   requestErrors);
+    const auto requests =
+        skelcheck::parseRequests(readAll(fs::path(sourceDir) / "assets" / "skeletons" / "requests.tsv"), requestErrors);
     for (const std::string& e : requestErrors) errors.push_back("assets/skeletons/requests.tsv:" + e);
     for (const skelcheck::Request& r : requests) {
         manifest.add(AssetKind::kSkeleton, r.file, "assets/skeletons/requests.tsv");
@@ -138,13 +141,13 @@ void addListed(const std::string& sourceDir, AssetManifest& manifest, std::vecto
 
 const char* kindName(AssetKind kind) {
     switch (kind) {
-    case AssetKind::kLayout: return "layouts";
-    case AssetKind::kParticle: return "particle files";
-    case AssetKind::kTable: return "tables";
-    case AssetKind::kFont: return "fonts";
-    case AssetKind::kSkeleton: return "skeletons";
-    case AssetKind::kAtlas: return "atlases";
-    case AssetKind::kSound: return "sounds";
+        case AssetKind::kLayout: return "layouts";
+        case AssetKind::kParticle: return "particle files";
+        case AssetKind::kTable: return "tables";
+        case AssetKind::kFont: return "fonts";
+        case AssetKind::kSkeleton: return "skeletons";
+        case AssetKind::kAtlas: return "atlases";
+        case AssetKind::kSound: return "sounds";
     }
     return "assets";
 }
@@ -182,7 +185,9 @@ bool assetFileOf(const std::string& name, AssetKind& kind, std::string& file) {
     return true;
 }
 
-void AssetManifest::add(AssetKind kind, const std::string& file, const std::string& by) { namedBy[kind].emplace(file, by); }
+void AssetManifest::add(AssetKind kind, const std::string& file, const std::string& by) {
+    namedBy[kind].emplace(file, by);
+}
 
 void collectQuotedAssets(const std::string& text, const std::string& by, AssetManifest& manifest) {
     for (const std::string& s : skelcheck::stringLiterals(text)) {
@@ -199,7 +204,8 @@ AssetManifest gatherAssetNames(const std::string& runtimeDir, const std::string&
     for (const char* top : {"game", "engine", "dev/gallery"})
         for (const fs::path& f : filesUnder(fs::path(sourceDir) / top, isCode)) code.push_back(f);
     for (const fs::path& f : code)
-        collectQuotedAssets(skelcheck::withoutComments(readAll(f)), fs::relative(f, sourceDir).generic_string(), manifest);
+        collectQuotedAssets(skelcheck::withoutComments(readAll(f)), fs::relative(f, sourceDir).generic_string(),
+                            manifest);
     for (const fs::path& f : filesUnder(runtimeDir, isJson))
         collectQuotedAssets(readAll(f), "runtime/" + fs::relative(f, runtimeDir).generic_string(), manifest);
     addLayoutLoads(code, sourceDir, manifest, errors);
@@ -214,18 +220,23 @@ AssetManifest gatherAssetNames(const std::string& runtimeDir, const std::string&
             if (n == kNoFiles) continue;
             AssetKind kind;
             std::string file;
-            if (assetFileOf(n, kind, file)) manifest.add(kind, file, "assets/art/" + p.where);
-            else if (!endsWith(n, ".png") && !endsWith(n, ".jpg")) errors.push_back(p.where + ": " + n + " is no asset name");
+            if (assetFileOf(n, kind, file))
+                manifest.add(kind, file, "assets/art/" + p.where);
+            else if (!endsWith(n, ".png") && !endsWith(n, ".jpg"))
+                errors.push_back(p.where + ": " + n + " is no asset name");
         }
     for (const auto& entry : manifest.computedLayouts) {
         const std::string& computed = entry.first;
-        if (std::none_of(patterns.begin(), patterns.end(), [&computed](const NamePattern& p) { return p.format == computed; }))
-            errors.push_back(entry.second + " loads the layout " + computed + ": list the files it can be in assets/art/patterns.tsv");
+        if (std::none_of(patterns.begin(), patterns.end(),
+                         [&computed](const NamePattern& p) { return p.format == computed; }))
+            errors.push_back(entry.second + " loads the layout " + computed +
+                             ": list the files it can be in assets/art/patterns.tsv");
     }
     return manifest;
 }
 
-std::string findInRuntime(const std::string& runtimeDir, const std::vector<std::string>& folders, const std::string& file) {
+std::string findInRuntime(const std::string& runtimeDir, const std::vector<std::string>& folders,
+                          const std::string& file) {
     for (const std::string& folder : folders)
         if (fs::is_regular_file(fs::path(runtimeDir) / (folder + file))) return folder + file;
     return "";

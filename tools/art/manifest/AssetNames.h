@@ -44,7 +44,8 @@ AssetManifest gatherAssetNames(const std::string& runtimeDir, const std::string&
 
 // The file as the game finds it, under the resource root or one of `folders` (each "" or
 // ending in '/', in the order the game searches them); "" when it is in none.
-std::string findInRuntime(const std::string& runtimeDir, const std::vector<std::string>& folders, const std::string& file);
+std::string findInRuntime(const std::string& runtimeDir, const std::vector<std::string>& folders,
+                          const std::string& file);
 
 struct MissingAsset {
     AssetKind kind;

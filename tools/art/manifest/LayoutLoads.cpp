@@ -30,11 +30,20 @@ struct LoadArgument {
     bool entry;
 };
 constexpr LoadArgument kLoadArguments[] = {
-    {"createNode", 0, false},        {"Timeline::create", 0, false}, {"runLayoutTimeline", 1, false},
-    {"playOneShotLayout", 1, false}, {"playAt", 1, false},           {"playLayoutEffect", 1, false},
-    {"effect", 0, false},            {"openLayout", 0, true},
-    {"playLayoutTimeline", 0, true}, {"loadLayout", 0, true},        {"loadLayoutOrEmpty", 0, true},
-    {"runTimeline", 1, true},        {"buildLook", 0, true},         {"initWithLook", 0, true},
+    {"createNode", 0, false},
+    {"Timeline::create", 0, false},
+    {"runLayoutTimeline", 1, false},
+    {"playOneShotLayout", 1, false},
+    {"playAt", 1, false},
+    {"playLayoutEffect", 1, false},
+    {"effect", 0, false},
+    {"openLayout", 0, true},
+    {"playLayoutTimeline", 0, true},
+    {"loadLayout", 0, true},
+    {"loadLayoutOrEmpty", 0, true},
+    {"runTimeline", 1, true},
+    {"buildLook", 0, true},
+    {"initWithLook", 0, true},
 };
 
 // "game::Win::kEntry" -> owner "Win", name "kEntry"; an unqualified name has no owner.
@@ -66,7 +75,8 @@ bool definesNumber(const ConstantsByFile& constants, const std::string& s) {
 
 // The entry an argument stands for: a number, or a constant of the class it names, of the
 // files in `stems`, or one the whole code defines with a single value. False when computed.
-bool resolveEntry(const std::string& arg, const std::vector<std::string>& stems, const ConstantsByFile& constants, int& entry) {
+bool resolveEntry(const std::string& arg, const std::vector<std::string>& stems, const ConstantsByFile& constants,
+                  int& entry) {
     if (isNumber(arg)) {
         entry = std::stoi(arg);
         return true;
@@ -122,7 +132,8 @@ std::map<std::string, std::string> namesSetFromEntries(const std::string& code) 
         if (end == std::string::npos) continue;
         std::string expression = code.substr(i + 1, end - i - 1);
         expression.erase(0, expression.find_first_not_of(" \t\n"));
-        while (!expression.empty() && std::isspace(static_cast<unsigned char>(expression.back()))) expression.pop_back();
+        while (!expression.empty() && std::isspace(static_cast<unsigned char>(expression.back())))
+            expression.pop_back();
         const std::string entry = layoutNameArgument(expression);
         if (!entry.empty()) vars[name] = entry;
     }
@@ -141,8 +152,10 @@ std::map<int, std::string> parseLayoutNameTable(const std::string& text, std::ve
         std::istringstream words(line);
         int n = -1;
         std::string name;
-        if (!(words >> n >> name) || n < 0) errors.push_back("layout-names.txt:" + std::to_string(lineNo) + ": expected <entry> <name>");
-        else table[n] = name;
+        if (!(words >> n >> name) || n < 0)
+            errors.push_back("layout-names.txt:" + std::to_string(lineNo) + ": expected <entry> <name>");
+        else
+            table[n] = name;
     }
     return table;
 }
@@ -154,7 +167,8 @@ std::string layoutEntryName(const std::map<int, std::string>& table, int n) {
 
 void collectConstants(const std::string& code, const std::string& stem, ConstantsByFile& constants) {
     for (size_t at = 0; (at = code.find('k', at)) != std::string::npos; ++at) {
-        if ((at > 0 && identChar(code[at - 1])) || at + 1 >= code.size() || !std::isupper(static_cast<unsigned char>(code[at + 1])))
+        if ((at > 0 && identChar(code[at - 1])) || at + 1 >= code.size() ||
+            !std::isupper(static_cast<unsigned char>(code[at + 1])))
             continue;
         size_t i = at;
         while (i < code.size() && identChar(code[i])) ++i;
@@ -200,8 +214,11 @@ void gatherLayoutLoads(const std::string& code, const std::vector<std::string>& 
             if (isIdentifier(entryText) && !isConstant(entryText)) continue;
             if (isIdentifier(entryText) && !definesNumber(constants, entryText)) continue;
             int entry = 0;
-            if (resolveEntry(entryText, stems, constants, entry)) out.entries.insert(entry);
-            else out.computed.insert(a.entry ? std::string(a.call) + "(" + entryText + ")" : "layoutName(" + entryText + ")");
+            if (resolveEntry(entryText, stems, constants, entry))
+                out.entries.insert(entry);
+            else
+                out.computed.insert(a.entry ? std::string(a.call) + "(" + entryText + ")"
+                                            : "layoutName(" + entryText + ")");
         }
     }
 }

@@ -71,7 +71,8 @@ void collectTableNames(const std::string& text, std::set<std::string>& names) {
         word.clear();
     };
     for (char c : text) {
-        if (c == '\t' || c == ' ' || c == '\n' || c == '\r' || c == '"' || c == ',' || c == ';' || c == '<' || c == '>') flush();
+        if (c == '\t' || c == ' ' || c == '\n' || c == '\r' || c == '"' || c == ',' || c == ';' || c == '<' || c == '>')
+            flush();
         else word += c;
     }
     flush();
@@ -105,7 +106,8 @@ std::vector<NamePattern> readPatterns(const std::string& path, std::vector<std::
         NamePattern p;
         words >> p.pattern >> p.format;
         p.where = "patterns.tsv:" + std::to_string(lineNo);
-        if (p.format.empty()) errors.push_back(p.where + ": expected <pattern> <format> <comment>");
+        if (p.format.empty())
+            errors.push_back(p.where + ": expected <pattern> <format> <comment>");
         else patterns.push_back(p);
     }
     return patterns;

@@ -69,8 +69,10 @@ int main(int argc, char** argv) {
         const std::string found = art::findInRuntime(runtime, folders, name);
         const auto by = provided.find(found);
         out << "pictures\t" << name << '\t'
-            << (found.empty() ? "MISSING" : by == provided.end() ? "not from the art sources" : by->second) << '\t' << namedBy
-            << '\n';
+            << (found.empty()          ? "MISSING"
+                : by == provided.end() ? "not from the art sources"
+                                       : by->second)
+            << '\t' << namedBy << '\n';
         if (found.empty()) {
             ++missingPictures;
             std::fprintf(stderr, "missing picture: %s (named by %s)\n", name.c_str(), namedBy.c_str());
@@ -82,12 +84,14 @@ int main(int argc, char** argv) {
     std::map<art::AssetKind, int> missingOfKind;
     for (const art::MissingAsset& m : art::missingAssets(assets, runtime, folders)) {
         ++missingOfKind[m.kind];
-        std::fprintf(stderr, "missing %s: %s (named by %s)\n", art::kindName(m.kind), m.file.c_str(), m.namedBy.c_str());
+        std::fprintf(stderr, "missing %s: %s (named by %s)\n", art::kindName(m.kind), m.file.c_str(),
+                     m.namedBy.c_str());
     }
     for (const auto& [kind, files] : assets.namedBy)
         for (const auto& [file, namedBy] : files) {
             const std::string found = art::findInRuntime(runtime, folders, file);
-            out << art::kindName(kind) << '\t' << file << '\t' << (found.empty() ? "MISSING" : found) << '\t' << namedBy << '\n';
+            out << art::kindName(kind) << '\t' << file << '\t' << (found.empty() ? "MISSING" : found) << '\t' << namedBy
+                << '\n';
         }
     for (const std::string& e : errors) std::fprintf(stderr, "art_manifest: %s\n", e.c_str());
     int missing = missingPictures;

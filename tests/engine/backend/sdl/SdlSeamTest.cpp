@@ -33,7 +33,9 @@ struct Picture {
     int w, h;
     std::shared_ptr<std::vector<uint8_t>> rgba;
     Picture(int width, int height)
-        : w(width), h(height), rgba(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width * height) * 4, 0)) {}
+        : w(width),
+          h(height),
+          rgba(std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(width * height) * 4, 0)) {}
     void paint(int x0, int y0, int x1, int y1, Color4B c) {
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
@@ -45,8 +47,8 @@ struct Picture {
 };
 
 // Bright, different colours for the pieces, so a seam (the black background) is darker than both.
-const Color4B kPieceColors[] = {{255, 214, 90, 255}, {130, 226, 255, 255}, {250, 245, 210, 255},
-                                {255, 160, 200, 255}, {170, 255, 150, 255}};
+const Color4B kPieceColors[] = {
+    {255, 214, 90, 255}, {130, 226, 255, 255}, {250, 245, 210, 255}, {255, 160, 200, 255}, {170, 255, 150, 255}};
 
 class SdlSeamTest : public test_support::HeadlessSdlTest {
 protected:
@@ -78,8 +80,9 @@ protected:
         auto check = [&](int x, int y, int sideA, int sideB, const char* axis, float cut) {
             const int darker = std::min(sideA, sideB);
             if (luma(x, y) + 8 >= darker) return;
-            if (count++ < 4) found << axis << " cut " << cut << ": pixel " << x << "," << y << " luma " << luma(x, y)
-                                   << " beside " << sideA << " and " << sideB << "; ";
+            if (count++ < 4)
+                found << axis << " cut " << cut << ": pixel " << x << "," << y << " luma " << luma(x, y) << " beside "
+                      << sideA << " and " << sideB << "; ";
         };
         for (float cut : xs) {
             const int c = static_cast<int>(std::lround(pixelX(cut)));
@@ -105,7 +108,8 @@ TEST_F(SdlSeamTest, NineSlicePiecesJoinWithoutALineAtAnyScale) {
     const int cuts[] = {0, kInset, kSide - kInset, kSide};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
-            picture.paint(cuts[column], cuts[row], cuts[column + 1], cuts[row + 1], kPieceColors[(row * 3 + column) % 5]);
+            picture.paint(cuts[column], cuts[row], cuts[column + 1], cuts[row + 1],
+                          kPieceColors[(row * 3 + column) % 5]);
     engine::RefPtr<engine::Texture2D> texture(picture.texture());
 
     struct Case {
