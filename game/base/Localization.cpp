@@ -152,9 +152,10 @@ std::string localizedString(int row, int language) {
     return mainTable()[static_cast<size_t>(row)][static_cast<size_t>(language)];
 }
 
-std::string languageFontFor(const std::string& text) {
+std::string languageFontFor(const std::string& text) { return languageFontFor(text, currentLanguage()); }
+
+std::string languageFontFor(const std::string& text, int language) {
     if (isPrintableAscii(text)) return kWesternFont;
-    const int language = currentLanguage();
     if (!contains(kOwnFontLanguages, language)) return kWesternFont;
     return "throughout/primitive" + std::to_string(language) + ".ttf";
 }

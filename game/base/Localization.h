@@ -50,10 +50,14 @@ void setLocalizedText(engine::Text* text, const std::string& value, const engine
 // A text with no width or height keeps its scale.
 void fitTextToBox(engine::Text* text, const engine::Vec2& box);
 void applyLanguageFont(engine::Text* text);
+// The font of a given language, whatever the current one is: a text that names or quotes
+// another language (the language picker's names) is drawn in that language's script.
+void applyLanguageFont(engine::Text* text, int language);
 
 // The font file a text uses in the current language: all-ASCII (or empty) text the western
 // font, other text its language's font.
 std::string languageFontFor(const std::string& text);
+std::string languageFontFor(const std::string& text, int language);
 inline constexpr const char* kWesternFont = "throughout/primitiveall_west.ttf";
 
 // Spreads the text over `lines` lines (at least 1): code points evenly in languages written

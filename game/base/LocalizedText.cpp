@@ -60,8 +60,10 @@ void setWithFontAndFit(engine::Text* text, const std::string& value) {
 
 }  // namespace
 
-void applyLanguageFont(engine::Text* text) {
-    if (text) text->setFontName(languageFontFor(text->getString()));
+void applyLanguageFont(engine::Text* text) { applyLanguageFont(text, currentLanguage()); }
+
+void applyLanguageFont(engine::Text* text, int language) {
+    if (text) text->setFontName(languageFontFor(text->getString(), language));
 }
 
 void setLocalizedText(engine::Text* text, int row) {
