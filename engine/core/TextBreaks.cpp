@@ -62,12 +62,15 @@ UBreakIterator* iterator(UBreakIteratorType type, const std::string& language) {
     return made;
 }
 
-// Every code point is its own piece: the answer when ICU cannot help.
-std::vector<size_t> codePointEnds(const std::string& utf8) {
+// The answers when ICU cannot help: every code point is a cluster, and lines break after
+// blanks only.
+std::vector<size_t> fallbackEnds(const std::string& utf8, UBreakIteratorType type) {
     std::vector<size_t> ends;
     for (size_t at = 0; at < utf8.size();) {
         decodeUtf8(utf8, at);
-        ends.push_back(at);
+        const bool blank = utf8[at - 1] == ' ' || utf8[at - 1] == '\t';
+        const bool nextBlank = at < utf8.size() && (utf8[at] == ' ' || utf8[at] == '\t');
+        if (type == UBRK_CHARACTER || at == utf8.size() || (blank && !nextBlank)) ends.push_back(at);
     }
     return ends;
 }
@@ -80,7 +83,7 @@ std::vector<size_t> breakEnds(const std::string& utf8, UBreakIteratorType type, 
     if (it && text.units.size() < INT32_MAX)
         ubrk_setText(it, reinterpret_cast<const UChar*>(text.units.data()), static_cast<int32_t>(text.units.size()),
                      &status);
-    if (!it || U_FAILURE(status)) return codePointEnds(utf8);
+    if (!it || U_FAILURE(status)) return fallbackEnds(utf8, type);
     std::vector<size_t> ends;
     for (int32_t at = ubrk_following(it, 0); at != UBRK_DONE; at = ubrk_next(it)) {
         const auto unit = static_cast<size_t>(at);
