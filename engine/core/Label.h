@@ -1,7 +1,8 @@
 #pragma once
-// A line or block of text in a system or TTF font. Its content size comes from TextMetrics, so
-// layout never depends on which font a backend finds; the backend fits what it renders into
-// that box. With dimensions set, the text wraps at the width and sits in the box by alignment.
+// A line or block of text in a system or TTF font. Its content size comes from TextMetrics:
+// shaped in the font file when FileUtils finds it (the file the backend then draws with), the
+// advance table otherwise, so layout never depends on which backend draws it. With dimensions
+// set, the text wraps at the width and sits in the box by alignment.
 #include <string>
 
 #include "engine/core/Node.h"
