@@ -5,6 +5,8 @@ find_package(SQLite3 REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
+# Text: HarfBuzz shapes lines for measuring, ICU finds grapheme clusters and line breaks.
+pkg_check_modules(TEXT_LIBS REQUIRED IMPORTED_TARGET harfbuzz icu-uc)
 # The art tool draws SVG with librsvg on cairo and writes JPEG through gdk-pixbuf.
 pkg_check_modules(ART_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf-2.0)
 # The sound tool writes Ogg Vorbis (and its tests read it back) and MP3 through LAME, which

@@ -8,7 +8,7 @@ namespace engine {
 Label* Label::create(const std::string& text, const std::string& font, float fontSize) {
     Label* label = create();
     if (!label) return nullptr;
-    label->font_ = font;
+    label->face_.font = font;
     label->setFontSize(fontSize);
     label->setString(text);
     return label;
@@ -37,6 +37,19 @@ bool Label::setString(const std::string& text) {
     return true;
 }
 
+void Label::setFontName(const std::string& font) {
+    if (font == face_.font) return;
+    face_.font = font;
+    relayout();
+}
+
+void Label::setScript(const std::string& iso15924, const std::string& language) {
+    if (iso15924 == face_.script && language == face_.language) return;
+    face_.script = iso15924;
+    face_.language = language;
+    relayout();
+}
+
 void Label::setFontSize(float size) {
     fontSize_ = size > 0 && size < 1e6f ? size : 0;
     relayout();
@@ -53,7 +66,7 @@ void Label::setDimensions(float width, float height) {
 }
 
 int Label::getLineCount() const {
-    return static_cast<int>(TextMetrics::breakLines(text_, fontSize_, dimensions_.width).size());
+    return static_cast<int>(TextMetrics::breakLines(text_, fontSize_, dimensions_.width, face_).size());
 }
 
 void Label::relayout() {
@@ -62,7 +75,7 @@ void Label::relayout() {
         Node::setContentSize(dimensions_);
         return;
     }
-    Size measured = TextMetrics::measure(text_, fontSize_, dimensions_.width);
+    Size measured = TextMetrics::measure(text_, fontSize_, dimensions_.width, face_);
     Size size(dimensions_.width > 0 ? dimensions_.width : measured.width,
               dimensions_.height > 0 ? dimensions_.height : measured.height);
     Node::setContentSize(size);
@@ -75,7 +88,7 @@ void Label::draw(Renderer& renderer, const AffineTransform& world, uint8_t opaci
               mul(textColor_.a, opacity));
     Color4B outline = outlineColor_;
     outline.a = mul(outline.a, opacity);
-    renderer.addText(text_, font_, fontSize_, getContentSize(), world, c, static_cast<int>(hAlign_),
+    renderer.addText(text_, face_, fontSize_, getContentSize(), world, c, static_cast<int>(hAlign_),
                      static_cast<int>(vAlign_), outline, outlineSize_);
 }
 

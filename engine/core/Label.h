@@ -1,10 +1,12 @@
 #pragma once
-// A line or block of text in a system or TTF font. Its content size comes from TextMetrics, so
-// layout never depends on which font a backend finds; the backend fits what it renders into
-// that box. With dimensions set, the text wraps at the width and sits in the box by alignment.
+// A line or block of text in a system or TTF font. Its content size comes from TextMetrics:
+// shaped in the font file when FileUtils finds it (the file the backend then draws with), the
+// advance table otherwise, so layout never depends on which backend draws it. With dimensions
+// set, the text wraps at the width and sits in the box by alignment.
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/core/TextShaper.h"
 
 namespace engine {
 
@@ -26,8 +28,15 @@ public:
     std::string describeText() const override { return text_; }
     // Returns whether the text changed (the same text again changes nothing).
     bool setString(const std::string& text);
-    const std::string& getFontName() const { return font_; }
-    void setFontName(const std::string& font) { font_ = font; }
+    const std::string& getFontName() const { return face_.font; }
+    // A font file that is found measures the text by its own glyphs; the size follows.
+    void setFontName(const std::string& font);
+    // The ISO 15924 script ("Thai", "Deva"; empty: guessed from the text) and the language tag
+    // the text is shaped, broken and drawn in.
+    const std::string& getScript() const { return face_.script; }
+    const std::string& getLanguage() const { return face_.language; }
+    void setScript(const std::string& iso15924, const std::string& language);
+    const TextFace& getFace() const { return face_; }
     float getFontSize() const { return fontSize_; }
     // Negative or NaN sizes count as 0 (the label then measures empty).
     void setFontSize(float size);
@@ -62,7 +71,7 @@ private:
     void relayout();
 
     std::string text_;
-    std::string font_;
+    TextFace face_;
     float fontSize_ = 12;
     Size dimensions_;
     Color4B textColor_{255, 255, 255, 255};

@@ -7,6 +7,8 @@ namespace engine {
 void CommandDetail::reset() {
     text.clear();
     font.clear();
+    script.clear();
+    language.clear();
     fontSize = 0;
     box = Size();
     transform = AffineTransform();
@@ -62,13 +64,21 @@ void Renderer::addPlaceholder(const std::string& label, const AffineTransform& t
 void Renderer::addText(const std::string& text, const std::string& font, float fontSize, Size box,
                        const AffineTransform& t, Color4B color, int hAlign, int vAlign, Color4B outlineColor,
                        int outlineSize) {
+    addText(text, TextFace{font, {}, {}}, fontSize, box, t, color, hAlign, vAlign, outlineColor, outlineSize);
+}
+
+void Renderer::addText(const std::string& text, const TextFace& face, float fontSize, Size box,
+                       const AffineTransform& t, Color4B color, int hAlign, int vAlign, Color4B outlineColor,
+                       int outlineSize) {
     DrawCommand& cmd = commands_.emplace_back();
     cmd.kind = DrawCommand::Kind::Text;
     cmd.color = color;
     cmd.store_ = this;
     CommandDetail& detail = addDetail();
     detail.text = text;
-    detail.font = font;
+    detail.font = face.font;
+    detail.script = face.script;
+    detail.language = face.language;
     detail.fontSize = fontSize;
     detail.box = box;
     detail.transform = t;

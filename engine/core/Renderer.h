@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TextShaper.h"
 #include "engine/core/Texture.h"
 
 namespace engine {
@@ -59,6 +60,8 @@ struct CommandDetail {
     // Text and placeholders: the string, the font file and size, laid into `box` under `transform`.
     std::string text;
     std::string font;
+    std::string script;    // ISO 15924 tag of a text; empty: guessed from the text
+    std::string language;  // language tag of a text; empty: none
     float fontSize = 0;
     Size box;
     AffineTransform transform;
@@ -99,6 +102,7 @@ public:
     inline const CommandDetail& detail() const;
     const std::string& text() const { return detail().text; }
     const std::string& font() const { return detail().font; }
+    TextFace face() const { return {detail().font, detail().script, detail().language}; }
     float fontSize() const { return detail().fontSize; }
     Size box() const { return detail().box; }
     const AffineTransform& transform() const { return detail().transform; }
@@ -162,6 +166,10 @@ public:
     }
     void addPlaceholder(const std::string& label, const AffineTransform& transform, Size size, Color4B color);
     void addText(const std::string& text, const std::string& font, float fontSize, Size box,
+                 const AffineTransform& transform, Color4B color, int hAlign, int vAlign,
+                 Color4B outlineColor = {0, 0, 0, 0}, int outlineSize = 0);
+    // The same, in a face that also names the script and language the text is shaped in.
+    void addText(const std::string& text, const TextFace& face, float fontSize, Size box,
                  const AffineTransform& transform, Color4B color, int hAlign, int vAlign,
                  Color4B outlineColor = {0, 0, 0, 0}, int outlineSize = 0);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/TextBreaks.h"
+
 namespace engine {
 
 namespace {
@@ -49,81 +51,88 @@ size_t addPrintableAscii(const std::string& text, size_t at, float& em) {
 
 bool validSize(float fontSize) { return fontSize > 0 && fontSize < 1e6f; }  // also false for NaN
 
-enum class TokenKind { Space, Word, Wide };
+const TextFace kNoFace;
 
-struct Token {
-    TokenKind kind;
-    size_t begin, end;  // bytes
+bool isSpace(char c) { return c == ' ' || c == '\t'; }
+
+// Widths while wrapping. A shaped face is measured over the whole candidate line (kerning and
+// joining between pieces count); the advance table adds up piece by piece.
+struct LineMeasure {
+    float fontSize;
+    const TextFace& face;
+    bool shaped;
+
+    float width(const std::string& s) const { return TextMetrics::lineWidth(s, fontSize, shaped ? face : kNoFace); }
+    // Width of `line` (`lineW` wide) with `more` after it.
+    float extended(const std::string& line, float lineW, const std::string& more) const {
+        return shaped ? width(line + more) : lineW + width(more);
+    }
 };
 
-std::vector<Token> tokenize(const std::string& s) {
-    std::vector<Token> tokens;
-    size_t at = 0;
-    while (at < s.size()) {
-        size_t begin = at;
-        char32_t c = decodeUtf8(s, at);
-        TokenKind kind = c == U' ' || c == U'\t' ? TokenKind::Space : (isWide(c) ? TokenKind::Wide : TokenKind::Word);
-        if (kind != TokenKind::Wide && !tokens.empty() && tokens.back().kind == kind) {
-            tokens.back().end = at;
-        } else {
-            tokens.push_back({kind, begin, at});
-        }
-    }
-    return tokens;
-}
-
-// Greedy split of one too-wide word, at least one code point a line. The last piece stays
-// open in `line` so that what follows can join it.
-void splitWord(const std::string& word, float fontSize, float maxWidth, std::vector<std::string>& out,
+// Greedy split of one too-wide word between grapheme clusters, at least one cluster a line.
+// The last piece stays open in `line` so that what follows can join it.
+void splitWord(const std::string& word, const LineMeasure& measure, float maxWidth, std::vector<std::string>& out,
                std::string& line, float& lineW) {
-    size_t at = 0;
-    while (at < word.size()) {
-        size_t begin = at;
-        char32_t c = decodeUtf8(word, at);
-        float w = TextMetrics::advanceEm(c) * fontSize;
-        if (!line.empty() && lineW + w > maxWidth + 1e-3f) {
+    size_t begin = 0;
+    for (size_t end : graphemeEnds(word)) {
+        const std::string cluster = word.substr(begin, end - begin);
+        begin = end;
+        float w = measure.extended(line, lineW, cluster);
+        if (!line.empty() && w > maxWidth + 1e-3f) {
             out.push_back(line);
             line.clear();
             lineW = 0;
+            w = measure.width(cluster);
         }
-        line.append(word, begin, at - begin);
-        lineW += w;
+        line += cluster;
+        lineW = w;
     }
 }
 
-void wrapParagraph(const std::string& para, float fontSize, float maxWidth, std::vector<std::string>& out) {
+void wrapParagraph(const std::string& para, const LineMeasure& measure, float maxWidth, std::vector<std::string>& out) {
     const size_t firstOut = out.size();
     const auto fits = [&](float w) { return w <= maxWidth + 1e-3f; };
     std::string line, pending;
     float lineW = 0;
-    for (const Token& t : tokenize(para)) {
-        std::string text = para.substr(t.begin, t.end - t.begin);
-        if (t.kind == TokenKind::Space) {
-            pending += text;
-            continue;
-        }
-        // Leading spaces indent the paragraph's first line only.
-        if (line.empty() && out.size() != firstOut) pending.clear();
-        float spaceW = TextMetrics::lineWidth(pending, fontSize);
-        float tokenW = TextMetrics::lineWidth(text, fontSize);
-        if (fits(lineW + spaceW + tokenW)) {
-            line += pending + text;
-            lineW += spaceW + tokenW;
-        } else {
-            if (!line.empty()) out.push_back(line);
-            line.clear();
-            lineW = 0;
-            if (fits(tokenW)) {
-                line = text;
-                lineW = tokenW;
+    size_t begin = 0;
+    // Each piece between break opportunities is a word and the blanks after it.
+    for (size_t end : lineBreakEnds(para, measure.face.language)) {
+        size_t wordEnd = end;
+        while (wordEnd > begin && isSpace(para[wordEnd - 1])) --wordEnd;
+        const std::string text = para.substr(begin, wordEnd - begin);
+        const std::string blanks = para.substr(wordEnd, end - wordEnd);
+        begin = end;
+        if (!text.empty()) {
+            // Leading spaces indent the paragraph's first line only.
+            if (line.empty() && out.size() != firstOut) pending.clear();
+            const float joined = measure.extended(line, lineW, pending + text);
+            if (fits(joined)) {
+                line += pending + text;
+                lineW = joined;
             } else {
-                splitWord(text, fontSize, maxWidth, out, line, lineW);
+                if (!line.empty()) out.push_back(line);
+                line.clear();
+                lineW = 0;
+                const float tokenW = measure.width(text);
+                if (fits(tokenW)) {
+                    line = text;
+                    lineW = tokenW;
+                } else {
+                    splitWord(text, measure, maxWidth, out, line, lineW);
+                }
             }
+            pending.clear();
         }
-        pending.clear();
+        pending += blanks;
     }
-    if (!pending.empty() && fits(lineW + TextMetrics::lineWidth(pending, fontSize))) line += pending;
+    if (!pending.empty() && fits(measure.extended(line, lineW, pending))) line += pending;
     out.push_back(line);
+}
+
+// Whether the face's font is found and read, so its widths are shaped.
+bool shapes(const TextFace& face) {
+    float em = 0;
+    return !face.font.empty() && TextShaper::widthEm({}, face, em);
 }
 
 }  // namespace
@@ -169,9 +178,10 @@ float TextMetrics::advanceEm(char32_t c) {
     return isWide(c) ? 1.0f : 0.6f;
 }
 
-float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
+float TextMetrics::lineWidth(const std::string& utf8, float fontSize, const TextFace& face) {
     if (!validSize(fontSize)) return 0;
     float em = 0;
+    if (!face.font.empty() && TextShaper::widthEm(utf8, face, em)) return em * fontSize;
     size_t at = addPrintableAscii(utf8, 0, em);
     while (at < utf8.size()) {
         em += advanceEm(decodeUtf8(utf8, at));
@@ -180,16 +190,18 @@ float TextMetrics::lineWidth(const std::string& utf8, float fontSize) {
     return em * fontSize;
 }
 
-std::vector<std::string> TextMetrics::breakLines(const std::string& utf8, float fontSize, float maxWidth) {
+std::vector<std::string> TextMetrics::breakLines(const std::string& utf8, float fontSize, float maxWidth,
+                                                 const TextFace& face) {
     std::vector<std::string> lines;
     bool wrap = validSize(fontSize) && maxWidth > 0 && maxWidth < 1e9f;
+    const LineMeasure measure{fontSize, face, wrap && shapes(face)};
     size_t begin = 0;
     while (true) {
         size_t nl = utf8.find('\n', begin);
         std::string para = utf8.substr(begin, nl == std::string::npos ? std::string::npos : nl - begin);
         if (!para.empty() && para.back() == '\r') para.pop_back();
         if (wrap) {
-            wrapParagraph(para, fontSize, maxWidth, lines);
+            wrapParagraph(para, measure, maxWidth, lines);
         } else {
             lines.push_back(para);
         }
@@ -199,21 +211,23 @@ std::vector<std::string> TextMetrics::breakLines(const std::string& utf8, float 
     return lines;
 }
 
-Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidth) {
+Size TextMetrics::measure(const std::string& utf8, float fontSize, float maxWidth, const TextFace& face) {
     if (!validSize(fontSize)) return Size();
     // One unwrapped line (a counter, a score) is its own width; no list of lines is needed.
     const bool wrap = maxWidth > 0 && maxWidth < 1e9f;
+    const bool shaped = shapes(face);
+    const TextFace& used = shaped ? face : kNoFace;
     if (!wrap) {
         // Printable ASCII holds no line break: one pass gives the width.
         float em = 0;
-        if (addPrintableAscii(utf8, 0, em) == utf8.size())
+        if (!shaped && addPrintableAscii(utf8, 0, em) == utf8.size())
             return Size(std::max(0.0f, em * fontSize), lineHeight(fontSize));
+        if (utf8.find('\n') == std::string::npos && (utf8.empty() || utf8.back() != '\r'))
+            return Size(std::max(0.0f, lineWidth(utf8, fontSize, used)), lineHeight(fontSize));
     }
-    if (!wrap && utf8.find('\n') == std::string::npos && (utf8.empty() || utf8.back() != '\r'))
-        return Size(std::max(0.0f, lineWidth(utf8, fontSize)), lineHeight(fontSize));
     float width = 0;
-    std::vector<std::string> lines = breakLines(utf8, fontSize, maxWidth);
-    for (const std::string& line : lines) width = std::max(width, lineWidth(line, fontSize));
+    std::vector<std::string> lines = breakLines(utf8, fontSize, maxWidth, used);
+    for (const std::string& line : lines) width = std::max(width, lineWidth(line, fontSize, used));
     return Size(width, lineHeight(fontSize) * static_cast<float>(lines.size()));
 }
 

@@ -30,7 +30,16 @@ void Text::setString(const std::string& text) {
     relayout();
 }
 
-void Text::setFontName(const std::string& font) { label_->setFontName(font); }
+// A face measures its own widths: the widget follows when the label's size changed.
+void Text::setFontName(const std::string& font) {
+    label_->setFontName(font);
+    if (!(getContentSize() == label_->getContentSize())) relayout();
+}
+
+void Text::setScript(const std::string& iso15924, const std::string& language) {
+    label_->setScript(iso15924, language);
+    if (!(getContentSize() == label_->getContentSize())) relayout();
+}
 
 void Text::setFontSize(float size) {
     label_->setFontSize(std::isfinite(size) ? size : 0);
@@ -45,7 +54,8 @@ void Text::setTextAreaSize(const Size& size) {
 }
 
 Size Text::getVirtualRendererSize() const {
-    return TextMetrics::measure(label_->getString(), label_->getFontSize(), label_->getDimensions().width);
+    return TextMetrics::measure(label_->getString(), label_->getFontSize(), label_->getDimensions().width,
+                                label_->getFace());
 }
 
 void Text::relayout() {

@@ -30,6 +30,11 @@ public:
     // A font file (found through FileUtils) or a system font name.
     const std::string& getFontName() const { return label_->getFontName(); }
     void setFontName(const std::string& font);
+    // The ISO 15924 script ("Thai", "Deva"; empty: guessed from the text) and the language tag
+    // the text is measured, broken and drawn in. The engine knows no languages: the game says.
+    const std::string& getScript() const { return label_->getScript(); }
+    const std::string& getLanguage() const { return label_->getLanguage(); }
+    void setScript(const std::string& iso15924, const std::string& language);
     float getFontSize() const { return label_->getFontSize(); }
     // Sizes that are not positive finite numbers count as 0: the text then measures empty.
     void setFontSize(float size);

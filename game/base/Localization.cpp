@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/core/TextBreaks.h"
+
 #include "game/base/LayoutNames.h"
 #include "game/base/StoredValues.h"
 #include "game/base/StringTable.h"
@@ -22,6 +24,17 @@ int g_mainRows = 0;
 constexpr std::array<int, 10> kNoSpaceLanguages = {4, 5, 7, 8, 9, 11, 15, 16, 18, 28};
 // Languages with a font of their own (for text that is not plain ASCII).
 constexpr std::array<int, 11> kOwnFontLanguages = {4, 5, 7, 8, 9, 11, 15, 16, 18, 28, 29};
+
+// The script and language tag of each language, by index (docs/tables.md). Chinese and
+// Japanese are shaped as Han (kana shape the same way), Korean as Hangul, whose shaping joins
+// conjoining jamo.
+constexpr std::array<LanguageScript, kLanguageCount> kLanguageScripts = {{
+    {"", "en"},        {"", "fr"},     {"", "de"},     {"", "es"},     {"Hani", "zh-Hans"}, {"Hani", "zh-Hant"},
+    {"", "ru"},        {"Hani", "ja"}, {"Hang", "ko"}, {"Thai", "th"}, {"", "it"},          {"Laoo", "lo"},
+    {"", "pt"},        {"", "tr"},     {"", "nl"},     {"Khmr", "km"}, {"Mymr", "my"},      {"", "pl"},
+    {"Hani", "zh-HK"}, {"", "id"},     {"", "vi"},     {"", "sv"},     {"", "cs"},          {"", "ms"},
+    {"", "nb"},        {"", "da"},     {"", "fi"},     {"", "el"},     {"Tibt", "bo"},      {"Deva", "hi"},
+}};
 
 // The language picker's list: position p (1..29) shows language kPickerLanguages[p - 1];
 // position 0 is language 0.
@@ -74,24 +87,6 @@ bool decodeStrict(const std::string& text, std::u32string& out) {
         i += static_cast<size_t>(extra) + 1;
     }
     return true;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -160,6 +155,10 @@ std::string languageFontFor(const std::string& text, int language) {
     return "throughout/primitive" + std::to_string(language) + ".ttf";
 }
 
+LanguageScript languageScript(int language) {
+    return kLanguageScripts[static_cast<size_t>(isValidLanguage(language) ? language : 0)];
+}
+
 bool languageUsesSpaces() { return languageUsesSpaces(currentLanguage()); }
 
 bool languageUsesSpaces(int language) { return !contains(kNoSpaceLanguages, language); }
@@ -181,8 +180,14 @@ std::string splitTextIntoLines(const std::string& text, int lines) {
         std::u32string codePoints;
         if (!decodeStrict(text, codePoints)) return {};
         if (brokenByTable) return text;
-        const std::vector<char32_t> pieces(codePoints.begin(), codePoints.end());
-        return distribute(pieces, lines, [](std::string& out, char32_t cp) { appendUtf8(out, cp); });
+        // A vowel sign or mark stays with its letter: no line starts with one.
+        std::vector<std::string> clusters;
+        size_t begin = 0;
+        for (size_t end : engine::graphemeEnds(text)) {
+            clusters.push_back(text.substr(begin, end - begin));
+            begin = end;
+        }
+        return distribute(clusters, lines, [](std::string& out, const std::string& cluster) { out += cluster; });
     }
     if (brokenByTable) return text;
     // A word starts at a non-blank that follows a blank and keeps its trailing blanks.

@@ -60,9 +60,19 @@ std::string languageFontFor(const std::string& text);
 std::string languageFontFor(const std::string& text, int language);
 inline constexpr const char* kWesternFont = "throughout/primitiveall_west.ttf";
 
-// Spreads the text over `lines` lines (at least 1): code points evenly in languages written
-// without spaces, whole words otherwise; the first lines take the remainder. A text that
-// already holds a line break is returned as it is.
+// How a language is written, for shaping and line breaking: the ISO 15924 script of its own
+// letters ("" for the Latin, Cyrillic and Greek languages: guessed from the text) and its
+// language tag. Outside 0..29: language 0's.
+struct LanguageScript {
+    const char* script;
+    const char* tag;
+};
+LanguageScript languageScript(int language);
+
+// Spreads the text over `lines` lines (at least 1): grapheme clusters (a letter with its vowel
+// signs and marks) evenly in languages written without spaces, whole words otherwise; the
+// first lines take the remainder. A text that already holds a line break is returned as it
+// is; one that is not valid UTF-8, in a language without spaces, gives "".
 std::string splitTextIntoLines(const std::string& text, int lines);
 bool languageUsesSpaces();
 bool languageUsesSpaces(int language);

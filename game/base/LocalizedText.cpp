@@ -85,7 +85,13 @@ void setWithFontAndFit(engine::Text* text, const std::string& value) {
 void applyLanguageFont(engine::Text* text) { applyLanguageFont(text, currentLanguage()); }
 
 void applyLanguageFont(engine::Text* text, int language) {
-    if (text) text->setFontName(languageFontFor(text->getString(), language));
+    if (!text) return;
+    const std::string& value = text->getString();
+    text->setFontName(languageFontFor(value, language));
+    // Plain ASCII (digits, a western word) is in the western font whatever the language: its
+    // script is guessed, the language still tells the line breaks.
+    const LanguageScript script = languageScript(language);
+    text->setScript(isPrintableAscii(value) ? "" : script.script, script.tag);
 }
 
 void setLocalizedText(engine::Text* text, int row) {

@@ -17,6 +17,10 @@ constexpr float kMaxPixelCoordinate = 1e7f;
 // No rendered line gets wider than this many pixels; longer lines render smaller and scale up.
 constexpr float kMaxLinePixels = 8192;
 constexpr int kMaxFontPixels = 512;
+// Where a line's baseline sits above the bottom of its 1.2 em line box: capitals and x-height
+// letters of a common face then sit in the middle of the box, whatever room the font keeps
+// above and below its glyphs.
+constexpr float kBaselineEm = 0.25f;
 
 bool sane(const SDL_FPoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < kMaxPixelCoordinate &&
@@ -211,7 +215,9 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
     if (detail.text.empty() || !(detail.fontSize > 0) || color.a == 0) return;
     const float ppu = pixelsPerUnitY(detail.transform);
     if (!(ppu > 0) || !std::isfinite(ppu)) return;
-    const std::vector<std::string> lines = TextMetrics::breakLines(detail.text, detail.fontSize, detail.box.width);
+    const TextFace face{detail.font, detail.script, detail.language};
+    const std::vector<std::string> lines =
+        TextMetrics::breakLines(detail.text, detail.fontSize, detail.box.width, face);
     const float lineH = TextMetrics::lineHeight(detail.fontSize);
     const float blockH = lineH * static_cast<float>(lines.size());
     float top = detail.box.height;                                   // vAlign 0: top
@@ -223,40 +229,39 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
                                   ? std::max(1, static_cast<int>(std::lround(detail.outlineSize * ppu)))
                                   : 0;
 
-    // The measured lines are the layout's; the face draws its own widths, kept in proportion (a
-    // narrower face is not stretched to the table's advances) and squeezed only where a line
-    // would leave the box. So the lines are rendered first and placed as a block after.
+    // The measured lines are the layout's. Each line is drawn at the size it was rendered for
+    // (one texel is fontSize / pixels), its baseline at the same height in every line box, so a
+    // shaped line is as wide as it was measured; a line wider than its box is squeezed into it
+    // sideways only. The lines are rendered first and placed as a block after.
     struct PlacedLine {
         const SdlText::Line* rendered;
-        float measured;
-        float drawn;
+        float texel;    // units per texture pixel
+        float drawn;    // width of the glyphs, outline padding excluded
+        float stretch;  // sideways scale of the texture (below 1: squeezed into the box)
         size_t row;
     };
     std::vector<PlacedLine> placed;
-    const float pad = static_cast<float>(outlinePixels) / ppu;
     float widestMeasured = 0, widestDrawn = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (line.empty()) continue;
-        float width = TextMetrics::lineWidth(line, detail.fontSize);
+        float width = TextMetrics::lineWidth(line, detail.fontSize, face);
         if (width <= 0) continue;
         int pixels = basePixels;
         const float emWidth = width / detail.fontSize;
         if (emWidth * static_cast<float>(pixels) > kMaxLinePixels)
             pixels = std::max(2, static_cast<int>(kMaxLinePixels / emWidth));
         if (detail.box.width > 0 && width > detail.box.width) width = detail.box.width;  // squeezed into the box
-        const SdlText::Line* rendered =
-            text_.renderLine(line, detail.font, pixels, color, detail.outlineColor, outlinePixels);
+        const SdlText::Line* rendered = text_.renderLine(line, face, pixels, color, detail.outlineColor, outlinePixels);
         if (!rendered || !rendered->texture) continue;
         int texW = 0, texH = 0;
         SDL_QueryTexture(rendered->texture, nullptr, nullptr, &texW, &texH);
-        float drawn = width;
-        if (texW > 0 && texH > 0) {
-            drawn = static_cast<float>(texW) * (lineH + 2 * pad) / static_cast<float>(texH) - 2 * pad;
-            if (detail.box.width > 0) drawn = std::min(drawn, detail.box.width);
-            drawn = std::max(0.0f, drawn);
-        }
-        placed.push_back({rendered, width, drawn, i});
+        if (texW <= 0 || texH <= 0) continue;
+        const float texel = detail.fontSize / static_cast<float>(pixels);
+        const float natural = std::max(0.0f, static_cast<float>(texW - 2 * outlinePixels) * texel);
+        float drawn = natural;
+        if (detail.box.width > 0) drawn = std::min(drawn, detail.box.width);
+        placed.push_back({rendered, texel, drawn, natural > 0 ? drawn / natural : 1.0f, i});
         widestMeasured = std::max(widestMeasured, width);
         widestDrawn = std::max(widestDrawn, drawn);
     }
@@ -275,7 +280,13 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
         } else if (detail.hAlign == 2) {
             x = detail.box.width - p.drawn;
         }
-        Rect rect(x - pad, top - lineH * static_cast<float>(p.row + 1) - pad, p.drawn + 2 * pad, lineH + 2 * pad);
+        int texW = 0, texH = 0;
+        SDL_QueryTexture(p.rendered->texture, nullptr, nullptr, &texW, &texH);
+        const float pad = static_cast<float>(outlinePixels) * p.texel;
+        const float baseline = top - lineH * static_cast<float>(p.row + 1) + kBaselineEm * detail.fontSize;
+        const float below = static_cast<float>(texH - p.rendered->ascent) * p.texel;
+        Rect rect(x - pad * p.stretch, baseline - below, static_cast<float>(texW) * p.texel * p.stretch,
+                  static_cast<float>(texH) * p.texel);
         Color4B tint = p.rendered->colored ? Color4B(255, 255, 255, color.a) : color;
         drawRect(p.rendered->texture, detail.transform, rect, tint);
     }

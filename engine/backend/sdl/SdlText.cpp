@@ -1,6 +1,5 @@
 #include "engine/backend/sdl/SdlText.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "engine/core/EngineLog.h"
@@ -13,12 +12,6 @@ namespace {
 constexpr unsigned long kLineLifetimeFrames = 120;
 constexpr size_t kMaxOpenFonts = 64;
 
-bool hasFontExtension(const std::string& name) {
-    if (name.size() < 4) return false;
-    std::string ext = name.substr(name.size() - 4);
-    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return ext == ".ttf" || ext == ".otf";
-}
 }  // namespace
 
 SdlText::SdlText(SDL_Renderer* renderer, std::string fallbackFont)
@@ -43,21 +36,21 @@ void SdlText::clear() {
 std::string SdlText::resolveFont(const std::string& font) const {
     auto it = resolved_.find(font);
     if (it != resolved_.end()) return it->second;
-    std::string path = fallback_;
-    if (hasFontExtension(font)) {
-        std::string found = FileUtils::instance().fullPathForFilename(font);
-        if (!found.empty()) path = found;
-        else logAssetFailure(kAssetFont, font, "missing, the fallback font is used");
+    // Found the way the measuring found it, so both use the same face.
+    std::string path = TextShaper::findFontFile(font);
+    if (path.empty()) {
+        if (TextShaper::namesFontFile(font)) logAssetFailure(kAssetFont, font, "missing, the fallback font is used");
+        path = fallback_;
     }
     resolved_[font] = path;
     return path;
 }
 
-TTF_Font* SdlText::openFont(const std::string& path, int pixelSize, int outline) {
+TTF_Font* SdlText::openFont(const std::string& path, int pixelSize, int outline, const std::string& script) {
     if (!ttfReady_ || path.empty()) return nullptr;
     char key[64];
-    std::snprintf(key, sizeof key, "|%d|%d", pixelSize, outline);
-    std::string fullKey = path + key;
+    std::snprintf(key, sizeof key, "|%d|%d|", pixelSize, outline);
+    std::string fullKey = path + key + script;
     auto it = fonts_.find(fullKey);
     if (it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxOpenFonts) {
@@ -67,6 +60,14 @@ TTF_Font* SdlText::openFont(const std::string& path, int pixelSize, int outline)
     }
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font) logAssetFailure(kAssetFont, path, std::string("cannot be opened: ") + TTF_GetError());
+    if (font) {
+        // Shaped as the measuring shaped it: the same script, left to right. Light hinting
+        // leaves the advances as the font gives them (full hinting rounds each glyph to whole
+        // pixels, a few pixels over a line), so the line is as wide as it was measured.
+        TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
+        if (!script.empty()) TTF_SetFontScriptName(font, script.c_str());
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    }
     if (font && outline > 0) TTF_SetFontOutline(font, outline);
     fonts_[fullKey] = font;
     return font;
@@ -74,8 +75,14 @@ TTF_Font* SdlText::openFont(const std::string& path, int pixelSize, int outline)
 
 const SdlText::Line* SdlText::renderLine(const std::string& text, const std::string& fontName, int pixelSize,
                                          Color4B color, Color4B outline, int outlinePixels) {
+    return renderLine(text, TextFace{fontName, {}, {}}, pixelSize, color, outline, outlinePixels);
+}
+
+const SdlText::Line* SdlText::renderLine(const std::string& text, const TextFace& face, int pixelSize, Color4B color,
+                                         Color4B outline, int outlinePixels) {
     if (text.empty() || pixelSize <= 0) return nullptr;
-    const std::string path = resolveFont(fontName);
+    const std::string path = resolveFont(face.font);
+    const std::string script = TextShaper::scriptFor(text, face.script);
     const bool outlined = outlinePixels > 0 && outline.a > 0;
     // Plain text is rendered white and tinted by the vertex color, so one texture serves every
     // color; outlined text bakes both colors in.
@@ -86,15 +93,15 @@ const SdlText::Line* SdlText::renderLine(const std::string& text, const std::str
     } else {
         std::snprintf(head, sizeof head, "%d|w|", pixelSize);
     }
-    std::string key = path + "|" + head + text;
+    std::string key = path + "|" + script + "|" + head + text;
     auto it = lines_.find(key);
     if (it != lines_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
     }
 
-    TTF_Font* font = openFont(path, pixelSize, 0);
-    if (!font && path != fallback_) font = openFont(fallback_, pixelSize, 0);
+    TTF_Font* font = openFont(path, pixelSize, 0, script);
+    if (!font && path != fallback_) font = openFont(fallback_, pixelSize, 0, script);
     Line line;
     line.lastUsed = frame_;
     line.colored = outlined;
@@ -102,8 +109,9 @@ const SdlText::Line* SdlText::renderLine(const std::string& text, const std::str
     if (font) {
         SDL_Color inner = outlined ? SDL_Color{color.r, color.g, color.b, 255} : SDL_Color{255, 255, 255, 255};
         surface = TTF_RenderUTF8_Blended(font, text.c_str(), inner);
-        TTF_Font* outer = outlined ? openFont(path, pixelSize, outlinePixels) : nullptr;
-        if (!outer && outlined && path != fallback_) outer = openFont(fallback_, pixelSize, outlinePixels);
+        line.ascent = TTF_FontAscent(font);
+        TTF_Font* outer = outlined ? openFont(path, pixelSize, outlinePixels, script) : nullptr;
+        if (!outer && outlined && path != fallback_) outer = openFont(fallback_, pixelSize, outlinePixels, script);
         if (surface && outer) {
             SDL_Surface* back = TTF_RenderUTF8_Blended(outer, text.c_str(), {outline.r, outline.g, outline.b, 255});
             if (back) {
@@ -112,6 +120,7 @@ const SdlText::Line* SdlText::renderLine(const std::string& text, const std::str
                 SDL_BlitSurface(surface, nullptr, back, &at);
                 SDL_FreeSurface(surface);
                 surface = back;
+                line.ascent += outlinePixels;
             }
         }
     }

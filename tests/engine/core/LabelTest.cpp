@@ -52,6 +52,7 @@ TEST_F(LabelTest, DrawsOneTextCommandWithCascadedColorAndItsBox) {
                                  engine::TextVAlignment::Bottom);
     label->setTextColor(engine::Color4B(200, 100, 50, 255));
     label->enableOutline(engine::Color4B(0, 0, 0, 255), 2);
+    label->setScript("Thai", "th");
     label->setAnchorPoint(engine::Vec2(0, 0));
     parent->addChild(label);
     scene()->addChild(parent);
@@ -67,6 +68,8 @@ TEST_F(LabelTest, DrawsOneTextCommandWithCascadedColorAndItsBox) {
     EXPECT_EQ(cmd.kind, engine::DrawCommand::Kind::Text);
     EXPECT_EQ(cmd.text(), "Score");
     EXPECT_EQ(cmd.font(), "fonts/ui.ttf");
+    EXPECT_EQ(cmd.face().script, "Thai") << "drawn in the script it was measured in";
+    EXPECT_EQ(cmd.face().language, "th");
     EXPECT_FLOAT_EQ(cmd.fontSize(), 30);
     EXPECT_EQ(cmd.box(), engine::Size(200, 50));
     EXPECT_EQ(cmd.hAlign(), 2);

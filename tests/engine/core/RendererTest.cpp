@@ -77,7 +77,8 @@ TEST(RendererTest, DetailsStartFreshWhenReusedAndTravelWithCopies) {
     const std::vector<FragmentEffect> grey{FragmentEffect::GreyScale};
     const AffineTransform moved{1, 0, 0, 1, 5, 6};
     Renderer renderer;
-    renderer.addText("first", "font.ttf", 12, Size(30, 10), moved, Color4B(1, 2, 3, 4), 1, 2, Color4B(9, 9, 9, 9), 3);
+    renderer.addText("first", engine::TextFace{"font.ttf", "Thai", "th"}, 12, Size(30, 10), moved, Color4B(1, 2, 3, 4),
+                     1, 2, Color4B(9, 9, 9, 9), 3);
     renderer.addQuad(nullptr, AffineTransform(), Size(1, 1), Rect(0, 0, 1, 1), Color4B(), false, false,
                      engine::BlendMode::Alpha, grey);
     std::vector<DrawCommand> kept = renderer.commands();
@@ -94,6 +95,8 @@ TEST(RendererTest, DetailsStartFreshWhenReusedAndTravelWithCopies) {
     EXPECT_EQ(now[0].effects(), grey);
     EXPECT_TRUE(now[0].text().empty());
     EXPECT_TRUE(now[0].font().empty());
+    EXPECT_TRUE(now[0].face().script.empty());
+    EXPECT_TRUE(now[0].face().language.empty());
     EXPECT_EQ(now[0].outlineSize(), 0);
     EXPECT_EQ(now[0].transform().tx, 0);
     EXPECT_EQ(now[1].text(), "second");
@@ -114,6 +117,8 @@ TEST(RendererTest, DetailsStartFreshWhenReusedAndTravelWithCopies) {
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].text(), "first");
     EXPECT_EQ(kept[0].font(), "font.ttf");
+    EXPECT_EQ(kept[0].face().script, "Thai");
+    EXPECT_EQ(kept[0].face().language, "th");
     EXPECT_FLOAT_EQ(kept[0].fontSize(), 12);
     EXPECT_EQ(kept[0].color, Color4B(1, 2, 3, 4));
     EXPECT_EQ(kept[0].outlineColor(), Color4B(9, 9, 9, 9));

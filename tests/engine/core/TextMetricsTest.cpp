@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/TextBreaks.h"
 #include "engine/core/TextMetrics.h"
 
 namespace {
@@ -99,10 +100,24 @@ TEST(TextMetricsTest, BreaksLines) {
         {"empty paragraphs kept", "one\n\ntwo", 1000, {"one", "", "two"}},
         {"long word cut", "hellohello", hello + 1, {"hello", "hello"}},
         {"narrower than a glyph: one glyph a line", "abc", 1, {"a", "b", "c"}},
-        {"between wide glyphs", "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae", 3 * em + 0.5f,
+        {"between wide glyphs",
+         "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e\xe3\x81\xae",
+         3 * em + 0.5f,
          {"\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e", "\xe3\x81\xae"}},
         {"word then wide glyph", "hello\xe6\x97\xa5", hello + 1, {"hello", "\xe6\x97\xa5"}},
-        {"a cut keeps multi-byte glyphs whole", "\xc3\xa9\xc3\xa9\xc3\xa9", 1.3f * fs, {"\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
+        {"a cut keeps multi-byte glyphs whole",
+         "\xc3\xa9\xc3\xa9\xc3\xa9",
+         1.3f * fs,
+         {"\xc3\xa9\xc3\xa9", "\xc3\xa9"}},
+        {"after a hyphen", "well-known", TextMetrics::lineWidth("known", fs) + 1, {"well-", "known"}},
+        {"a full stop never starts a line",
+         "\u65E5\u672C\u8A9E\u3002",
+         3 * em + 0.5f,
+         {"\u65E5\u672C", "\u8A9E\u3002"}},
+        {"between Thai words",
+         "\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22\u0E07\u0E48\u0E32\u0E22",
+         TextMetrics::lineWidth("\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22", fs) + 1,
+         {"\u0E20\u0E32\u0E29\u0E32\u0E44\u0E17\u0E22", "\u0E07\u0E48\u0E32\u0E22"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +141,67 @@ TEST(TextMetricsTest, WrappedLinesNeverExceedTheWidthUnlessOneGlyph) {
             EXPECT_FALSE(line.empty());
         }
     }
+}
+
+char32_t firstCodePoint(const std::string& s) {
+    size_t at = 0;
+    return s.empty() ? 0 : engine::decodeUtf8(s, at);
+}
+
+std::string withoutBlanks(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+TEST(TextMetricsTest, WrapsCutWordsOnlyBetweenGraphemeClusters) {
+    const char* texts[] = {
+        "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F \u0938\u094D\u0924\u094D\u0930\u0940",  // Hindi
+        "\u0E17\u0E35\u0E48\u0E19\u0E35\u0E48\u0E21\u0E35\u0E19\u0E49\u0E33",                     // Thai
+        "\u1781\u17D2\u1798\u17C2\u179A",                                                         // Khmer
+        "\u1019\u103C\u1014\u103A\u1019\u102C",                                                   // Burmese
+        "cafe\u0301 re\u0301sume\u0301",                                                          // combining accents
+    };
+    for (const char* text : texts)
+        for (float width : {1.0f, 8.0f, 15.0f, 30.0f}) {
+            const Lines lines = TextMetrics::breakLines(text, 10, width);
+            std::string joined;
+            for (const std::string& line : lines) {
+                ASSERT_FALSE(line.empty()) << text << " at " << width;
+                EXPECT_FALSE(engine::isCombiningMark(firstCodePoint(line))) << "'" << line << "' at " << width;
+                joined += line;
+            }
+            EXPECT_EQ(withoutBlanks(joined), withoutBlanks(text)) << "only blanks at a wrap are dropped";
+        }
+}
+
+TEST(TextMetricsTest, MalformedTextBreaksIntoPiecesOfItself) {
+    const std::string cases[] = {
+        "\xe0\xb8",
+        "\xff\xfe\xfd",
+        "\xc0\x80\xed\xa0\x80",
+        std::string("a\0b", 3),
+        "\xe0\xb8\x99\xe0\xb9\x89\xcc",
+        "\xcc\x81\xcc\x81"
+        "abc",
+        "\xf0\x9f\x98",
+    };
+    for (const std::string& bytes : cases) {
+        for (const auto& ends : {engine::graphemeEnds(bytes), engine::lineBreakEnds(bytes, "th")}) {
+            ASSERT_FALSE(ends.empty());
+            EXPECT_TRUE(std::is_sorted(ends.begin(), ends.end()));
+            EXPECT_GT(ends.front(), 0u);
+            EXPECT_EQ(ends.back(), bytes.size());
+        }
+        for (float width : {0.0f, 3.0f, 30.0f}) {
+            std::string joined;
+            for (const std::string& line : TextMetrics::breakLines(bytes, 10, width)) joined += line;
+            EXPECT_EQ(joined, bytes) << "at " << width;
+            const engine::Size size = TextMetrics::measure(bytes, 10, width);
+            EXPECT_TRUE(std::isfinite(size.width) && size.width >= 0 && size.height > 0);
+        }
+    }
+    EXPECT_TRUE(engine::graphemeEnds("").empty());
+    EXPECT_TRUE(engine::lineBreakEnds("").empty());
 }
 
 }  // namespace

@@ -147,4 +147,40 @@ TEST_F(LocalizedTextTest, NonAsciiTextGetsTheFontOfItsLanguage) {
     EXPECT_EQ(text->getFontName(), "throughout/primitiveall_west.ttf");
 }
 
+TEST_F(LocalizedTextTest, ALanguagesFontComesWithItsScriptAndLanguageTag) {
+    struct Case {
+        int language;
+        std::string text;
+        const char* font;
+        const char* script;
+        const char* tag;
+    } cases[] = {
+        {9, "\u0E19\u0E49\u0E33", "throughout/primitive9.ttf", "Thai", "th"},
+        {29, "\u0938\u094D\u0924\u094D\u0930\u0940", "throughout/primitive29.ttf", "Deva", "hi"},
+        {16, "\u1019\u102C", "throughout/primitive16.ttf", "Mymr", "my"},
+        {8, "\uAC00", "throughout/primitive8.ttf", "Hang", "ko"},
+        {2, "\u00F6ffnen", "throughout/primitiveall_west.ttf", "", "de"},
+        {27, "\u03B1", "throughout/primitiveall_west.ttf", "", "el"},
+        {9, "1,500", "throughout/primitiveall_west.ttf", "", "th"},    // ASCII: western font, script guessed
+        {99, "\u00E9", "throughout/primitiveall_west.ttf", "", "en"},  // no such language: language 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::Text* text = engine::Text::create();
+        text->setString(c.text);
+        game::applyLanguageFont(text, c.language);
+        EXPECT_EQ(text->getFontName(), c.font);
+        EXPECT_EQ(text->getScript(), c.script);
+        EXPECT_EQ(text->getLanguage(), c.tag);
+    }
+    // Setting a text in the current language does the same.
+    game::setLanguage(9);
+    engine::Text* text = engine::Text::create();
+    game::setLocalizedText(text, std::string("\u0E19\u0E49\u0E33"));
+    EXPECT_EQ(text->getScript(), "Thai");
+    game::setLocalizedText(text, std::string("Go"));
+    EXPECT_EQ(text->getScript(), "");
+    EXPECT_EQ(text->getLanguage(), "th");
+}
+
 }  // namespace

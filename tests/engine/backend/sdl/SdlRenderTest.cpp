@@ -21,6 +21,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/View.h"
 #include "tests/engine/backend/sdl/HeadlessSdlTest.h"
+#include "tests/support/RuntimeFonts.h"
 
 namespace {
 
@@ -273,6 +274,45 @@ TEST_F(SdlRenderTest, TextDrawsInsideItsMeasuredBox) {
     }
     EXPECT_GT(lit, 50);
     EXPECT_EQ(litOutside, 0);
+}
+
+TEST_F(SdlRenderTest, TextInAFoundFontIsDrawnAtItsMeasuredWidth) {
+    test_support::RuntimeFonts fonts;
+    struct Case {
+        const char* font;
+        const char* script;
+        std::string text;
+    } cases[] = {
+        {"throughout/primitiveall_west.ttf", "", "HHHH"},
+        {"throughout/primitive29.ttf", "Deva", "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F"},
+        {"throughout/primitive9.ttf", "Thai", "\u0E19\u0E49\u0E33\u0E14\u0E37\u0E48\u0E21"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!test_support::RuntimeFonts::has(c.font)) GTEST_SKIP() << c.font << " is not built";
+        open(400, 400);
+        auto* label = engine::Label::create(c.text, c.font, 12);
+        label->setScript(c.script, "");
+        label->setTextColor(Color4B(255, 255, 255, 255));
+        label->setAnchorPoint(engine::Vec2(0, 0));
+        label->setPosition(10, 40);
+        scene()->addChild(label);
+        frame();
+        const engine::Size box = label->getContentSize();
+        float left = 100, right = 0;
+        for (float y = 20; y < 80; y += 0.25f)
+            for (float x = 0; x < 100; x += 0.25f) {
+                const Rgb px = at(x, y);
+                if (px.r + px.g + px.b < 200) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        ASSERT_LT(left, right) << "something is drawn";
+        // The ink spans the measured advances, less the side bearings: not scaled down into
+        // the line box's height.
+        EXPECT_NEAR(right - left, box.width, 0.12f * box.width) << "ink " << left << ".." << right;
+        EXPECT_NEAR(left, 10, 0.1f * box.width);
+    }
 }
 
 TEST_F(SdlRenderTest, ScreenshotIsAPngOfTheTarget) {

@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/SdlText.h"
 #include "engine/core/TextMetrics.h"
 #include "engine/services/FileUtils.h"
+#include "tests/support/RuntimeFonts.h"
 
 namespace {
 
@@ -96,6 +97,38 @@ TEST_F(SdlTextTest, RenderedLinesAreSharedAcrossColorsAndFreedWhenUnused) {
     EXPECT_EQ(text.cachedLines(), 1u) << "the outlined line, unused for 200 frames, is freed";
     for (int frame = 0; frame < 200; ++frame) text.endFrame();
     EXPECT_EQ(text.cachedLines(), 0u);
+}
+
+TEST_F(SdlTextTest, RenderedLinesAreAsWideAsTheirShapedMeasure) {
+    test_support::RuntimeFonts fonts;
+    struct Case {
+        engine::TextFace face;
+        std::string text;
+    } cases[] = {
+        {{"throughout/primitive29.ttf", "Deva", "hi"}, "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F"},
+        {{"throughout/primitive29.ttf", "Deva", "hi"},
+         "\u0938\u094D\u0924\u094D\u0930\u0940 \u0915\u0947 \u0932\u093F\u090F"},
+        {{"throughout/primitive9.ttf", "Thai", "th"}, "\u0E19\u0E49\u0E33"},
+        {{"throughout/primitive9.ttf", "Thai", "th"},
+         "\u0E17\u0E35\u0E48\u0E19\u0E35\u0E48\u0E21\u0E35\u0E19\u0E49\u0E33"},
+        {{"throughout/primitiveall_west.ttf", "", "de"}, "Sammle alle Sterne"},
+        {{"throughout/primitive7.ttf", "Hani", "ja"}, "\u30B3\u30A4\u30F3\u3092\u96C6\u3081\u3088\u3046"},
+    };
+    engine::SdlText text(renderer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!test_support::RuntimeFonts::has(c.face.font)) GTEST_SKIP() << c.face.font << " is not built";
+        for (int pixels : {24, 40}) {
+            const auto* line = text.renderLine(c.text, c.face, pixels, {255, 255, 255, 255}, {}, 0);
+            ASSERT_NE(line, nullptr);
+            ASSERT_NE(line->texture, nullptr);
+            int w = 0, h = 0;
+            SDL_QueryTexture(line->texture, nullptr, nullptr, &w, &h);
+            EXPECT_NEAR(static_cast<float>(w),
+                        engine::TextMetrics::lineWidth(c.text, static_cast<float>(pixels), c.face), 2.0f)
+                << "at " << pixels << " px";
+        }
+    }
 }
 
 }  // namespace
