@@ -12,6 +12,8 @@ PACKAGES=(
   librsvg2-dev libcairo2-dev libgdk-pixbuf-2.0-dev
   # The sound tool: Ogg Vorbis effects and the MP3 music.
   libvorbis-dev libmp3lame-dev
+  # The table check: the fonts' character maps and Unicode letter classes.
+  libharfbuzz-dev
   openjdk-17-jdk-headless
   fonts-dejavu-core
   # The western face of every panel and counter: bold, open and legible at phone size.

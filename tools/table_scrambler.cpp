@@ -20,6 +20,7 @@
 
 #include "game/base/Localization.h"
 #include "game/base/StringTable.h"
+#include "tools/tables/TableSource.h"
 
 namespace {
 
@@ -28,15 +29,6 @@ constexpr long kMaxRows = 100000;
 bool fail(const std::string& where, const std::string& what) {
     std::fprintf(stderr, "table_scrambler: %s: %s\n", where.c_str(), what.c_str());
     return false;
-}
-
-std::vector<std::string> splitTabs(const std::string& line) {
-    std::vector<std::string> cells(1);
-    for (char c : line) {
-        if (c == '\t') cells.emplace_back();
-        else cells.back() += c;
-    }
-    return cells;
 }
 
 bool parseRowNumber(const std::string& text, long& row) {
@@ -64,7 +56,7 @@ bool buildTable(const std::string& path, std::vector<game::TableRow>& table) {
             }
             continue;
         }
-        std::vector<std::string> cells = splitTabs(line);
+        std::vector<std::string> cells = tables::splitTabs(line);
         long row = 0;
         if (!parseRowNumber(cells[0], row)) return fail(where, "bad row number");
         cells.erase(cells.begin());

@@ -194,6 +194,8 @@ std::string splitTextIntoLines(const std::string& text, int lines) {
     return distribute(words, lines, [](std::string& out, const std::string& word) { out += word; });
 }
 
+bool decodeUtf8Strict(const std::string& text, std::u32string& codePoints) { return decodeStrict(text, codePoints); }
+
 int languageListPosition() { return languageListPosition(currentLanguage()); }
 
 int languageListPosition(int language) {

@@ -68,6 +68,9 @@ bool languageUsesSpaces();
 bool languageUsesSpaces(int language);
 // Every byte in 32..126 (true for "").
 bool isPrintableAscii(const std::string& text);
+// The code points of UTF-8 text; false for malformed or overlong sequences, surrogates and
+// values past U+10FFFF.
+bool decodeUtf8Strict(const std::string& text, std::u32string& codePoints);
 // Position of the current language in the language picker's list.
 int languageListPosition();
 int languageListPosition(int language);

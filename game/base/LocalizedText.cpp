@@ -2,8 +2,10 @@
 // the box the layout reserved for it.
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/EngineLog.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/ui/Text.h"
 #include "game/base/Localization.h"
@@ -15,6 +17,10 @@ namespace {
 
 constexpr float kMaxFitScale = 1.05f;
 constexpr float kTallScriptFitScale = 1.3f;
+// A text fitted below this scale reads too small on a phone: its row is too long for the box
+// the layout reserved and wants a shorter wording in that language.
+constexpr float kReadableFitScale = 0.6f;
+constexpr const char* kTooLongLine = "text too long for its box";
 
 float fitCap() { return currentLanguage() == kTallScriptLanguage ? kTallScriptFitScale : kMaxFitScale; }
 
@@ -39,6 +45,20 @@ bool customBox(const engine::Text* text, float& width, float& height) {
     return true;
 }
 
+// Once per text and box, so a screen's run in each language lists the rows to shorten
+// ("#" stands for a line break, as in the table sources).
+void reportTooLong(const engine::Text* text, float scale, float boxWidth, float boxHeight) {
+    if (!(scale < kReadableFitScale)) return;
+    std::string shown = text->getString();
+    std::replace(shown.begin(), shown.end(), '\n', '#');
+    char box[48];
+    std::snprintf(box, sizeof box, "%.0f*%.0f", boxWidth, boxHeight);
+    char details[64];
+    std::snprintf(details, sizeof details, " in language %d (scale %.2f): ", currentLanguage(), scale);
+    engine::EngineLog::instance().writeOnce(std::string(kTooLongLine) + box + "\n" + shown,
+                                            std::string(kTooLongLine) + " " + box + details + "\"" + shown + "\"");
+}
+
 void fitToCustomBox(engine::Text* text) {
     float boxWidth = 0;
     float boxHeight = 0;
@@ -49,7 +69,9 @@ void fitToCustomBox(engine::Text* text) {
     const float sx = boxWidth / size.width;
     float sy = boxHeight / size.height;
     if (currentLanguage() == kTallScriptLanguage) sy *= kTallScriptFitScale;
-    text->setScale(std::min(std::min(sx, sy), fitCap()));
+    const float scale = std::min(sx, sy);
+    reportTooLong(text, scale, boxWidth, boxHeight);
+    text->setScale(std::min(scale, fitCap()));
 }
 
 void setWithFontAndFit(engine::Text* text, const std::string& value) {
@@ -102,6 +124,7 @@ void fitTextToBox(engine::Text* text, const engine::Vec2& box) {
     const float scale = std::min(box.x / size.width, box.y / size.height);
     // A NaN box would poison the scale; such a box leaves the text as it is.
     if (scale != scale) return;
+    reportTooLong(text, scale, box.x, box.y);
     text->setScale(std::min(scale, fitCap()));
 }
 

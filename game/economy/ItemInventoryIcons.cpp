@@ -6,9 +6,11 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
 #include "game/economy/ItemInventory.h"
 #include "game/ui/PanelSupport.h"
 
@@ -22,6 +24,9 @@ constexpr int kDreamMoneySmallLook = 278;
 constexpr int kDreamMoneyLargeLook = 279;
 constexpr int kJourneyDicePicture = 220;
 constexpr const char* kSuperDiceFrame = "exam/work/watchtower/buil_pod.png";
+// "30min": the number stands where the row has its one "%d".
+constexpr int kMinutesRow = 604;
+constexpr const char* kMinutesEnglish = "min";
 // Entries of the reward layouts.
 constexpr int kRaysLayoutEntry = 238;
 constexpr int kFrameLayoutEntry = 245;
@@ -56,7 +61,23 @@ void setVisible(engine::Node* node, bool visible) {
 }
 
 void setLabel(engine::Node* label, const std::string& text) {
-    if (auto* t = dynamic_cast<engine::Text*>(label)) t->setString(text);
+    auto* t = dynamic_cast<engine::Text*>(label);
+    if (!t) return;
+    t->setString(text);
+    // A bitmap label keeps the font it was made from; a plain one takes its language's.
+    if (!dynamic_cast<engine::TextBMFont*>(t)) applyLanguageFont(t);
+}
+
+// A row the number cannot be put into (none or two "%", or not "%d": an untranslated or damaged
+// cell) gives the English form, so the count is never lost, doubled or read as a format.
+std::string minutesText(int amount) {
+    std::string text = localizedString(kMinutesRow);
+    const size_t mark = text.find('%');
+    if (mark == std::string::npos || text.compare(mark, 2, "%d") != 0 ||
+        text.find('%', mark + 1) != std::string::npos) {
+        return std::to_string(amount) + kMinutesEnglish;
+    }
+    return text.replace(mark, 2, std::to_string(amount));
 }
 
 // Which of the two labels shows: the bitmap one or the plain one, or neither.
@@ -120,8 +141,7 @@ std::string ItemInventory::amountText(GameItem item, int amount) {
             std::snprintf(text, sizeof text, "X%d", amount);
             return text;
         case LabelStyle::minutes:
-            std::snprintf(text, sizeof text, "%dmin", amount);
-            return text;
+            return minutesText(amount);
         case LabelStyle::thousands:
             return FeatureStrings::formatThousands(amount);
         case LabelStyle::dreamStars:

@@ -20,6 +20,7 @@ namespace {
 constexpr const char* kIconSound = "kvx_ass_crazy";
 constexpr int kTitleRow = 20;
 constexpr int kCaptionRow = 21;
+constexpr int kClaimRow = 600;
 constexpr int kOpenLastFrame = 50;
 constexpr const char* kIconName = "item";
 const engine::Vec2 kCoinFlightStart{360, 640};
@@ -50,7 +51,8 @@ bool LayerQuestReward::init() {
     if (!openLayout(kLayoutEntry, 0)) return true;
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     if (auto* caption = engine::findChild<engine::Text>(content_, "reward_caption")) setLocalizedText(caption, kCaptionRow, 2);
-    bindButton(engine::findChild(content_, "btn_claim"), 0);
+    engine::Widget* claimButton = bindButton(engine::findChild(content_, "btn_claim"), 0);
+    if (engine::Text* label = textChild(claimButton)) setLocalizedText(label, kClaimRow);
     return true;
 }
 

@@ -44,12 +44,34 @@ constexpr const char* kCreditsButtonName = "btn_credits";
 constexpr int kTitleRow = 29;
 constexpr int kCaptionRow = 30;
 constexpr int kDoneRow = 31;
+constexpr int kSoundRow = 596;
+constexpr int kMusicRow = 597;
+constexpr int kMailRow = 598;
+constexpr int kQuitRow = 599;
+constexpr int kChooseRow = 601;
+constexpr int kOnRow = 602;
+constexpr int kOffRow = 603;
+
+struct ButtonWord {
+    int tag;
+    int row;
+};
+// The word on each button's "Text"; set again on a language change like every other text.
+constexpr ButtonWord kButtonWords[] = {{LayerSettings::kLanguageTag, kChooseRow},
+                                       {LayerSettings::kSoundTag, kSoundRow},
+                                       {LayerSettings::kMusicTag, kMusicRow},
+                                       {LayerSettings::kQuitTag, kQuitRow},
+                                       {LayerSettings::kMailboxTag, kMailRow}};
 
 constexpr int kInLevel = 1;
 constexpr const char* kLanguagePickerName = "LayerLanguages";
 
 void showIf(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
+}
+
+void setRow(engine::Node* node, int row) {
+    if (auto* text = dynamic_cast<engine::Text*>(node)) setLocalizedText(text, row);
 }
 
 // The opposite of a stored on/off switch: 0 (on) becomes 1, anything else 0.
@@ -131,6 +153,11 @@ void LayerSettings::refreshView() {
     if (caption_) setLocalizedText(caption_, kCaptionRow);
     if (doneLabel_) setLocalizedText(doneLabel_, kDoneRow);
     if (creditsLabel_) setLocalizedText(creditsLabel_, LayerCredits::kTitleRow);
+    for (const ButtonWord& word : kButtonWords) {
+        if (engine::Text* label = textChild(buttons_[word.tag])) setLocalizedText(label, word.row);
+    }
+    for (engine::Node* sign : {soundOn_, musicOn_}) setRow(sign, kOnRow);
+    for (engine::Node* sign : {soundOff_, musicOff_}) setRow(sign, kOffRow);
     showIf(soundOff_, !isSoundOn());
     showIf(musicOff_, !isMusicOn());
     showIf(soundOn_, isSoundOn());

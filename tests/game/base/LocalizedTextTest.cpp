@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/EngineLog.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "engine/ui/Text.h"
 #include "game/base/Localization.h"
@@ -56,6 +57,45 @@ TEST_F(LocalizedTextTest, AFitNeverEnlargesBeyondTheCap) {
     engine::Text* flat = boxedText("1000*30");
     game::setLocalizedText(flat, std::string("Lives"));
     EXPECT_FLOAT_EQ(flat->getScale(), fit(flat, 1000, 30, 1.3f, 1.3f));
+}
+
+// A text squeezed below a readable size is logged, once per text and box, with its language.
+TEST_F(LocalizedTextTest, ATextTooLongForItsBoxIsLoggedOnce) {
+    struct Case {
+        const char* custom;
+        int row;
+        int language;
+        const char* logged;  // as the line quotes it; null when the text fits
+    };
+    // "Lives" is about 50 x 30 at its size: a box of 40 x 100 takes 0.8 of it, 20 x 100 0.4.
+    const Case cases[] = {{"40*100", 0, 0, nullptr},       {"20*100", 0, 0, "\"Lives\""},
+                          {"400*10", 0, 0, "\"Lives\""},   {"5000*5000", 0, 0, nullptr},
+                          {"20*100", 1, 0, "\"one#two\""}, {"10*100", 4, 4, "\"\xE4\xB8\xAD\xE6\x96\x87\""},
+                          {"31*400", 0, 0, nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.custom);
+        engine::EngineLog::instance().clear();
+        game::setLanguage(c.language);
+        for (int again = 0; again < 3; ++again) game::setLocalizedText(boxedText(c.custom), c.row);
+        engine::Text* sized = boxedText(c.custom);
+        game::setLocalizedText(sized, c.row);
+        ASSERT_EQ(sized->getScale() < 0.6f, c.logged != nullptr) << "scale " << sized->getScale();
+        int lines = 0;
+        for (const std::string& line : engine::EngineLog::instance().lines()) {
+            if (line.find("text too long for its box") == std::string::npos) continue;
+            ++lines;
+            EXPECT_NE(line.find(c.logged ? c.logged : ""), std::string::npos) << line;
+            EXPECT_NE(line.find("language " + std::to_string(c.language)), std::string::npos) << line;
+            EXPECT_NE(line.find(c.custom), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines, c.logged ? 1 : 0);
+    }
+    // A box given by the code is held to the same minimum.
+    engine::EngineLog::instance().clear();
+    game::setLanguage(0);
+    engine::Text* text = engine::Text::create();
+    game::setLocalizedText(text, 0, engine::Vec2(12, 100));
+    EXPECT_TRUE(engine::EngineLog::instance().contains("text too long for its box 12*100"));
 }
 
 TEST_F(LocalizedTextTest, TextsWithoutAUsableBoxKeepTheirScale) {

@@ -5,6 +5,8 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
+#include "game/base/Localization.h"
+#include "game/base/StringTable.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/economy/LayerLives.h"
@@ -232,6 +234,29 @@ TEST_F(ItemInventoryTest, IconsLabelTheirAmountByKind) {
         EXPECT_TRUE(plain->isVisible());
     }
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+}
+
+// The minutes label takes its words from the table; a cell the number cannot go into falls
+// back to the English form instead of losing the number or reading the cell as a format.
+TEST_F(ItemInventoryTest, TheMinutesLabelPutsTheNumberIntoItsRow) {
+    struct Case {
+        const char* cell;
+        const char* text;
+    };
+    const Case cases[] = {{"%dmin", "30min"}, {"%d мин", "30 мин"}, {"", "30min"},       {"min", "30min"},
+                          {"%d%d", "30min"},  {"%s min", "30min"},  {"%dmin%", "30min"}, {"%", "30min"}};
+    std::vector<game::TableRow> rows(605, game::TableRow(game::kLanguageCount));
+    for (size_t language = 0; language < std::size(cases); ++language) rows[604][language] = cases[language].cell;
+    ASSERT_TRUE(writable_.write("fast/minutes.csv", game::scrambleTable(rows, game::tableKey())));
+    game::loadMainTable("fast/minutes.csv");
+    ASSERT_EQ(game::mainTableRowCount(), 605);
+    for (size_t language = 0; language < std::size(cases); ++language) {
+        game::setLanguage(static_cast<int>(language));
+        EXPECT_EQ(ItemInventory::amountText(GameItem::unlimitedLives, 30), cases[language].text)
+            << "cell '" << cases[language].cell << "'";
+    }
+    game::setLanguage(0);
+    game::loadMainTable();
 }
 
 TEST_F(ItemInventoryTest, IconLabelsChooseTheirFontAndShiftTogether) {

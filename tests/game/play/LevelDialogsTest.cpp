@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/board/BoosterChain.h"
 #include "game/board/LayerBoardPlay.h"
@@ -477,6 +478,10 @@ TEST_F(LevelDialogsTest, QuestRewardPaysCoinsAsOneFlightAndClaimsOnce) {
     economytest::NotificationLog log({game::notify::kCheckShowLayer});
     engine::Widget* claim = button(popup->content(), "btn_claim");
     ASSERT_NE(claim, nullptr);
+    auto* claimWord = claim->getChildByName<engine::Text>("Text");
+    ASSERT_NE(claimWord, nullptr);
+    EXPECT_EQ(claimWord->getString(), game::localizedString(600));
+    EXPECT_FALSE(claimWord->getString().empty());
     tap(claim);
     tap(claim);
     popup->claim();

@@ -6,10 +6,12 @@
 #include "engine/core/Sprite.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/services/RecordingAudioDevice.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
 #include "game/mailbox/LayerMailbox.h"
 #include "game/popups/LayerLanguageSelect.h"
 #include "game/popups/LayerQuitGame.h"
@@ -110,6 +112,37 @@ TEST_F(SettingsPanelTest, EachSwitchShowsItsNameAndItsStateApart) {
             }
             tapTag(panel, tag);
         }
+    }
+}
+
+TEST_F(SettingsPanelTest, EveryButtonWordIsItsRowAgainAfterALanguageChange) {
+    LayerSettings* panel = openSettings(0);
+    ASSERT_NE(panel, nullptr);
+    auto label = [panel](int tag) { return panel->button(tag)->getChildByName("Text"); };
+    struct Word {
+        engine::Node* node;
+        int row;
+    };
+    const Word words[] = {{label(LayerSettings::kLanguageTag), 601},
+                          {label(LayerSettings::kSoundTag), 596},
+                          {label(LayerSettings::kMusicTag), 597},
+                          {label(LayerSettings::kQuitTag), 599},
+                          {label(LayerSettings::kMailboxTag), 598},
+                          {panel->soundOnSign(), 602},
+                          {panel->musicOnSign(), 602},
+                          {panel->soundOffSign(), 603},
+                          {panel->musicOffSign(), 603}};
+    for (const Word& word : words) {
+        auto* text = dynamic_cast<engine::Text*>(word.node);
+        ASSERT_NE(text, nullptr) << "row " << word.row;
+        ASSERT_FALSE(game::localizedString(word.row).empty()) << "row " << word.row;
+        EXPECT_EQ(text->getString(), game::localizedString(word.row)) << "row " << word.row;
+        text->setString("stale");
+    }
+    engine::NotificationCenter::instance().post(game::notify::kLanguageChanged);
+    for (const Word& word : words) {
+        EXPECT_EQ(static_cast<engine::Text*>(word.node)->getString(), game::localizedString(word.row))
+            << "row " << word.row;
     }
 }
 
