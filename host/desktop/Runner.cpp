@@ -90,7 +90,8 @@ bool Runner::prepareServices(const RunnerOptions& options) {
     if (!engine::SettingsStore::instance().open(data.string()))
         std::fprintf(stderr, "game_runner: settings are kept in memory only (cannot use %s)\n", data.c_str());
     // Stored before the launch (and before the writes a kill counts), as a player's choice.
-    if (options.language >= 0) engine::SettingsStore::instance().setInt(game::kLanguageKey, static_cast<int>(options.language));
+    if (options.language >= 0)
+        engine::SettingsStore::instance().setInt(game::kLanguageKey, static_cast<int>(options.language));
     if (options.killAfterWrites > 0) killAfterStoreWrites(options.killAfterWrites);
 
     const std::string assets = options.assets.empty() ? std::string(GAME_DEFAULT_ASSETS) : options.assets;

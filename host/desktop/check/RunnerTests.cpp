@@ -43,9 +43,9 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     std::string error;
     ASSERT_TRUE(parse({"--headless", "--frames", "30", "--script=s.txt", "--screenshot", "a.png", "--data-dir", "d",
                        "--assets", "res", "--host-values", "1=0,3=2", "--host-values=7=-1", "--host-log", "h.log",
-                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101", "--language", "27",
-                       "--sound-log", "s.log", "--kill-after-writes", "12", "--kill-at-frame=0", "--skip-drawing",
-                       "--check-store"},
+                       "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101",
+                       "--language", "27", "--sound-log", "s.log", "--kill-after-writes", "12", "--kill-at-frame=0",
+                       "--skip-drawing", "--check-store"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);

@@ -120,7 +120,8 @@ TEST_F(LanguageSwitchTest, EveryOpenScreenRedrawsInTheChosenLanguage) {
         for (const auto& [text, shown] : before) {
             EXPECT_EQ(markedLanguage(shown), 0) << shown;
             bool onAPanel = false;
-            for (engine::Node* n = text; n; n = n->getParent()) onAPanel = onAPanel || dynamic_cast<game::LayerPanel*>(n);
+            for (engine::Node* n = text; n; n = n->getParent())
+                onAPanel = onAPanel || dynamic_cast<game::LayerPanel*>(n);
             screenTexts += onAPanel ? 0 : 1;
         }
         EXPECT_GT(screenTexts, 0) << "the screen under the panels shows texts of the table";
