@@ -23,6 +23,8 @@ PACKAGES=(
   # Fonts of the languages whose scripts DejaVu does not cover (assets/fonts.txt).
   fonts-wqy-microhei fonts-tlwg-loma-ttf fonts-lao fonts-khmeros fonts-sil-padauk
   fonts-tibetan-machine fonts-lohit-deva
+  # Merges the Greek of DejaVu Sans Bold into the western face at build time (assets/fonts.txt).
+  fonttools
 )
 
 # The icon sets the art is made from are npm packages (assets/art/package.json, pinned by its

@@ -100,7 +100,7 @@ bool LayerPlayHud::init() {
     bindWidgets();
     showTargetPicture();
     refreshCoinsLabel();
-    engine::NotificationCenter::instance().addObserver(this, notify::kUpdateLanguage, [] {});
+    engine::NotificationCenter::instance().addObserver(this, notify::kUpdateLanguage, [this] { refreshTexts(); });
     layoutEventTicketCounters();
     refreshView();
     return true;
@@ -131,8 +131,8 @@ void LayerPlayHud::bindWidgets() {
         cancel_->setTag(kCancelTag);
         cancel_->setTouchEnabled(true);
         cancel_->addTouchEventListener([this](engine::Ref* s, engine::TouchEventType t) { onButtonTouch(s, t); });
-        if (auto* label = childByEntryAs<engine::Text>(cancel_, kCancelLabelEntry)) setLocalizedText(label, kCancelTextRow);
     }
+    refreshTexts();
     engine::Node* targetNode = childByEntry(targetPanel_, kTargetNodeEntry);
     targetIcon_ = childByEntry(targetNode, kTargetIconEntry);
     targetLabel_ = childByEntryAs<engine::Text>(targetNode, kTargetLabelEntry);
@@ -188,6 +188,10 @@ void LayerPlayHud::showTargetPicture() {
                 sprite->setSpriteFrame(loaded->getSpriteFrame());
         }
     }
+}
+
+void LayerPlayHud::refreshTexts() {
+    if (auto* label = childByEntryAs<engine::Text>(cancel_, kCancelLabelEntry)) setLocalizedText(label, kCancelTextRow);
 }
 
 void LayerPlayHud::refreshCoinsLabel() {

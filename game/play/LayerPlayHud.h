@@ -93,6 +93,8 @@ private:
     void addTicketCounters();
     void showTargetPicture();
     void refreshCoinsLabel();
+    // The HUD's texts of the main table, in the current language (again after a change).
+    void refreshTexts();
 
     int level_ = 1;
     int mode_ = BoardMode::kClearBubbles;

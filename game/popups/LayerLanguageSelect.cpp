@@ -40,6 +40,9 @@ bool LayerLanguageSelect::init() {
     const int selected = languageListPosition();
     for (int k = 0; k < kLanguageCount && list_ && !prefix.empty(); ++k) {
         languages_[k] = bindButton(engine::findChild(list_, prefix + std::to_string(k + 1)), k + kFirstLanguageTag);
+        // Each name is written in its own script, whatever language the game is in: it takes
+        // that language's font (and script) rather than the current one's.
+        applyLanguageFont(textChild(languages_[k]), languageAtListPosition(k));
         if (k == selected) moveFrameTo(languages_[k]);
     }
     title_ = textChild(childByEntry(content_, kTitleEntry));

@@ -6,8 +6,10 @@
 //
 // Layout (layout-name entries): the root of entry 1662; the panel is entry 4 of entry 3 with
 // the title ("Text" of 17), the close button (5, tag 0) and the done button (1667, tag 1,
-// label "Text"); the scroll list is entry 10 of entry 3, holding the selection frame (1669)
-// and the language buttons, named entry 1670 followed by 1..30 (list position k has tag k + 2).
+// label "Text"); the scroll list is entry 10 of entry 3, holding the selection frame (1669,
+// the kit's ui/selection.png drawn over the chosen button) and the language buttons, named
+// entry 1670 followed by 1..30 (list position k has tag k + 2). The buttons' names are the
+// layout's texts, the same in every language, each drawn with its own language's font.
 #include "game/base/Localization.h"
 #include "game/ui/LayerPanel.h"
 

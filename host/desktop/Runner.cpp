@@ -22,6 +22,8 @@
 #include "engine/services/JavaBridge.h"
 #include "engine/services/SettingsStore.h"
 #include "game/app/GameApplication.h"
+#include "game/base/HostBridge.h"
+#include "game/base/Localization.h"
 #include "game/play/ScenePlay.h"
 #include "host/desktop/BackKeyQuit.h"
 #include "host/desktop/DemoScene.h"
@@ -87,6 +89,9 @@ bool Runner::prepareServices(const RunnerOptions& options) {
     engine::FileUtils::instance().setWritablePath(data.string());
     if (!engine::SettingsStore::instance().open(data.string()))
         std::fprintf(stderr, "game_runner: settings are kept in memory only (cannot use %s)\n", data.c_str());
+    // Stored before the launch (and before the writes a kill counts), as a player's choice.
+    if (options.language >= 0)
+        engine::SettingsStore::instance().setInt(game::kLanguageKey, static_cast<int>(options.language));
     if (options.killAfterWrites > 0) killAfterStoreWrites(options.killAfterWrites);
 
     const std::string assets = options.assets.empty() ? std::string(GAME_DEFAULT_ASSETS) : options.assets;
@@ -96,6 +101,9 @@ bool Runner::prepareServices(const RunnerOptions& options) {
     engine::FileUtils::instance().setDefaultResourceRoot(ec ? assets : assetsPath.string());
 
     engine::InProcessHost& host = engine::JavaBridge::inProcessHost();
+    // The language is the device's as well, so a first launch, which takes the device's
+    // language, keeps it too (unless --host-values says otherwise).
+    if (options.language >= 0) host.setValue(game::kHostValueDeviceLanguage, static_cast<int>(options.language));
     for (const auto& [id, value] : options.hostValues) host.setValue(id, value);
     host.setLogEcho([](const std::string& line) { std::fprintf(stderr, "game: %s\n", line.c_str()); });
     return true;

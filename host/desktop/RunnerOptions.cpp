@@ -137,6 +137,8 @@ bool parseRunnerOptions(int argc, const char* const* argv, RunnerOptions& out, s
             if (!takeLong(1, 1000, out.botLevels, "the number of levels to win (1 to 1000)")) return false;
         } else if (flag == "--level") {
             if (!takeLong(1, 3000, out.level, "a level number (1 to 3000)")) return false;
+        } else if (flag == "--language") {
+            if (!takeLong(0, 29, out.language, "a language index (0 to 29, docs/tables.md)")) return false;
         } else if (flag == "--kill-after-writes") {
             if (!takeLong(1, LONG_MAX / 2, out.killAfterWrites, "a number of store writes (1 or more)")) return false;
         } else if (flag == "--kill-at-frame") {
@@ -235,6 +237,8 @@ const char* runnerUsage() {
            "  --skeleton-log FILE   write every skeleton, animation and skin asked for at exit, with\n"
            "                        whether its description has it\n"
            "  --level N             make level N the current level and open its board\n"
+           "  --language N          the game runs in language N (0 to 29, docs/tables.md): stored before\n"
+           "                        the launch and answered as the device's language\n"
            "  --bot N               an aiming bot plays the game's levels, continues N won levels, then\n"
            "                        the run ends\n"
            "  --bot-screens DIR     the bot saves board_midlevel.png and level_complete.png there\n"

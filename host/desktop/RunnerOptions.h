@@ -39,6 +39,7 @@ struct RunnerOptions {
     long botLevels = 0;       // > 0: the aiming bot plays and continues this many won levels
     std::string botScreens;   // where the bot saves its screenshots ("" none)
     long level = 0;           // > 0: the game opens the board of this level (stored as the current level)
+    long language = -1;       // >= 0: the language (0..29) stored before the launch, as the device's too
     long killAfterWrites = 0;  // > 0: SIGKILL right after the store's Nth write statement
     long killAtFrame = -1;     // >= 0: SIGKILL once this frame's work is done
     // --skip-drawing, kept for the scripts that pass it: headless runs rasterise only the frames

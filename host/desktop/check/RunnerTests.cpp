@@ -44,8 +44,8 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     ASSERT_TRUE(parse({"--headless", "--frames", "30", "--script=s.txt", "--screenshot", "a.png", "--data-dir", "d",
                        "--assets", "res", "--host-values", "1=0,3=2", "--host-values=7=-1", "--host-log", "h.log",
                        "--dump-tree", "t.json", "--scene", "demo", "--size", "300x500", "--level=2101",
-                       "--sound-log", "s.log", "--kill-after-writes", "12", "--kill-at-frame=0", "--skip-drawing",
-                       "--check-store"},
+                       "--language", "27", "--sound-log", "s.log", "--kill-after-writes", "12", "--kill-at-frame=0",
+                       "--skip-drawing", "--check-store"},
                       o, error))
         << error;
     EXPECT_TRUE(o.headless);
@@ -62,6 +62,7 @@ TEST(RunnerOptionsTest, ParsesEveryFlagInBothForms) {
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 500);
     EXPECT_EQ(o.level, 2101);
+    EXPECT_EQ(o.language, 27);
     EXPECT_EQ(o.killAfterWrites, 12);
     EXPECT_EQ(o.killAtFrame, 0);
     EXPECT_TRUE(o.skipDrawing);
@@ -75,7 +76,7 @@ TEST(RunnerOptionsTest, RejectsBadArguments) {
         {"--size", "300"},      {"--size", "0x10"},          {"--size", "10x-4"},    {"--screenshot="},
         {"--fullscreen"},       {"stray"},                  {"--level", "0"},       {"--level", "3001"},
         {"--sound-log"},        {"--kill-after-writes", "0"}, {"--kill-after-writes", "x"}, {"--kill-at-frame", "-1"},
-        {"--kill-at-frame"},
+        {"--kill-at-frame"},    {"--language", "30"},        {"--language", "-1"},   {"--language", "de"},
     };
     for (const auto& args : bad) {
         RunnerOptions o;

@@ -4,10 +4,15 @@
 #   host/desktop/scripts/screens.sh RUNNER OUT_DIR NAME [WxH]
 # WxH (default 720x1280) takes the screen at another size: the files are then NAME_WxH.png and
 # NAME_WxH.log, so the sizes of one screen sit side by side. Every run is seeded (SEED, default
-# 1), so a screen comes out the same each time it is taken.
+# 1), so a screen comes out the same each time it is taken. GAME_LANGUAGE=N (0..29,
+# docs/tables.md) takes it in that language: every run gets --language N and the files are
+# NAME_langN.png (NAME_langN_WxH.png); the run then also fails when the store no longer holds
+# that language, when a text is too long for its box or when a font is missing.
 # NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
-#       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings coin_store
-#       lives_refill level1500 level2101 skeleton_poses.
+#       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
+#       level_start coin_store lives_refill level1500 level2101 skeleton_poses.
+#       language_picker is the picker opened from the settings panel in the lobby, level_start
+#       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
 #       the lobby at level 30 as a won level's seven quest bubbles count into the quest card and
 #       quest_reward the popup of a completed quest over it; level_won also writes
@@ -20,14 +25,23 @@ name=$3
 size=${4:-720x1280}
 here=$(cd "$(dirname "$0")" && pwd)
 scripts="$here/../check/screens"
+language=${GAME_LANGUAGE:-}
 shot=$name
-[ "$size" = 720x1280 ] || shot="${name}_$size"
+languageFlag=()
+if [ -n "$language" ]; then
+  shot="${shot}_lang$language"
+  languageFlag=(--language "$language")
+fi
+[ "$size" = 720x1280 ] || shot="${shot}_$size"
 data="$out/$shot-data"
 rm -rf "$data"
 mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
-run() { "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" "$@" >>"$out/$shot.log" 2>&1; }
+run() {
+  "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" ${languageFlag[@]+"${languageFlag[@]}"} "$@" \
+    >>"$out/$shot.log" 2>&1
+}
 : >"$out/$shot.log"
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
@@ -50,6 +64,8 @@ case "$name" in
   quest_progress) seed30; guideSeen; run --frames 110 --scene quest_progress --screenshot "$out/$shot.png" ;;
   quest_reward) seed30; guideSeen; run --frames 150 --scene quest_reward --screenshot "$out/$shot.png" ;;
   settings) seed30; run --frames 660 --script "$scripts/settings.script" --screenshot "$out/$shot.png" ;;
+  language_picker) seed30; run --frames 860 --script "$scripts/language_picker.script" --screenshot "$out/$shot.png" ;;
+  level_start) seed30; run --frames 420 --script "$scripts/level_start.script" --screenshot "$out/$shot.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
@@ -66,4 +82,15 @@ test -s "$out/$shot.png"
 if grep "asset picture .*: missing" "$out/$shot.log"; then
   echo "screens.sh: $shot asked for pictures the runtime tree does not have" >&2
   exit 1
+fi
+if [ -n "$language" ]; then
+  if grep -E "text too long for its box|asset font .*: (missing|cannot be opened)" "$out/$shot.log"; then
+    echo "screens.sh: $shot has a text too long for its box or a font it cannot draw with" >&2
+    exit 1
+  fi
+  stored=$(sqlite3 "$data/settings.sqlite" "SELECT value FROM settings WHERE key = 'expensive_index'" 2>/dev/null || true)
+  if [ -f "$data/settings.sqlite" ] && [ "$stored" != "$language" ]; then
+    echo "screens.sh: $shot ran in language $language but the store ends with '${stored}'" >&2
+    exit 1
+  fi
 fi
