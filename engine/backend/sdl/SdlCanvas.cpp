@@ -21,6 +21,18 @@ constexpr int kMaxFontPixels = 512;
 // letters of a common face then sit in the middle of the box, whatever room the font keeps
 // above and below its glyphs.
 constexpr float kBaselineEm = 0.25f;
+// Scripts whose letters hang from a headline reach well above a Latin capital (Devanagari's
+// vowel signs over the headline; Tibetan letters stand a whole em tall, with vowels above
+// that): their baseline sits lower, Tibetan's just under the box, so the letters too sit in
+// the middle of the box instead of against its top.
+constexpr float kHangingBaselineEm = 0.17f;
+constexpr float kTibetanBaselineEm = -0.1f;
+
+float baselineEm(const std::string& script) {
+    if (script == "Tibt") return kTibetanBaselineEm;
+    if (script == "Deva") return kHangingBaselineEm;
+    return kBaselineEm;
+}
 
 bool sane(const SDL_FPoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) < kMaxPixelCoordinate &&
@@ -283,7 +295,7 @@ void SdlCanvas::drawText(const CommandDetail& detail, Color4B color) {
         int texW = 0, texH = 0;
         SDL_QueryTexture(p.rendered->texture, nullptr, nullptr, &texW, &texH);
         const float pad = static_cast<float>(outlinePixels) * p.texel;
-        const float baseline = top - lineH * static_cast<float>(p.row + 1) + kBaselineEm * detail.fontSize;
+        const float baseline = top - lineH * static_cast<float>(p.row + 1) + baselineEm(face.script) * detail.fontSize;
         const float below = static_cast<float>(texH - p.rendered->ascent) * p.texel;
         Rect rect(x - pad * p.stretch, baseline - below, static_cast<float>(texW) * p.texel * p.stretch,
                   static_cast<float>(texH) * p.texel);

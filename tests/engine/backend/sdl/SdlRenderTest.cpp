@@ -315,6 +315,44 @@ TEST_F(SdlRenderTest, TextInAFoundFontIsDrawnAtItsMeasuredWidth) {
     }
 }
 
+TEST_F(SdlRenderTest, TextInkSitsInTheMiddleOfItsLineBoxInEveryScript) {
+    test_support::RuntimeFonts fonts;
+    struct Case {
+        const char* font;
+        const char* script;
+        std::string text;
+    } cases[] = {
+        {"throughout/primitiveall_west.ttf", "", "HHHH"},
+        // Vowel signs over the headline reach far above a Latin capital.
+        {"throughout/primitive29.ttf", "Deva", "\u0938\u0947\u091F\u093F\u0902\u0917\u094D\u0938"},
+        {"throughout/primitive28.ttf", "Tibt", "\u0F5A\u0F62\u0F0B\u0F66\u0F7C\u0F44\u0F0B"},
+    };
+    constexpr float kFontSize = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        if (!test_support::RuntimeFonts::has(c.font)) GTEST_SKIP() << c.font << " is not built";
+        open(400, 400);
+        auto* label = engine::Label::create(c.text, c.font, kFontSize);
+        label->setScript(c.script, "");
+        label->setTextColor(Color4B(255, 255, 255, 255));
+        label->setAnchorPoint(engine::Vec2(0, 0));
+        label->setPosition(10, 40);
+        scene()->addChild(label);
+        frame();
+        const float boxMiddle = 40 + label->getContentSize().height / 2;
+        float bottom = 100, top = 0;
+        for (float y = 20; y < 80; y += 0.25f)
+            for (float x = 0; x < 100; x += 0.25f) {
+                const Rgb px = at(x, y);
+                if (px.r + px.g + px.b < 200) continue;
+                bottom = std::min(bottom, y);
+                top = std::max(top, y);
+            }
+        ASSERT_LT(bottom, top) << "something is drawn";
+        EXPECT_NEAR((top + bottom) / 2, boxMiddle, 0.15f * kFontSize) << "ink " << bottom << ".." << top;
+    }
+}
+
 TEST_F(SdlRenderTest, ScreenshotIsAPngOfTheTarget) {
     open(50, 80);
     scene()->addChild(engine::LayerColor::create(Color4B(0, 0, 255, 255), 100, 100));
