@@ -80,10 +80,18 @@ std::string minutesText(int amount) {
     return text.replace(mark, 2, std::to_string(amount));
 }
 
+// The bitmap face holds the digits and Latin signs of counters only: a label in another script
+// ("1 मिनट") would come out as boxes there, so it shows in the plain label, in its language's font.
+bool bitmapCanDraw(engine::Node* bitmap) {
+    const auto* label = dynamic_cast<engine::Text*>(bitmap);
+    return label && isPrintableAscii(label->getString());
+}
+
 // Which of the two labels shows: the bitmap one or the plain one, or neither.
 void chooseLabel(engine::Node* icon, GameItem item, bool bitmapFont, bool showText) {
     engine::Node* plain = icon->getChildByName("Text");
     engine::Node* bitmap = childByEntry(icon, kBitmapLabelEntry);
+    bitmapFont = bitmapFont && bitmapCanDraw(bitmap);
     const LabelStyle style = labelStyle(itemNumber(item));
     if (!showText || style == LabelStyle::none) {
         setVisible(plain, false);

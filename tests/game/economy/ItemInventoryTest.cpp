@@ -254,6 +254,13 @@ TEST_F(ItemInventoryTest, TheMinutesLabelPutsTheNumberIntoItsRow) {
         game::setLanguage(static_cast<int>(language));
         EXPECT_EQ(ItemInventory::amountText(GameItem::unlimitedLives, 30), cases[language].text)
             << "cell '" << cases[language].cell << "'";
+        // The bitmap face draws Latin signs only: a label in another script takes the plain
+        // label even where the bitmap one was asked for.
+        engine::Node* icon = ItemInventory::createItemIcon(GameItem::unlimitedLives, 30, 0, true);
+        ASSERT_NE(icon, nullptr);
+        const bool latin = game::isPrintableAscii(cases[language].text);
+        EXPECT_EQ(icon->getChildByName("amount_bmfont")->isVisible(), latin) << cases[language].text;
+        EXPECT_EQ(icon->getChildByName("Text")->isVisible(), !latin) << cases[language].text;
     }
     game::setLanguage(0);
     game::loadMainTable();
