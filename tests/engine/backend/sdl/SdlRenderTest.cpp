@@ -276,80 +276,81 @@ TEST_F(SdlRenderTest, TextDrawsInsideItsMeasuredBox) {
     EXPECT_EQ(litOutside, 0);
 }
 
-TEST_F(SdlRenderTest, TextInAFoundFontIsDrawnAtItsMeasuredWidth) {
-    test_support::RuntimeFonts fonts;
-    struct Case {
-        const char* font;
-        const char* script;
-        std::string text;
-    } cases[] = {
-        {"throughout/primitiveall_west.ttf", "", "HHHH"},
-        {"throughout/primitive29.ttf", "Deva", "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F"},
-        {"throughout/primitive9.ttf", "Thai", "\u0E19\u0E49\u0E33\u0E14\u0E37\u0E48\u0E21"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        if (!test_support::RuntimeFonts::has(c.font)) GTEST_SKIP() << c.font << " is not built";
+// A label of a runtime font drawn at (10, 40), size 12, on a 400 x 400 target: its measured box
+// and the bounds of its ink.
+struct DrawnText {
+    engine::Size box;
+    float left = 100, right = 0, bottom = 100, top = 0;
+};
+
+struct FontCase {
+    const char* font;
+    const char* script;
+    std::string text;
+};
+
+constexpr float kInkFontSize = 12;
+
+class SdlTextInkTest : public SdlRenderTest {
+protected:
+    // False when the font is not built.
+    bool draw(const FontCase& c, DrawnText& out) {
+        if (!test_support::RuntimeFonts::has(c.font)) return false;
         open(400, 400);
-        auto* label = engine::Label::create(c.text, c.font, 12);
+        auto* label = engine::Label::create(c.text, c.font, kInkFontSize);
         label->setScript(c.script, "");
         label->setTextColor(Color4B(255, 255, 255, 255));
         label->setAnchorPoint(engine::Vec2(0, 0));
         label->setPosition(10, 40);
         scene()->addChild(label);
         frame();
-        const engine::Size box = label->getContentSize();
-        float left = 100, right = 0;
+        out.box = label->getContentSize();
         for (float y = 20; y < 80; y += 0.25f)
             for (float x = 0; x < 100; x += 0.25f) {
                 const Rgb px = at(x, y);
                 if (px.r + px.g + px.b < 200) continue;
-                left = std::min(left, x);
-                right = std::max(right, x);
+                out.left = std::min(out.left, x);
+                out.right = std::max(out.right, x);
+                out.bottom = std::min(out.bottom, y);
+                out.top = std::max(out.top, y);
             }
-        ASSERT_LT(left, right) << "something is drawn";
+        return true;
+    }
+    test_support::RuntimeFonts fonts;
+};
+
+TEST_F(SdlTextInkTest, TextInAFoundFontIsDrawnAtItsMeasuredWidth) {
+    const FontCase cases[] = {
+        {"throughout/primitiveall_west.ttf", "", "HHHH"},
+        {"throughout/primitive29.ttf", "Deva", "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F"},
+        {"throughout/primitive9.ttf", "Thai", "\u0E19\u0E49\u0E33\u0E14\u0E37\u0E48\u0E21"},
+    };
+    for (const FontCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        DrawnText ink;
+        if (!draw(c, ink)) GTEST_SKIP() << c.font << " is not built";
+        ASSERT_LT(ink.left, ink.right) << "something is drawn";
         // The ink spans the measured advances, less the side bearings: not scaled down into
         // the line box's height.
-        EXPECT_NEAR(right - left, box.width, 0.12f * box.width) << "ink " << left << ".." << right;
-        EXPECT_NEAR(left, 10, 0.1f * box.width);
+        EXPECT_NEAR(ink.right - ink.left, ink.box.width, 0.12f * ink.box.width) << "ink " << ink.left << ".." << ink.right;
+        EXPECT_NEAR(ink.left, 10, 0.1f * ink.box.width);
     }
 }
 
-TEST_F(SdlRenderTest, TextInkSitsInTheMiddleOfItsLineBoxInEveryScript) {
-    test_support::RuntimeFonts fonts;
-    struct Case {
-        const char* font;
-        const char* script;
-        std::string text;
-    } cases[] = {
+TEST_F(SdlTextInkTest, TextInkSitsInTheMiddleOfItsLineBoxInEveryScript) {
+    const FontCase cases[] = {
         {"throughout/primitiveall_west.ttf", "", "HHHH"},
         // Vowel signs over the headline reach far above a Latin capital.
         {"throughout/primitive29.ttf", "Deva", "\u0938\u0947\u091F\u093F\u0902\u0917\u094D\u0938"},
         {"throughout/primitive28.ttf", "Tibt", "\u0F5A\u0F62\u0F0B\u0F66\u0F7C\u0F44\u0F0B"},
     };
-    constexpr float kFontSize = 12;
-    for (const Case& c : cases) {
+    for (const FontCase& c : cases) {
         SCOPED_TRACE(c.text);
-        if (!test_support::RuntimeFonts::has(c.font)) GTEST_SKIP() << c.font << " is not built";
-        open(400, 400);
-        auto* label = engine::Label::create(c.text, c.font, kFontSize);
-        label->setScript(c.script, "");
-        label->setTextColor(Color4B(255, 255, 255, 255));
-        label->setAnchorPoint(engine::Vec2(0, 0));
-        label->setPosition(10, 40);
-        scene()->addChild(label);
-        frame();
-        const float boxMiddle = 40 + label->getContentSize().height / 2;
-        float bottom = 100, top = 0;
-        for (float y = 20; y < 80; y += 0.25f)
-            for (float x = 0; x < 100; x += 0.25f) {
-                const Rgb px = at(x, y);
-                if (px.r + px.g + px.b < 200) continue;
-                bottom = std::min(bottom, y);
-                top = std::max(top, y);
-            }
-        ASSERT_LT(bottom, top) << "something is drawn";
-        EXPECT_NEAR((top + bottom) / 2, boxMiddle, 0.15f * kFontSize) << "ink " << bottom << ".." << top;
+        DrawnText ink;
+        if (!draw(c, ink)) GTEST_SKIP() << c.font << " is not built";
+        ASSERT_LT(ink.bottom, ink.top) << "something is drawn";
+        EXPECT_NEAR((ink.top + ink.bottom) / 2, 40 + ink.box.height / 2, 0.15f * kInkFontSize)
+            << "ink " << ink.bottom << ".." << ink.top;
     }
 }
 
