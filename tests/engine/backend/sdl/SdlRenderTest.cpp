@@ -332,7 +332,8 @@ TEST_F(SdlTextInkTest, TextInAFoundFontIsDrawnAtItsMeasuredWidth) {
         ASSERT_LT(ink.left, ink.right) << "something is drawn";
         // The ink spans the measured advances, less the side bearings: not scaled down into
         // the line box's height.
-        EXPECT_NEAR(ink.right - ink.left, ink.box.width, 0.12f * ink.box.width) << "ink " << ink.left << ".." << ink.right;
+        EXPECT_NEAR(ink.right - ink.left, ink.box.width, 0.12f * ink.box.width)
+            << "ink " << ink.left << ".." << ink.right;
         EXPECT_NEAR(ink.left, 10, 0.1f * ink.box.width);
     }
 }
