@@ -14,8 +14,6 @@ pkg_check_modules(ART_LIBS REQUIRED IMPORTED_TARGET librsvg-2.0 cairo gdk-pixbuf
 pkg_check_modules(SOUND_LIBS REQUIRED IMPORTED_TARGET vorbisenc vorbisfile vorbis ogg)
 find_library(GAME_LAME_LIBRARY mp3lame REQUIRED)
 find_path(GAME_LAME_INCLUDE lame/lame.h REQUIRED)
-# The table check reads the fonts' character maps and the Unicode letter classes with HarfBuzz.
-pkg_check_modules(TABLE_CHECK_LIBS REQUIRED IMPORTED_TARGET harfbuzz)
 # FindJNI does not search Debian's JDK folders (/usr/lib/jvm/java-N-openjdk-ARCH) unless
 # JAVA_HOME is known: take it from the javac on the path. Only the headers are needed.
 if(NOT JAVA_HOME AND NOT DEFINED ENV{JAVA_HOME})

@@ -1,13 +1,10 @@
 #pragma once
-// Which code points a font can draw, read with HarfBuzz from the font file: its character map,
-// and for the few invisible or space characters the shaper stands in for when a font lacks
-// them (zero-width space and joiners, no-break space), what shaping them gives.
+// Which code points a font can draw, asked of the engine's shaper (HarfBuzz) with the font
+// file: its character map, and for the few invisible or space characters the shaper stands in
+// for when a font lacks them (zero-width space and joiners, no-break space), what shaping them
+// gives.
 #include <map>
 #include <string>
-#include <vector>
-
-typedef struct hb_face_t hb_face_t;
-typedef struct hb_set_t hb_set_t;
 
 namespace tables {
 
@@ -16,20 +13,15 @@ std::string codePointName(char32_t codePoint);
 
 class FontCoverage {
 public:
-    explicit FontCoverage(const std::string& path);
-    ~FontCoverage();
-    FontCoverage(const FontCoverage&) = delete;
-    FontCoverage& operator=(const FontCoverage&) = delete;
+    explicit FontCoverage(std::string path);
 
     // False when the file is missing or holds no font.
-    bool loaded() const { return face_ != nullptr; }
+    bool loaded() const { return loaded_; }
     bool draws(char32_t codePoint);
 
 private:
-    bool shapesWithoutMissingGlyph(char32_t codePoint) const;
-
-    hb_face_t* face_ = nullptr;
-    hb_set_t* mapped_ = nullptr;
+    std::string path_;
+    bool loaded_ = false;
     std::map<char32_t, bool> shaped_;
 };
 
