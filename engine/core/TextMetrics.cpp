@@ -92,6 +92,12 @@ void splitWord(const std::string& word, const LineMeasure& measure, float maxWid
 void wrapParagraph(const std::string& para, const LineMeasure& measure, float maxWidth, std::vector<std::string>& out) {
     const size_t firstOut = out.size();
     const auto fits = [&](float w) { return w <= maxWidth + 1e-3f; };
+    // Most labels fit their box whole: they are one line as they stand, with no break search
+    // (the drawing breaks every text again each frame).
+    if (fits(measure.width(para))) {
+        out.push_back(para);
+        return;
+    }
     std::string line, pending;
     float lineW = 0;
     size_t begin = 0;
