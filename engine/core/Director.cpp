@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transition.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/services/AudioEngine.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ void Director::mainLoop() {
     }
     actionManager_.update(interval_);
     scheduler_.update(interval_);
+    AudioEngine::instance().advance(interval_);
     if (next_) setNextScene();
     render();
     AutoreleasePool::instance().drain();

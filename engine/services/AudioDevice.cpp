@@ -4,4 +4,8 @@ namespace engine {
 
 AudioDevice::~AudioDevice() = default;
 
+void AudioDevice::advance(double) {}
+
+void AudioDevice::takeFinished(std::vector<int>&) {}
+
 }  // namespace engine

@@ -41,9 +41,16 @@ int AudioEngine::nextId() {
 
 void AudioEngine::dropFinished() {
     // Effects end on their own; forget them so the table stays as small as what is audible.
-    for (auto it = sounds_.begin(); it != sounds_.end();) {
-        it = device_->isFinished(it->first) ? sounds_.erase(it) : std::next(it);
-    }
+    // The device names what ended, so this costs the sounds that ended, not all it holds.
+    device_->takeFinished(ended_);
+    for (int id : ended_) sounds_.erase(id);
+    ended_.clear();
+}
+
+void AudioEngine::advance(double seconds) {
+    if (!device_) return;
+    device_->advance(seconds);
+    dropFinished();
 }
 
 int AudioEngine::play(const std::string& file, bool loop, float volume) {

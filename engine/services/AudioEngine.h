@@ -5,6 +5,7 @@
 // after a device change, so that an id the game kept never names another sound).
 //
 // The device is the recording one until a backend installs its own. Engine thread only.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <map>
@@ -44,6 +45,12 @@ public:
     // Stops everything and starts over on a fresh recording device (tests).
     void reset() { setDevice(nullptr); }
 
+    // Game time moved on (the Director calls it once a frame): the device ends what has run
+    // its length, and the engine forgets what the device reports ended.
+    void advance(double seconds);
+    // Sounds the engine holds: playing or paused, and ended ones not yet reported.
+    size_t liveSounds() const { return sounds_.size(); }
+
 private:
     AudioEngine();
     int nextId();
@@ -53,6 +60,7 @@ private:
     RecordingAudioDevice* recorder_ = nullptr;
     bool deviceOpen_ = false;
     std::map<int, AudioState> sounds_;  // by id, so that stopAll and pauseAll go in play order
+    std::vector<int> ended_;            // kept between frames for its room
     int lastId_ = 0;
 };
 

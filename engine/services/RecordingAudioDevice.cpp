@@ -1,5 +1,7 @@
 #include "engine/services/RecordingAudioDevice.h"
 
+#include "engine/services/SoundFileLength.h"
+
 namespace engine {
 
 void RecordingAudioDevice::record(AudioRequest request) {
@@ -19,7 +21,7 @@ bool RecordingAudioDevice::play(int id, const std::string& file, const std::stri
     request.loop = loop;
     request.volume = volume;
     record(std::move(request));
-    if (found) live_.insert(id);
+    if (found) timeline_.start(id, lengthOf(path), loop);
     return found;
 }
 
@@ -28,7 +30,7 @@ void RecordingAudioDevice::stop(int id) {
     request.kind = AudioRequest::Kind::Stop;
     request.id = id;
     record(std::move(request));
-    live_.erase(id);
+    timeline_.stop(id);
 }
 
 void RecordingAudioDevice::pause(int id) {
@@ -36,6 +38,7 @@ void RecordingAudioDevice::pause(int id) {
     request.kind = AudioRequest::Kind::Pause;
     request.id = id;
     record(std::move(request));
+    timeline_.pause(id);
 }
 
 void RecordingAudioDevice::resume(int id) {
@@ -43,11 +46,18 @@ void RecordingAudioDevice::resume(int id) {
     request.kind = AudioRequest::Kind::Resume;
     request.id = id;
     record(std::move(request));
+    timeline_.resume(id);
 }
 
-bool RecordingAudioDevice::isFinished(int id) const { return live_.find(id) == live_.end(); }
+bool RecordingAudioDevice::isFinished(int id) const { return !timeline_.isLive(id); }
 
-void RecordingAudioDevice::finish(int id) { live_.erase(id); }
+void RecordingAudioDevice::finish(int id) { timeline_.end(id); }
+
+double RecordingAudioDevice::lengthOf(const std::string& path) {
+    auto it = lengths_.find(path);
+    if (it == lengths_.end()) it = lengths_.emplace(path, readSoundFileLength(path).value_or(kUnknownLengthSeconds)).first;
+    return it->second;
+}
 
 std::vector<std::string> RecordingAudioDevice::playedFiles() const {
     std::vector<std::string> files;

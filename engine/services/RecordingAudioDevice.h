@@ -1,13 +1,16 @@
 #pragma once
 // The headless sound device: plays nothing and records what it was asked, so that tests can
-// check which sounds a scene started. A sound counts as playing until it is stopped or a test
-// ends it with finish(id), whether or not it loops.
+// check which sounds a scene started. A sound that does not loop ends once the game time it
+// is given (advance) has run through the file's length, read from its headers once per file;
+// a file whose length cannot be read lasts kUnknownLengthSeconds. A looping sound lasts until
+// it is stopped; a test may end any sound at once with finish(id).
 #include <cstddef>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/services/AudioDevice.h"
+#include "engine/services/SoundTimeline.h"
 
 namespace engine {
 
@@ -25,6 +28,9 @@ class RecordingAudioDevice : public AudioDevice {
 public:
     // A long headless run keeps only the newest requests beyond this many.
     static constexpr size_t kMaxRequests = 100000;
+    // As long as a short effect: a caller that looks right after the play sees it playing,
+    // and it still leaves the table soon.
+    static constexpr double kUnknownLengthSeconds = 1.0;
 
     bool open() override { return true; }
     bool play(int id, const std::string& file, const std::string& path, bool loop, float volume) override;
@@ -32,6 +38,8 @@ public:
     void pause(int id) override;
     void resume(int id) override;
     bool isFinished(int id) const override;
+    void advance(double seconds) override { timeline_.advance(seconds); }
+    void takeFinished(std::vector<int>& ended) override { timeline_.takeFinished(ended); }
 
     // Ends a sound as if it had played to its end.
     void finish(int id);
@@ -40,12 +48,16 @@ public:
     // Names of every file the game asked to play, found or not, in order.
     std::vector<std::string> playedFiles() const;
     void clearRequests() { requests_.clear(); }
+    // How long the file at `path` plays here (read once, then remembered).
+    double lengthOf(const std::string& path);
+    const SoundTimeline& timeline() const { return timeline_; }
 
 private:
     void record(AudioRequest request);
 
     std::vector<AudioRequest> requests_;
-    std::unordered_set<int> live_;
+    SoundTimeline timeline_;
+    std::unordered_map<std::string, double> lengths_;  // by path
 };
 
 }  // namespace engine

@@ -84,4 +84,13 @@ bool SdlAudioDevice::isFinished(int id) const {
     return channel < 0 || Mix_Playing(channel) == 0;
 }
 
+void SdlAudioDevice::takeFinished(std::vector<int>& ended) {
+    if (!open_) return;
+    for (size_t c = 0; c < owner_.size(); ++c) {
+        if (owner_[c] == 0 || Mix_Playing(static_cast<int>(c)) != 0) continue;
+        ended.push_back(owner_[c]);
+        owner_[c] = 0;
+    }
+}
+
 }  // namespace engine

@@ -27,6 +27,9 @@ public:
     void pause(int id) override;
     void resume(int id) override;
     bool isFinished(int id) const override;
+    // SDL_mixer ends a sound on its own in real time; what ended is found on the channels,
+    // of which there are few whatever the engine has played.
+    void takeFinished(std::vector<int>& ended) override;
 
 private:
     Mix_Chunk* chunkFor(const std::string& path);

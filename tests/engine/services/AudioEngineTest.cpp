@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/services/FileUtils.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/SoundFileBytes.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,6 +28,9 @@ protected:
         ASSERT_TRUE(dir.ok());
         ASSERT_TRUE(dir.write("take/click.ogg", "ogg"));
         ASSERT_TRUE(dir.write("take/music.mp3", "mp3"));
+        ASSERT_TRUE(dir.write("take/half.ogg", testsupport::oggVorbisBytes(22050, 11025)));
+        ASSERT_TRUE(dir.write("take/tick.mp3", testsupport::mp3Bytes(100)));  // 2.61 s
+        ASSERT_TRUE(dir.write("take/cut.ogg", testsupport::oggVorbisBytes(22050, 11025).substr(0, 50)));
         savedRoot = files.getDefaultResourceRoot();
         files.setDefaultResourceRoot(dir.path());
         audio.reset();
@@ -122,6 +129,88 @@ TEST_F(AudioEngineTest, IdsAreNotReusedAcrossADeviceChange) {
     EXPECT_NE(after, before);
     EXPECT_TRUE(audio.isPlaying(after));
     EXPECT_FALSE(audio.isPlaying(before));
+}
+
+TEST_F(AudioEngineTest, SoundEndsAfterItsLengthUnlessItLoops) {
+    const int half = audio.play("take/half.ogg");
+    const int looped = audio.play("take/half.ogg", true);
+    const int tick = audio.play("take/tick.mp3");
+    audio.advance(0.49);
+    EXPECT_TRUE(audio.isPlaying(half));
+    audio.advance(0.02);
+    EXPECT_EQ(audio.getState(half), AudioState::None);
+    EXPECT_TRUE(audio.isPlaying(tick));
+    audio.advance(2.2);
+    EXPECT_EQ(audio.getState(tick), AudioState::None);
+    audio.advance(1000.0);
+    EXPECT_TRUE(audio.isPlaying(looped));
+    EXPECT_EQ(audio.liveSounds(), 1u);
+    // Nothing reaches the device for a sound that ended on its own.
+    audio.stop(half);
+    EXPECT_EQ(audio.recorded().back().kind, AudioRequest::Kind::Play);
+}
+
+// The frame loop moves the sounds' time: 30 frames of 1/60 s are not yet half a second, 31 are.
+TEST_F(AudioEngineTest, TheFrameLoopEndsSounds) {
+    test_support::resetEngine();
+    const int half = audio.play("take/half.ogg");
+    engine::Director::getInstance()->stepFrames(29);
+    EXPECT_TRUE(audio.isPlaying(half));
+    engine::Director::getInstance()->stepFrames(2);
+    EXPECT_EQ(audio.getState(half), AudioState::None);
+    engine::Director::getInstance()->reset();
+}
+
+TEST_F(AudioEngineTest, PauseKeepsTheTimeLeft) {
+    const int half = audio.play("take/half.ogg");
+    audio.advance(0.3);
+    audio.pauseAll();
+    audio.advance(60.0);
+    EXPECT_EQ(audio.getState(half), AudioState::Paused);
+    audio.resumeAll();
+    audio.advance(0.19);
+    EXPECT_TRUE(audio.isPlaying(half));
+    // Paused twice before the first resume: the time left is still what it was at the first.
+    audio.pauseAll();
+    audio.pauseAll();
+    audio.advance(5.0);
+    audio.resumeAll();
+    audio.advance(0.02);
+    EXPECT_EQ(audio.getState(half), AudioState::None);
+}
+
+// A long run: the engine's table holds what is audible, and the device's end times stay near
+// the live sounds even when every sound is stopped before its end and no time passes.
+TEST_F(AudioEngineTest, TablesStayBoundedOverManyPlays) {
+    constexpr int kPlays = 20000;
+    constexpr double kFrame = 1.0 / 60.0;
+    size_t most = 0;
+    for (int i = 0; i < kPlays; ++i) {
+        audio.play("take/half.ogg");
+        audio.advance(kFrame);
+        most = std::max(most, audio.liveSounds());
+    }
+    EXPECT_LE(most, 31u);  // half a second of frames
+    for (int i = 0; i < kPlays; ++i) audio.stop(audio.play("take/tick.mp3"));
+    EXPECT_LE(audio.recorder()->timeline().keptEndTimes(), 2 * audio.recorder()->timeline().liveCount() + 64);
+    // Ids keep growing: none is given out again.
+    const int first = audio.play("take/half.ogg");
+    EXPECT_GT(first, 2 * kPlays);
+}
+
+// A file whose length cannot be read plays a short while; one cut after its header ends at
+// the next move of time; neither breaks the sounds around it.
+TEST_F(AudioEngineTest, FilesWithoutALengthEndSoon) {
+    const int unreadable = audio.play("take/click.ogg");
+    const int cut = audio.play("take/cut.ogg");
+    const int looped = audio.play("take/click.ogg", true);
+    EXPECT_TRUE(audio.isPlaying(unreadable));
+    EXPECT_TRUE(audio.isPlaying(cut));
+    audio.advance(0.01);
+    EXPECT_EQ(audio.getState(cut), AudioState::None);
+    audio.advance(engine::RecordingAudioDevice::kUnknownLengthSeconds);
+    EXPECT_EQ(audio.getState(unreadable), AudioState::None);
+    EXPECT_TRUE(audio.isPlaying(looped));
 }
 
 // A backend whose output could not be opened, or that refuses a file it cannot decode.
