@@ -10,59 +10,20 @@
 #include <optional>
 
 #include "bench/BenchWorld.h"
+#include "bench/BotSession.h"
+#include "bench/FrameSamples.h"
 #include "dev/bot/BoardBot.h"
 #include "engine/core/Director.h"
-#include "engine/core/Ref.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/bubbles/Bubble.h"
 
 namespace {
 
-using game::LayerBoardPlay;
+using bench::BotSession;
 using Clock = std::chrono::steady_clock;
 
-// The bot's level, restarted when it ends or the bot finds no shot.
-class BotSession {
-public:
-    explicit BotSession(int level) : level_(level) { restart(); }
-
-    LayerBoardPlay* layer() const { return layer_; }
-    // The next shot when the board takes one now (a touch dispatched, not a frame stepped);
-    // none while a shot resolves.
-    std::optional<bot::BotMove> shootIfReady() {
-        if (!layer_) return std::nullopt;
-        bot::BoardBot bot(*layer_);
-        if (layer_->levelFinished || layer_->outOfShots) {
-            restart();
-            return std::nullopt;
-        }
-        if (!bot.waitForTurn(0.0)) return std::nullopt;
-        std::optional<bot::BotMove> move = bot.chooseMove();
-        if (!move || !bot.playMove(*move)) {
-            restart();
-            return std::nullopt;
-        }
-        return move;
-    }
-    // Frames until the board takes the next shot (or the level ends).
-    void waitForTurn() {
-        if (layer_) bot::BoardBot(*layer_).waitForTurn();
-    }
-
-private:
-    void restart() {
-        world_.closeLevel(layer_);
-        layer_ = world_.openLevel(level_);
-        bench::GameWorld::buildDrawList(true);
-    }
-
-    bench::GameWorld world_;
-    int level_;
-    LayerBoardPlay* layer_ = nullptr;
-};
-
 // Every frame of play: aiming frames, flights, landings, pops, falls and the idle frames
-// between; `draw_commands` is the average length of the draw list.
+// between; `draw_commands` is the average length of the draw list, `p50_us` and `p99_us` the
+// median and the 99th percentile of the frames.
 void BM_PlayFrame(benchmark::State& state) {
     BotSession session(static_cast<int>(state.range(0)));
     if (!session.layer()) {
@@ -71,13 +32,17 @@ void BM_PlayFrame(benchmark::State& state) {
     }
     engine::Director* d = engine::Director::getInstance();
     size_t commands = 0;
+    bench::FrameSamples frames;
     for (auto _ : state) {
         state.PauseTiming();
         session.shootIfReady();
         state.ResumeTiming();
+        const Clock::time_point start = Clock::now();
         d->mainLoop();
+        frames.add(Clock::now() - start);
         commands += bench::GameWorld::drawCommands();
     }
+    frames.report(state);
     state.counters["draw_commands"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayFrame)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
@@ -86,12 +51,14 @@ BENCHMARK(BM_PlayFrame)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
 // reactions, the removal pass set up, the drop check and the survey). Each iteration is one
 // shot: its flight's frames run until the board first changes (a flight only moves the shot,
 // so the first change is the landing, in whatever cell the shot ends), and that frame's time
-// is the iteration's. Iterations are fixed: each one plays seconds of game time.
+// is the iteration's (`p50_us` and `p99_us` over the landings). Iterations are fixed: each one
+// plays seconds of game time.
 void BM_LandingFrame(benchmark::State& state) {
     constexpr int kMaxFlightFrames = 600;
     BotSession session(static_cast<int>(state.range(0)));
     engine::Director* d = engine::Director::getInstance();
     long missed = 0;
+    bench::FrameSamples landings;
     for (auto _ : state) {
         std::optional<bot::BotMove> move;
         for (int tries = 0; !move && tries < 4 && session.layer(); ++tries) {
@@ -113,7 +80,9 @@ void BM_LandingFrame(benchmark::State& state) {
         }
         if (!landed) ++missed;
         state.SetIterationTime(std::chrono::duration<double>(frame).count());
+        landings.add(frame);
     }
+    landings.report(state);
     state.counters["missed"] = static_cast<double>(missed);
 }
 BENCHMARK(BM_LandingFrame)->Arg(1500)->Arg(2400)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);

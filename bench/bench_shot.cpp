@@ -138,9 +138,12 @@ void shotResolutions(benchmark::State& state, int rows) {
     reportResolutions(state, total);
 }
 
+// Counts are fixed: each shot's untimed part (painting the board, two seconds of frames in
+// which its falls play out) is many times the timed one, and a count the library picks from
+// the timed part alone would make the run take minutes.
 // The full 12 x 24 board: the red column and the shot go (25), the right half falls.
 void BM_ShotResolutionOnFullBoard(benchmark::State& state) { shotResolutions(state, kFullRows); }
-BENCHMARK(BM_ShotResolutionOnFullBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotResolutionOnFullBoard)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 // The same board 12 to 192 rows tall: the resolution should grow linearly with the rows.
 void BM_ShotResolutionRows(benchmark::State& state) {
@@ -148,7 +151,7 @@ void BM_ShotResolutionRows(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ShotResolutionRows)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Arg(192)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+    ->Iterations(200)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 // The match and the hold survey alone on the full board, without the removal and its effects:
 // the color fill from the landed shot, then, once the group is taken off (not timed), the

@@ -1,0 +1,36 @@
+#include "bench/BotSession.h"
+
+#include "game/board/LayerBoardPlay.h"
+
+namespace bench {
+
+BotSession::BotSession(int level) : level_(level) { restart(); }
+
+std::optional<bot::BotMove> BotSession::shootIfReady() {
+    if (!layer_) return std::nullopt;
+    bot::BoardBot bot(*layer_);
+    if (layer_->levelFinished || layer_->outOfShots) {
+        restart();
+        return std::nullopt;
+    }
+    if (!bot.waitForTurn(0.0)) return std::nullopt;
+    std::optional<bot::BotMove> move = bot.chooseMove();
+    if (!move || !bot.playMove(*move)) {
+        restart();
+        return std::nullopt;
+    }
+    return move;
+}
+
+void BotSession::waitForTurn() {
+    if (layer_) bot::BoardBot(*layer_).waitForTurn();
+}
+
+void BotSession::restart() {
+    world_.closeLevel(layer_);
+    layer_ = world_.openLevel(level_);
+    GameWorld::buildDrawList(true);
+    ++restarts_;
+}
+
+}  // namespace bench

@@ -1,0 +1,38 @@
+#pragma once
+// A shipped level on the play screen with the test bot playing it, the draw list built each
+// frame as a windowed backend has it; the level starts again when it ends or the bot finds no
+// shot.
+#include <optional>
+
+#include "bench/BenchWorld.h"
+#include "dev/bot/BoardBot.h"
+
+namespace game {
+class LayerBoardPlay;
+}
+
+namespace bench {
+
+class BotSession {
+public:
+    explicit BotSession(int level);
+
+    game::LayerBoardPlay* layer() const { return layer_; }
+    // The next shot when the board takes one now (a touch dispatched, not a frame stepped);
+    // none while a shot resolves.
+    std::optional<bot::BotMove> shootIfReady();
+    // Frames until the board takes the next shot (or the level ends).
+    void waitForTurn();
+    // Times the level was opened again.
+    long restarts() const { return restarts_; }
+
+private:
+    void restart();
+
+    GameWorld world_;
+    int level_;
+    game::LayerBoardPlay* layer_ = nullptr;
+    long restarts_ = -1;  // the first opening is not a restart
+};
+
+}  // namespace bench
