@@ -2,7 +2,8 @@
 // the play screen while the test bot plays them: the Director's full frame (actions,
 // schedules, the board's and the HUD's updates, the visit into the renderer's draw list and
 // the drain), as the game runs it with a window. The bot's choice of a shot is not timed; a
-// level that ends starts again.
+// level that ends starts again. `sounds` is what the sound engine holds after the last frame:
+// effects end after their length, so it stays at what is audible however long the run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "bench/FrameSamples.h"
 #include "dev/bot/BoardBot.h"
 #include "engine/core/Director.h"
+#include "engine/services/AudioEngine.h"
 #include "game/board/LayerBoardPlay.h"
 
 namespace {
@@ -43,6 +45,7 @@ void BM_PlayFrame(benchmark::State& state) {
         commands += bench::GameWorld::drawCommands();
     }
     frames.report(state);
+    state.counters["sounds"] = static_cast<double>(engine::AudioEngine::instance().liveSounds());
     state.counters["draw_commands"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayFrame)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
@@ -83,6 +86,7 @@ void BM_LandingFrame(benchmark::State& state) {
         landings.add(frame);
     }
     landings.report(state);
+    state.counters["sounds"] = static_cast<double>(engine::AudioEngine::instance().liveSounds());
     state.counters["missed"] = static_cast<double>(missed);
 }
 BENCHMARK(BM_LandingFrame)->Arg(1500)->Arg(2400)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
