@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/services/AudioEngine.h"
@@ -75,6 +76,27 @@ TEST_F(SdlAudioDeviceTest, PlaysStopsAndTellsSoundsApart) {
     EXPECT_TRUE(device.isFinished(4));
     EXPECT_TRUE(device.isFinished(99)) << "an id never played";
     device.stop(99);  // harmless
+}
+
+// The mixer ends a sound on its own (a halt of every channel stands for the end of its
+// samples here, without waiting for them): the device reports it once, and not a sound the
+// engine stopped itself.
+TEST_F(SdlAudioDeviceTest, ReportsEachSoundThatEndedOnce) {
+    engine::SdlAudioDevice device;
+    if (!device.open()) GTEST_SKIP() << "no SDL audio output";
+    ASSERT_TRUE(device.play(1, "tone.wav", path("tone.wav"), false, 1));
+    ASSERT_TRUE(device.play(2, "tone.wav", path("tone.wav"), false, 1));
+    std::vector<int> ended;
+    device.takeFinished(ended);
+    EXPECT_TRUE(ended.empty());
+    device.stop(2);
+    Mix_HaltChannel(-1);
+    device.takeFinished(ended);
+    EXPECT_EQ(ended, std::vector<int>{1});
+    EXPECT_TRUE(device.isFinished(1));
+    ended.clear();
+    device.takeFinished(ended);
+    EXPECT_TRUE(ended.empty());
 }
 
 TEST_F(SdlAudioDeviceTest, ServesTheAudioEngine) {
