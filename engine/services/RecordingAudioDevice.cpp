@@ -55,7 +55,9 @@ void RecordingAudioDevice::finish(int id) { timeline_.end(id); }
 
 double RecordingAudioDevice::lengthOf(const std::string& path) {
     auto it = lengths_.find(path);
-    if (it == lengths_.end()) it = lengths_.emplace(path, readSoundFileLength(path).value_or(kUnknownLengthSeconds)).first;
+    if (it == lengths_.end()) {
+        it = lengths_.emplace(path, readSoundFileLength(path).value_or(kUnknownLengthSeconds)).first;
+    }
     return it->second;
 }
 

@@ -14,7 +14,8 @@ constexpr std::string_view kVorbisId = "\x01vorbis";
 
 uint64_t littleEndian(std::string_view bytes, size_t at, size_t count) {
     uint64_t value = 0;
-    for (size_t i = 0; i < count; ++i) value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
+    for (size_t i = 0; i < count; ++i)
+        value |= static_cast<uint64_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
     return value;
 }
 
@@ -33,7 +34,8 @@ std::optional<double> believable(double seconds) {
 
 // A page header at `at` whose segment table fits in `bytes`.
 bool isOggPage(std::string_view bytes, size_t at) {
-    if (bytes.size() < at + kOggPageHeader || bytes.substr(at, 4) != kOggCapture || byteAt(bytes, at + 4) != 0) return false;
+    if (bytes.size() < at + kOggPageHeader || bytes.substr(at, 4) != kOggCapture || byteAt(bytes, at + 4) != 0)
+        return false;
     return bytes.size() >= at + kOggPageHeader + byteAt(bytes, at + 26);
 }
 
@@ -48,7 +50,8 @@ std::optional<double> oggVorbisLength(std::string_view head, std::string_view ta
     if (rate == 0) return std::nullopt;
     // The last page of the stream that ends a packet carries the count of samples decoded up
     // to it; pages of other streams and pages without a position (-1) are skipped.
-    for (size_t at = tail.rfind(kOggCapture); at != std::string_view::npos; at = at ? tail.rfind(kOggCapture, at - 1) : std::string_view::npos) {
+    for (size_t at = tail.rfind(kOggCapture); at != std::string_view::npos;
+         at = at ? tail.rfind(kOggCapture, at - 1) : std::string_view::npos) {
         if (!isOggPage(tail, at) || littleEndian(tail, at + 14, 4) != serial) continue;
         const uint64_t granule = littleEndian(tail, at + 6, 8);
         if (granule == UINT64_MAX) continue;
@@ -63,7 +66,7 @@ constexpr std::string_view kId3 = "ID3";
 constexpr size_t kId3Header = 10;
 constexpr size_t kMp3FrameHeader = 4;
 constexpr int kMpeg1 = 3, kMpeg2 = 2;  // the version field's values (0 is MPEG 2.5, 1 reserved)
-constexpr unsigned kLayer3 = 1;                     // the layer field's value
+constexpr unsigned kLayer3 = 1;        // the layer field's value
 constexpr unsigned kMonoMode = 3;
 
 // Kilobits a second by bitrate index, Layer III only (0 is free format, 15 invalid).
@@ -89,7 +92,8 @@ std::optional<double> mp3Length(std::string_view head, uint64_t fileSize) {
     if (byteAt(head, at) != 0xff || (b1 & 0xe0) != 0xe0) return std::nullopt;
     const int version = static_cast<int>((b1 >> 3) & 3);
     const unsigned bitrateIndex = b2 >> 4, rateIndex = (b2 >> 2) & 3;
-    if (version == 1 || ((b1 >> 1) & 3) != kLayer3 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3) return std::nullopt;
+    if (version == 1 || ((b1 >> 1) & 3) != kLayer3 || bitrateIndex == 0 || bitrateIndex == 15 || rateIndex == 3)
+        return std::nullopt;
     const bool mpeg1 = version == kMpeg1;
     const int rate = kMpeg1Rates[rateIndex] / (mpeg1 ? 1 : (version == kMpeg2 ? 2 : 4));
     const int kbps = (mpeg1 ? kMpeg1Layer3Kbps : kMpeg2Layer3Kbps)[bitrateIndex];
@@ -102,7 +106,8 @@ std::optional<double> mp3Length(std::string_view head, uint64_t fileSize) {
     const size_t tag = at + kMp3FrameHeader + sideInfo;
     if (head.size() >= tag + 12 && (head.substr(tag, 4) == "Xing" || head.substr(tag, 4) == "Info")) {
         constexpr uint32_t kHasFrames = 1;
-        if (bigEndian32(head, tag + 4) & kHasFrames) return believable(bigEndian32(head, tag + 8) * samplesPerFrame / rate);
+        if (bigEndian32(head, tag + 4) & kHasFrames)
+            return believable(bigEndian32(head, tag + 8) * samplesPerFrame / rate);
     }
     return believable(static_cast<double>(fileSize - at) * 8.0 / (kbps * 1000.0));
 }

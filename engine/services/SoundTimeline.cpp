@@ -33,7 +33,8 @@ bool SoundTimeline::isCurrent(const EndTime& entry) const {
 }
 
 void SoundTimeline::dropStaleEndTimes() {
-    ends_.erase(std::remove_if(ends_.begin(), ends_.end(), [this](const EndTime& e) { return !isCurrent(e); }), ends_.end());
+    ends_.erase(std::remove_if(ends_.begin(), ends_.end(), [this](const EndTime& e) { return !isCurrent(e); }),
+                ends_.end());
     std::make_heap(ends_.begin(), ends_.end(), kEarliestFirst);
 }
 

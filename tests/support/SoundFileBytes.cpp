@@ -43,7 +43,8 @@ std::string oggVorbisBytes(uint32_t sampleRate, uint64_t samples, bool trailingP
 }
 
 std::string mp3Bytes(uint32_t frames, size_t bytes) {
-    std::string out = {static_cast<char>(0xff), static_cast<char>(0xfb), static_cast<char>(0x70), static_cast<char>(0xc0)};
+    std::string out = {static_cast<char>(0xff), static_cast<char>(0xfb), static_cast<char>(0x70),
+                       static_cast<char>(0xc0)};
     out += std::string(17, '\0');  // side information of a mono frame
     if (frames > 0) {
         out += "Info";
