@@ -99,6 +99,10 @@ void GameWorld::buildDrawList(bool on) { engine::Director::getInstance()->getRen
 
 size_t GameWorld::drawCommands() { return engine::Director::getInstance()->getRenderer().commands().size(); }
 
+void tearDown(engine::Node* layer) {
+    if (layer) layer->cleanup();
+}
+
 std::string stripedLevel(int rows) {
     std::string t = "MODE 0\nSIZE 12/" + std::to_string(rows) + "\nLIMIT 0/90\nSTARS 0/0/30000\n";
     for (int r = 0; r < rows; ++r) {

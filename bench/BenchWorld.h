@@ -9,6 +9,10 @@
 
 #include "tests/support/TempDir.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 class LayerBoardPlay;
 }
@@ -49,6 +53,12 @@ private:
     testsupport::TempDir writable_{"bench-writable"};
     testsupport::TempDir settings_{"bench-settings"};
 };
+
+// What taking a layer that was never on screen off the game does to it: its actions stopped and
+// its callbacks unscheduled, the whole tree down. A layer only released stays held by the
+// actions its bubbles started, so each build would leave one behind for the next to work
+// around and measure.
+void tearDown(engine::Node* layer);
 
 // A keyword level of 12 columns by `rows` rows of color bubbles (odd rows 11 wide) in runs of
 // two with colors shifting every two rows, so that groups stay small.

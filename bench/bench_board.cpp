@@ -109,6 +109,7 @@ void buildBoards(benchmark::State& state, int level) {
         }
         cells += layer->board.size() * static_cast<size_t>(layer->cols);
         state.PauseTiming();
+        bench::tearDown(layer.get());
         layer.reset();
         engine::AutoreleasePool::instance().drain();
         bench::fillRandomQueue();

@@ -46,6 +46,7 @@ void buildEach(benchmark::State& state, const std::vector<int>& levels) {
             }
             total += took.count();
             seconds[i].push_back(took.count());
+            bench::tearDown(layer.get());
             layer.reset();
             engine::AutoreleasePool::instance().drain();
         }
