@@ -74,9 +74,13 @@ void fillRandomQueue() {
     while (queue.size() < game::SceneBase::kRandomPoolLimit) queue.push_back(std::rand());
 }
 
-game::LayerBoardPlay* GameWorld::makeLayer(int level) {
+void GameWorld::selectLevel(int level) {
     engine::SettingsStore::instance().setInt(game::LevelDataStore::kLevelKey, level);
     game::LayerBoardPlay::bottomBubblePoses.clear();
+}
+
+game::LayerBoardPlay* GameWorld::makeLayer(int level) {
+    selectLevel(level);
     return game::LayerBoardPlay::create();
 }
 

@@ -37,6 +37,10 @@ public:
     // added to the running scene and started by two seconds of frames; null when the level
     // does not open.
     game::LayerBoardPlay* openLevel(int level) const;
+    // Stores `level` as the one to play, as the level start does before the board is made. The
+    // store's write is no part of the build; about every thousandth one also copies the store's
+    // write-ahead log into its file, which would stand out as one slow build in a thousand.
+    static void selectLevel(int level);
     // The layer of `level` on a screen that shows nothing, made but not added to a scene.
     static game::LayerBoardPlay* makeLayer(int level);
     // Takes the layer off the scene and lets a frame pass, so that the next one starts clean.

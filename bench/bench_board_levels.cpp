@@ -36,9 +36,10 @@ void buildEach(benchmark::State& state, const std::vector<int>& levels) {
     for (auto _ : state) {
         double total = 0;
         for (size_t i = 0; i < levels.size(); ++i) {
+            bench::GameWorld::selectLevel(levels[i]);
             bench::fillRandomQueue();
             const auto start = std::chrono::steady_clock::now();
-            engine::RefPtr<game::LayerBoardPlay> layer = bench::GameWorld::makeLayer(levels[i]);
+            engine::RefPtr<game::LayerBoardPlay> layer = game::LayerBoardPlay::create();
             const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
             if (!layer) {
                 state.SkipWithError("a level's layer was not made");
