@@ -74,9 +74,13 @@ void fillRandomQueue() {
     while (queue.size() < game::SceneBase::kRandomPoolLimit) queue.push_back(std::rand());
 }
 
-game::LayerBoardPlay* GameWorld::makeLayer(int level) {
+void GameWorld::selectLevel(int level) {
     engine::SettingsStore::instance().setInt(game::LevelDataStore::kLevelKey, level);
     game::LayerBoardPlay::bottomBubblePoses.clear();
+}
+
+game::LayerBoardPlay* GameWorld::makeLayer(int level) {
+    selectLevel(level);
     return game::LayerBoardPlay::create();
 }
 
@@ -98,6 +102,10 @@ void GameWorld::closeLevel(game::LayerBoardPlay* layer) const {
 void GameWorld::buildDrawList(bool on) { engine::Director::getInstance()->getRenderer().enabled = on; }
 
 size_t GameWorld::drawCommands() { return engine::Director::getInstance()->getRenderer().commands().size(); }
+
+void tearDown(engine::Node* layer) {
+    if (layer) layer->cleanup();
+}
 
 std::string stripedLevel(int rows) {
     std::string t = "MODE 0\nSIZE 12/" + std::to_string(rows) + "\nLIMIT 0/90\nSTARS 0/0/30000\n";

@@ -9,6 +9,10 @@
 
 #include "tests/support/TempDir.h"
 
+namespace engine {
+class Node;
+}
+
 namespace game {
 class LayerBoardPlay;
 }
@@ -33,6 +37,10 @@ public:
     // added to the running scene and started by two seconds of frames; null when the level
     // does not open.
     game::LayerBoardPlay* openLevel(int level) const;
+    // Stores `level` as the one to play, as the level start does before the board is made. The
+    // store's write is no part of the build; about every thousandth one also copies the store's
+    // write-ahead log into its file, which would stand out as one slow build in a thousand.
+    static void selectLevel(int level);
     // The layer of `level` on a screen that shows nothing, made but not added to a scene.
     static game::LayerBoardPlay* makeLayer(int level);
     // Takes the layer off the scene and lets a frame pass, so that the next one starts clean.
@@ -49,6 +57,12 @@ private:
     testsupport::TempDir writable_{"bench-writable"};
     testsupport::TempDir settings_{"bench-settings"};
 };
+
+// What taking a layer that was never on screen off the game does to it: its actions stopped and
+// its callbacks unscheduled, the whole tree down. A layer only released stays held by the
+// actions its bubbles started, so each build would leave one behind for the next to work
+// around and measure.
+void tearDown(engine::Node* layer);
 
 // A keyword level of 12 columns by `rows` rows of color bubbles (odd rows 11 wide) in runs of
 // two with colors shifting every two rows, so that groups stay small.

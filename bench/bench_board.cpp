@@ -100,17 +100,20 @@ BENCHMARK(BM_AimUpdateOnLevel)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicroseco
 // its bubbles' looks and the layer's own layout; `cells` counts the stored cells.
 void buildBoards(benchmark::State& state, int level) {
     size_t cells = 0;
+    bench::GameWorld::selectLevel(level);
     bench::fillRandomQueue();
     for (auto _ : state) {
-        engine::RefPtr<game::LayerBoardPlay> layer = bench::GameWorld::makeLayer(level);
+        engine::RefPtr<game::LayerBoardPlay> layer = game::LayerBoardPlay::create();
         if (!layer) {
             state.SkipWithError("the layer was not made");
             break;
         }
         cells += layer->board.size() * static_cast<size_t>(layer->cols);
         state.PauseTiming();
+        bench::tearDown(layer.get());
         layer.reset();
         engine::AutoreleasePool::instance().drain();
+        bench::GameWorld::selectLevel(level);
         bench::fillRandomQueue();
         state.ResumeTiming();
     }

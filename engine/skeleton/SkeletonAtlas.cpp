@@ -27,11 +27,19 @@ bool SkeletonAtlas::parse(std::string_view json, SkeletonAtlas& out) {
     return ok;
 }
 
-void SkeletonAtlas::load(const std::string& atlasFile, SkeletonAtlas& out) {
+bool SkeletonAtlas::read(const std::string& atlasFile, SkeletonAtlas& out) {
     out = SkeletonAtlas();
     FileUtils& files = FileUtils::instance();
-    if (atlasFile.empty() || !files.isFileExist(atlasFile)) return;
-    if (!parse(files.getDataFromFile(atlasFile), out)) logAssetFailure(kAssetSkeleton, atlasFile, "unreadable atlas");
+    if (atlasFile.empty() || !files.isFileExist(atlasFile)) return true;
+    return parse(files.getDataFromFile(atlasFile), out);
+}
+
+void SkeletonAtlas::load(const std::string& atlasFile, SkeletonAtlas& out) {
+    if (!read(atlasFile, out)) logUnreadable(atlasFile);
+}
+
+void SkeletonAtlas::logUnreadable(const std::string& atlasFile) {
+    logAssetFailure(kAssetSkeleton, atlasFile, "unreadable atlas");
 }
 
 const std::string& SkeletonAtlas::picture(const std::string& image) const {

@@ -19,6 +19,9 @@ public:
     // An atlas file that does not exist is no fault (it is optional) and gives an empty map; one
     // that exists but cannot be read is logged.
     static void load(const std::string& atlasFile, SkeletonAtlas& out);
+    // The same without the log: false when load would log the file as unreadable.
+    static bool read(const std::string& atlasFile, SkeletonAtlas& out);
+    static void logUnreadable(const std::string& atlasFile);
 
     // The picture to draw for the description's `image`.
     const std::string& picture(const std::string& image) const;

@@ -60,9 +60,10 @@ bool SkeletonData::parse(std::string_view json, SkeletonData& out) {
     return ok;
 }
 
-bool SkeletonData::load(const std::string& skeletonFile, SkeletonData& out) {
+bool SkeletonData::read(const std::string& skeletonFile, SkeletonData& out, std::string& problem) {
     out = SkeletonData();
-    if (skeletonFile.empty()) return false;
+    problem.clear();
+    if (skeletonFile.empty()) return false;  // no file to name in the log
     FileUtils& files = FileUtils::instance();
     // A description beside the file lets real skeleton exports and ours live side by side.
     bool found = false;
@@ -71,15 +72,21 @@ bool SkeletonData::load(const std::string& skeletonFile, SkeletonData& out) {
         found = true;
         if (!parse(files.getDataFromFile(candidate), out)) continue;
         if (!out.problems.empty()) {
-            std::string reason = out.problems.front();
-            if (out.problems.size() > 1) reason += " (and " + std::to_string(out.problems.size() - 1) + " more)";
-            logAssetFailure(kAssetSkeleton, skeletonFile, reason);
+            problem = out.problems.front();
+            if (out.problems.size() > 1) problem += " (and " + std::to_string(out.problems.size() - 1) + " more)";
         }
         return true;
     }
-    logAssetFailure(kAssetSkeleton, skeletonFile, found ? "unreadable" : "missing");
+    problem = found ? "unreadable" : "missing";
     out = SkeletonData();
     return false;
+}
+
+bool SkeletonData::load(const std::string& skeletonFile, SkeletonData& out) {
+    std::string problem;
+    const bool described = read(skeletonFile, out, problem);
+    if (!problem.empty()) logAssetFailure(kAssetSkeleton, skeletonFile, problem);
+    return described;
 }
 
 const SkeletonAnimationInfo* SkeletonData::findAnimation(const std::string& name) const {

@@ -76,6 +76,8 @@ public:
     // The description of `skeletonFile`: "<skeletonFile>.json" beside it when that exists,
     // otherwise the skeleton file itself. False (and defaults) when neither is a description.
     static bool load(const std::string& skeletonFile, SkeletonData& out);
+    // The same without the log: `problem` is what load logs ("" when it logs nothing).
+    static bool read(const std::string& skeletonFile, SkeletonData& out, std::string& problem);
 
     // Null when the animation is not described.
     const SkeletonAnimationInfo* findAnimation(const std::string& name) const;

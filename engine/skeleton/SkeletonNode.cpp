@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Renderer.h"
+#include "engine/skeleton/SkeletonDataCache.h"
 #include "engine/skeleton/SkeletonRequests.h"
 
 namespace engine {
@@ -40,11 +41,13 @@ bool SkeletonNode::initWithFiles(const std::string& skeletonFile, const std::str
     atlasFile_ = atlasFile;
     scale_ = std::isfinite(scale) && scale > 0 ? scale : 1.0f;
     label_ = baseName(skeletonFile);
-    missing_ = !SkeletonData::load(skeletonFile, data_);
+    SkeletonDataCache::Description description = SkeletonDataCache::description(skeletonFile);
+    data_ = std::move(description.data);
+    missing_ = !description.described;
     if (missing_) addOnce(missingList(), skeletonFile);
-    SkeletonAtlas::load(atlasFile, atlas_);
-    pose_.reset(&data_);
-    pictures_.assign(static_cast<size_t>(data_.attachmentCount), Picture());
+    atlas_ = SkeletonDataCache::atlas(atlasFile);
+    pose_.reset(data_.get());
+    pictures_.assign(static_cast<size_t>(data_->attachmentCount), Picture());
     SkeletonRequests::noteFile(skeletonFile, !missing_);
     return true;
 }
@@ -56,9 +59,9 @@ void SkeletonNode::clearMissingFiles() { missingList().clear(); }
 void SkeletonNode::noteUnknown(const std::string& name) { addOnce(unknown_, name); }
 
 AnimationState::Animation SkeletonNode::lookUp(const std::string& name) {
-    if (const SkeletonAnimationInfo* info = data_.findAnimation(name)) return {name, info->duration, true, info};
+    if (const SkeletonAnimationInfo* info = data_->findAnimation(name)) return {name, info->duration, true, info};
     noteUnknown(name);
-    return {name, data_.defaultDuration, false, nullptr};
+    return {name, data_->defaultDuration, false, nullptr};
 }
 
 std::string SkeletonNode::lastOnTrack(int track, bool replacing) const {
@@ -70,19 +73,19 @@ std::string SkeletonNode::lastOnTrack(int track, bool replacing) const {
 
 TrackEntry* SkeletonNode::withMix(TrackEntry* entry, const std::string& from) {
     posed_ = false;
-    if (entry) entry->mixDuration = data_.mixDuration(from, entry->animation);
+    if (entry) entry->mixDuration = data_->mixDuration(from, entry->animation);
     return entry;
 }
 
 TrackEntry* SkeletonNode::setAnimation(int track, const std::string& name, bool loop) {
-    SkeletonRequests::noteAnimation(skeletonFile_, name, data_.findAnimation(name) != nullptr);
+    SkeletonRequests::noteAnimation(skeletonFile_, name, data_->findAnimation(name) != nullptr);
     RefPtr<SkeletonNode> hold(this);  // listeners may remove this node
     std::string from = lastOnTrack(track, true);
     return withMix(state_.setAnimation(track, lookUp(name), loop), from);
 }
 
 TrackEntry* SkeletonNode::addAnimation(int track, const std::string& name, bool loop, float delay) {
-    SkeletonRequests::noteAnimation(skeletonFile_, name, data_.findAnimation(name) != nullptr);
+    SkeletonRequests::noteAnimation(skeletonFile_, name, data_->findAnimation(name) != nullptr);
     RefPtr<SkeletonNode> hold(this);
     std::string from = lastOnTrack(track, false);
     return withMix(state_.addAnimation(track, lookUp(name), loop, delay), from);
@@ -114,22 +117,22 @@ std::vector<std::string> SkeletonNode::getQueuedAnimationNames(int track) const 
 void SkeletonNode::setTimeScale(float scale) { timeScale_ = std::isfinite(scale) && scale > 0 ? scale : 0.0f; }
 
 float SkeletonNode::getAnimationDuration(const std::string& name) const {
-    const SkeletonAnimationInfo* info = data_.findAnimation(name);
-    return info ? info->duration : data_.defaultDuration;
+    const SkeletonAnimationInfo* info = data_->findAnimation(name);
+    return info ? info->duration : data_->defaultDuration;
 }
 
 const std::string& SkeletonNode::getAnimationName(int index) const {
     static const std::string kNone;
     if (index < 0 || index >= getAnimationCount()) return kNone;
-    return data_.animations[static_cast<size_t>(index)].name;
+    return data_->animations[static_cast<size_t>(index)].name;
 }
 
 bool SkeletonNode::setSkin(const std::string& name) {
-    SkeletonRequests::noteSkin(skeletonFile_, name, data_.hasSkin(name));
+    SkeletonRequests::noteSkin(skeletonFile_, name, data_->hasSkin(name));
     skin_ = name;
-    pose_.setSkin(data_.findSkinData(name));
+    pose_.setSkin(data_->findSkinData(name));
     posed_ = false;
-    if (name.empty() || data_.hasSkin(name)) return true;
+    if (name.empty() || data_->hasSkin(name)) return true;
     noteUnknown(name);
     return false;
 }
@@ -151,7 +154,7 @@ void SkeletonNode::update(float dt) {
 }
 
 void SkeletonNode::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
-    if (!data_.hasRig()) {
+    if (!data_->hasRig()) {
         drawLabel(renderer, world, opacity, color);
         return;
     }

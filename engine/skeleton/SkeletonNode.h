@@ -10,6 +10,7 @@
 //
 // The node has no content size: the skeleton's origin sits on the node's position and the
 // anchor point moves nothing. The labelled box is centred on the origin.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -61,10 +62,10 @@ public:
 
     // --- what the description says ----------------------------------------------------------
     // Null when the animation is not described.
-    const SkeletonAnimationInfo* findAnimation(const std::string& name) const { return data_.findAnimation(name); }
+    const SkeletonAnimationInfo* findAnimation(const std::string& name) const { return data_->findAnimation(name); }
     // The described length, or the default duration an unknown animation plays for.
     float getAnimationDuration(const std::string& name) const;
-    int getAnimationCount() const { return static_cast<int>(data_.animations.size()); }
+    int getAnimationCount() const { return static_cast<int>(data_->animations.size()); }
     // "" for an index out of range.
     const std::string& getAnimationName(int index) const;
 
@@ -78,7 +79,7 @@ public:
     // Where a named bone stands in the node's space (skeleton scale applied), as last posed;
     // false when the skeleton has no such bone. Rotation in degrees, counter-clockwise.
     bool getBoneWorld(const std::string& bone, Vec2& position, float& rotation);
-    const SkeletonData& getSkeletonData() const { return data_; }
+    const SkeletonData& getSkeletonData() const { return *data_; }
     // The pose after the last update (posing first when something changed since).
     const SkeletonPose& getPose();
 
@@ -90,7 +91,7 @@ public:
     // Animation and skin names asked for that the description does not have, each once.
     const std::vector<std::string>& getUnknownNames() const { return unknown_; }
     // The box drawn in the window: the described size times the skeleton scale.
-    Size getPlaceholderSize() const { return data_.size * scale_; }
+    Size getPlaceholderSize() const { return data_->size * scale_; }
     // Skeleton files asked for (since the last clear) that had no usable description, each once.
     static const std::vector<std::string>& missingFiles();
     static void clearMissingFiles();
@@ -118,8 +119,9 @@ private:
         bool missing = false;
     };
 
-    SkeletonData data_;
-    SkeletonAtlas atlas_;
+    // Shared with every node of the same files (SkeletonDataCache); never null after init.
+    std::shared_ptr<const SkeletonData> data_;
+    std::shared_ptr<const SkeletonAtlas> atlas_;
     AnimationState state_;
     SkeletonPose pose_;
     std::vector<Picture> pictures_;  // by skin entry id

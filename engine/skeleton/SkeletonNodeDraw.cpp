@@ -34,20 +34,20 @@ void SkeletonNode::drawSlots(Renderer& renderer, const AffineTransform& world, u
         if (!picture.resolved) {
             // Logged by the texture cache when the picture is missing.
             picture.resolved = true;
-            picture.frame = SpriteFrameCache::instance().resolve(atlas_.picture(a.image));
+            picture.frame = SpriteFrameCache::instance().resolve(atlas_->picture(a.image));
             picture.quad = FrameQuad::of(picture.frame.get());
             picture.missing = !picture.frame;
         }
         const Size own = picture.missing ? Size(kMissingSide, kMissingSide) : picture.quad.original;
         const Size size(a.width > 0 ? a.width : own.width, a.height > 0 ? a.height : own.height);
-        const AffineTransform placed = skeleton * bones[static_cast<size_t>(data_.slots[i].bone)].world *
+        const AffineTransform placed = skeleton * bones[static_cast<size_t>(data_->slots[i].bone)].world *
                                        skeletonTransform(a.x, a.y, a.rotation, a.scaleX, a.scaleY) *
                                        AffineTransform{1, 0, 0, 1, -size.width / 2, -size.height / 2};
         if (picture.missing) {
-            renderer.addPlaceholder(atlas_.picture(a.image), placed, size, rgba);
+            renderer.addPlaceholder(atlas_->picture(a.image), placed, size, rgba);
         } else if (picture.quad.texture) {
             const BlendMode blend =
-                data_.slots[i].blend == SkeletonBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
+                data_->slots[i].blend == SkeletonBlend::Additive ? BlendMode::Additive : BlendMode::Alpha;
             picture.quad.draw(renderer, placed, size, rgba, false, false, blend, kNoEffects);
         }
     }

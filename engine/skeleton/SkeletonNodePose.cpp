@@ -42,7 +42,7 @@ const SkeletonPose& SkeletonNode::getPose() {
 }
 
 bool SkeletonNode::getBoneWorld(const std::string& bone, Vec2& position, float& rotation) {
-    const int index = data_.findBone(bone);
+    const int index = data_->findBone(bone);
     if (index < 0) return false;
     const AffineTransform& world = getPose().bones()[static_cast<size_t>(index)].world;
     position = Vec2(world.tx * scale_, world.ty * scale_);
