@@ -1,0 +1,122 @@
+#include "engine/core/JsonDocument.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <memory>
+#include <string>
+
+namespace {
+
+using engine::JsonDocument;
+using engine::JsonValue;
+
+// Numbers are read as ints the way the readers always have: cut toward zero and held to the
+// int range, whether the text is an integer, a huge integer or a fraction.
+TEST(JsonDocumentTest, NumbersBecomeIntsCutTowardZeroAndHeldToTheIntRange) {
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {
+        {"7", 7},
+        {"-3", -3},
+        {"2.9", 2},
+        {"-2.9", -2},
+        {"1e2", 100},
+        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},
+        {"-2147483649", INT_MIN},
+        {"9223372036854775807", INT_MAX},
+        {"18446744073709551615", INT_MAX},
+        {"-9223372036854775808", INT_MIN},
+        {"1e300", INT_MAX},
+        {"-1e300", INT_MIN},
+    };
+    for (const Case& c : cases) {
+        JsonDocument document;
+        ASSERT_TRUE(document.parse(std::string("[") + c.text + "]")) << c.text;
+        int value = 0;
+        EXPECT_TRUE(document.root().at(0).readInt(value)) << c.text;
+        EXPECT_EQ(value, c.expected) << c.text;
+    }
+}
+
+TEST(JsonDocumentTest, ValuesThatAreNotThereAnswerFalseAndLeaveTheOutputAlone) {
+    JsonDocument document;
+    ASSERT_TRUE(document.parse(R"({"n":5,"s":"text","list":[1,2],"obj":{"k":true}})"));
+    JsonValue root = document.root();
+    int value = 42;
+    for (JsonValue missing : {root["none"], root["n"]["k"], root["list"].at(2), root["s"].at(0), root["none"]["a"]["b"],
+                              root["obj"]["k"]["x"]}) {
+        EXPECT_FALSE(missing.present());
+        EXPECT_FALSE(missing.isObject() || missing.isArray() || missing.isNumber() || missing.isString() || missing.isBool());
+        EXPECT_FALSE(missing.readInt(value));
+        EXPECT_EQ(missing.intOr(-1), -1);
+        EXPECT_TRUE(missing.string().empty());
+        EXPECT_FALSE(missing.items().begin() != missing.items().end());
+        EXPECT_FALSE(missing.fields().begin() != missing.fields().end());
+    }
+    EXPECT_EQ(value, 42);
+    // A value of another kind is no number, string or container either.
+    EXPECT_FALSE(root["s"].readInt(value));
+    EXPECT_TRUE(root["n"].string().empty());
+    EXPECT_FALSE(root["n"].items().begin() != root["n"].items().end());
+    EXPECT_FALSE(root["list"].fields().begin() != root["list"].fields().end());
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(root["obj"]["k"].isTrue());
+    EXPECT_FALSE(root["n"].isTrue());
+}
+
+// A name given twice reads as its first member, whether looked up alone or with others.
+TEST(JsonDocumentTest, TheFirstMemberOfANameWins) {
+    JsonDocument document;
+    ASSERT_TRUE(document.parse(R"({"a":1,"b":2,"a":3,"B":4})"));
+    EXPECT_EQ(document.root()["a"].integer(), 1);
+    const auto [a, b, c] = document.root().members(std::array<std::string_view, 3>{"a", "b", "c"});
+    EXPECT_EQ(a.integer(), 1);
+    EXPECT_EQ(b.integer(), 2);  // names compare exactly: "B" is another member
+    EXPECT_FALSE(c.present());
+    const auto none = document.root()["a"].members(std::array<std::string_view, 1>{"a"});
+    EXPECT_FALSE(none[0].present());
+}
+
+TEST(JsonDocumentTest, TextThatIsNotOneJsonValueDoesNotParse) {
+    for (const char* text : {"", "   ", "{", "[1,]", "{\"a\":}", "{} {}", "{}x", "nul", "[1 2]", "{\"a\":1,}", "\"open"}) {
+        JsonDocument document;
+        EXPECT_FALSE(document.parse(text)) << text;
+        EXPECT_FALSE(document.root().present()) << text;
+    }
+    JsonDocument document;
+    ASSERT_TRUE(document.parse(" \n{\"a\":1}\t\r\n"));
+    EXPECT_FALSE(document.parse("{\"a\":"));
+    EXPECT_FALSE(document.root().present());
+}
+
+// Documents keep their parsers between uses; one alive while another parses keeps its values,
+// and a short document read after a long one sees none of the long one's bytes.
+TEST(JsonDocumentTest, DocumentsAliveTogetherKeepTheirOwnValues) {
+    std::string longText = "[";
+    for (int i = 0; i < 2000; ++i) longText += std::to_string(i) + ",";
+    longText += "\"end\"]";
+    {
+        JsonDocument outer;
+        ASSERT_TRUE(outer.parse(longText));
+        for (int round = 0; round < 3; ++round) {
+            JsonDocument inner;
+            ASSERT_TRUE(inner.parse("{\"round\":" + std::to_string(round) + "}"));
+            EXPECT_EQ(inner.root()["round"].integer(), round);
+        }
+        EXPECT_EQ(outer.root().at(1999).integer(), 1999);
+        EXPECT_EQ(outer.root().at(2000).string(), "end");
+    }
+    auto documents = std::make_unique<JsonDocument[]>(6);
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(documents[i].parse("[" + std::to_string(i) + "]"));
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(documents[i].root().at(0).integer(), i);
+    documents.reset();
+    JsonDocument shortOne;
+    EXPECT_FALSE(shortOne.parse("[1,"));
+    ASSERT_TRUE(shortOne.parse("[1]"));
+    EXPECT_FALSE(shortOne.root().at(1).present());
+}
+
+}  // namespace
