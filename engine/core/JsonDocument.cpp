@@ -1,5 +1,8 @@
 #include "engine/core/JsonDocument.h"
 
+#include "engine/core/JsonTolerance.h"
+
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -10,6 +13,13 @@ namespace engine {
 // documents: a fresh parser allocates buffers the size of the document, which costs as much
 // as parsing a small level.
 struct JsonDocument::Workspace {
+    Workspace() {
+        // Deeper documents have always been refused. Should this small allocation fail, the
+        // first parse allocates again with the library's own limit.
+        constexpr size_t kMaxDepth = 1000;
+        simdjson::error_code allocated = parser.allocate(simdjson::SIMDJSON_PADDING, kMaxDepth);
+        (void)allocated;
+    }
     simdjson::dom::parser parser;
     std::string padded;
 };
@@ -44,14 +54,29 @@ JsonDocument::~JsonDocument() {
         spare.push_back(std::move(workspace_));
 }
 
-bool JsonDocument::parse(std::string_view bytes) {
-    root_ = JsonValue();
+bool JsonDocument::parseStrict(std::string_view bytes) {
     std::string& padded = workspace_->padded;
     padded.assign(bytes.data(), bytes.size());
     padded.append(simdjson::SIMDJSON_PADDING, '\0');
     simdjson::dom::element element;
     if (workspace_->parser.parse(padded.data(), bytes.size(), false).get(element) != simdjson::SUCCESS) return false;
     root_ = JsonValue(element);
+    return true;
+}
+
+bool JsonDocument::parse(std::string_view bytes, After after) {
+    root_ = JsonValue();
+    textAfterValue_ = false;
+    if (parseStrict(bytes)) return true;
+    // Only files the strict parser refuses pay for the second pass.
+    const std::string strict = json_tolerance::strictText(bytes);
+    const size_t end = json_tolerance::endOfFirstValue(strict);
+    if (!parseStrict(std::string_view(strict).substr(0, end))) return false;
+    if (after == After::Space && !json_tolerance::onlySpaceFrom(strict, end)) {
+        root_ = JsonValue();
+        textAfterValue_ = true;
+        return false;
+    }
     return true;
 }
 
@@ -92,8 +117,10 @@ double JsonValue::number() const {
     double d = 0;
     if (element_.get(i) == simdjson::SUCCESS) return static_cast<double>(i);
     if (element_.get(u) == simdjson::SUCCESS) return static_cast<double>(u);
-    if (element_.get(d) == simdjson::SUCCESS) return d;
-    return 0;
+    if (element_.get(d) != simdjson::SUCCESS) return 0;
+    // Written for a number beyond a double's range (JsonTolerance.h).
+    if (std::fabs(d) == DBL_MAX) return std::copysign(HUGE_VAL, d);
+    return d;
 }
 
 int JsonValue::integer() const {

@@ -44,7 +44,12 @@ public:
     // The first member of each name in `keys`, found in one pass over the object (missing
     // where absent): a lookup per name walks the members again for every name.
     template <size_t N>
-    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys) const;
+    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys) const {
+        return members(keys, [](const JsonField&) {});
+    }
+    // The same, handing every member whose name is not in `keys` to `other` in order.
+    template <size_t N, class Other>
+    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys, Other&& other) const;
 
     // The number as a double; 0 when this is no number.
     double number() const;
@@ -99,15 +104,15 @@ private:
     bool present_ = false;
 };
 
-template <size_t N>
-std::array<JsonValue, N> JsonValue::members(const std::array<std::string_view, N>& keys) const {
+template <size_t N, class Other>
+std::array<JsonValue, N> JsonValue::members(const std::array<std::string_view, N>& keys, Other&& other) const {
     std::array<JsonValue, N> found;
-    for (const JsonField& field : fields())
-        for (size_t i = 0; i < N; ++i)
-            if (field.key == keys[i]) {
-                if (!found[i].present()) found[i] = field.value;
-                break;
-            }
+    for (const JsonField& field : fields()) {
+        size_t i = 0;
+        while (i < N && field.key != keys[i]) ++i;
+        if (i == N) other(field);
+        else if (!found[i].present()) found[i] = field.value;
+    }
     return found;
 }
 
@@ -118,17 +123,27 @@ public:
     JsonDocument(const JsonDocument&) = delete;
     JsonDocument& operator=(const JsonDocument&) = delete;
 
-    // False when the bytes are not one JSON value (white space around it allowed); the
-    // views of an earlier parse of this document are no longer valid afterwards.
-    bool parse(std::string_view bytes);
+    // What may follow the document's value: only white space, or anything (not looked at).
+    enum class After { Space, Anything };
+
+    // False when the bytes hold no JSON value (white space around it allowed), with what
+    // engine/core/JsonTolerance.h lists also taken, or when more than `after` allows follows
+    // it. The views of an earlier parse of this document are no longer valid afterwards.
+    bool parse(std::string_view bytes, After after = After::Space);
+    // After a failed parse: whether the bytes begin with one whole JSON value and go on
+    // after it, which tells a damaged end of a file from text that is no JSON at all.
+    bool textAfterValue() const { return textAfterValue_; }
     // The top value; missing before a successful parse.
     JsonValue root() const { return root_; }
 
     struct Workspace;
 
 private:
+    bool parseStrict(std::string_view bytes);
+
     std::unique_ptr<Workspace> workspace_;
     JsonValue root_;
+    bool textAfterValue_ = false;
 };
 
 }  // namespace engine

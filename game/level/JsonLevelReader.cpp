@@ -239,7 +239,8 @@ bool JsonLevelReader::readBossSettings(JsonValue gmp, LevelRecord& r) {
 
 bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     engine::JsonDocument document;
-    if (!document.parse(text)) return false;
+    // Text after the level's object has always been ignored.
+    if (!document.parse(text, engine::JsonDocument::After::Anything)) return false;
     JsonValue json = document.root();
     if (!json.isObject()) return false;
 

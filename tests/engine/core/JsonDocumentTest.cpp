@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -117,6 +118,71 @@ TEST(JsonDocumentTest, DocumentsAliveTogetherKeepTheirOwnValues) {
     EXPECT_FALSE(shortOne.parse("[1,"));
     ASSERT_TRUE(shortOne.parse("[1]"));
     EXPECT_FALSE(shortOne.root().at(1).present());
+}
+
+
+// Files have always been read with these allowances beyond strict JSON; only the files the
+// strict parser refuses are read a second time with them.
+TEST(JsonDocumentTest, FilesBeyondStrictJsonReadAsTheyAlwaysHave) {
+    struct Case {
+        std::string text;
+        double number;
+        int integer;
+    } cases[] = {
+        {"[1e999]", HUGE_VAL, INT_MAX},
+        {"[-1e999]", -HUGE_VAL, INT_MIN},
+        {"[99999999999999999999999]", 1e23, INT_MAX},
+        {"[-99999999999999999999999]", -1e23, INT_MIN},
+        {"[01]", 1, 1},
+        {"[1.]", 1, 1},
+        {"[-.5]", -0.5, 0},
+        {"[1e-999]", 0, 0},
+        {std::string("\x01[7]\x02", 5), 7, 7},
+        {std::string("[\x00 3]", 5), 3, 3},
+        {"[1e999, \"1e999 \\\" 01\"]", HUGE_VAL, INT_MAX},
+    };
+    for (const Case& c : cases) {
+        JsonDocument document;
+        ASSERT_TRUE(document.parse(c.text)) << c.text;
+        EXPECT_EQ(document.root().at(0).number(), c.number) << c.text;
+        EXPECT_EQ(document.root().at(0).integer(), c.integer) << c.text;
+    }
+    JsonDocument document;
+    ASSERT_TRUE(document.parse("[1e999, \"1e999 \\\" 01\", \"a\tb\nc\"]"));
+    EXPECT_EQ(document.root().at(1).string(), "1e999 \" 01");  // strings are left as they are
+    EXPECT_EQ(document.root().at(2).string(), "a\tb\nc");      // raw control bytes kept
+    for (const char* refused : {"[1.2.3]", "[--1]", "[1e]", "[.5]", "[+1]", "[0x10]"}) EXPECT_FALSE(document.parse(refused)) << refused;
+}
+
+TEST(JsonDocumentTest, TextAfterTheValueIsRefusedOrIgnoredAsAsked) {
+    using After = JsonDocument::After;
+    struct Case {
+        const char* text;
+        bool readWhenIgnored;
+        bool textAfterValue;
+    } cases[] = {
+        {"[1] junk", true, true},
+        {"[1]}", true, true},
+        {"[1][2]", true, true},
+        {"[1]  \n", true, false},
+        {"[1,] x", false, false},
+        {"[1", false, false},
+    };
+    for (const Case& c : cases) {
+        JsonDocument document;
+        EXPECT_EQ(document.parse(c.text, After::Anything), c.readWhenIgnored) << c.text;
+        if (c.readWhenIgnored) {
+            EXPECT_EQ(document.root().at(0).integer(), 1) << c.text;
+        }
+        EXPECT_EQ(document.parse(c.text, After::Space), c.readWhenIgnored && !c.textAfterValue) << c.text;
+        EXPECT_EQ(document.textAfterValue(), c.textAfterValue) << c.text;
+    }
+}
+
+TEST(JsonDocumentTest, AThousandNestedValuesParseAndOneMoreDoesNot) {
+    JsonDocument document;
+    EXPECT_TRUE(document.parse(std::string(1000, '[') + std::string(1000, ']')));
+    EXPECT_FALSE(document.parse(std::string(1001, '[') + std::string(1001, ']')));
 }
 
 }  // namespace
