@@ -34,6 +34,7 @@ public:
     bool isNumber() const { return present_ && element_.is_number(); }
     bool isString() const { return present_ && element_.is_string(); }
     bool isBool() const { return present_ && element_.is_bool(); }
+    bool isNull() const { return present_ && element_.is_null(); }
 
     // The first member named `key` (names compare exactly); missing when this is no object.
     JsonValue operator[](std::string_view key) const;

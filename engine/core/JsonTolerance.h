@@ -18,6 +18,9 @@ inline constexpr std::string_view kOverflow = "1.7976931348623157e308";
 // bytes inside strings as \u escapes of themselves.
 std::string strictText(std::string_view bytes);
 
+// Strings have always been read as C strings: what follows a "\u0000" in one is dropped.
+inline std::string_view cText(std::string_view text) { return text.substr(0, text.find('\0')); }
+
 // Where the first value of the text ends (after its closing bracket or last character), or 0
 // when the text holds none; nothing after it is looked at.
 size_t endOfFirstValue(std::string_view text);

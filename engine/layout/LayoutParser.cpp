@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/JsonDocument.h"
+#include "engine/core/JsonTolerance.h"
 #include "engine/layout/TimelinePresets.h"
 
 namespace engine {
@@ -15,9 +16,7 @@ namespace {
 using engine::JsonDocument;
 using engine::JsonItems;
 using engine::JsonValue;
-
-// Strings are C strings for the layouts: text after a "\u0000" inside one is dropped.
-std::string_view cString(std::string_view text) { return text.substr(0, text.find('\0')); }
+using engine::json_tolerance::cText;
 
 bool readNumber(JsonValue j, double& out) {
     if (!j.isNumber() || !std::isfinite(j.number())) return false;
@@ -42,7 +41,7 @@ bool readInt(JsonValue j, int& out) {
 
 bool readString(JsonValue j, std::string& out) {
     if (!j.isString()) return false;
-    out = cString(j.string());
+    out = cText(j.string());
     return true;
 }
 
@@ -133,7 +132,7 @@ bool parseNode(JsonValue j, LayoutNodeDesc& desc, int depth, std::string& error)
         return false;
     }
     const auto m = j.members(kCommonKeys, [&desc](const engine::JsonField& field) {
-        std::string key(cString(field.key));
+        std::string key(cText(field.key));
         if (std::find(kCommonKeys.begin(), kCommonKeys.end(), key) == kCommonKeys.end()) readExtra(key, field.value, desc);
     });
     readString(m[kType], desc.type);
