@@ -1,13 +1,16 @@
 // The two JSON libraries side by side on the game's own documents: a shipped-size level, a
 // large layout and the largest skeleton description. Each run parses the same bytes and
-// visits every value once (numbers read, strings measured), which is what the readers do.
+// visits every value once (numbers read, strings measured), which is what the readers do;
+// then the layout and skeleton readers on the same bytes.
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>
 #include <simdjson.h>
 
 #include <string>
 
+#include "engine/layout/LayoutParser.h"
 #include "engine/services/FileUtils.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "game/level/LevelScrambler.h"
 
 namespace {
@@ -93,11 +96,35 @@ void BM_JsonLayoutSimdjson(benchmark::State& s) { parseWithSimdjson(s, layoutByt
 void BM_JsonSkeletonCJson(benchmark::State& s) { parseWithCJson(s, skeletonBytes()); }
 void BM_JsonSkeletonSimdjson(benchmark::State& s) { parseWithSimdjson(s, skeletonBytes()); }
 
+// The readers themselves on the same layout and description: parse and build what they hold.
+void BM_ReadLayout(benchmark::State& state) {
+    const std::string& bytes = layoutBytes();
+    for (auto _ : state) {
+        engine::LayoutFile file;
+        std::string error;
+        if (!engine::parseLayout(bytes, file, error)) state.SkipWithError("the layout did not read");
+        benchmark::DoNotOptimize(file);
+    }
+    report(state, bytes);
+}
+
+void BM_ReadSkeletonDescription(benchmark::State& state) {
+    const std::string& bytes = skeletonBytes();
+    for (auto _ : state) {
+        engine::SkeletonData data;
+        if (!engine::SkeletonData::parse(bytes, data)) state.SkipWithError("the description did not read");
+        benchmark::DoNotOptimize(data);
+    }
+    report(state, bytes);
+}
+
 BENCHMARK(BM_JsonLevelCJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JsonLevelSimdjson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JsonLayoutCJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JsonLayoutSimdjson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JsonSkeletonCJson)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_JsonSkeletonSimdjson)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadSkeletonDescription)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
