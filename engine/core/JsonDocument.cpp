@@ -26,10 +26,11 @@ struct JsonDocument::Workspace {
 
 namespace {
 
-// Kept workspaces; documents alive at the same time take one each. Large documents' buffers
-// are not kept, so what stays is bounded by the largest kept size times the kept count.
-constexpr size_t kKeptWorkspaces = 4;
-constexpr size_t kKeptCapacity = 256 * 1024;
+// Kept workspaces; documents alive at the same time take one each (a reader seldom holds
+// two). A parser's buffers take about 14 bytes per byte of its largest document, so only
+// those for documents up to the size of the largest layouts are kept: under 2 MB in all.
+constexpr size_t kKeptWorkspaces = 2;
+constexpr size_t kKeptCapacity = 64 * 1024;
 
 std::vector<std::unique_ptr<JsonDocument::Workspace>>& spareWorkspaces() {
     static std::vector<std::unique_ptr<JsonDocument::Workspace>> spare;
