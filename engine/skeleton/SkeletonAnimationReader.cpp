@@ -13,17 +13,35 @@ using namespace skeleton_json;
 namespace {
 
 struct Channel {
-    std::string_view key;
     SkeletonBoneChannel channel;
     float lo, hi;
 };
+// A bone's channels by name; one pass over the bone's members finds all three.
+constexpr std::array<std::string_view, 3> kChannelKeys = {"rotate", "translate", "scale"};
 constexpr Channel kChannels[] = {
-    {"rotate", kBoneRotate, -SkeletonData::kMaxDegrees, SkeletonData::kMaxDegrees},
-    {"translate", kBoneTranslate, -SkeletonData::kMaxCoordinate, SkeletonData::kMaxCoordinate},
-    {"scale", kBoneScale, -SkeletonData::kMaxScale, SkeletonData::kMaxScale},
+    {kBoneRotate, -SkeletonData::kMaxDegrees, SkeletonData::kMaxDegrees},
+    {kBoneTranslate, -SkeletonData::kMaxCoordinate, SkeletonData::kMaxCoordinate},
+    {kBoneScale, -SkeletonData::kMaxScale, SkeletonData::kMaxScale},
 };
+static_assert(std::size(kChannels) == kChannelKeys.size());
 
 int valueCount(SkeletonBoneChannel channel) { return channel == kBoneRotate ? 1 : 2; }
+
+// An array key read in one pass: its first elements (time and up to two values, missing
+// past its end) and its last, which may mark it stepped. Descriptions hold thousands of keys.
+struct KeyItems {
+    std::array<JsonValue, 3> head;
+    JsonValue last;
+
+    explicit KeyItems(JsonValue key) {
+        size_t i = 0;
+        for (JsonValue item : key.items()) {
+            if (i < head.size()) head[i++] = item;
+            last = item;
+        }
+    }
+    bool stepped() const { return isSteppedMark(last); }
+};
 
 // Calls read(key, time) for each array key whose time is a number not before the last one
 // read; read returns whether the key was usable. Stops at the cap.
@@ -37,8 +55,8 @@ void forEachKey(JsonValue list, SkeletonData& out, const std::string& what, Read
             return;
         }
         float time = 0;
-        if (!key.isArray() || !readNumber(key.at(0), last, SkeletonData::kMaxDuration, time) ||
-            !read(key, time)) {
+        const KeyItems items(key);
+        if (!key.isArray() || !readNumber(items.head[0], last, SkeletonData::kMaxDuration, time) || !read(items, time)) {
             out.problems.push_back(what + ": unreadable key skipped");
             continue;
         }
@@ -63,15 +81,17 @@ void readBoneTimelines(JsonValue bones, SkeletonData& out, SkeletonAnimationInfo
             out.problems.push_back(animation.name + ": unknown bone skipped");
             continue;
         }
-        for (const Channel& c : kChannels) {
+        const auto channelKeys = bone.value.members(kChannelKeys);
+        for (size_t ci = 0; ci < std::size(kChannels); ++ci) {
+            const Channel& c = kChannels[ci];
             SkeletonBoneTimeline timeline{index, c.channel, {}};
             const int n = valueCount(c.channel);
-            forEachKey(bone.value[c.key], out, animation.name, [&](JsonValue key, float t) {
+            forEachKey(channelKeys[ci], out, animation.name, [&](const KeyItems& key, float t) {
                 SkeletonKey k;
                 k.time = t;
                 for (int v = 0; v < n; ++v)
-                    if (!readNumber(key.at(static_cast<size_t>(v) + 1), c.lo, c.hi, k.values[v])) return false;
-                k.stepped = isStepped(key);
+                    if (!readNumber(key.head[static_cast<size_t>(v) + 1], c.lo, c.hi, k.values[v])) return false;
+                k.stepped = key.stepped();
                 timeline.keys.push_back(k);
                 return true;
             });
@@ -92,17 +112,17 @@ void readSlotTimelines(JsonValue slots, SkeletonData& out, SkeletonAnimationInfo
         }
         SkeletonSlotData& slot = out.slots[static_cast<size_t>(index)];
         SkeletonSlotTimeline timeline{index, {}, {}};
-        forEachKey(slotItem.value["color"], out, animation.name, [&](JsonValue key, float t) {
+        forEachKey(slotItem.value["color"], out, animation.name, [&](const KeyItems& key, float t) {
             SkeletonKey k;
             k.time = t;
-            if (!readColor(key.at(1), k.values)) return false;
-            k.stepped = isStepped(key);
+            if (!readColor(key.head[1], k.values)) return false;
+            k.stepped = key.stepped();
             timeline.colors.push_back(k);
             return true;
         });
         forEachKey(slotItem.value["attachment"], out, animation.name,
-                   [&](JsonValue key, float t) {
-                       const JsonValue name = key.at(1);
+                   [&](const KeyItems& key, float t) {
+                       const JsonValue name = key.head[1];
                        SkeletonAttachmentKey k{t, -1};
                        std::string text;
                        if (readName(name, text)) {
@@ -121,9 +141,9 @@ void readSlotTimelines(JsonValue slots, SkeletonData& out, SkeletonAnimationInfo
 }
 
 void readEvents(JsonValue events, SkeletonData& out, SkeletonAnimationInfo& animation) {
-    forEachKey(events, out, animation.name, [&](JsonValue key, float t) {
+    forEachKey(events, out, animation.name, [&](const KeyItems& key, float t) {
         SkeletonEventKey e{t, {}};
-        if (!readName(key.at(1), e.name)) return false;
+        if (!readName(key.head[1], e.name)) return false;
         animation.events.push_back(std::move(e));
         return true;
     });

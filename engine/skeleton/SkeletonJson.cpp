@@ -53,10 +53,6 @@ bool readColor(JsonValue item, float out[4]) {
     return true;
 }
 
-bool isStepped(JsonValue key) {
-    JsonValue last;
-    for (JsonValue item : key.items()) last = item;
-    return last.isString() && json_tolerance::cText(last.string()) == "stepped";
-}
+bool isSteppedMark(JsonValue last) { return last.isString() && json_tolerance::cText(last.string()) == "stepped"; }
 
 }  // namespace engine::skeleton_json

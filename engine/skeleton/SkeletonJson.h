@@ -16,7 +16,7 @@ bool readName(JsonValue item, std::string& out);
 std::string_view keyName(const JsonField& field);
 // "#RRGGBB" or "#RRGGBBAA" as r g b a in 0..1.
 bool readColor(JsonValue item, float out[4]);
-// Whether an array key ends in the string "stepped".
-bool isStepped(JsonValue key);
+// Whether the last element of an array key is the string "stepped".
+bool isSteppedMark(JsonValue last);
 
 }  // namespace engine::skeleton_json
