@@ -36,8 +36,13 @@ public:
     bool isBool() const { return present_ && element_.is_bool(); }
     bool isNull() const { return present_ && element_.is_null(); }
 
+    // How member names compare: exactly, or as the level files have always been read,
+    // without regard to ASCII case and only up to a "\u0000" in the name.
+    enum class Names { Exact, AnyCase };
+
     // The first member named `key` (names compare exactly); missing when this is no object.
     JsonValue operator[](std::string_view key) const;
+    JsonValue member(std::string_view key, Names names) const;
     // The element at `index` of an array; missing past the end or when this is no array.
     JsonValue at(size_t index) const;
     JsonItems items() const;
@@ -45,12 +50,13 @@ public:
     // The first member of each name in `keys`, found in one pass over the object (missing
     // where absent): a lookup per name walks the members again for every name.
     template <size_t N>
-    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys) const {
-        return members(keys, [](const JsonField&) {});
+    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys, Names names = Names::Exact) const {
+        return members(keys, [](const JsonField&) {}, names);
     }
     // The same, handing every member whose name is not in `keys` to `other` in order.
     template <size_t N, class Other>
-    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys, Other&& other) const;
+    std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys, Other&& other,
+                                     Names names = Names::Exact) const;
 
     // The number as a double; 0 when this is no number.
     double number() const;
@@ -68,6 +74,8 @@ public:
     bool isTrue() const;
 
 private:
+    static bool sameNameAnyCase(std::string_view name, std::string_view key);
+
     simdjson::dom::element element_;
     bool present_ = false;
 };
@@ -106,11 +114,15 @@ private:
 };
 
 template <size_t N, class Other>
-std::array<JsonValue, N> JsonValue::members(const std::array<std::string_view, N>& keys, Other&& other) const {
+std::array<JsonValue, N> JsonValue::members(const std::array<std::string_view, N>& keys, Other&& other,
+                                            Names names) const {
     std::array<JsonValue, N> found;
     for (const JsonField& field : fields()) {
         size_t i = 0;
-        while (i < N && field.key != keys[i]) ++i;
+        if (names == Names::Exact)
+            while (i < N && field.key != keys[i]) ++i;
+        else
+            while (i < N && !sameNameAnyCase(field.key, keys[i])) ++i;
         if (i == N) other(field);
         else if (!found[i].present()) found[i] = field.value;
     }

@@ -18,10 +18,15 @@ namespace {
 using engine::JsonItems;
 using engine::JsonValue;
 
-// Members of anything but an object read as missing, as do the members of a missing value.
-bool readInt(JsonValue object, std::string_view key, int& out) { return object[key].readInt(out); }
+// Level files have always been read with names in any case. Members of anything but an
+// object read as missing, as do the members of a missing value.
+constexpr JsonValue::Names kNames = JsonValue::Names::AnyCase;
 
-int intOr(JsonValue object, std::string_view key, int fallback) { return object[key].intOr(fallback); }
+JsonValue item(JsonValue object, std::string_view key) { return object.member(key, kNames); }
+
+bool readInt(JsonValue object, std::string_view key, int& out) { return item(object, key).readInt(out); }
+
+int intOr(JsonValue object, std::string_view key, int fallback) { return item(object, key).intOr(fallback); }
 
 // The colors a level uses, in ascending order as they are offered: a bit each, for the color
 // codes are small.
@@ -77,10 +82,10 @@ constexpr std::array<std::string_view, 4> kParamKeys = {"d", "s", "c", "sc"};
 constexpr std::array<std::string_view, 2> kCellKeys = {"p", "b"};
 
 void applyPiece(JsonValue piece, BubbleConfigData& cell, CellContext& ctx) {
-    const auto [idValue, paramsValue] = piece.members(kPieceKeys);
+    const auto [idValue, paramsValue] = piece.members(kPieceKeys, kNames);
     int id = 0;
     if (!idValue.readInt(id)) return;
-    const auto params = paramsValue.members(kParamKeys);
+    const auto params = paramsValue.members(kParamKeys, kNames);
     int value = 0;
     if (params[0].readInt(value)) cell.param = value;
     if (params[1].readInt(value)) cell.param = value;
@@ -166,17 +171,17 @@ bool JsonLevelReader::readBossSettings(JsonValue gmp, LevelRecord& r) {
     BossData boss;
     if (!readInt(gmp, "bl", boss.lives)) return false;
     boss.glowwormRate = intOr(gmp, "glowwormRate", 13);
-    JsonValue rct = gmp["rct"];
-    JsonValue rp = gmp["rp"];
+    JsonValue rct = item(gmp, "rct");
+    JsonValue rp = item(gmp, "rp");
     if (!rct.isObject() || !rp.isArray()) return false;
 
     std::vector<std::pair<int, int>> rates;
-    JsonValue ri = rct["rca"].at(0)["ri"];
+    JsonValue ri = item(item(rct, "rca").at(0), "ri");
     int remainder = 100;
     if (ri.isArray()) {
         for (JsonValue entry : ri.items()) {
             int id = 0;
-            JsonValue p = entry["p"];
+            JsonValue p = item(entry, "p");
             if (!readInt(entry, "id", id) || !p.isNumber()) continue;
             int rate = toPercent(p.number());
             rates.emplace_back(id, rate);
@@ -186,7 +191,7 @@ bool JsonLevelReader::readBossSettings(JsonValue gmp, LevelRecord& r) {
     }
     rates.emplace_back(0, remainder);
 
-    JsonValue rip = rct["rip"];
+    JsonValue rip = item(rct, "rip");
     if (rip.isArray()) {
         for (JsonValue entry : rip.items()) {
             int id = 0;
@@ -201,7 +206,7 @@ bool JsonLevelReader::readBossSettings(JsonValue gmp, LevelRecord& r) {
             BubbleConfigData bubble;
             CellContext ctx;
             ctx.cellsOnly = false;
-            if (!buildCell(entry["b"], bubble, ctx)) continue;
+            if (!buildCell(item(entry, "b"), bubble, ctx)) continue;
             if (boss.throwBubbles.size() >= static_cast<size_t>(kMaxLevelCells)) return false;
             boss.throwRates.push_back(rate->second);
             boss.throwBubbles.push_back(std::move(bubble));
@@ -248,8 +253,8 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     if (!readInt(json, "q", shots) || !readInt(json, "gm", gm) || !readInt(json, "gl", blockRows) ||
         !readInt(json, "c", colorCount))
         return false;
-    JsonValue cells = json["g"];
-    JsonValue stars = json["sl"];
+    JsonValue cells = item(json, "g");
+    JsonValue stars = item(json, "sl");
     if (!cells.isArray() || !stars.isArray()) return false;
 
     r.cx = 11;
@@ -259,14 +264,14 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
              : gm == 1 ? BoardMode::kWalkingPath
              : gm == 3 ? BoardMode::kBoss
                        : BoardMode::kCollectGems;
-    JsonValue gmp = json["gmp"];
+    JsonValue gmp = item(json, "gmp");
     if (r.mode == BoardMode::kBoss && !readBossSettings(gmp, r)) return false;
 
     int gemGoal = intOr(gmp, "ct", 0);
     int repeat = blockRows >= 1 ? 3 : 0;
-    repeat = intOr(gmp["cd"], "repeat", repeat);
+    repeat = intOr(item(gmp, "cd"), "repeat", repeat);
 
-    for (JsonValue v : json["pq"].items()) {
+    for (JsonValue v : item(json, "pq").items()) {
         if (!v.isNumber()) continue;
         BubbleColors color = LevelDataStore::colorFromDigitCode(v.integer());
         if (color == BubbleColors::None) continue;
@@ -278,7 +283,7 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     CellContext ctx;
     ctx.colors = &colors;
     for (JsonValue cellJson : cells.items()) {
-        const auto [place, pieces] = cellJson.members(kCellKeys);
+        const auto [place, pieces] = cellJson.members(kCellKeys, kNames);
         JsonItems p = place.items();
         JsonItems::iterator first = p.begin();
         JsonValue column = first != p.end() ? *first : JsonValue();
