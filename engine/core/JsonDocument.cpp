@@ -94,18 +94,6 @@ JsonValue JsonValue::member(std::string_view key, Names names) const {
     return members(std::array<std::string_view, 1>{key}, names)[0];
 }
 
-bool JsonValue::sameNameAnyCase(std::string_view name, std::string_view key) {
-    name = json_tolerance::cText(name);
-    if (name.size() != key.size()) return false;
-    for (size_t i = 0; i < name.size(); ++i) {
-        unsigned char a = static_cast<unsigned char>(name[i]), b = static_cast<unsigned char>(key[i]);
-        if (a >= 'A' && a <= 'Z') a = static_cast<unsigned char>(a - 'A' + 'a');
-        if (b >= 'A' && b <= 'Z') b = static_cast<unsigned char>(b - 'A' + 'a');
-        if (a != b) return false;
-    }
-    return true;
-}
-
 JsonValue JsonValue::at(size_t index) const {
     simdjson::dom::array array;
     if (!present_ || element_.get(array) != simdjson::SUCCESS) return JsonValue();

@@ -74,7 +74,18 @@ public:
     bool isTrue() const;
 
 private:
-    static bool sameNameAnyCase(std::string_view name, std::string_view key);
+    // Inline and without a search for the zero: level files compare every member's name
+    // this way. The name matches when its first key.size() bytes do and a zero or nothing
+    // follows them.
+    static bool sameNameAnyCase(std::string_view name, std::string_view key) {
+        if (name.size() < key.size() || (name.size() > key.size() && name[key.size()] != '\0')) return false;
+        for (size_t i = 0; i < key.size(); ++i) {
+            unsigned char a = static_cast<unsigned char>(name[i]), b = static_cast<unsigned char>(key[i]);
+            if (a != b && (a | 0x20) != (b | 0x20)) return false;
+            if (a != b && ((a | 0x20) < 'a' || (a | 0x20) > 'z')) return false;
+        }
+        return true;
+    }
 
     simdjson::dom::element element_;
     bool present_ = false;

@@ -79,6 +79,16 @@ TEST(JsonDocumentTest, TheFirstMemberOfANameWins) {
     EXPECT_FALSE(c.present());
     const auto none = document.root()["a"].members(std::array<std::string_view, 1>{"a"});
     EXPECT_FALSE(none[0].present());
+
+    // Names in any case compare ASCII letters alone without case, and only up to a zero.
+    using Names = JsonValue::Names;
+    ASSERT_TRUE(document.parse(R"({"Ab\u0000x":1,"@":2,"ab":3,"abc":4,"a":5})"));
+    EXPECT_EQ(document.root().member("aB", Names::AnyCase).integer(), 1);
+    EXPECT_EQ(document.root().member("AB", Names::Exact).integer(), 0);
+    EXPECT_EQ(document.root().member("ABC", Names::AnyCase).integer(), 4);
+    EXPECT_FALSE(document.root().member("`", Names::AnyCase).present());
+    EXPECT_EQ(document.root().member("@", Names::AnyCase).integer(), 2);
+    EXPECT_EQ(document.root().member("A", Names::AnyCase).integer(), 5);
 }
 
 TEST(JsonDocumentTest, TextThatIsNotOneJsonValueDoesNotParse) {
