@@ -1,6 +1,6 @@
 // Loading a large level of each format: descramble the stored bytes and parse them into the
 // level record, as the board does when a level starts. The level is 12 (or 11) columns by 240
-// rows of color bubbles, far taller than any shipped level.
+// rows of color bubbles, far taller than any shipped level; the small JSON level is of shipped size.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -45,9 +45,9 @@ std::string xmlLevel() {
     return t + "</property>\n</level>\n";
 }
 
-std::string jsonLevel() {
+std::string jsonLevel(int rows = kRows) {
     std::string t = "{\"q\":90,\"gm\":0,\"gl\":0,\"c\":5,\"g\":[";
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < rows; ++r)
         for (int c = 0; c < 11; ++c)
             t += std::string(r || c ? "," : "") + "{\"p\":[" + num(c) + "," + num(r) + "],\"b\":[{\"id\":0,\"p\":{\"c\":" +
                  num((r + c) % 5 + 1) + "}}]}";
@@ -70,6 +70,8 @@ void loadLevel(benchmark::State& state, const std::string& plain, int level) {
 
 void BM_LoadKeywordLevel(benchmark::State& s) { loadLevel<&LevelDataStore::parseKeywordLevel>(s, keywordLevel(), 500); }
 void BM_LoadTextLevel(benchmark::State& s) { loadLevel<&LevelDataStore::parseLevelText>(s, textLevel(), 1500); }
+// A level of shipped size: seven rows, about 3 kB like the JSON levels the game carries.
+void BM_LoadJsonLevelSmall(benchmark::State& s) { loadLevel<&LevelDataStore::parseJsonLevel>(s, jsonLevel(7), 10); }
 void BM_LoadXmlLevel(benchmark::State& s) { loadLevel<&LevelDataStore::parseXmlLevel>(s, xmlLevel(), 2500); }
 void BM_LoadJsonLevel(benchmark::State& s) { loadLevel<&LevelDataStore::parseJsonLevel>(s, jsonLevel(), 2500); }
 
@@ -77,5 +79,6 @@ BENCHMARK(BM_LoadKeywordLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadTextLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadXmlLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadJsonLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadJsonLevelSmall)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

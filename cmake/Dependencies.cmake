@@ -3,6 +3,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 pkg_check_modules(CJSON REQUIRED IMPORTED_TARGET libcjson)
+# The readers of levels, layouts and skeleton descriptions parse with simdjson: several times
+# faster than cJSON on them (bench/bench_json.cpp). Its error-code API only: nothing throws.
+pkg_check_modules(SIMDJSON REQUIRED IMPORTED_TARGET simdjson)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
 pkg_check_modules(BOX2D REQUIRED IMPORTED_TARGET box2d)
 # Text: HarfBuzz shapes lines for measuring, ICU finds grapheme clusters and line breaks.

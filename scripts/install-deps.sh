@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ clang-14 libclang-rt-14-dev lld-14 cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev sqlite3 libcjson-dev libtinyxml2-dev libbox2d-dev
+  libsqlite3-dev sqlite3 libcjson-dev libsimdjson-dev libtinyxml2-dev libbox2d-dev
   # Text: shaping for measuring, grapheme clusters and line breaks.
   libharfbuzz-dev libicu-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,32 +1,30 @@
 #include "engine/layout/LayoutParser.h"
 
-#include <cjson/cJSON.h>
-
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <cstring>
 #include <memory>
 
+#include "engine/core/JsonDocument.h"
+#include "engine/core/JsonTolerance.h"
 #include "engine/layout/TimelinePresets.h"
 
 namespace engine {
 
 namespace {
 
-struct JsonDeleter {
-    void operator()(cJSON* j) const { cJSON_Delete(j); }
-};
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
+using engine::JsonDocument;
+using engine::JsonItems;
+using engine::JsonValue;
+using engine::json_tolerance::cText;
 
-const cJSON* item(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
-
-bool readNumber(const cJSON* j, double& out) {
-    if (!cJSON_IsNumber(j) || !std::isfinite(j->valuedouble)) return false;
-    out = j->valuedouble;
+bool readNumber(JsonValue j, double& out) {
+    if (!j.isNumber() || !std::isfinite(j.number())) return false;
+    out = j.number();
     return true;
 }
 
-bool readFloat(const cJSON* j, float& out) {
+bool readFloat(JsonValue j, float& out) {
     double d;
     // Beyond this a float is no longer a usable coordinate or scale.
     if (!readNumber(j, d) || std::fabs(d) > 1e7) return false;
@@ -34,23 +32,28 @@ bool readFloat(const cJSON* j, float& out) {
     return true;
 }
 
-bool readInt(const cJSON* j, int& out) {
+bool readInt(JsonValue j, int& out) {
     double d;
     if (!readNumber(j, d) || d < -2147483648.0 || d > 2147483647.0) return false;
     out = static_cast<int>(d);
     return true;
 }
 
-bool readString(const cJSON* j, std::string& out) {
-    if (!cJSON_IsString(j) || !j->valuestring) return false;
-    out = j->valuestring;
+bool readString(JsonValue j, std::string& out) {
+    if (!j.isString()) return false;
+    out = cText(j.string());
     return true;
 }
 
 // [a, b] of finite numbers.
-bool readPair(const cJSON* j, float& a, float& b) {
-    if (!cJSON_IsArray(j) || cJSON_GetArraySize(j) < 2) return false;
-    return readFloat(cJSON_GetArrayItem(j, 0), a) && readFloat(cJSON_GetArrayItem(j, 1), b);
+bool readPair(JsonValue j, float& a, float& b) {
+    if (!j.isArray()) return false;
+    JsonItems items = j.items();
+    JsonItems::iterator it = items.begin();
+    if (!(it != items.end())) return false;
+    JsonValue first = *it;
+    if (!(++it != items.end())) return false;
+    return readFloat(first, a) && readFloat(*it, b);
 }
 
 uint8_t clampByte(double v) {
@@ -59,17 +62,20 @@ uint8_t clampByte(double v) {
     return static_cast<uint8_t>(std::lround(v));
 }
 
-bool readColor(const cJSON* j, Color3B& out) {
-    if (!cJSON_IsArray(j) || cJSON_GetArraySize(j) < 3) return false;
+bool readColor(JsonValue j, Color3B& out) {
     double c[3];
-    for (int i = 0; i < 3; ++i)
-        if (!readNumber(cJSON_GetArrayItem(j, i), c[i])) return false;
+    int count = 0;
+    for (JsonValue e : j.items()) {
+        if (count == 3) break;
+        if (!readNumber(e, c[count++])) return false;
+    }
+    if (count < 3) return false;
     out = Color3B(clampByte(c[0]), clampByte(c[1]), clampByte(c[2]));
     return true;
 }
 
 // A frame number inside the range a timeline accepts.
-bool readFrame(const cJSON* j, int& out) {
+bool readFrame(JsonValue j, int& out) {
     int f;
     if (!readInt(j, f) || f < 0 || f > kMaxTimelineFrame) return false;
     out = f;
@@ -83,32 +89,31 @@ std::string trimSlashes(std::string path) {
     return path.substr(b, e - b + 1);
 }
 
-const char* const kCommonKeys[] = {"type",  "name", "tag",      "z",      "globalZ",  "position", "anchor",
-                                   "size",  "scale", "scaleX",  "scaleY", "rotation", "visible",  "opacity",
-                                   "color", "image", "text",    "font",   "fontSize", "custom",   "file",
-                                   "children"};
+// The members every node may have; the others are kept as the node's extra values.
+enum CommonKey {
+    kType, kName, kTag, kZ, kGlobalZ, kPosition, kAnchor, kSize, kScale, kScaleX, kScaleY,
+    kRotation, kVisible, kOpacity, kColor, kImage, kText, kFont, kFontSize, kCustom, kFile,
+    kChildren, kCommonKeyCount
+};
+constexpr std::array<std::string_view, kCommonKeyCount> kCommonKeys = {
+    "type",     "name",    "tag",   "z",     "globalZ", "position", "anchor", "size",
+    "scale",    "scaleX",  "scaleY", "rotation", "visible", "opacity", "color", "image",
+    "text",     "font",    "fontSize", "custom", "file", "children"};
 
-bool isCommonKey(const char* key) {
-    for (const char* k : kCommonKeys)
-        if (std::strcmp(k, key) == 0) return true;
-    return false;
-}
-
-void readExtra(const char* key, const cJSON* j, LayoutNodeDesc& desc) {
+void readExtra(const std::string& key, JsonValue j, LayoutNodeDesc& desc) {
     LayoutValue v;
-    if (cJSON_IsBool(j)) {
+    if (j.isBool()) {
         v.kind = LayoutValue::Kind::Bool;
-        v.flag = cJSON_IsTrue(j);
-    } else if (cJSON_IsNumber(j)) {
+        v.flag = j.isTrue();
+    } else if (j.isNumber()) {
         if (!readNumber(j, v.number)) return;
         v.kind = LayoutValue::Kind::Number;
-    } else if (cJSON_IsString(j)) {
+    } else if (j.isString()) {
         v.kind = LayoutValue::Kind::String;
         readString(j, v.text);
-    } else if (cJSON_IsArray(j)) {
+    } else if (j.isArray()) {
         v.kind = LayoutValue::Kind::Numbers;
-        const cJSON* e;
-        cJSON_ArrayForEach(e, j) {
+        for (JsonValue e : j.items()) {
             double d;
             if (!readNumber(e, d)) return;  // only lists of numbers are kept
             v.numbers.push_back(d);
@@ -119,51 +124,49 @@ void readExtra(const char* key, const cJSON* j, LayoutNodeDesc& desc) {
     desc.extra[key] = std::move(v);
 }
 
-bool parseNode(const cJSON* j, LayoutNodeDesc& desc, int depth, std::string& error) {
+// A node's members are found in one pass over it; a layout has hundreds of nodes and each
+// may name any of the common members.
+bool parseNode(JsonValue j, LayoutNodeDesc& desc, int depth, std::string& error) {
     if (depth > kMaxLayoutDepth) {
         error = "nodes nested too deeply";
         return false;
     }
-    readString(item(j, "type"), desc.type);
+    const auto m = j.members(kCommonKeys, [&desc](const engine::JsonField& field) {
+        std::string key(cText(field.key));
+        if (std::find(kCommonKeys.begin(), kCommonKeys.end(), key) == kCommonKeys.end()) readExtra(key, field.value, desc);
+    });
+    readString(m[kType], desc.type);
     if (desc.type.empty()) desc.type = "node";
-    readString(item(j, "name"), desc.name);
+    readString(m[kName], desc.name);
     int i;
-    if (readInt(item(j, "tag"), i)) desc.tag = i;
-    readInt(item(j, "z"), desc.z);
+    if (readInt(m[kTag], i)) desc.tag = i;
+    readInt(m[kZ], desc.z);
     float f, g;
-    if (readFloat(item(j, "globalZ"), f)) desc.globalZ = f;
-    if (readPair(item(j, "position"), f, g)) desc.position = Vec2(f, g);
-    if (readPair(item(j, "anchor"), f, g)) desc.anchor = Vec2(f, g);
-    if (readPair(item(j, "size"), f, g)) desc.size = Size(std::max(f, 0.0f), std::max(g, 0.0f));
-    if (readFloat(item(j, "scale"), f)) desc.scale = Vec2(f, f);
-    else if (readPair(item(j, "scale"), f, g)) desc.scale = Vec2(f, g);
-    if (readFloat(item(j, "scaleX"), f)) desc.scale = Vec2(f, desc.scale ? desc.scale->y : 1.0f);
-    if (readFloat(item(j, "scaleY"), f)) desc.scale = Vec2(desc.scale ? desc.scale->x : 1.0f, f);
-    if (readFloat(item(j, "rotation"), f)) desc.rotation = f;
-    if (const cJSON* v = item(j, "visible"); cJSON_IsBool(v)) desc.visible = cJSON_IsTrue(v);
+    if (readFloat(m[kGlobalZ], f)) desc.globalZ = f;
+    if (readPair(m[kPosition], f, g)) desc.position = Vec2(f, g);
+    if (readPair(m[kAnchor], f, g)) desc.anchor = Vec2(f, g);
+    if (readPair(m[kSize], f, g)) desc.size = Size(std::max(f, 0.0f), std::max(g, 0.0f));
+    if (readFloat(m[kScale], f)) desc.scale = Vec2(f, f);
+    else if (readPair(m[kScale], f, g)) desc.scale = Vec2(f, g);
+    if (readFloat(m[kScaleX], f)) desc.scale = Vec2(f, desc.scale ? desc.scale->y : 1.0f);
+    if (readFloat(m[kScaleY], f)) desc.scale = Vec2(desc.scale ? desc.scale->x : 1.0f, f);
+    if (readFloat(m[kRotation], f)) desc.rotation = f;
+    if (m[kVisible].isBool()) desc.visible = m[kVisible].isTrue();
     double d;
-    if (readNumber(item(j, "opacity"), d)) desc.opacity = clampByte(d);
+    if (readNumber(m[kOpacity], d)) desc.opacity = clampByte(d);
     Color3B c;
-    if (readColor(item(j, "color"), c)) desc.color = c;
-    readString(item(j, "image"), desc.image);
-    readString(item(j, "text"), desc.text);
-    readString(item(j, "font"), desc.font);
-    if (readFloat(item(j, "fontSize"), f) && f > 0) desc.fontSize = f;
-    readString(item(j, "custom"), desc.custom);
-    readString(item(j, "file"), desc.file);
+    if (readColor(m[kColor], c)) desc.color = c;
+    readString(m[kImage], desc.image);
+    readString(m[kText], desc.text);
+    readString(m[kFont], desc.font);
+    if (readFloat(m[kFontSize], f) && f > 0) desc.fontSize = f;
+    readString(m[kCustom], desc.custom);
+    readString(m[kFile], desc.file);
 
-    const cJSON* field;
-    cJSON_ArrayForEach(field, j) {
-        if (field->string && !isCommonKey(field->string)) readExtra(field->string, field, desc);
-    }
-    const cJSON* children = item(j, "children");
-    if (cJSON_IsArray(children)) {
-        const cJSON* child;
-        cJSON_ArrayForEach(child, children) {
-            if (!cJSON_IsObject(child)) continue;
-            desc.children.emplace_back();
-            if (!parseNode(child, desc.children.back(), depth + 1, error)) return false;
-        }
+    for (JsonValue child : m[kChildren].items()) {
+        if (!child.isObject()) continue;
+        desc.children.emplace_back();
+        if (!parseNode(child, desc.children.back(), depth + 1, error)) return false;
     }
     return true;
 }
@@ -185,7 +188,7 @@ bool propertyFromName(const std::string& name, TrackProperty& out) {
     return false;
 }
 
-bool readKeyValue(TrackProperty property, const cJSON* j, Keyframe& key) {
+bool readKeyValue(TrackProperty property, JsonValue j, Keyframe& key) {
     float a, b;
     double d;
     switch (property) {
@@ -215,8 +218,8 @@ bool readKeyValue(TrackProperty property, const cJSON* j, Keyframe& key) {
             return true;
         }
         case TrackProperty::Visible:
-            if (!cJSON_IsBool(j)) return false;
-            key.v[0] = cJSON_IsTrue(j) ? 1.0f : 0.0f;
+            if (!j.isBool()) return false;
+            key.v[0] = j.isTrue() ? 1.0f : 0.0f;
             return true;
         case TrackProperty::Frame:
             return readString(j, key.frameName);
@@ -224,21 +227,21 @@ bool readKeyValue(TrackProperty property, const cJSON* j, Keyframe& key) {
     return false;
 }
 
-void parseTrack(const cJSON* j, TimelineData& data) {
+constexpr std::array<std::string_view, 3> kKeyframeKeys = {"frame", "value", "ease"};
+
+void parseTrack(JsonValue j, TimelineData& data) {
     Track track;
     std::string property;
-    readString(item(j, "node"), track.path);
+    readString(j["node"], track.path);
     track.path = trimSlashes(track.path);
-    if (!readString(item(j, "property"), property) || !propertyFromName(property, track.property)) return;
-    const cJSON* keys = item(j, "keys");
-    if (!cJSON_IsArray(keys)) return;
-    const cJSON* k;
-    cJSON_ArrayForEach(k, keys) {
+    if (!readString(j["property"], property) || !propertyFromName(property, track.property)) return;
+    for (JsonValue k : j["keys"].items()) {
         Keyframe key;
-        if (!cJSON_IsObject(k) || !readFrame(item(k, "frame"), key.frame)) continue;
-        if (!readKeyValue(track.property, item(k, "value"), key)) continue;
+        const auto [frame, value, easeName] = k.members(kKeyframeKeys);
+        if (!k.isObject() || !readFrame(frame, key.frame)) continue;
+        if (!readKeyValue(track.property, value, key)) continue;
         std::string ease;
-        if (readString(item(k, "ease"), ease) && !easeFromName(ease, key.ease)) key.ease = Ease::Linear;
+        if (readString(easeName, ease) && !easeFromName(ease, key.ease)) key.ease = Ease::Linear;
         track.keys.push_back(std::move(key));
     }
     if (track.keys.empty()) return;
@@ -274,31 +277,22 @@ const LayoutNodeDesc* findDesc(const LayoutNodeDesc* root, const std::string& pa
     return node;
 }
 
-void parseTimeline(const cJSON* j, const LayoutNodeDesc* root, TimelineData& data) {
+void parseTimeline(JsonValue j, const LayoutNodeDesc* root, TimelineData& data) {
     int duration;
-    if (readFrame(item(j, "duration"), duration)) data.duration = duration;
-    const cJSON* animations = item(j, "animations");
-    if (cJSON_IsArray(animations)) {
-        const cJSON* a;
-        cJSON_ArrayForEach(a, animations) {
-            NamedAnimation anim;
-            if (!readString(item(a, "name"), anim.name) || anim.name.empty()) continue;
-            if (!readFrame(item(a, "start"), anim.start) || !readFrame(item(a, "end"), anim.end)) continue;
-            if (anim.end < anim.start || data.findAnimation(anim.name)) continue;
-            data.animations.push_back(std::move(anim));
-        }
+    if (readFrame(j["duration"], duration)) data.duration = duration;
+    for (JsonValue a : j["animations"].items()) {
+        NamedAnimation anim;
+        if (!readString(a["name"], anim.name) || anim.name.empty()) continue;
+        if (!readFrame(a["start"], anim.start) || !readFrame(a["end"], anim.end)) continue;
+        if (anim.end < anim.start || data.findAnimation(anim.name)) continue;
+        data.animations.push_back(std::move(anim));
     }
-    const cJSON* tracks = item(j, "tracks");
-    if (cJSON_IsArray(tracks)) {
-        const cJSON* t;
-        cJSON_ArrayForEach(t, tracks) {
-            if (cJSON_IsObject(t)) parseTrack(t, data);
-        }
-    }
+    for (JsonValue t : j["tracks"].items())
+        if (t.isObject()) parseTrack(t, data);
     std::string preset;
-    if (readString(item(j, "preset"), preset)) {
+    if (readString(j["preset"], preset)) {
         std::string target;
-        readString(item(j, "presetTarget"), target);
+        readString(j["presetTarget"], target);
         target = trimSlashes(target);
         Vec2 restScale(1, 1);
         float restOpacity = 255;
@@ -328,30 +322,26 @@ void parseTimeline(const cJSON* j, const LayoutNodeDesc* root, TimelineData& dat
 
 bool parseLayout(const std::string& bytes, LayoutFile& out, std::string& error) {
     out = LayoutFile();
-    const char* end = nullptr;
-    JsonPtr json(cJSON_ParseWithLengthOpts(bytes.data(), bytes.size(), &end, false));
-    if (!json) {
-        error = "not valid JSON";
+    // White space and zero bytes may end the file; anything else after the document is a
+    // damaged file, not a layout.
+    size_t size = bytes.find_last_not_of(std::string_view(" \t\r\n\0", 5));
+    size = size == std::string::npos ? 0 : size + 1;
+    JsonDocument json;
+    if (!json.parse(std::string_view(bytes.data(), size))) {
+        error = json.textAfterValue() ? "text after the layout" : "not valid JSON";
         return false;
     }
-    // Anything but white space after the document is a damaged file, not a layout.
-    for (const char* p = end; p && p < bytes.data() + bytes.size(); ++p) {
-        if (*p != ' ' && *p != '\t' && *p != '\r' && *p != '\n' && *p != '\0') {
-            error = "text after the layout";
-            return false;
-        }
-    }
-    if (!cJSON_IsObject(json.get())) {
+    if (!json.root().isObject()) {
         error = "the top level is not an object";
         return false;
     }
-    const cJSON* root = item(json.get(), "root");
-    const cJSON* timeline = item(json.get(), "timeline");
-    if (!cJSON_IsObject(root) && !cJSON_IsObject(timeline)) {
+    JsonValue root = json.root()["root"];
+    JsonValue timeline = json.root()["timeline"];
+    if (!root.isObject() && !timeline.isObject()) {
         error = "neither a root node nor a timeline";
         return false;
     }
-    if (cJSON_IsObject(root)) {
+    if (root.isObject()) {
         out.root = std::make_unique<LayoutNodeDesc>();
         if (!parseNode(root, *out.root, 1, error)) {
             out = LayoutFile();
@@ -359,7 +349,7 @@ bool parseLayout(const std::string& bytes, LayoutFile& out, std::string& error) 
         }
     }
     auto data = std::make_shared<TimelineData>();
-    if (cJSON_IsObject(timeline)) parseTimeline(timeline, out.root.get(), *data);
+    if (timeline.isObject()) parseTimeline(timeline, out.root.get(), *data);
     out.timeline = std::move(data);
     return true;
 }

@@ -1,7 +1,5 @@
 #include "engine/skeleton/SkeletonAtlas.h"
 
-#include <cjson/cJSON.h>
-
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 #include "engine/skeleton/SkeletonJson.h"
@@ -10,21 +8,16 @@ namespace engine {
 
 bool SkeletonAtlas::parse(std::string_view json, SkeletonAtlas& out) {
     out = SkeletonAtlas();
-    cJSON* root = cJSON_ParseWithLength(json.data(), json.size());
-    if (!root) return false;
-    const bool ok = cJSON_IsObject(root);
-    const cJSON* pictures = ok ? cJSON_GetObjectItemCaseSensitive(root, "pictures") : nullptr;
-    if (cJSON_IsObject(pictures)) {
-        const cJSON* item = nullptr;
-        cJSON_ArrayForEach(item, pictures) {
-            if (out.pictures_.size() >= kMaxPictures) break;
-            std::string to;
-            if (item->string && *item->string && skeleton_json::readName(item, to))
-                out.pictures_.emplace(item->string, std::move(to));
-        }
+    JsonDocument document;
+    // Text after the atlas's object has always been ignored.
+    if (!document.parse(json, JsonDocument::After::Anything) || !document.root().isObject()) return false;
+    for (const JsonField& item : document.root()["pictures"].fields()) {
+        if (out.pictures_.size() >= kMaxPictures) break;
+        const std::string_view from = skeleton_json::keyName(item);
+        std::string to;
+        if (!from.empty() && skeleton_json::readName(item.value, to)) out.pictures_.emplace(from, std::move(to));
     }
-    cJSON_Delete(root);
-    return ok;
+    return true;
 }
 
 bool SkeletonAtlas::read(const std::string& atlasFile, SkeletonAtlas& out) {

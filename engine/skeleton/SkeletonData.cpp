@@ -1,7 +1,5 @@
 #include "engine/skeleton/SkeletonData.h"
 
-#include <cjson/cJSON.h>
-
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 #include "engine/skeleton/SkeletonJson.h"
@@ -9,24 +7,25 @@
 
 namespace engine {
 
+using skeleton_json::readName;
 using skeleton_json::readNumber;
 
 namespace {
 
-void readSize(const cJSON* item, Size& out) {
-    if (!cJSON_IsArray(item) || cJSON_GetArraySize(item) != 2) return;
+void readSize(JsonValue item, Size& out) {
+    if (!item.isArray() || !item.at(1).present() || item.at(2).present()) return;
     float w = 0, h = 0;
-    if (!readNumber(cJSON_GetArrayItem(item, 0), 0, SkeletonData::kMaxSize, w)) return;
-    if (!readNumber(cJSON_GetArrayItem(item, 1), 0, SkeletonData::kMaxSize, h)) return;
+    if (!readNumber(item.at(0), 0, SkeletonData::kMaxSize, w)) return;
+    if (!readNumber(item.at(1), 0, SkeletonData::kMaxSize, h)) return;
     if (w > 0 && h > 0) out = Size(w, h);
 }
 
 // The old form: a list of skin names without pictures.
-void readSkinNames(const cJSON* list, SkeletonData& out) {
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, list) {
-        if (!cJSON_IsString(item) || !item->valuestring || !*item->valuestring) continue;
-        if (!out.hasSkin(item->valuestring)) out.skins.emplace_back(item->valuestring);
+void readSkinNames(JsonValue list, SkeletonData& out) {
+    for (JsonValue item : list.items()) {
+        std::string name;
+        if (!readName(item, name)) continue;
+        if (!out.hasSkin(name)) out.skins.push_back(std::move(name));
     }
 }
 
@@ -41,23 +40,21 @@ int indexByName(const List& list, std::string_view name) {
 
 bool SkeletonData::parse(std::string_view json, SkeletonData& out) {
     out = SkeletonData();
-    cJSON* root = cJSON_ParseWithLength(json.data(), json.size());
-    if (!root) return false;
-    bool ok = cJSON_IsObject(root);
-    if (ok) {
-        auto field = [root](const char* key) { return cJSON_GetObjectItemCaseSensitive(root, key); };
-        readNumber(field("defaultDuration"), 0, kMaxDuration, out.defaultDuration);
-        readSize(field("size"), out.size);
-        skeleton_read::bones(field("bones"), out);
-        skeleton_read::slots(field("slots"), out);
-        const cJSON* skins = field("skins");
-        if (cJSON_IsArray(skins)) readSkinNames(skins, out);
-        if (cJSON_IsObject(skins)) skeleton_read::skins(skins, out);
-        skeleton_read::mix(field("mix"), out);
-        skeleton_read::animations(field("animations"), out);
-    }
-    cJSON_Delete(root);
-    return ok;
+    JsonDocument document;
+    // Text after the description's object has always been ignored.
+    if (!document.parse(json, JsonDocument::After::Anything)) return false;
+    const JsonValue root = document.root();
+    if (!root.isObject()) return false;
+    readNumber(root["defaultDuration"], 0, kMaxDuration, out.defaultDuration);
+    readSize(root["size"], out.size);
+    skeleton_read::bones(root["bones"], out);
+    skeleton_read::slots(root["slots"], out);
+    const JsonValue skins = root["skins"];
+    if (skins.isArray()) readSkinNames(skins, out);
+    if (skins.isObject()) skeleton_read::skins(skins, out);
+    skeleton_read::mix(root["mix"], out);
+    skeleton_read::animations(root["animations"], out);
+    return true;
 }
 
 bool SkeletonData::read(const std::string& skeletonFile, SkeletonData& out, std::string& problem) {

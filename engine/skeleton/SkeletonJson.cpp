@@ -1,7 +1,8 @@
 #include "engine/skeleton/SkeletonJson.h"
 
 #include <cmath>
-#include <cstring>
+
+#include "engine/core/JsonTolerance.h"
 
 namespace engine::skeleton_json {
 
@@ -16,29 +17,32 @@ int hexDigit(char c) {
 
 }  // namespace
 
-bool readNumber(const cJSON* item, float lo, float hi, float& out) {
-    if (!cJSON_IsNumber(item)) return false;
-    double v = item->valuedouble;
+bool readNumber(JsonValue item, float lo, float hi, float& out) {
+    if (!item.isNumber()) return false;
+    double v = item.number();
     if (!std::isfinite(v) || v < lo || v > hi) return false;
     out = static_cast<float>(v);
     return true;
 }
 
-bool readField(const cJSON* object, const char* key, float lo, float hi, float& out) {
-    return readNumber(cJSON_GetObjectItemCaseSensitive(object, key), lo, hi, out);
+bool readField(JsonValue object, std::string_view key, float lo, float hi, float& out) {
+    return readNumber(object[key], lo, hi, out);
 }
 
-bool readName(const cJSON* item, std::string& out) {
-    if (!cJSON_IsString(item) || !item->valuestring || !*item->valuestring) return false;
-    out = item->valuestring;
+bool readName(JsonValue item, std::string& out) {
+    const std::string_view name = json_tolerance::cText(item.string());
+    if (!item.isString() || name.empty()) return false;
+    out = name;
     return true;
 }
 
-bool readColor(const cJSON* item, float out[4]) {
-    if (!cJSON_IsString(item) || !item->valuestring) return false;
-    const char* s = item->valuestring;
-    const size_t length = std::strlen(s);
-    if (s[0] != '#' || (length != 7 && length != 9)) return false;
+std::string_view keyName(const JsonField& field) { return json_tolerance::cText(field.key); }
+
+bool readColor(JsonValue item, float out[4]) {
+    if (!item.isString()) return false;
+    const std::string_view s = json_tolerance::cText(item.string());
+    const size_t length = s.size();
+    if ((length != 7 && length != 9) || s[0] != '#') return false;
     float parsed[4] = {1, 1, 1, 1};
     for (size_t i = 0; i < (length - 1) / 2; ++i) {
         int hi = hexDigit(s[1 + 2 * i]), lo = hexDigit(s[2 + 2 * i]);
@@ -49,10 +53,6 @@ bool readColor(const cJSON* item, float out[4]) {
     return true;
 }
 
-bool isStepped(const cJSON* key) {
-    const int size = cJSON_GetArraySize(key);
-    const cJSON* last = size > 0 ? cJSON_GetArrayItem(key, size - 1) : nullptr;
-    return cJSON_IsString(last) && last->valuestring && std::strcmp(last->valuestring, "stepped") == 0;
-}
+bool isSteppedMark(JsonValue last) { return last.isString() && json_tolerance::cText(last.string()) == "stepped"; }
 
 }  // namespace engine::skeleton_json

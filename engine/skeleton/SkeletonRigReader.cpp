@@ -1,6 +1,4 @@
 // Bones, slots, skins and crossfade times of a description.
-#include <cjson/cJSON.h>
-
 #include "engine/skeleton/SkeletonJson.h"
 #include "engine/skeleton/SkeletonReaders.h"
 
@@ -10,9 +8,7 @@ using namespace skeleton_json;
 
 namespace {
 
-const cJSON* field(const cJSON* object, const char* key) { return cJSON_GetObjectItemCaseSensitive(object, key); }
-
-void readPlacement(const cJSON* item, float& x, float& y, float& rotation, float& scaleX, float& scaleY) {
+void readPlacement(JsonValue item, float& x, float& y, float& rotation, float& scaleX, float& scaleY) {
     readField(item, "x", -SkeletonData::kMaxCoordinate, SkeletonData::kMaxCoordinate, x);
     readField(item, "y", -SkeletonData::kMaxCoordinate, SkeletonData::kMaxCoordinate, y);
     readField(item, "rotation", -SkeletonData::kMaxDegrees, SkeletonData::kMaxDegrees, rotation);
@@ -33,24 +29,22 @@ int attachmentIndex(SkeletonSlotData& slot, const std::string& name, SkeletonDat
     return static_cast<int>(slot.attachmentNames.size()) - 1;
 }
 
-void bones(const cJSON* list, SkeletonData& out) {
-    if (!cJSON_IsArray(list)) return;
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, list) {
+void bones(JsonValue list, SkeletonData& out) {
+    for (JsonValue item : list.items()) {
         if (out.bones.size() >= SkeletonData::kMaxBones) {
             out.problems.push_back("too many bones");
             return;
         }
         SkeletonBoneData bone;
-        if (!readName(field(item, "name"), bone.name) || out.findBone(bone.name) >= 0) {
+        if (!readName(item["name"], bone.name) || out.findBone(bone.name) >= 0) {
             out.problems.push_back("a bone without a name of its own skipped");
             continue;
         }
         // The first bone is the root; every later one hangs from a bone read before it.
-        const cJSON* parent = field(item, "parent");
+        JsonValue parent = item["parent"];
         std::string parentName;
         const bool hasParent = readName(parent, parentName);
-        if (out.bones.empty() ? (parent && !cJSON_IsNull(parent)) : !hasParent) {
+        if (out.bones.empty() ? (parent.present() && !parent.isNull()) : !hasParent) {
             out.problems.push_back("bone " + bone.name + ": not the one root, skipped");
             continue;
         }
@@ -63,59 +57,58 @@ void bones(const cJSON* list, SkeletonData& out) {
     }
 }
 
-void slots(const cJSON* list, SkeletonData& out) {
-    if (!cJSON_IsArray(list) || out.bones.empty()) return;
-    const cJSON* item = nullptr;
-    cJSON_ArrayForEach(item, list) {
+void slots(JsonValue list, SkeletonData& out) {
+    if (out.bones.empty()) return;
+    for (JsonValue item : list.items()) {
         if (out.slots.size() >= SkeletonData::kMaxSlots) {
             out.problems.push_back("too many slots");
             return;
         }
         SkeletonSlotData slot;
         std::string boneName;
-        if (!readName(field(item, "name"), slot.name) || out.findSlot(slot.name) >= 0) {
+        if (!readName(item["name"], slot.name) || out.findSlot(slot.name) >= 0) {
             out.problems.push_back("a slot without a name of its own skipped");
             continue;
         }
-        if (!readName(field(item, "bone"), boneName) || (slot.bone = out.findBone(boneName)) < 0) {
+        if (!readName(item["bone"], boneName) || (slot.bone = out.findBone(boneName)) < 0) {
             out.problems.push_back("slot " + slot.name + ": unknown bone, skipped");
             continue;
         }
         std::string attachment;
-        if (readName(field(item, "attachment"), attachment)) slot.setupAttachment = attachmentIndex(slot, attachment, out);
-        const cJSON* color = field(item, "color");
-        if (color && !readColor(color, slot.color)) out.problems.push_back("slot " + slot.name + ": unreadable color");
+        if (readName(item["attachment"], attachment)) slot.setupAttachment = attachmentIndex(slot, attachment, out);
+        JsonValue color = item["color"];
+        if (color.present() && !readColor(color, slot.color)) out.problems.push_back("slot " + slot.name + ": unreadable color");
         std::string blend;
-        if (readName(field(item, "blend"), blend) && blend == "additive") slot.blend = SkeletonBlend::Additive;
+        if (readName(item["blend"], blend) && blend == "additive") slot.blend = SkeletonBlend::Additive;
         out.slots.push_back(std::move(slot));
     }
 }
 
-void skins(const cJSON* object, SkeletonData& out) {
-    const cJSON* skin = nullptr;
-    cJSON_ArrayForEach(skin, object) {
-        if (!skin->string || !*skin->string || !cJSON_IsObject(skin) || out.findSkinData(skin->string)) continue;
+void skins(JsonValue object, SkeletonData& out) {
+    for (const JsonField& skin : object.fields()) {
+        const std::string_view skinName = keyName(skin);
+        if (skinName.empty() || !skin.value.isObject() || out.findSkinData(skinName)) continue;
         if (out.skinData.size() >= SkeletonData::kMaxSkins) {
             out.problems.push_back("too many skins");
             return;
         }
-        SkeletonSkinData data{skin->string, {}};
-        const cJSON* slotItem = nullptr;
-        cJSON_ArrayForEach(slotItem, skin) {
-            const int slot = slotItem->string ? out.findSlot(slotItem->string) : -1;
-            if (slot < 0 || !cJSON_IsObject(slotItem)) {
+        SkeletonSkinData data{std::string(skinName), {}};
+        for (const JsonField& slotItem : skin.value.fields()) {
+            const int slot = out.findSlot(keyName(slotItem));
+            if (slot < 0 || !slotItem.value.isObject()) {
                 out.problems.push_back("skin " + data.name + ": unknown slot skipped");
                 continue;
             }
-            const cJSON* attachment = nullptr;
-            cJSON_ArrayForEach(attachment, slotItem) {
+            for (const JsonField& field : slotItem.value.fields()) {
+                const std::string attachmentName(keyName(field));
+                const JsonValue attachment = field.value;
                 SkeletonSkinEntry entry;
                 entry.slot = slot;
-                if (!attachment->string || !*attachment->string || !readName(field(attachment, "image"), entry.data.image)) {
+                if (attachmentName.empty() || !readName(attachment["image"], entry.data.image)) {
                     out.problems.push_back("skin " + data.name + ": attachment without image skipped");
                     continue;
                 }
-                entry.attachment = attachmentIndex(out.slots[static_cast<size_t>(slot)], attachment->string, out);
+                entry.attachment = attachmentIndex(out.slots[static_cast<size_t>(slot)], attachmentName, out);
                 if (entry.attachment < 0) continue;
                 SkeletonAttachmentData& a = entry.data;
                 readPlacement(attachment, a.x, a.y, a.rotation, a.scaleX, a.scaleY);
@@ -130,17 +123,13 @@ void skins(const cJSON* object, SkeletonData& out) {
     }
 }
 
-void mix(const cJSON* object, SkeletonData& out) {
-    if (!cJSON_IsObject(object)) return;
+void mix(JsonValue object, SkeletonData& out) {
+    if (!object.isObject()) return;
     readField(object, "default", 0, SkeletonData::kMaxDuration, out.defaultMix);
-    const cJSON* pair = nullptr;
-    const cJSON* pairs = field(object, "pairs");
-    if (!cJSON_IsArray(pairs)) return;
-    cJSON_ArrayForEach(pair, pairs) {
+    for (JsonValue pair : object["pairs"].items()) {
         SkeletonData::MixPair p;
-        if (!cJSON_IsArray(pair) || cJSON_GetArraySize(pair) != 3 || !readName(cJSON_GetArrayItem(pair, 0), p.from) ||
-            !readName(cJSON_GetArrayItem(pair, 1), p.to) ||
-            !readNumber(cJSON_GetArrayItem(pair, 2), 0, SkeletonData::kMaxDuration, p.seconds)) {
+        if (!pair.isArray() || !pair.at(2).present() || pair.at(3).present() || !readName(pair.at(0), p.from) ||
+            !readName(pair.at(1), p.to) || !readNumber(pair.at(2), 0, SkeletonData::kMaxDuration, p.seconds)) {
             out.problems.push_back("unreadable mix pair skipped");
             continue;
         }

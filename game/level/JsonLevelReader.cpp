@@ -1,10 +1,10 @@
 #include "game/level/JsonLevelReader.h"
 
-#include <cjson/cJSON.h>
-
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <climits>
 #include <cmath>
-#include <memory>
 #include <set>
 #include <utility>
 
@@ -15,33 +15,39 @@ namespace game {
 
 namespace {
 
-struct JsonDeleter {
-    void operator()(cJSON* json) const { cJSON_Delete(json); }
+using engine::JsonItems;
+using engine::JsonValue;
+
+// Level files have always been read with names in any case. Members of anything but an
+// object read as missing, as do the members of a missing value.
+constexpr JsonValue::Names kNames = JsonValue::Names::AnyCase;
+
+JsonValue item(JsonValue object, std::string_view key) { return object.member(key, kNames); }
+
+bool readInt(JsonValue object, std::string_view key, int& out) { return item(object, key).readInt(out); }
+
+int intOr(JsonValue object, std::string_view key, int fallback) { return item(object, key).intOr(fallback); }
+
+// The colors a level uses, in ascending order as they are offered: a bit each, for the color
+// codes are small.
+class ColorSet {
+public:
+    static constexpr int kLimit = 32;
+    void insert(int color) {
+        if (color >= 0 && color < kLimit) bits_ |= 1u << color;
+    }
+    bool contains(int color) const { return (bits_ >> color & 1u) != 0; }
+    int size() const { return std::popcount(bits_); }
+
+private:
+    uint32_t bits_ = 0;
 };
-using JsonPtr = std::unique_ptr<cJSON, JsonDeleter>;
-
-const cJSON* item(const cJSON* object, const char* key) {
-    return cJSON_IsObject(object) ? cJSON_GetObjectItem(object, key) : nullptr;
-}
-
-bool readInt(const cJSON* object, const char* key, int& out) {
-    const cJSON* v = item(object, key);
-    if (!cJSON_IsNumber(v)) return false;
-    out = v->valueint;  // cJSON saturates to the int range
-    return true;
-}
-
-int intOr(const cJSON* object, const char* key, int fallback) {
-    int value = fallback;
-    readInt(object, key, value);
-    return value;
-}
 
 struct CellContext {
     bool cellsOnly = true;  // gem and boss pieces count only on board cells
     bool bossSeen = false;
     int gemsCounted = 0;
-    std::set<int>* colors = nullptr;
+    ColorSet* colors = nullptr;
 };
 
 // Color code of the pieces: 1 red, 2 blue, 3 yellow, 4 green, 5 purple; 0 (or any other
@@ -50,17 +56,16 @@ BubbleColors pieceColor(int code) { return LevelDataStore::colorFromDigitCode(co
 
 void addTop(BubbleConfigData& cell, BubbleTopKind kind) { cell.tops.push_back({kind, -1}); }
 
-void applyColorPiece(int id, const cJSON* params, BubbleConfigData& cell, CellContext& ctx) {
-    const cJSON* c = item(params, "c");
-    bool hasColor = cJSON_IsNumber(c);
+void applyColorPiece(int id, bool hasParams, JsonValue c, JsonValue sc, BubbleConfigData& cell, CellContext& ctx) {
+    bool hasColor = c.isNumber();
     if (id == 31) {
         BubbleColors second = BubbleColors::None;
-        if (params && !hasColor) second = pieceColor(intOr(params, "sc", 0));
+        if (hasParams && !hasColor) second = pieceColor(sc.intOr(0));
         if (second == BubbleColors::None) addTop(cell, BubbleTopKind::RandomSecondColor);
         else cell.color2 = second;
     }
     cell.type = BubbleKind::kColor;
-    BubbleColors color = hasColor ? pieceColor(c->valueint) : BubbleColors::None;
+    BubbleColors color = hasColor ? pieceColor(c.integer()) : BubbleColors::None;
     if (color == BubbleColors::None) {
         cell.color = BubbleColors::None;
         addTop(cell, BubbleTopKind::RandomColor);
@@ -70,19 +75,23 @@ void applyColorPiece(int id, const cJSON* params, BubbleConfigData& cell, CellCo
     }
 }
 
-void applyPiece(const cJSON* piece, BubbleConfigData& cell, CellContext& ctx) {
+// Pieces and their parameters are the many small objects of a level: each is read in one
+// pass over its members.
+constexpr std::array<std::string_view, 2> kPieceKeys = {"id", "p"};
+constexpr std::array<std::string_view, 4> kParamKeys = {"d", "s", "c", "sc"};
+constexpr std::array<std::string_view, 2> kCellKeys = {"p", "b"};
+
+void applyPiece(JsonValue piece, BubbleConfigData& cell, CellContext& ctx) {
+    const auto [idValue, paramsValue] = piece.members(kPieceKeys, kNames);
     int id = 0;
-    if (!readInt(piece, "id", id)) return;
-    const cJSON* params = item(piece, "p");
-    if (!cJSON_IsObject(params)) params = nullptr;
-    if (params) {
-        int value = 0;
-        if (readInt(params, "d", value)) cell.param = value;
-        if (readInt(params, "s", value)) cell.param = value;
-    }
+    if (!idValue.readInt(id)) return;
+    const auto params = paramsValue.members(kParamKeys, kNames);
+    int value = 0;
+    if (params[0].readInt(value)) cell.param = value;
+    if (params[1].readInt(value)) cell.param = value;
     switch (id) {
     case 0:
-    case 31: applyColorPiece(id, params, cell, ctx); break;
+    case 31: applyColorPiece(id, paramsValue.isObject(), params[2], params[3], cell, ctx); break;
     case 3: cell.type = BubbleKind::kStone; break;
     case 4: addTop(cell, BubbleTopKind::Shell); break;
     case 5: cell.type = BubbleKind::kBlast; break;
@@ -122,9 +131,9 @@ void applyPiece(const cJSON* piece, BubbleConfigData& cell, CellContext& ctx) {
 }
 
 // False when `pieces` is not an array.
-bool buildCell(const cJSON* pieces, BubbleConfigData& cell, CellContext& ctx) {
-    if (!cJSON_IsArray(pieces)) return false;
-    for (const cJSON* piece = pieces->child; piece; piece = piece->next) applyPiece(piece, cell, ctx);
+bool buildCell(JsonValue pieces, BubbleConfigData& cell, CellContext& ctx) {
+    if (!pieces.isArray()) return false;
+    for (JsonValue piece : pieces.items()) applyPiece(piece, cell, ctx);
     return true;
 }
 
@@ -140,13 +149,14 @@ int toPercent(double probability) {
 enum class RoutePoint { Unset, Ok, OffBoard };
 
 // A point is [x, y] where -1 means "not yet set", so a later element fills that coordinate.
-RoutePoint readRoutePoint(const cJSON* point, engine::Vec2& out) {
-    if (!cJSON_IsArray(point)) return RoutePoint::Unset;
+RoutePoint readRoutePoint(JsonValue point, engine::Vec2& out) {
+    if (!point.isArray()) return RoutePoint::Unset;
     int x = -1, y = -1;
-    for (const cJSON* v = point->child; v && (x == -1 || y == -1); v = v->next) {
-        if (!cJSON_IsNumber(v)) continue;
-        if (x == -1) x = v->valueint;
-        else y = v->valueint;
+    for (JsonValue v : point.items()) {
+        if (x != -1 && y != -1) break;
+        if (!v.isNumber()) continue;
+        if (x == -1) x = v.integer();
+        else y = v.integer();
     }
     if (x < 0 || y < 0) return RoutePoint::Unset;
     // The exact board check comes once the board's height is known.
@@ -157,24 +167,23 @@ RoutePoint readRoutePoint(const cJSON* point, engine::Vec2& out) {
 
 }  // namespace
 
-bool JsonLevelReader::readBossSettings(const cJSON* gmp, LevelRecord& r) {
+bool JsonLevelReader::readBossSettings(JsonValue gmp, LevelRecord& r) {
     BossData boss;
     if (!readInt(gmp, "bl", boss.lives)) return false;
     boss.glowwormRate = intOr(gmp, "glowwormRate", 13);
-    const cJSON* rct = item(gmp, "rct");
-    const cJSON* rp = item(gmp, "rp");
-    if (!cJSON_IsObject(rct) || !cJSON_IsArray(rp)) return false;
+    JsonValue rct = item(gmp, "rct");
+    JsonValue rp = item(gmp, "rp");
+    if (!rct.isObject() || !rp.isArray()) return false;
 
     std::vector<std::pair<int, int>> rates;
-    const cJSON* rca = item(rct, "rca");
-    const cJSON* ri = cJSON_IsArray(rca) && rca->child ? item(rca->child, "ri") : nullptr;
+    JsonValue ri = item(item(rct, "rca").at(0), "ri");
     int remainder = 100;
-    if (cJSON_IsArray(ri)) {
-        for (const cJSON* entry = ri->child; entry; entry = entry->next) {
+    if (ri.isArray()) {
+        for (JsonValue entry : ri.items()) {
             int id = 0;
-            const cJSON* p = item(entry, "p");
-            if (!readInt(entry, "id", id) || !cJSON_IsNumber(p)) continue;
-            int rate = toPercent(p->valuedouble);
+            JsonValue p = item(entry, "p");
+            if (!readInt(entry, "id", id) || !p.isNumber()) continue;
+            int rate = toPercent(p.number());
             rates.emplace_back(id, rate);
             remainder -= rate;
             if (remainder < INT_MIN / 2) remainder = INT_MIN / 2;
@@ -182,9 +191,9 @@ bool JsonLevelReader::readBossSettings(const cJSON* gmp, LevelRecord& r) {
     }
     rates.emplace_back(0, remainder);
 
-    const cJSON* rip = item(rct, "rip");
-    if (cJSON_IsArray(rip)) {
-        for (const cJSON* entry = rip->child; entry; entry = entry->next) {
+    JsonValue rip = item(rct, "rip");
+    if (rip.isArray()) {
+        for (JsonValue entry : rip.items()) {
             int id = 0;
             if (!readInt(entry, "id", id)) continue;
             const std::pair<int, int>* rate = nullptr;
@@ -206,10 +215,10 @@ bool JsonLevelReader::readBossSettings(const cJSON* gmp, LevelRecord& r) {
 
     std::set<std::pair<int, int>> starts;
     size_t points = 0;
-    for (const cJSON* routeJson = rp->child; routeJson; routeJson = routeJson->next) {
-        if (!cJSON_IsArray(routeJson)) continue;
+    for (JsonValue routeJson : rp.items()) {
+        if (!routeJson.isArray()) continue;
         std::vector<engine::Vec2> route;
-        for (const cJSON* point = routeJson->child; point; point = point->next) {
+        for (JsonValue point : routeJson.items()) {
             engine::Vec2 p;
             RoutePoint read = readRoutePoint(point, p);
             if (read == RoutePoint::OffBoard) return false;
@@ -234,17 +243,19 @@ bool JsonLevelReader::readBossSettings(const cJSON* gmp, LevelRecord& r) {
 }
 
 bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
-    JsonPtr root(cJSON_ParseWithLength(text.data(), text.size()));
-    if (!cJSON_IsObject(root.get())) return false;
-    const cJSON* json = root.get();
+    engine::JsonDocument document;
+    // Text after the level's object has always been ignored.
+    if (!document.parse(text, engine::JsonDocument::After::Anything)) return false;
+    JsonValue json = document.root();
+    if (!json.isObject()) return false;
 
     int shots = 0, gm = 0, blockRows = 0, colorCount = 0;
     if (!readInt(json, "q", shots) || !readInt(json, "gm", gm) || !readInt(json, "gl", blockRows) ||
         !readInt(json, "c", colorCount))
         return false;
-    const cJSON* cells = item(json, "g");
-    const cJSON* stars = item(json, "sl");
-    if (!cJSON_IsArray(cells) || !cJSON_IsArray(stars)) return false;
+    JsonValue cells = item(json, "g");
+    JsonValue stars = item(json, "sl");
+    if (!cells.isArray() || !stars.isArray()) return false;
 
     r.cx = 11;
     r.cy = 0;
@@ -253,32 +264,35 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
              : gm == 1 ? BoardMode::kWalkingPath
              : gm == 3 ? BoardMode::kBoss
                        : BoardMode::kCollectGems;
-    const cJSON* gmp = item(json, "gmp");
-    if (!cJSON_IsObject(gmp)) gmp = nullptr;
+    JsonValue gmp = item(json, "gmp");
     if (r.mode == BoardMode::kBoss && !readBossSettings(gmp, r)) return false;
 
     int gemGoal = intOr(gmp, "ct", 0);
     int repeat = blockRows >= 1 ? 3 : 0;
-    if (const cJSON* cd = item(gmp, "cd")) repeat = intOr(cd, "repeat", repeat);
+    repeat = intOr(item(gmp, "cd"), "repeat", repeat);
 
-    for (const cJSON* v = cJSON_IsArray(item(json, "pq")) ? item(json, "pq")->child : nullptr; v; v = v->next) {
-        if (!cJSON_IsNumber(v)) continue;
-        BubbleColors color = LevelDataStore::colorFromDigitCode(v->valueint);
+    for (JsonValue v : item(json, "pq").items()) {
+        if (!v.isNumber()) continue;
+        BubbleColors color = LevelDataStore::colorFromDigitCode(v.integer());
         if (color == BubbleColors::None) continue;
         r.orderColors.push_back(color);
         r.tmpColors.push_back(color);
     }
 
-    std::set<int> colors;
+    ColorSet colors;
     CellContext ctx;
     ctx.colors = &colors;
-    for (const cJSON* cellJson = cells->child; cellJson; cellJson = cellJson->next) {
-        const cJSON* p = item(cellJson, "p");
-        if (!cJSON_IsArray(p) || !cJSON_IsNumber(p->child) || !cJSON_IsNumber(p->child->next)) return false;
+    for (JsonValue cellJson : cells.items()) {
+        const auto [place, pieces] = cellJson.members(kCellKeys, kNames);
+        JsonItems p = place.items();
+        JsonItems::iterator first = p.begin();
+        JsonValue column = first != p.end() ? *first : JsonValue();
+        JsonValue row = first != p.end() && ++first != p.end() ? *first : JsonValue();
+        if (!column.isNumber() || !row.isNumber()) return false;
         BubbleConfigData cell;
-        if (!buildCell(item(cellJson, "b"), cell, ctx)) return false;
-        cell.column = p->child->valueint;
-        cell.row = p->child->next->valueint;
+        if (!buildCell(pieces, cell, ctx)) return false;
+        cell.column = column.integer();
+        cell.row = row.integer();
         if (cell.column < 0 || cell.column >= r.cx || cell.row < 0 || cell.row >= kMaxLevelRows) return false;
         if (r.bubbleCoinfigDatas.size() >= static_cast<size_t>(kMaxLevelCells)) return false;
         if (cell.row + 1 > r.cy) r.cy = cell.row + 1;
@@ -300,9 +314,9 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     if (r.mode == BoardMode::kCollectGems) ConfigCellRules::fillGemGoal(r.bubbleCoinfigDatas, ctx.gemsCounted, gemGoal);
     if (r.cy <= 11) r.cy = 12;
 
-    for (const cJSON* v = stars->child; v; v = v->next) {
-        if (!cJSON_IsNumber(v)) return false;
-        r.starScores.push_back(v->valueint);
+    for (JsonValue v : stars.items()) {
+        if (!v.isNumber()) return false;
+        r.starScores.push_back(v.integer());
     }
     if (r.starScores.size() < 3) return false;
     r.starScores[0] = r.starScores[2] / 3;
@@ -311,9 +325,9 @@ bool JsonLevelReader::parse(std::string_view text, int level, LevelRecord& r) {
     // Fill up to "c" colors (there are only six to offer) in the order 1, 4, 2, 3, 5, 6, 1, ...
     int wanted = colorCount < 0 ? 0 : colorCount > 6 ? 6 : colorCount;
     static constexpr int kFirstCandidates[] = {1, 4, 2, 3, 5};
-    for (int k = 0; static_cast<int>(colors.size()) < wanted && k < 12; ++k)
-        colors.insert(k < 5 ? kFirstCandidates[k] : k % 6 + 1);
-    for (int color : colors) r.randomColors.push_back(toColor(color));
+    for (int k = 0; colors.size() < wanted && k < 12; ++k) colors.insert(k < 5 ? kFirstCandidates[k] : k % 6 + 1);
+    for (int color = 0; color < ColorSet::kLimit; ++color)
+        if (colors.contains(color)) r.randomColors.push_back(toColor(color));
 
     if (!ConfigCellRules::hasBubble(r.bubbleCoinfigDatas)) return false;
     if (!ConfigCellRules::cellsInsideBoard(r.bubbleCoinfigDatas, r.cx, r.cy)) return false;

@@ -4,9 +4,8 @@
 // colors "pq", cells "g" built from pieces, and star scores "sl".
 #include <string_view>
 
+#include "engine/core/JsonDocument.h"
 #include "game/level/LevelRecord.h"
-
-struct cJSON;
 
 namespace game {
 
@@ -19,7 +18,7 @@ public:
 
     // The boss block of "gmp" into out.bossSettings; appends one type-54 cell per distinct
     // route start to out.bubbleCoinfigDatas. False when "bl", "rct" or "rp" is missing.
-    static bool readBossSettings(const cJSON* gmp, LevelRecord& out);
+    static bool readBossSettings(engine::JsonValue gmp, LevelRecord& out);
 };
 
 }  // namespace game

@@ -13,8 +13,14 @@ static_assert(sizeof(kKey) - 1 == LevelScrambler::kKeyLength, "GAME_LEVEL_KEY mu
 
 std::string_view LevelScrambler::key() { return std::string_view(kKey, kKeyLength); }
 
+// A key's length at a time, so no byte pays for a division to find its key character.
 void LevelScrambler::apply(std::string& bytes) {
-    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(bytes[i] ^ kKey[i % kKeyLength]);
+    constexpr size_t kLength = kKeyLength;
+    char* p = bytes.data();
+    size_t left = bytes.size();
+    for (; left >= kLength; left -= kLength, p += kLength)
+        for (size_t k = 0; k < kLength; ++k) p[k] = static_cast<char>(p[k] ^ kKey[k]);
+    for (size_t k = 0; k < left; ++k) p[k] = static_cast<char>(p[k] ^ kKey[k]);
 }
 
 std::string LevelScrambler::descrambleToText(std::string bytes) {

@@ -1,5 +1,7 @@
 #include "tests/game/level/LevelTestFixture.h"
 
+#include <climits>
+
 namespace leveltest {
 namespace {
 
@@ -227,6 +229,33 @@ TEST_F(JsonLevelTest, LoadsTheFileOfTheLevelNumber) {
     EXPECT_EQ(LevelDataStore::bossSettings.lives, 5);
     EXPECT_EQ(LevelDataStore::bossSettings.bossCell, engine::Vec2(5, 0));
     EXPECT_FALSE(LevelDataStore::loadJsonLevel(42));
+}
+
+// Level files have always been read with names in any case, numbers held to the int range
+// however large, and whatever follows the level's object ignored.
+TEST_F(JsonLevelTest, LooseFilesLoadAsTheyAlwaysHave) {
+    const struct {
+        const char* label;
+        std::string text;
+        int shots, column, color;
+    } cases[] = {
+        {"names in any case", R"({"Q":20,"GM":0,"gL":0,"C":0,"G":[{"P":[2,1],"B":[{"ID":0,"P":{"C":2}}]}],"SL":[1,2,900]})",
+         20, 2, 2},
+        {"numbers beyond any range", R"({"q":1e999,"gm":0,"gl":0,"c":0,"g":[{"p":[4,0],"b":[{"id":0,"p":{"c":2}}]}],)"
+                                     R"("sl":[1,2,99999999999999999999999]})",
+         INT_MAX, 4, 2},
+        {"text after the level", jsonLevel(colorCell(3, 0, 1)) + " and more", 20, 3, 1},
+        {"control bytes between values", "\x01" + jsonLevel(colorCell(1, 0, 1)) + "\x02", 20, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(LevelDataStore::parseJsonLevel(1, c.text));
+        EXPECT_EQ(LevelDataStore::bottomBubbleCounts, c.shots);
+        ASSERT_EQ(LevelDataStore::bubbleCoinfigDatas.size(), 1u);
+        EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].column, c.column);
+        EXPECT_EQ(LevelDataStore::bubbleCoinfigDatas[0].color, LevelDataStore::colorFromDigitCode(c.color));
+    }
+    EXPECT_EQ(LevelDataStore::starScores.back(), 900);
 }
 
 }  // namespace
