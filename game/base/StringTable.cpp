@@ -1,5 +1,7 @@
 #include "game/base/StringTable.h"
 
+#include <algorithm>
+
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
@@ -27,26 +29,34 @@ std::string scrambleBytes(std::string bytes, uint8_t key) {
 std::vector<TableRow> parseScrambledTable(const std::string& bytes, uint8_t key, size_t maxRows, size_t maxCells) {
     std::vector<TableRow> rows;
     if (bytes.size() <= kTableHeaderBytes) return rows;
-    const std::string text = scrambleBytes(bytes.substr(kTableHeaderBytes), key);
+    // The launch reads the main table of every language; it is unscrambled in place and each
+    // cell copied out of it once, into a row sized like the one before it, which keeps the
+    // allocations to one a long cell.
+    std::string text(bytes, kTableHeaderBytes);
+    for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+    char* const begin = text.data();
+    char* const end = begin + text.size();
     TableRow row;
-    size_t cellStart = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\t' && c != '\n') continue;
+    size_t rowSize = 0;
+    for (char* cell = begin; cell < end;) {
+        char* stop = cell;
+        while (stop < end && *stop != '\t' && *stop != '\n') ++stop;
+        // Whatever follows the last newline is an unfinished row and is not stored.
+        if (stop == end) break;
         if (maxCells == 0 || row.size() < maxCells) {
-            std::string& cell = row.emplace_back(text, cellStart, i - cellStart);
-            for (char& ch : cell) {
-                if (ch == '#') ch = '\n';
-            }
+            std::replace(cell, stop, '#', '\n');
+            row.emplace_back(cell, stop);
         }
-        cellStart = i + 1;
-        if (c == '\n') {
+        const bool rowEnds = *stop == '\n';
+        cell = stop + 1;
+        if (rowEnds) {
+            rowSize = row.size();
             rows.push_back(std::move(row));
             row = TableRow();
+            row.reserve(rowSize);
             if (maxRows != 0 && rows.size() >= maxRows) break;
         }
     }
-    // Whatever follows the last newline is an unfinished row and is not stored.
     return rows;
 }
 
