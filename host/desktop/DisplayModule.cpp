@@ -26,10 +26,11 @@ std::string runnerExecutable() {
 CreateDisplayFunction findEntryPoint(std::string& error) {
     error = "cannot load the display module, which a run that draws needs:";
     for (const std::string& file : displayModuleCandidates(runnerExecutable(), std::getenv(kDisplayModuleVariable))) {
-        // Bound now, so that a module missing a symbol fails here and not halfway through a run.
-        // The handle is never closed (SDL keeps threads and exit handlers of its own); loading
-        // it again only finds it loaded.
-        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        // The module is linked to bind its own symbols at load, so one missing a symbol fails
+        // here and not halfway through a run; SDL's many libraries bind lazily, as they would
+        // linked into the runner. The handle is never closed (SDL keeps threads and exit
+        // handlers of its own); loading it again only finds it loaded.
+        void* handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
         if (!handle) {
             const char* reason = dlerror();
             error += "\n  " + (reason ? std::string(reason) : file);

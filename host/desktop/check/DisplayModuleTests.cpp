@@ -54,6 +54,7 @@ TEST(DisplayModuleTest, OnlyRunsThatSavePicturesNeedTheModuleAndFailCleanlyWitho
         {"undrawn, no module", "/nonexistent/game_runner_sdl.so", false, false, 0, false},
         {"screenshot, no module", "/nonexistent/game_runner_sdl.so", true, false, 1, false},
         {"bot screens, no module", "/nonexistent/game_runner_sdl.so", false, true, 1, false},
+        {"screenshot, a module missing a symbol", UNBOUND_DISPLAY_MODULE, true, false, 1, false},
         {"screenshot, the built module", nullptr, true, false, 0, true},
     };
     for (const Case& c : cases) {
@@ -76,8 +77,8 @@ TEST(DisplayModuleTest, OnlyRunsThatSavePicturesNeedTheModuleAndFailCleanlyWitho
         const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_EQ(exitCode, c.exitCode) << messages;
         EXPECT_EQ(std::filesystem::exists(shot), c.saved);
-        const bool named = messages.find("cannot load the display module") != std::string::npos &&
-                           messages.find("/nonexistent/game_runner_sdl.so") != std::string::npos;
+        const bool named = messages.find("cannot load the display module") != std::string::npos && c.module &&
+                           messages.find(c.module) != std::string::npos;
         EXPECT_EQ(named, c.exitCode != 0) << messages;
     }
 }
