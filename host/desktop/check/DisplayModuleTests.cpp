@@ -1,5 +1,7 @@
 // Runs that draw load SDL from the display module; runs that draw nothing never need it, and a
-// run that draws without it ends with a message and exit code 1 instead of crashing.
+// run that draws without it ends with a message and exit code 1 instead of crashing. (The tests
+// link the SDL backend themselves, so they never load the real module, which would be a second
+// copy of it: the runner_libraries and screen runs show that one at work.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,10 +34,7 @@ TEST(DisplayModuleTest, LooksBesideTheRunnerThenInTheInstalledFolderUnlessNamed)
 // GAME_RUNNER_DISPLAY_MODULE for the scope of a test.
 class ModuleOverride {
 public:
-    explicit ModuleOverride(const char* file) {
-        if (file) setenv(runner::kDisplayModuleVariable, file, 1);
-        else unsetenv(runner::kDisplayModuleVariable);
-    }
+    explicit ModuleOverride(const char* file) { setenv(runner::kDisplayModuleVariable, file, 1); }
     ~ModuleOverride() { unsetenv(runner::kDisplayModuleVariable); }
     ModuleOverride(const ModuleOverride&) = delete;
     ModuleOverride& operator=(const ModuleOverride&) = delete;
@@ -44,18 +43,16 @@ public:
 TEST(DisplayModuleTest, OnlyRunsThatSavePicturesNeedTheModuleAndFailCleanlyWithoutIt) {
     struct Case {
         const char* name;
-        const char* module;  // null: the one built beside the tests
+        const char* module;
         bool screenshot;
         bool botScreens;
         int exitCode;
-        bool saved;
     };
     const std::vector<Case> cases = {
-        {"undrawn, no module", "/nonexistent/game_runner_sdl.so", false, false, 0, false},
-        {"screenshot, no module", "/nonexistent/game_runner_sdl.so", true, false, 1, false},
-        {"bot screens, no module", "/nonexistent/game_runner_sdl.so", false, true, 1, false},
-        {"screenshot, a module missing a symbol", UNBOUND_DISPLAY_MODULE, true, false, 1, false},
-        {"screenshot, the built module", nullptr, true, false, 0, true},
+        {"undrawn, no module", "/nonexistent/game_runner_sdl.so", false, false, 0},
+        {"screenshot, no module", "/nonexistent/game_runner_sdl.so", true, false, 1},
+        {"bot screens, no module", "/nonexistent/game_runner_sdl.so", false, true, 1},
+        {"screenshot, a module missing a symbol", UNBOUND_DISPLAY_MODULE, true, false, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -76,8 +73,8 @@ TEST(DisplayModuleTest, OnlyRunsThatSavePicturesNeedTheModuleAndFailCleanlyWitho
         const int exitCode = runner::Runner().run(options);
         const std::string messages = testing::internal::GetCapturedStderr();
         EXPECT_EQ(exitCode, c.exitCode) << messages;
-        EXPECT_EQ(std::filesystem::exists(shot), c.saved);
-        const bool named = messages.find("cannot load the display module") != std::string::npos && c.module &&
+        EXPECT_FALSE(std::filesystem::exists(shot));
+        const bool named = messages.find("cannot load the display module") != std::string::npos &&
                            messages.find(c.module) != std::string::npos;
         EXPECT_EQ(named, c.exitCode != 0) << messages;
     }
