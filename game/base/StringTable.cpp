@@ -1,6 +1,7 @@
 #include "game/base/StringTable.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
@@ -38,24 +39,27 @@ std::vector<TableRow> parseScrambledTable(const std::string& bytes, uint8_t key,
     char* const end = begin + text.size();
     TableRow row;
     size_t rowSize = 0;
-    for (char* cell = begin; cell < end;) {
-        char* stop = cell;
-        while (stop < end && *stop != '\t' && *stop != '\n') ++stop;
-        // Whatever follows the last newline is an unfinished row and is not stored.
-        if (stop == end) break;
-        if (maxCells == 0 || row.size() < maxCells) {
-            std::replace(cell, stop, '#', '\n');
-            row.emplace_back(cell, stop);
+    // Rows end at a newline and cells at a tab, so each is found with memchr, which scans many
+    // bytes a step. Whatever follows the last newline is an unfinished row and is not stored.
+    for (char* rowStart = begin; rowStart < end;) {
+        auto* rowEnd = static_cast<char*>(std::memchr(rowStart, '\n', static_cast<size_t>(end - rowStart)));
+        if (!rowEnd) break;
+        for (char* cell = rowStart;;) {
+            auto* stop = static_cast<char*>(std::memchr(cell, '\t', static_cast<size_t>(rowEnd - cell)));
+            if (!stop) stop = rowEnd;
+            if (maxCells == 0 || row.size() < maxCells) {
+                std::replace(cell, stop, '#', '\n');
+                row.emplace_back(cell, stop);
+            }
+            if (stop == rowEnd) break;
+            cell = stop + 1;
         }
-        const bool rowEnds = *stop == '\n';
-        cell = stop + 1;
-        if (rowEnds) {
-            rowSize = row.size();
-            rows.push_back(std::move(row));
-            row = TableRow();
-            row.reserve(rowSize);
-            if (maxRows != 0 && rows.size() >= maxRows) break;
-        }
+        rowStart = rowEnd + 1;
+        rowSize = row.size();
+        rows.push_back(std::move(row));
+        row = TableRow();
+        row.reserve(rowSize);
+        if (maxRows != 0 && rows.size() >= maxRows) break;
     }
     return rows;
 }
