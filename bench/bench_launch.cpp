@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/Atlas.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
@@ -20,6 +22,7 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
 #include "game/app/GameApplication.h"
+#include "game/app/PictureAtlases.h"
 #include "game/level/LevelDataStore.h"
 #include "tests/support/StoredListFlood.h"
 #include "tests/support/TempDir.h"
@@ -133,5 +136,41 @@ void BM_LaunchOnLongLists(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(keys.size());
 }
 BENCHMARK(BM_LaunchOnLongLists)->Unit(benchmark::kMillisecond);
+
+// Reading the atlases a launch reads (the runtime tree's list, bytes already in memory): as the
+// launch reads them (parseAtlas, which takes the art tool's plain shape itself), and through
+// the general JSON reader it leaves other atlases to, the reference for the ratio.
+std::vector<std::string> launchAtlases() {
+    std::vector<std::string> atlases;
+    const std::string root = std::string(GAME_RUNTIME_DIR) + "/";
+    std::istringstream list(engine::FileUtils::instance().getDataFromFile(root + game::kPictureAtlasList));
+    for (std::string line; std::getline(list, line);)
+        if (!line.empty() && line[0] != '#') atlases.push_back(engine::FileUtils::instance().getDataFromFile(root + line));
+    return atlases;
+}
+
+template <bool (*Read)(const std::string&, engine::AtlasDesc&, std::string&)>
+void readAtlases(benchmark::State& state) {
+    const std::vector<std::string> atlases = launchAtlases();
+    size_t frames = 0, bytes = 0;
+    for (auto _ : state) {
+        frames = 0;
+        for (const std::string& atlas : atlases) {
+            engine::AtlasDesc desc;
+            std::string error;
+            if (!Read(atlas, desc, error)) state.SkipWithError("an atlas of the runtime tree did not read");
+            frames += desc.frames.size();
+            benchmark::DoNotOptimize(desc);
+        }
+    }
+    for (const std::string& atlas : atlases) bytes += atlas.size();
+    state.counters["frames"] = static_cast<double>(frames);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
+}
+
+void BM_AtlasReadAtLaunch(benchmark::State& state) { readAtlases<engine::parseAtlas>(state); }
+BENCHMARK(BM_AtlasReadAtLaunch)->Unit(benchmark::kMicrosecond);
+void BM_AtlasReadJsonReference(benchmark::State& state) { readAtlases<engine::parseAtlasJson>(state); }
+BENCHMARK(BM_AtlasReadJsonReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

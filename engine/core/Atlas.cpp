@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/core/AtlasQuickReader.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/SpriteFrame.h"
 #include "engine/core/Texture.h"
@@ -78,6 +79,10 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 }  // namespace
 
 bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error) {
+    return readPlainAtlas(bytes, out) || parseAtlasJson(bytes, out, error);
+}
+
+bool parseAtlasJson(const std::string& bytes, AtlasDesc& out, std::string& error) {
     out = AtlasDesc();
     std::unique_ptr<cJSON, JsonDeleter> json(cJSON_ParseWithLength(bytes.data(), bytes.size()));
     if (!json || !cJSON_IsObject(json.get())) {

@@ -104,8 +104,14 @@ Texture2D* TextureCache::addImage(const std::string& name) {
     }
     auto found = textures_.find(full);
     if (found != textures_.end()) return found->second.get();
+    // Only the size is known here (whoever draws decodes the pixels), so only the head of the
+    // file is read: a launch sizes every atlas sheet, and reading them whole was most of its
+    // file work. A JPEG may put long metadata before its frame header; one not sized from its
+    // head is read whole, so the answer is always that of the whole file.
     Size size;
-    const std::string refused = checkImageHeader(files.getDataFromFile(full), size);
+    std::string head = files.getDataPrefix(full, kImageHeadBytes);
+    if (!readImageSize(head, size) && head.size() == kImageHeadBytes) head = files.getDataFromFile(full);
+    const std::string refused = checkImageHeader(head, size);
     if (!refused.empty()) {
         rememberUnusable(name);
         logAssetFailure(kAssetPicture, full, refused);

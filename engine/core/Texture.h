@@ -1,5 +1,6 @@
 #pragma once
 // Textures are known by file and pixel size everywhere; only a drawing backend holds pixels.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -44,6 +45,9 @@ inline constexpr int kMaxImageSide = 4096;
 // Reads the size and checks it against the cap: "" when the image may be decoded, otherwise
 // why not (for the log).
 std::string checkImageHeader(const std::string& bytes, Size& out);
+// How much of a picture file TextureCache reads to size it: a PNG's size is in its first 24
+// bytes, a JPEG's usually within the first few hundred.
+inline constexpr size_t kImageHeadBytes = 4096;
 
 class TextureCache {
 public:

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -138,18 +140,43 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
 
 bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
 
-std::string FileUtils::getDataFromFile(const std::string& name) const {
-    std::string path = fullPathForFilename(name);
+namespace {
+
+// Up to `maxBytes` of the file at `path`. The file's size is taken first so the bytes are read
+// straight into their string, once: a launch reads tables, layouts and atlases of megabytes,
+// and growing the string a block at a time copied each of them over and over. A file that
+// grows meanwhile is still read to its end.
+std::string readFile(const std::string& path, size_t maxBytes) {
     if (path.empty()) return "";
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return "";
     std::string data;
-    char buffer[16384];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, got);
-    bool failed = std::ferror(file) != 0;
+    struct stat info {};
+    if (::fstat(fileno(file), &info) == 0 && info.st_size > 0)
+        data.resize(std::min(static_cast<size_t>(info.st_size), maxBytes));
+    size_t size = std::fread(data.data(), 1, data.size(), file);
+    if (size == data.size()) {
+        char buffer[16384];
+        size_t got;
+        while (size < maxBytes && (got = std::fread(buffer, 1, std::min(sizeof buffer, maxBytes - size), file)) > 0) {
+            data.append(buffer, got);
+            size += got;
+        }
+    }
+    data.resize(size);
+    const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     return failed ? std::string() : data;
+}
+
+}  // namespace
+
+std::string FileUtils::getDataFromFile(const std::string& name) const {
+    return readFile(fullPathForFilename(name), std::string::npos);
+}
+
+std::string FileUtils::getDataPrefix(const std::string& name, size_t maxBytes) const {
+    return readFile(fullPathForFilename(name), maxBytes);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const { return getDataFromFile(name); }

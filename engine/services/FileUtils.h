@@ -42,6 +42,9 @@ public:
     bool isFileExist(const std::string& name) const;
     // Whole file contents as bytes; empty when missing or unreadable.
     std::string getDataFromFile(const std::string& name) const;
+    // The first `maxBytes` bytes of the file (all of a shorter one); empty when missing or
+    // unreadable. For readers that need only a header.
+    std::string getDataPrefix(const std::string& name, size_t maxBytes) const;
     std::string getStringFromFile(const std::string& name) const;
 
     // Defaults to "<working folder>/writable/" until the host sets the real one.

@@ -1,5 +1,8 @@
 #include "game/base/StringTable.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 
@@ -27,26 +30,37 @@ std::string scrambleBytes(std::string bytes, uint8_t key) {
 std::vector<TableRow> parseScrambledTable(const std::string& bytes, uint8_t key, size_t maxRows, size_t maxCells) {
     std::vector<TableRow> rows;
     if (bytes.size() <= kTableHeaderBytes) return rows;
-    const std::string text = scrambleBytes(bytes.substr(kTableHeaderBytes), key);
+    // The launch reads the main table of every language; it is unscrambled in place and each
+    // cell copied out of it once, into a row sized like the one before it, which keeps the
+    // allocations to one a long cell.
+    std::string text(bytes, kTableHeaderBytes);
+    for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+    char* const begin = text.data();
+    char* const end = begin + text.size();
     TableRow row;
-    size_t cellStart = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c != '\t' && c != '\n') continue;
-        if (maxCells == 0 || row.size() < maxCells) {
-            std::string& cell = row.emplace_back(text, cellStart, i - cellStart);
-            for (char& ch : cell) {
-                if (ch == '#') ch = '\n';
+    size_t rowSize = 0;
+    // Rows end at a newline and cells at a tab, so each is found with memchr, which scans many
+    // bytes a step. Whatever follows the last newline is an unfinished row and is not stored.
+    for (char* rowStart = begin; rowStart < end;) {
+        auto* rowEnd = static_cast<char*>(std::memchr(rowStart, '\n', static_cast<size_t>(end - rowStart)));
+        if (!rowEnd) break;
+        for (char* cell = rowStart;;) {
+            auto* stop = static_cast<char*>(std::memchr(cell, '\t', static_cast<size_t>(rowEnd - cell)));
+            if (!stop) stop = rowEnd;
+            if (maxCells == 0 || row.size() < maxCells) {
+                std::replace(cell, stop, '#', '\n');
+                row.emplace_back(cell, stop);
             }
+            if (stop == rowEnd) break;
+            cell = stop + 1;
         }
-        cellStart = i + 1;
-        if (c == '\n') {
-            rows.push_back(std::move(row));
-            row = TableRow();
-            if (maxRows != 0 && rows.size() >= maxRows) break;
-        }
+        rowStart = rowEnd + 1;
+        rowSize = row.size();
+        rows.push_back(std::move(row));
+        row = TableRow();
+        row.reserve(rowSize);
+        if (maxRows != 0 && rows.size() >= maxRows) break;
     }
-    // Whatever follows the last newline is an unfinished row and is not stored.
     return rows;
 }
 

@@ -1,19 +1,16 @@
 #include "host/desktop/Runner.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
-#include <SDL2/SDL.h>
-
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "dev/bot/AimBot.h"
 #include "dev/gallery/GalleryScenes.h"
 #include "dev/gallery/SkeletonGallery.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/SdlCanvas.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutTypes.h"
 #include "engine/services/AudioEngine.h"
@@ -25,8 +22,8 @@
 #include "game/base/HostBridge.h"
 #include "game/base/Localization.h"
 #include "game/play/ScenePlay.h"
-#include "host/desktop/BackKeyQuit.h"
 #include "host/desktop/DemoScene.h"
+#include "host/desktop/DisplayModule.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
 #include "host/desktop/KillSwitch.h"
@@ -37,6 +34,7 @@
 #include "host/desktop/StoreHost.h"
 #include "host/desktop/StoreIntegrity.h"
 #include "host/desktop/TreeDump.h"
+#include "host/desktop/UndrawnDisplay.h"
 
 #ifndef GAME_DEFAULT_ASSETS
 #define GAME_DEFAULT_ASSETS "runtime"
@@ -62,12 +60,13 @@ std::filesystem::path dataFolder(const RunnerOptions& options) {
 
 }  // namespace
 
-bool Runner::saveScreenshot(engine::SdlBackend& backend, const std::string& file) {
-    const bool saved = backend.saveScreenshot(file);
-    // Undrawn frames never end the canvas's frame, so its caches would hold every texture a
-    // picture ever showed; they let go here of what the scene no longer uses.
-    if (engine::SdlCanvas* canvas = backend.canvas()) canvas->endFrame();
-    return saved;
+bool Runner::drawsPictures(const RunnerOptions& options) {
+    return !options.headless || !options.screenshot.empty() || !options.botScreens.empty();
+}
+
+std::unique_ptr<Display> Runner::makeDisplay(const RunnerOptions& options, std::string& error) {
+    if (!drawsPictures(options)) return std::make_unique<UndrawnDisplay>();
+    return loadDisplayModule(error);
 }
 
 void Runner::fail(const std::string& message) {
@@ -144,20 +143,21 @@ int Runner::run(const RunnerOptions& options) {
     StoreHost storeHost(options.store, options.storeFrames, options.video, options.videoFrames);
     storeHost.start();
 
-    engine::SdlBackend backend;
+    std::string displayError;
+    std::unique_ptr<Display> display = makeDisplay(options, displayError);
     engine::SdlBackendOptions backendOptions;
     backendOptions.headless = options.headless;
     backendOptions.width = options.width;
     backendOptions.height = options.height;
     backendOptions.title = "bubble-game";
-    if (!backend.open(backendOptions)) {
-        fail(backend.error());
+    if (!display || !display->open(backendOptions)) {
+        fail(display ? display->error() : displayError);
         engine::SettingsStore::instance().close();
         return status_;
     }
 
-    if (!options.headless) quitOnBackKey();
-    const std::string driver = backend.videoDriver();
+    if (!options.headless) display->quitOnBackKey();
+    const std::string driver = display->videoDriver();
     if (driver == "offscreen" || driver == "dummy")
         std::fprintf(stderr, "game_runner: no display (SDL video driver '%s'): the window cannot be seen\n", driver.c_str());
 
@@ -190,22 +190,23 @@ int Runner::run(const RunnerOptions& options) {
     else if (app) std::fprintf(stderr, "game_runner: first scene %s\n", director->getRunningScene()->getName().c_str());
 
     const long frames = plannedFrames(options, script.lastFrame());
-    const Uint64 frequency = SDL_GetPerformanceFrequency();
-    const Uint64 frameTicks = static_cast<Uint64>(director->getAnimationInterval() * static_cast<double>(frequency));
-    Uint64 due = SDL_GetPerformanceCounter();
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(director->getAnimationInterval()));
+    Clock::time_point due = Clock::now();
     std::unique_ptr<AimBot> bot;
     if (options.botLevels > 0) {
         if (!options.botScreens.empty()) {
             std::error_code ec;
             std::filesystem::create_directories(options.botScreens, ec);
         }
-        bot = std::make_unique<AimBot>(options.botLevels, options.botScreens, [this, &backend](const std::string& file) {
-            if (!saveScreenshot(backend, file)) fail("cannot write the screenshot " + file);
+        bot = std::make_unique<AimBot>(options.botLevels, options.botScreens, [this, &display](const std::string& file) {
+            if (!display->saveScreenshot(file)) fail("cannot write the screenshot " + file);
             else std::fprintf(stderr, "game_runner: saved %s\n", file.c_str());
         });
     }
     for (long frame = 0; status_ == 0 && (frames < 0 || frame < frames); ++frame) {
-        if (!backend.pollEvents() || director->isEndRequested() || backKeyPressed()) break;
+        if (!display->pollEvents() || director->isEndRequested() || display->backKeyPressed()) break;
         if (bot && bot->finished()) break;
         storeHost.beforeFrame(frame, engine::JavaBridge::inProcessHost().messages());
         script.dispatch(frame, director->getEventDispatcher());
@@ -214,33 +215,32 @@ int Runner::run(const RunnerOptions& options) {
         if (options.seeded) advanceSeededClock(director->getAnimationInterval());
         // Headless, only a saved picture needs pixels, and saving draws the frame itself: the
         // software rasteriser is most of a run's time, so the other frames are not drawn.
-        if (!options.headless) backend.render();
+        if (!options.headless) display->render();
         if (bot) bot->afterFrame();
         if (frame == options.killAtFrame) killSelf("at frame", frame);
         if (!options.headless) {
             // Keep to the frame rate without a vsync; after a stall start afresh rather than rush.
-            due += frameTicks;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-            else if (now - due > frequency / 4) due = now;
+            due += frameTime;
+            const Clock::time_point now = Clock::now();
+            if (now < due) std::this_thread::sleep_for(due - now);
+            else if (now - due > std::chrono::milliseconds(250)) due = now;
         }
     }
 
     if (bot)
         std::fprintf(stderr, "game_runner: the bot continued %ld of %ld levels (%d shots on the board it left)\n",
                      bot->levelsContinued(), options.botLevels, bot->shots());
-    writeOutputs(options, backend);
+    writeOutputs(options, *display);
     director->reset();
     app.reset();
-    backend.close();
+    display->close();
     engine::SettingsStore::instance().close();
-    SDL_Quit();
     return status_;
 }
 
-void Runner::writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend) {
+void Runner::writeOutputs(const RunnerOptions& options, Display& display) {
     engine::Director* director = engine::Director::getInstance();
-    if (!options.screenshot.empty() && !saveScreenshot(backend, options.screenshot))
+    if (!options.screenshot.empty() && !display.saveScreenshot(options.screenshot))
         fail("cannot write the screenshot " + options.screenshot);
     if (!options.dumpTree.empty() && !writeTreeDump(director->getRunningScene(), options.dumpTree))
         fail("cannot write the tree dump " + options.dumpTree);

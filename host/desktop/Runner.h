@@ -1,14 +1,12 @@
 #pragma once
-// One run of the desktop runner: sets up the services from the flags, opens the SDL backend
-// (window or offscreen), runs the scene frame by frame with the script's input, and writes the
-// screenshot, tree dump and host log at the end.
+// One run of the desktop runner: sets up the services from the flags, opens the display
+// (window, offscreen or undrawn), runs the scene frame by frame with the script's input, and
+// writes the screenshot, tree dump and host log at the end.
+#include <memory>
 #include <string>
 
+#include "host/desktop/Display.h"
 #include "host/desktop/RunnerOptions.h"
-
-namespace engine {
-class SdlBackend;
-}
 
 namespace runner {
 
@@ -24,13 +22,17 @@ public:
     static long plannedFrames(const RunnerOptions& options, long lastScriptFrame);
     static constexpr long kHeadlessDefaultFrames = 120;
     static constexpr long kHeadlessBotFrameLimit = 60L * 60 * 10;
+    // Whether a run rasterises anything: a window does, a headless run only for the pictures
+    // it saves (--screenshot, --bot-screens). Only such runs load the SDL display module.
+    static bool drawsPictures(const RunnerOptions& options);
 
 private:
     bool prepareServices(const RunnerOptions& options);
     void openLevel(long level);
-    void writeOutputs(const RunnerOptions& options, engine::SdlBackend& backend);
-    // Saves the frame the backend holds now (drawing it first) as a PNG.
-    bool saveScreenshot(engine::SdlBackend& backend, const std::string& file);
+    // The display module for a run that draws, else the undrawn display; null (with the
+    // reason in `error`) when the module cannot be loaded.
+    static std::unique_ptr<Display> makeDisplay(const RunnerOptions& options, std::string& error);
+    void writeOutputs(const RunnerOptions& options, Display& display);
     void fail(const std::string& message);
 
     int status_ = 0;

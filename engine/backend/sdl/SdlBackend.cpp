@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/null/TargetView.h"
 #include "engine/backend/sdl/SdlAudioDevice.h"
 #include "engine/backend/sdl/SdlCanvas.h"
 #include "engine/backend/sdl/SdlKeys.h"
@@ -18,8 +19,6 @@
 namespace engine {
 
 namespace {
-// Headless targets fit in this square unless a size is given: 450 x 800 for a 720 x 1280 design.
-constexpr int kHeadlessBox = 800;
 
 // Draws a render texture's commands into its pixels with a software renderer of its own, so
 // that off-screen pictures (the tutorial's bright copy) show in the window and in headless
@@ -43,13 +42,6 @@ void rasterizeOffscreen(const std::vector<DrawCommand>& commands, int width, int
     SDL_FreeSurface(surface);
 }
 
-void fitInto(Size design, float maxW, float maxH, int& w, int& h) {
-    if (!(design.width > 0) || !(design.height > 0)) design = Size(720, 1280);
-    float scale = std::min({maxW / design.width, maxH / design.height, 1.0f});
-    if (!(scale > 0)) scale = 1;
-    w = std::max(1, static_cast<int>(std::lround(design.width * scale)));
-    h = std::max(1, static_cast<int>(std::lround(design.height * scale)));
-}
 }  // namespace
 
 SdlBackend::SdlBackend() = default;
@@ -57,8 +49,8 @@ SdlBackend::SdlBackend() = default;
 SdlBackend::~SdlBackend() { close(); }
 
 void SdlBackend::defaultWindowSize(Size design, int screenW, int screenH, int& w, int& h) {
-    if (screenW <= 0 || screenH <= 0) screenW = screenH = kHeadlessBox;
-    fitInto(design, 0.9f * static_cast<float>(screenW), 0.9f * static_cast<float>(screenH), w, h);
+    if (screenW <= 0 || screenH <= 0) screenW = screenH = kHeadlessTargetBox;
+    fitDesignInto(design, 0.9f * static_cast<float>(screenW), 0.9f * static_cast<float>(screenH), w, h);
 }
 
 bool SdlBackend::open(const SdlBackendOptions& options) {
@@ -66,14 +58,12 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
     error_.clear();
     headless_ = options.headless;
     quit_ = touching_ = false;
-    Director* director = Director::getInstance();
-    View* view = director->getOpenGLView();
-    Size design = view && view->getDesignResolutionSize().width > 0 ? view->getDesignResolutionSize() : options.designSize;
+    const Size design = targetDesignSize(options.designSize);
 
     int w = options.width, h = options.height;
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     if (headless_) {
-        if (w <= 0 || h <= 0) fitInto(design, kHeadlessBox, kHeadlessBox, w, h);
+        if (w <= 0 || h <= 0) fitDesignInto(design, kHeadlessTargetBox, kHeadlessTargetBox, w, h);
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
@@ -103,19 +93,13 @@ bool SdlBackend::open(const SdlBackendOptions& options) {
     canvas_ = options.fallbackFont.empty() ? std::make_unique<SdlCanvas>(renderer_)
                                            : std::make_unique<SdlCanvas>(renderer_, options.fallbackFont);
 
-    if (!view) {
-        view = View::createWithRect(options.title, Rect(Vec2(), design));
-        if (!view) {
-            error_ = "cannot create the view";
-            close();
-            return false;
-        }
-        director->setOpenGLView(view);
+    if (!installTargetView(options.title, design)) {
+        error_ = "cannot create the view";
+        close();
+        return false;
     }
-    if (view->getDesignResolutionSize() != design)
-        view->setDesignResolutionSize(design.width, design.height, ResolutionPolicy::ExactFit);
     updateFrameSize();
-    director->getRenderer().enabled = true;
+    Director::getInstance()->getRenderer().enabled = true;
     RenderTexture::setRasterizer(
         [font = options.fallbackFont](const std::vector<DrawCommand>& commands, int width, int height,
                                       std::vector<uint8_t>& rgba) { rasterizeOffscreen(commands, width, height, rgba, font); });
@@ -170,10 +154,7 @@ int SdlBackend::pixelHeight() const {
 }
 
 void SdlBackend::updateFrameSize() {
-    View* view = Director::getInstance()->getOpenGLView();
-    if (!view || !renderer_) return;
-    const Size pixels(static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight()));
-    if (view->getFrameSize() != pixels) view->setFrameSize(pixels.width, pixels.height);
+    if (renderer_) setTargetFrame(Size(static_cast<float>(pixelWidth()), static_cast<float>(pixelHeight())));
 }
 
 Vec2 SdlBackend::toPixels(int x, int y) const {

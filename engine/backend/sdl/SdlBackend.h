@@ -12,24 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/backend/sdl/SdlBackendOptions.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
 class SdlCanvas;
-
-struct SdlBackendOptions {
-    bool headless = false;
-    Size designSize{720, 1280};
-    // Window or surface size in pixels; 0 picks one: the design scaled to fit the screen
-    // (headless: 450 x 800 for a tall design).
-    int width = 0;
-    int height = 0;
-    std::string title = "game";
-    std::string fallbackFont;  // "" for the built-in default
-    // Windowed: installs the SDL_mixer sound device; headless runs keep the recording one.
-    bool sound = true;
-};
 
 class SdlBackend {
 public:

@@ -17,7 +17,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "engine/services/InProcessHost.h"
-#include "host/desktop/BackKeyQuit.h"
+#include "host/desktop/display/BackKeyQuit.h"
 #include "host/desktop/HostLog.h"
 #include "host/desktop/InputScript.h"
 #include "host/desktop/LayoutScene.h"

@@ -82,6 +82,37 @@ TEST_F(ImageCacheTest, RefusesAndLogsImagesItCannotSizeOrThatAreOverTheCap) {
     cache.removeAll();
 }
 
+// Only a picture's head is read to size it; one whose size lies further in is still sized, from
+// the whole file, and a short file is sized from what it has.
+TEST_F(ImageCacheTest, SizesPicturesWhoseHeaderLiesPastTheHeadFromTheWholeFile) {
+    testsupport::TempDir dir("image-head");
+    // A JPEG with an application segment (as cameras write) longer than the head before its
+    // frame header.
+    const size_t metadata = engine::kImageHeadBytes + 2000;
+    const std::string app1 = std::string("\xFF\xE1", 2) + char((metadata + 2) >> 8) + char((metadata + 2) & 0xFF) +
+                             std::string(metadata, 'm');
+    const std::string jpeg = jpegHeader(37, 21);
+    struct Case {
+        const char* file;
+        std::string bytes;
+        engine::Size size;
+    } cases[] = {
+        {"late.jpg", jpeg.substr(0, 2) + app1 + jpeg.substr(2), engine::Size(37, 21)},
+        {"short.png", pngHeader(5, 9), engine::Size(5, 9)},
+        {"padded.png", pngHeader(11, 3) + std::string(3 * engine::kImageHeadBytes, 'p'), engine::Size(11, 3)},
+    };
+    engine::TextureCache& cache = engine::TextureCache::instance();
+    cache.removeAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(dir.write(c.file, c.bytes));
+        engine::Texture2D* texture = cache.addImage(dir.file(c.file));
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->contentSize(), c.size);
+    }
+    cache.removeAll();
+}
+
 // A picture asked for by every mote of a trail is looked for once while it is missing, and
 // found once the game writes it.
 TEST_F(ImageCacheTest, RemembersAMissingPictureUntilTheGameWritesIt) {

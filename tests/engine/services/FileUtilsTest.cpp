@@ -99,6 +99,36 @@ TEST_F(FileUtilsTest, ReadsBytesWhole) {
     EXPECT_EQ(files.getDataFromFile("missing.bin"), "");
 }
 
+TEST_F(FileUtilsTest, ReadsTheHeadOfAFileUpToTheAskedLength) {
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes.push_back(static_cast<char>(i * 7));
+    ASSERT_TRUE(dir.write("assets/blob.bin", bytes));
+    ASSERT_TRUE(dir.write("assets/empty.bin", ""));
+    struct Case {
+        const char* file;
+        size_t maxBytes;
+        std::string expected;
+    } cases[] = {
+        {"blob.bin", 24, bytes.substr(0, 24)},
+        {"blob.bin", 20000, bytes.substr(0, 20000)},
+        {"blob.bin", bytes.size(), bytes},
+        {"blob.bin", 100000, bytes},
+        {"blob.bin", 0, ""},
+        {"empty.bin", 10, ""},
+        {"missing.bin", 10, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files.getDataPrefix(c.file, c.maxBytes), c.expected) << c.file << " " << c.maxBytes;
+}
+
+// Files the system reports with no size (as /proc does) are read to their end all the same.
+TEST_F(FileUtilsTest, ReadsFilesWhoseSizeIsNotKnownAhead) {
+    const std::string status = files.getDataFromFile("/proc/self/status");
+    EXPECT_NE(status.find("Name:"), std::string::npos);
+    EXPECT_GT(status.size(), 100u);
+    EXPECT_EQ(files.getDataPrefix("/proc/self/status", 5), "Name:");
+}
+
 TEST_F(FileUtilsTest, WritablePathIsAbsoluteWithTrailingSlash) {
     EXPECT_EQ(files.getWritablePath(), dir.file("writable/"));
     files.setWritablePath(dir.file("a/../other"));

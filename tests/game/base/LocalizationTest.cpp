@@ -105,6 +105,26 @@ TEST_F(LocalizationTest, TheWriterAndTheReaderAgree) {
     EXPECT_LE(game::parseScrambledTable(game::scrambleTable(rows, 0x33), 0x34).size(), 2u);
 }
 
+// Rows and cells past the limits are dropped, and so is a last row without its newline.
+TEST_F(LocalizationTest, TheReaderKeepsToItsLimitsAndDropsAnUnfinishedRow) {
+    const auto scrambled = [](const std::string& text) { return game::scrambleBytes("\xEF\xBB\xBF" + text, 0x21); };
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t maxRows, maxCells;
+        std::vector<TableRow> expected;
+    } cases[] = {
+        {"whole", "a\tb#c\n\td\n", 0, 0, {{"a", "b\nc"}, {"", "d"}}},
+        {"unfinished last row", "a\tb\nc\td", 0, 0, {{"a", "b"}}},
+        {"rows cut", "a\nb\nc\n", 2, 0, {{"a"}, {"b"}}},
+        {"cells cut", "a\tb\tc\nd\te\n", 0, 2, {{"a", "b"}, {"d", "e"}}},
+        {"rows of many sizes", "a\tb\tc\td\n\ne\tf\n", 0, 0, {{"a", "b", "c", "d"}, {""}, {"e", "f"}}},
+        {"header only", "", 0, 0, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(game::parseScrambledTable(scrambled(c.text), 0x21, c.maxRows, c.maxCells), c.expected) << c.name;
+}
+
 TEST_F(LocalizationTest, LinesSplitByWordsOrByCharacters) {
     EXPECT_EQ(game::splitTextIntoLines("a b c d e f g", 3), "a b c \nd e \nf g");
     EXPECT_EQ(game::splitTextIntoLines("Play now", 1), "Play now");

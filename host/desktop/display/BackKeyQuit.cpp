@@ -1,4 +1,4 @@
-#include "host/desktop/BackKeyQuit.h"
+#include "host/desktop/display/BackKeyQuit.h"
 
 #include <atomic>
 

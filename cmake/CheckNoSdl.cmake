@@ -1,0 +1,15 @@
+# cmake -DFILES="a|b|..." -P CheckNoSdl.cmake: fails when any of the binaries loads an SDL
+# library at start (ldd lists what the loader would map, dependencies of dependencies too).
+string(REPLACE "|" ";" files "${FILES}")
+foreach(file ${files})
+  execute_process(COMMAND ldd ${file} OUTPUT_VARIABLE mapped RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "ldd cannot read ${file}")
+  endif()
+  string(REGEX MATCHALL "libSDL2[^ ]*" sdl "${mapped}")
+  if(sdl)
+    list(REMOVE_DUPLICATES sdl)
+    message(FATAL_ERROR "${file} loads ${sdl} at start")
+  endif()
+  message(STATUS "${file}: no SDL")
+endforeach()
