@@ -5,7 +5,8 @@ namespace testsupport {
 namespace {
 
 void putLittle(std::string& out, uint64_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+    // Fields wider than the value (a run of zero bytes) are padded with zeros.
+    for (int i = 0; i < bytes; ++i) out.push_back(i < 8 ? static_cast<char>((value >> (8 * i)) & 0xff) : '\0');
 }
 
 void putBig(std::string& out, uint32_t value) {
