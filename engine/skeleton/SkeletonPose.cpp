@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonPose.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void SkeletonPose::reset(const SkeletonData* data) {
     data_ = data;
     bones_.assign(data->bones.size(), Bone());
     baseBones_ = bones_;
+    locals_.assign(data->bones.size(), LocalCache());
     slots_.assign(data->slots.size(), Slot());
     baseSlots_ = slots_;
     slotStart_.assign(data->slots.size() + 1, 0);
@@ -104,9 +106,19 @@ void SkeletonPose::applyLayer(const SkeletonAnimationInfo& animation, float time
 void SkeletonPose::updateWorldTransforms() {
     for (size_t i = 0; i < bones_.size(); ++i) {
         Bone& bone = bones_[i];
-        const AffineTransform local = skeletonTransform(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
+        LocalCache& cache = locals_[i];
+        // Bit for bit, so that -0 and 0 (whose sines differ in sign) or NaNs never pass as the same.
+        const float values[5] = {bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY};
+        const bool sameLocal = cache.valid && std::memcmp(cache.values, values, sizeof values) == 0;
+        if (!sameLocal) {
+            cache.local = skeletonTransform(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
+            std::memcpy(cache.values, values, sizeof values);
+            cache.valid = true;
+        }
+        // Parents come before their children, so the parent's flag is this update's.
         const int parent = data_->bones[i].parent;
-        bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world * local;
+        cache.moved = !sameLocal || (parent >= 0 && locals_[static_cast<size_t>(parent)].moved);
+        if (cache.moved) bone.world = parent < 0 ? cache.local : bones_[static_cast<size_t>(parent)].world * cache.local;
     }
 }
 
