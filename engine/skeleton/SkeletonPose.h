@@ -48,6 +48,8 @@ private:
     const SkeletonData* data_ = nullptr;
     std::vector<Bone> bones_, baseBones_;
     std::vector<Slot> slots_, baseSlots_;
+    bool atSetup_ = false;      // nothing was laid over the setup pose since it was set
+    bool baseIsSetup_ = false;  // the layer begun last lies over the setup pose (base lists unused)
     // Per slot, from slotStart_[slot]: the skin entry of each of its attachment names.
     std::vector<const SkeletonSkinEntry*> resolved_;
     std::vector<size_t> slotStart_;

@@ -136,6 +136,23 @@ TEST_F(SkeletonPoseTest, AHigherTrackOverridesOnlyWhatItKeys) {
     EXPECT_NEAR(node->getPose().bones()[0].y, 0, 1e-3);
 }
 
+TEST_F(SkeletonPoseTest, AHigherTrackSetsTheColorsItKeysOverTheLowerOnes) {
+    engine::SkeletonNode* node = skeleton(R"({
+      "bones": [{"name": "root"}],
+      "slots": [{"name": "lid", "bone": "root", "color": "#FFFFFFFF"}],
+      "animations": [
+        {"name": "dim", "duration": 1, "slots": {"lid": {"color": [[0, "#80808080"]]}}},
+        {"name": "red", "duration": 1, "slots": {"lid": {"color": [[0, "#FF000040"]]}}}
+      ]
+    })");
+    node->setAnimation(0, "dim", true);
+    node->setAnimation(1, "red", true);
+    stepFrames(3);
+    const float* color = node->getPose().slots()[0].color;
+    const float expected[4] = {1, 0, 0, 64 / 255.0f};
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(color[c], expected[c], 1e-3) << "channel " << c;
+}
+
 TEST_F(SkeletonPoseTest, ANewAnimationFadesInOverItsMixTime) {
     const char* json = R"({
       "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
