@@ -1,6 +1,7 @@
 #include "engine/skeleton/SkeletonPose.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void SkeletonPose::reset(const SkeletonData* data) {
     data_ = data;
     bones_.assign(data->bones.size(), Bone());
     baseBones_ = bones_;
+    locals_.assign(data->bones.size(), LocalCache());
     slots_.assign(data->slots.size(), Slot());
     baseSlots_ = slots_;
     slotStart_.assign(data->slots.size() + 1, 0);
@@ -58,9 +60,14 @@ void SkeletonPose::setToSetupPose() {
         for (int c = 0; c < 4; ++c) slots_[i].color[c] = s.color[c];
         slots_[i].attachment = s.setupAttachment;
     }
+    atSetup_ = true;
 }
 
 void SkeletonPose::beginLayer() {
+    // The first layer of a frame lies over the setup pose, which the description holds already:
+    // most skeletons play one animation, and their frames then copy nothing.
+    baseIsSetup_ = atSetup_;
+    if (baseIsSetup_) return;
     // Same sizes: copying keeps the room, so a frame allocates nothing.
     baseBones_ = bones_;
     baseSlots_ = slots_;
@@ -68,24 +75,26 @@ void SkeletonPose::beginLayer() {
 
 void SkeletonPose::applyLayer(const SkeletonAnimationInfo& animation, float time, float weight) {
     if (weight <= 0) return;
+    atSetup_ = false;
     float v[4];
     for (const SkeletonBoneTimeline& timeline : animation.boneTimelines) {
         const size_t i = static_cast<size_t>(timeline.bone);
         const SkeletonBoneData& setup = data_->bones[i];
-        const Bone& base = baseBones_[i];
         Bone& bone = bones_[i];
         sampleKeys(timeline.keys, time, timeline.channel == kBoneRotate ? 1 : 2, v);
+        // The setup's values are the base's, exactly, when the layer began on the setup pose.
         switch (timeline.channel) {
         case kBoneRotate:
-            bone.rotation += mixValue(base.rotation, setup.rotation + v[0], weight);
+            bone.rotation +=
+                mixValue(baseIsSetup_ ? setup.rotation : baseBones_[i].rotation, setup.rotation + v[0], weight);
             break;
         case kBoneTranslate:
-            bone.x += mixValue(base.x, setup.x + v[0], weight);
-            bone.y += mixValue(base.y, setup.y + v[1], weight);
+            bone.x += mixValue(baseIsSetup_ ? setup.x : baseBones_[i].x, setup.x + v[0], weight);
+            bone.y += mixValue(baseIsSetup_ ? setup.y : baseBones_[i].y, setup.y + v[1], weight);
             break;
         case kBoneScale:
-            bone.scaleX += mixValue(base.scaleX, setup.scaleX * v[0], weight);
-            bone.scaleY += mixValue(base.scaleY, setup.scaleY * v[1], weight);
+            bone.scaleX += mixValue(baseIsSetup_ ? setup.scaleX : baseBones_[i].scaleX, setup.scaleX * v[0], weight);
+            bone.scaleY += mixValue(baseIsSetup_ ? setup.scaleY : baseBones_[i].scaleY, setup.scaleY * v[1], weight);
             break;
         }
     }
@@ -94,7 +103,8 @@ void SkeletonPose::applyLayer(const SkeletonAnimationInfo& animation, float time
         Slot& slot = slots_[i];
         if (!timeline.colors.empty()) {
             sampleKeys(timeline.colors, time, 4, v);
-            for (int c = 0; c < 4; ++c) slot.color[c] += mixValue(baseSlots_[i].color[c], v[c], weight);
+            const float* base = baseIsSetup_ ? data_->slots[i].color : baseSlots_[i].color;
+            for (int c = 0; c < 4; ++c) slot.color[c] += mixValue(base[c], v[c], weight);
         }
         // A picture cannot be half shown: any weight shows it, and the later layer wins.
         if (!timeline.attachments.empty()) slot.attachment = sampleAttachment(timeline.attachments, time);
@@ -104,9 +114,20 @@ void SkeletonPose::applyLayer(const SkeletonAnimationInfo& animation, float time
 void SkeletonPose::updateWorldTransforms() {
     for (size_t i = 0; i < bones_.size(); ++i) {
         Bone& bone = bones_[i];
-        const AffineTransform local = skeletonTransform(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
+        LocalCache& cache = locals_[i];
+        // Bit for bit, so that -0 and 0 (whose sines differ in sign) or NaNs never pass as the same.
+        const float values[5] = {bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY};
+        const bool sameLocal = cache.valid && std::memcmp(cache.values, values, sizeof values) == 0;
+        if (!sameLocal) {
+            cache.local = skeletonTransform(bone.x, bone.y, bone.rotation, bone.scaleX, bone.scaleY);
+            std::memcpy(cache.values, values, sizeof values);
+            cache.valid = true;
+        }
+        // Parents come before their children, so the parent's flag is this update's.
         const int parent = data_->bones[i].parent;
-        bone.world = parent < 0 ? local : bones_[static_cast<size_t>(parent)].world * local;
+        cache.moved = !sameLocal || (parent >= 0 && locals_[static_cast<size_t>(parent)].moved);
+        if (cache.moved)
+            bone.world = parent < 0 ? cache.local : bones_[static_cast<size_t>(parent)].world * cache.local;
     }
 }
 

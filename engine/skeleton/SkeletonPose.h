@@ -48,9 +48,22 @@ private:
     const SkeletonData* data_ = nullptr;
     std::vector<Bone> bones_, baseBones_;
     std::vector<Slot> slots_, baseSlots_;
+    bool atSetup_ = false;      // nothing was laid over the setup pose since it was set
+    bool baseIsSetup_ = false;  // the layer begun last lies over the setup pose (base lists unused)
     // Per slot, from slotStart_[slot]: the skin entry of each of its attachment names.
     std::vector<const SkeletonSkinEntry*> resolved_;
     std::vector<size_t> slotStart_;
+    // Per bone, what its world transform was last computed from. Most bones of a playing
+    // animation are keyed by none of its timelines or hold still between keys; such a bone
+    // under a parent that did not move keeps its world transform, which spares the sine,
+    // cosine and product of each.
+    struct LocalCache {
+        float values[5];  // x, y, rotation, scaleX, scaleY
+        AffineTransform local;
+        bool valid = false;
+        bool moved = true;  // its world transform changed in the last update
+    };
+    std::vector<LocalCache> locals_;
 };
 
 }  // namespace engine

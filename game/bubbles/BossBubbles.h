@@ -14,6 +14,7 @@ public:
     ~BossBubble() override;
     const char* typeName() const override { return "BossBubble"; }
     void update(float dt) override;
+    bool updatesEveryFrame() const override { return true; }
 
     void startThrowing();  // only while idle
     void stopThrowing();   // only while throwing

@@ -32,7 +32,7 @@ Bubble::~Bubble() {
 bool Bubble::init() {
     // The fields start from their initialisers; a bubble is initialised once, when made.
     if (!engine::Node::init()) return false;
-    if (carriesTopCreatures()) followTopCreatures();
+    if (updatesEveryFrame()) followTopCreatures();
     return true;
 }
 

@@ -219,13 +219,15 @@ protected:
     // none) on from..to with the loop flag.
     void buildLook(int entry, int from = -1, int to = -1, bool loop = false);
     void setViewRoot(engine::Node* node);
-    // Whether the kind can carry a fly, snow-monster or octopus skeleton, which the per-frame
-    // update keeps over it. A kind that never does is not scheduled at all: thousands of empty
-    // cells would otherwise each cost the scheduler an entry that does nothing.
-    virtual bool carriesTopCreatures() const { return true; }
+    // Whether the kind's own update has work every frame from the start. Other bubbles are
+    // scheduled only once they are given a fly, snow-monster or octopus skeleton to keep over
+    // them: a board of a hundred bubbles would otherwise cost the scheduler a hundred entries
+    // a frame that do nothing.
+    virtual bool updatesEveryFrame() const { return false; }
 
 private:
-    // Schedules the update that places the top-root skeletons, once in the bubble's life.
+    // Schedules the update (its own work and placing the top-root skeletons), once in the
+    // bubble's life.
     void followTopCreatures();
     bool followsTopCreatures_ = false;
     void applyZOrder();

@@ -15,6 +15,7 @@ public:
     const char* typeName() const override { return "CrackBubble"; }
     void refreshView() override;
     void update(float dt) override;
+    bool updatesEveryFrame() const override { return true; }
     // One touch: true when the bubble breaks (stage 2 or more); the stage then goes up by one.
     bool takeHit();
 

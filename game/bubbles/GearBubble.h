@@ -29,6 +29,7 @@ public:
     ~GearBubble() override;
     const char* typeName() const override { return "GearBubble"; }
     void update(float dt) override;
+    bool updatesEveryFrame() const override { return true; }
 
     // The floor under the gear, created once on the board node (on the gear itself without one).
     void attachUnderlay(engine::Node* boardNode);

@@ -41,10 +41,6 @@ public:
     void refreshView() override {}
     void refreshMarkOverlay() override {}
     int windAngle = -1;  // the angle of the fan blowing over the cell, -1 for none
-
-protected:
-    // Its look is never refreshed, so no creature ever sits on it.
-    bool carriesTopCreatures() const override { return false; }
 };
 
 GAME_PLAIN_BUBBLE(BubbleType2, BubbleKind::kStone, 2985)

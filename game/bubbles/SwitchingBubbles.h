@@ -15,6 +15,7 @@ public:
     const char* typeName() const override { return "BlackCloudBubble"; }
     void refreshMarkOverlay() override;
     void update(float dt) override;
+    bool updatesEveryFrame() const override { return true; }
     // Puts the cloud skeleton on a board layer, once; without a layer it sits on the bubble.
     void attachCloudSkeleton(engine::Node* layer);
     void toggle();

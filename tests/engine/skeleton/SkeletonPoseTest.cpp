@@ -82,6 +82,46 @@ TEST_F(SkeletonPoseTest, SteppedKeysHoldWhileOthersMoveInAStraightLine) {
     }
 }
 
+// Bones whose own values hold still keep their world transform from the frame before; frame by
+// frame, through holds, jumps, a switch of animation and a track laid over and cleared, every
+// bone must stand where its chain of local values puts it now.
+TEST_F(SkeletonPoseTest, EveryFrameTheWorldFollowsTheChainWhateverHeldStill) {
+    engine::SkeletonNode* node = skeleton(kArm);
+    const engine::SkeletonData& data = node->getSkeletonData();
+    struct Phase {
+        const char* label;
+        int track;
+        const char* animation;  // null: clears the track
+        long frames;
+    };
+    const Phase phases[] = {
+        {"slide: the root moves, holds on a stepped key, then jumps", 0, "slide", 100},
+        {"wave: the root is back at setup, the shoulder turns", 0, "wave", 70},
+        {"lift laid over the wave", 1, "lift", 20},
+        {"lift cleared", 1, nullptr, 20},
+    };
+    for (const Phase& phase : phases) {
+        if (phase.animation) node->setAnimation(phase.track, phase.animation, false);
+        else node->clearTrack(phase.track);
+        for (long f = 0; f < phase.frames; ++f) {
+            stepFrames(1);
+            const std::vector<engine::SkeletonPose::Bone>& bones = node->getPose().bones();
+            std::vector<engine::AffineTransform> expected(bones.size());
+            for (size_t i = 0; i < bones.size(); ++i) {
+                const engine::SkeletonPose::Bone& b = bones[i];
+                const engine::AffineTransform local =
+                    engine::skeletonTransform(b.x, b.y, b.rotation, b.scaleX, b.scaleY);
+                const int parent = data.bones[i].parent;
+                expected[i] = parent < 0 ? local : expected[static_cast<size_t>(parent)] * local;
+                const engine::AffineTransform& w = b.world;
+                const engine::AffineTransform& e = expected[i];
+                ASSERT_TRUE(w.a == e.a && w.b == e.b && w.c == e.c && w.d == e.d && w.tx == e.tx && w.ty == e.ty)
+                    << phase.label << ", frame " << f << ", bone " << data.bones[i].name;
+            }
+        }
+    }
+}
+
 TEST_F(SkeletonPoseTest, AHigherTrackOverridesOnlyWhatItKeys) {
     engine::SkeletonNode* node = skeleton(kArm);
     node->setAnimation(0, "slide", true);
@@ -94,6 +134,23 @@ TEST_F(SkeletonPoseTest, AHigherTrackOverridesOnlyWhatItKeys) {
     node->clearTrack(1);
     stepFrames(1);
     EXPECT_NEAR(node->getPose().bones()[0].y, 0, 1e-3);
+}
+
+TEST_F(SkeletonPoseTest, AHigherTrackSetsTheColorsItKeysOverTheLowerOnes) {
+    engine::SkeletonNode* node = skeleton(R"({
+      "bones": [{"name": "root"}],
+      "slots": [{"name": "lid", "bone": "root", "color": "#FFFFFFFF"}],
+      "animations": [
+        {"name": "dim", "duration": 1, "slots": {"lid": {"color": [[0, "#80808080"]]}}},
+        {"name": "red", "duration": 1, "slots": {"lid": {"color": [[0, "#FF000040"]]}}}
+      ]
+    })");
+    node->setAnimation(0, "dim", true);
+    node->setAnimation(1, "red", true);
+    stepFrames(3);
+    const float* color = node->getPose().slots()[0].color;
+    const float expected[4] = {1, 0, 0, 64 / 255.0f};
+    for (int c = 0; c < 4; ++c) EXPECT_NEAR(color[c], expected[c], 1e-3) << "channel " << c;
 }
 
 TEST_F(SkeletonPoseTest, ANewAnimationFadesInOverItsMixTime) {

@@ -29,9 +29,11 @@ class FixedBubbleContext : public game::BubbleContext {
 public:
     int levelPlays() const override { return plays; }
     bool isBlueBallArmed() const override { return blueBall; }
+    engine::Node* overlayLayer() const override { return overlay; }
 
     int plays = 0;
     bool blueBall = false;
+    engine::Node* overlay = nullptr;
 };
 
 class BubbleTest : public test_support::EngineTest {

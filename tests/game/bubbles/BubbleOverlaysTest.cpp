@@ -9,10 +9,14 @@
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
 #include "game/base/LayoutNames.h"
+#include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/BubbleLooks.h"
 #include "game/bubbles/ColorBubble.h"
+#include "game/bubbles/CrackBubble.h"
+#include "game/bubbles/GearBubble.h"
 #include "game/bubbles/PlainBubbles.h"
+#include "game/bubbles/SwitchingBubbles.h"
 #include "game/merge/MergeFeature.h"
 #include "tests/game/bubbles/BubbleFixture.h"
 
@@ -443,6 +447,51 @@ TEST_F(BubbleOverlaysTest, ACreatureGivenToAnEmptyCellStillFollowsIt) {
     EXPECT_EQ(cell->flySkeleton->getPosition(), engine::Vec2(150, 250));
     cell->removeFromParent();
     game::Bubble::nodeTopRoot = nullptr;
+}
+
+// Plain bubbles take no per-frame update until a creature sits on them; the kinds whose parts
+// live on a board layer have one from the start and keep those parts under the bubble.
+TEST_F(BubbleOverlaysTest, PartsOnBoardLayersFollowTheirBubble) {
+    engine::RefPtr<engine::Node> layer(engine::Node::create());
+    scene()->addChild(layer.get());
+    board.overlay = layer.get();
+    game::Bubble::nodeBottomRoot = layer.get();
+    struct Case {
+        const char* kind;
+        std::function<game::Bubble*()> make;
+        std::function<engine::Node*(game::Bubble*)> part;
+    };
+    const Case cases[] = {
+        {"gear",
+         [&] {
+             auto* gear = placed(game::GearBubble::create(1));
+             gear->attachUnderlay(layer.get());
+             return gear;
+         },
+         [](game::Bubble* b) { return static_cast<game::GearBubble*>(b)->underlayNode.get(); }},
+        {"boss", [&] { return placed(game::BossBubble::create()); },
+         [](game::Bubble* b) { return static_cast<game::BossBubble*>(b)->bottomNode.get(); }},
+        {"crack", [&] { return placed(game::CrackBubble::create(0, 0)); },
+         [](game::Bubble* b) { return static_cast<game::CrackBubble*>(b)->crackOverlay.get(); }},
+        {"cloud",
+         [&] {
+             auto* cloud = placed(game::BlackCloudBubble::create(72));
+             cloud->attachCloudSkeleton(layer.get());
+             return cloud;
+         },
+         [](game::Bubble* b) { return static_cast<game::BlackCloudBubble*>(b)->cloudSkeleton.get(); }},
+    };
+    for (const Case& c : cases) {
+        game::Bubble* b = c.make();
+        engine::Node* part = c.part(b);
+        ASSERT_TRUE(part) << c.kind;
+        ASSERT_EQ(part->getParent(), layer.get()) << c.kind;
+        b->setPosition(70, 130);
+        step(1.0 / 60);
+        EXPECT_EQ(part->getPosition(), engine::Vec2(70, 130)) << c.kind;
+        b->removeFromParent();
+    }
+    game::Bubble::nodeBottomRoot = nullptr;
 }
 
 TEST_F(BubbleOverlaysTest, FireBallUnderShellShowsOnlyTheShell) {
