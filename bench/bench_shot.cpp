@@ -153,6 +153,17 @@ void BM_ShotResolutionRows(benchmark::State& state) {
 BENCHMARK(BM_ShotResolutionRows)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Arg(192)
     ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
+// The two timed parts of the survey benchmark, kept out of line so a profiler can collect
+// exactly them.
+[[gnu::noinline]] int matchShot(game::ShotCycle& cycle, GridIndex target) {
+    return cycle.matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
+}
+[[gnu::noinline]] int surveyHolds(game::ShotCycle& cycle) {
+    const int freed = cycle.hold.markHeldBubbles();
+    cycle.hold.surveyBoard();
+    return freed;
+}
+
 // The match and the hold survey alone on the full board, without the removal and its effects:
 // the color fill from the landed shot, then, once the group is taken off (not timed), the
 // hold marks and the board survey. `loose` counts what the hold marks found hanging free.
@@ -172,7 +183,7 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
         layer.clearAllMarks();
 
         const Clock::time_point matchStart = Clock::now();
-        const int group = cycle.matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
+        const int group = matchShot(cycle, target);
         const Clock::duration matchTime = Clock::now() - matchStart;
 
         for (int r = 0; r < layer.rows; ++r)
@@ -180,8 +191,7 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
                 if (const game::Bubble* b = layer.bubbleAt({c, r}); b && b->markDistance >= 0) layer.placeEmptyBubble({c, r}, true);
 
         const Clock::time_point surveyStart = Clock::now();
-        const int freed = cycle.hold.markHeldBubbles();
-        cycle.hold.surveyBoard();
+        const int freed = surveyHolds(cycle);
         const Clock::duration surveyTime = Clock::now() - surveyStart;
 
         state.SetIterationTime(std::chrono::duration<double>(matchTime + surveyTime).count());

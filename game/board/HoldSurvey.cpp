@@ -226,21 +226,31 @@ void HoldSurvey::checkDrops() {
             falling.emplace_back(b);
         }
     // The loose bubbles really leave: nothing else would take a drop mark off the board.
+    // The target counter is told once for the whole drop: only the count at its end is ever
+    // drawn, and every fall lowers it (clamped at 0), so one change by the sum ends the same
+    // as one per bubble without laying the counter's text out a hundred times.
+    int targetDrops = 0;
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get());
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops);
+    if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);
 }
 
 void HoldSurvey::dropBubble(Bubble* b) {
+    int targetDrops = 0;
+    dropBubble(b, targetDrops);
+    if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
+}
+
+void HoldSurvey::dropBubble(Bubble* b, int& targetDrops) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
     const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
     ++cycle_.state.removedCount;
-    if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble())
-        cycle_.specials().addTargetCount(-1);
+    if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble()) ++targetDrops;
     if (LevelDataStore::mode == BoardMode::kVillain && cell == layer_.villainCell) {
         cycle_.specials().hitVillain(0.0f, 2);
         layer_.villainCell = GridIndex::none();

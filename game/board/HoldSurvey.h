@@ -56,6 +56,9 @@ private:
     // markHeldBubbles up to the spread: the hold states before the rotating board's reach.
     void writeHoldStates();
     int neighbours(GridIndex cell, Neighbours& out) const;
+    // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of
+    // taking it.
+    void dropBubble(Bubble* b, int& targetDrops);
     // Both on the cell table markHeldBubbles has read.
     bool holdsThroughNeighbour(int cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
     void spreadHold(int cell);

@@ -2,9 +2,12 @@
 // the board, scored as dropped), and the board survey's level target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "game/board/HoldSurvey.h"
+#include "game/board/movers/MoverHooks.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CountingBubbles.h"
@@ -66,6 +69,51 @@ TEST_F(ShotCycleTest, DropsScoreWithTheComboOutsideKeywordLevels) {
     const int before = game::ScoreProgressBar::score;
     cycle_->hold.checkDrops();
     EXPECT_EQ(game::ScoreProgressBar::score - before, 3 * (30 + 40 * 2));
+}
+
+// The board's rules with every change of the target counter written down.
+class CountingHooks : public game::MoverHooks {
+public:
+    using MoverHooks::MoverHooks;
+    void addTargetCount(int delta) override {
+        changes.push_back(delta);
+        MoverHooks::addTargetCount(delta);
+    }
+    std::vector<int> changes;
+};
+
+TEST_F(ShotCycleTest, ADropLowersTheTargetCounterOnceByEveryColorBubbleThatFell) {
+    struct DropCase {
+        const char* name;
+        std::vector<std::string> board;
+        std::vector<int> changes;
+    };
+    const DropCase cases[] = {
+        {"nothing loose", {"RRRRRRRR", "RRRRRRR"}, {}},
+        {"one loose bubble", {"RRRRRRRR", ".......", "...G...."}, {-1}},
+        {"a loose block of eleven", {"RRRRRRRR", ".......", "YYYYYYYY", "GGG...."}, {-11}},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(c.board), nullptr);
+        auto hooks = std::make_unique<CountingHooks>(*layer_);
+        CountingHooks* counting = hooks.get();
+        cycle_->setSpecials(std::move(hooks));
+        layer_->screen().setTargetCount(20);
+        cycle_->hold.checkDrops();
+        EXPECT_EQ(counting->changes, c.changes);
+        int dropped = 0;
+        for (const int change : c.changes) dropped -= change;
+        EXPECT_EQ(layer_->screen().targetCount(), std::max(0, 20 - dropped));
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, TheTargetCounterStopsAtZeroWhenMoreFallThanItShows) {
+    ASSERT_NE(openBoard({"RRRRRRRR", ".......", "YYYYYYYY", "GGG...."}), nullptr);
+    layer_->screen().setTargetCount(4);
+    cycle_->hold.checkDrops();
+    EXPECT_EQ(layer_->screen().targetCount(), 0);
 }
 
 TEST_F(ShotCycleTest, GearsAndBeesDoNotHangOrFallByThemselves) {
