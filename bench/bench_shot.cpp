@@ -5,8 +5,11 @@
 // whole generated level played by the test bot headless, game time included.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bench/BenchWorld.h"
 #include "dev/bot/BoardBot.h"
@@ -153,6 +156,17 @@ void BM_ShotResolutionRows(benchmark::State& state) {
 BENCHMARK(BM_ShotResolutionRows)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Arg(192)
     ->Iterations(200)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
+// The two timed parts of the survey benchmark, kept out of line so a profiler can collect
+// exactly them.
+[[gnu::noinline]] int matchShot(game::ShotCycle& cycle, GridIndex target) {
+    return cycle.matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
+}
+[[gnu::noinline]] int surveyHolds(game::ShotCycle& cycle) {
+    const int freed = cycle.hold.markHeldBubbles();
+    cycle.hold.surveyBoard();
+    return freed;
+}
+
 // The match and the hold survey alone on the full board, without the removal and its effects:
 // the color fill from the landed shot, then, once the group is taken off (not timed), the
 // hold marks and the board survey. `loose` counts what the hold marks found hanging free.
@@ -172,7 +186,7 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
         layer.clearAllMarks();
 
         const Clock::time_point matchStart = Clock::now();
-        const int group = cycle.matcher.markGroupByColor(target, BubbleColors::Red, 3, 0, false);
+        const int group = matchShot(cycle, target);
         const Clock::duration matchTime = Clock::now() - matchStart;
 
         for (int r = 0; r < layer.rows; ++r)
@@ -180,8 +194,7 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
                 if (const game::Bubble* b = layer.bubbleAt({c, r}); b && b->markDistance >= 0) layer.placeEmptyBubble({c, r}, true);
 
         const Clock::time_point surveyStart = Clock::now();
-        const int freed = cycle.hold.markHeldBubbles();
-        cycle.hold.surveyBoard();
+        const int freed = surveyHolds(cycle);
         const Clock::duration surveyTime = Clock::now() - surveyStart;
 
         state.SetIterationTime(std::chrono::duration<double>(matchTime + surveyTime).count());
@@ -194,6 +207,83 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
 }
 // A fixed count: the untimed painting is a hundred times the timed part.
 BENCHMARK(BM_MatchAndHoldSurveyOnFullBoard)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The least the match and the survey could cost on the same board: a flood fill of the
+// shot's color over a flat array of colors with neighbour indices worked out beforehand, then a
+// search from the top row marking everything held, both with kept buffers. The survey's time
+// reads as a multiple of this one in the same run.
+void BM_ReferenceSurveyOnFullBoard(benchmark::State& state) {
+    FullBoard board(kFullRows);
+    if (!board.layer || !board.cycle) {
+        state.SkipWithError("no board");
+        return;
+    }
+    LayerBoardPlay& layer = *board.layer;
+    game::ColorBubble* shot = board.prepare();
+    layer.placeBubble(board.target(), shot, true);
+    const int rows = layer.rows, cols = layer.cols;
+    const auto cellCount = static_cast<size_t>(rows) * static_cast<size_t>(cols);
+    constexpr int kNoBubble = -1;
+    std::vector<int> colors(cellCount, kNoBubble);
+    std::vector<std::array<int32_t, 6>> around(cellCount);
+    std::vector<uint8_t> aroundCount(cellCount, 0);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const auto i = static_cast<size_t>(r * cols + c);
+            if (const game::Bubble* b = layer.bubbleAt({c, r}); b && !b->isEmpty()) colors[i] = static_cast<int>(b->color());
+            std::array<GridIndex, 6> cells;
+            const int n = layer.geometry.neighbourCells({c, r}, cells);
+            for (int k = 0; k < n; ++k)
+                around[i][static_cast<size_t>(k)] = cells[static_cast<size_t>(k)].row * cols + cells[static_cast<size_t>(k)].col;
+            aroundCount[i] = static_cast<uint8_t>(n);
+        }
+    const int start = board.target().row * cols + board.target().col;
+    const int red = static_cast<int>(BubbleColors::Red);
+    const int startLine = layer.geometry.startLine;
+    std::vector<uint8_t> inGroup(cellCount), held(cellCount);
+    std::vector<int32_t> queue;
+    queue.reserve(cellCount);
+    // Breadth first from what the queue holds, marking in `marks` the cells `joins` accepts.
+    auto spread = [&](std::vector<uint8_t>& marks, auto joins) {
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const auto cell = static_cast<size_t>(queue[head]);
+            for (uint8_t k = 0; k < aroundCount[cell]; ++k) {
+                const auto n = static_cast<size_t>(around[cell][k]);
+                if (!marks[n] && joins(n)) {
+                    marks[n] = 1;
+                    queue.push_back(static_cast<int32_t>(n));
+                }
+            }
+        }
+    };
+    long removed = 0, loose = 0;
+    for (auto _ : state) {
+        std::fill(inGroup.begin(), inGroup.end(), 0);
+        queue.clear();
+        queue.push_back(start);
+        inGroup[static_cast<size_t>(start)] = 1;
+        spread(inGroup, [&](size_t n) { return colors[n] == red; });
+        const size_t group = queue.size();
+        std::fill(held.begin(), held.end(), 0);
+        queue.clear();
+        for (int c = 0; c < layer.geometry.rowWidth(startLine); ++c) {
+            const auto i = static_cast<size_t>(startLine * cols + c);
+            if (colors[i] != kNoBubble && !inGroup[i]) {
+                held[i] = 1;
+                queue.push_back(static_cast<int32_t>(i));
+            }
+        }
+        spread(held, [&](size_t n) { return !inGroup[n] && colors[n] != kNoBubble; });
+        size_t occupied = 0;
+        for (size_t i = 0; i < cellCount; ++i) occupied += colors[i] != kNoBubble && !inGroup[i];
+        benchmark::DoNotOptimize(held.data());
+        removed += static_cast<long>(group);
+        loose += static_cast<long>(occupied - queue.size());
+    }
+    state.counters["removed"] = benchmark::Counter(static_cast<double>(removed), benchmark::Counter::kAvgIterations);
+    state.counters["loose"] = benchmark::Counter(static_cast<double>(loose), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ReferenceSurveyOnFullBoard)->Unit(benchmark::kMicrosecond);
 
 void BM_BotPlaysLevel(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));

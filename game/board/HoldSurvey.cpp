@@ -64,12 +64,14 @@ int HoldSurvey::markHeldBubbles() {
     int loose = 0;
     for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
-            Bubble* b = cells_.at(cells_.index({c, r}));
-            if (!b || b->isEmpty()) continue;
+            const auto i = static_cast<size_t>(cells_.index({c, r}));
+            if (!(traits_[i] & kStanding)) continue;
             if (rotating && layer_.bubbleDiameter > 0 &&
-                layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach)
-                b->holdState = kLoose;
-            if (b->holdState == kLoose) ++loose;
+                layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach) {
+                cells_.at(static_cast<int>(i))->holdState = kLoose;
+                holds_[i] = kLoose;
+            }
+            if (holds_[i] == kLoose) ++loose;
         }
     return loose;
 }
@@ -78,6 +80,9 @@ void HoldSurvey::writeHoldStates() {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
     cells_.read(layer_);
+    const size_t size = cells_.size();
+    holds_.assign(size, kLoose);
+    traits_.assign(size, 0);
     gearsOnBoard_ = false;
     // Every stored row: the rows below the live ones hold only empty cells and path pieces,
     // and a stale hold state there must not make a path piece drop.
@@ -85,35 +90,41 @@ void HoldSurvey::writeHoldStates() {
         for (int c = 0; c < cols; ++c) {
             const GridIndex cell{c, r};
             const int i = cells_.index(cell);
-            Bubble* b = cells_.at(i);
+            const auto slot = static_cast<size_t>(i);
+            const Bubble* b = cells_.at(i);
             if (!b) continue;
+            int8_t& hold = holds_[slot];
             if (b->isEmpty()) {
-                b->holdState = kLoose;
+                traits_[slot] = kEmptyCell;
+                hold = kLoose;
                 continue;
             }
-            if (b->type == BubbleKind::kGear) gearsOnBoard_ = true;
+            traits_[slot] = kStanding;
+            if (b->type == BubbleKind::kGear) {
+                traits_[slot] |= kGearCell;
+                gearsOnBoard_ = true;
+            }
             if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
-                b->holdState = kHeld;
+                hold = kHeld;
                 continue;
             }
             if (b->chained) {
-                b->holdState = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; })
-                                   ? kHeld : kLoose;
+                hold = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; }) ? kHeld : kLoose;
                 continue;
             }
             switch (b->type) {
                 case BubbleKind::kLoop27:
-                    b->holdState = holdsThroughNeighbour(
-                                       i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
-                                       ? kHeld
-                                       : kLoose;
+                    hold = holdsThroughNeighbour(
+                               i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
+                               ? kHeld
+                               : kLoose;
                     break;
                 case BubbleKind::kGear: {
                     const bool held = b->markDistance == -1.0f &&
                                       holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) {
                                           return n->countsAsBubble() && n->type != BubbleKind::kGear;
                                       });
-                    b->holdState = held ? kHeld : kLoose;
+                    hold = held ? kHeld : kLoose;
                     break;
                 }
                 // The anchors hold by themselves.
@@ -121,30 +132,34 @@ void HoldSurvey::writeHoldStates() {
                 case BubbleKind::kBoss:
                 case BubbleKind::kHidden:
                 case BubbleKind::kSkull:
-                case BubbleKind::kVillain: b->holdState = kHeld; break;
+                case BubbleKind::kVillain: hold = kHeld; break;
                 case BubbleKind::kVolcano:
-                    b->holdState = kHeld;
+                    hold = kHeld;
+                    // The feet lie a row below, which this walk has passed already.
                     if (isWideVolcano(b))
                         for (const GridIndex& below : cellsBelow(cell))
-                            if (Bubble* foot = layer_.isValidCell(below) ? layer_.bubbleAt(below) : nullptr) foot->holdState = kHeld;
+                            if (layer_.isValidCell(below) && layer_.bubbleAt(below))
+                                holds_[static_cast<size_t>(cells_.index(below))] = kHeld;
                     break;
-                default: b->holdState = kLoose; break;
+                default: hold = kLoose; break;
             }
         }
     // A cell a spread has gone through already has no loose neighbour left, so spreading
     // from it again would change nothing.
-    spreadFrom_.assign(cells_.size(), 0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const int i = cells_.index({c, r});
-            if (spreadFrom_[static_cast<size_t>(i)]) continue;
-            if (const Bubble* b = cells_.at(i); b && b->holdState == kHeld) spreadHold(i);
-        }
+    spreadFrom_.assign(size, 0);
+    for (int i = 0; i < static_cast<int>(size); ++i)
+        if (!spreadFrom_[static_cast<size_t>(i)] && traits_[static_cast<size_t>(i)] && holds_[static_cast<size_t>(i)] == kHeld)
+            spreadHold(i);
+    // The bubbles learn their states once, after the spreads.
+    for (size_t i = 0; i < size; ++i)
+        if (Bubble* b = cells_.at(static_cast<int>(i))) b->holdState = holds_[i];
 }
 
 void HoldSurvey::spreadHold(int start) {
     // The spread is depth first from the start: an empty cell is held only when a gear beside
     // it is held already when it is reached, so the visiting order is part of the result.
+    // It reads and writes the pass's own per-cell bytes, not the bubbles, whose fields lie
+    // in cache lines of their own all over the heap.
     std::vector<int32_t>& open = openCells_;
     open.clear();
     open.push_back(start);
@@ -153,24 +168,23 @@ void HoldSurvey::spreadHold(int start) {
         const int cell = open.back();
         open.pop_back();
         for (const int32_t n : cells_.neighbours(cell)) {
-            Bubble* b = cells_.at(n);
-            if (!b || b->holdState != kLoose) continue;
-            if (!b->isEmpty()) {
-                b->holdState = kHeld;
-                spreadFrom_[static_cast<size_t>(n)] = 1;
+            const auto slot = static_cast<size_t>(n);
+            const uint8_t traits = traits_[slot];
+            if (!traits || holds_[slot] != kLoose) continue;
+            if (traits & kStanding) {
+                holds_[slot] = kHeld;
+                spreadFrom_[slot] = 1;
                 open.push_back(n);
                 continue;
             }
-            b->holdState = kReached;
+            holds_[slot] = kReached;
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
             if (!gearsOnBoard_) continue;
-            for (const int32_t m : cells_.neighbours(n)) {
-                const Bubble* g = cells_.at(m);
-                if (g && g->type == BubbleKind::kGear && g->holdState == kHeld) {
-                    b->holdState = kHeld;
+            for (const int32_t m : cells_.neighbours(n))
+                if ((traits_[static_cast<size_t>(m)] & kGearCell) && holds_[static_cast<size_t>(m)] == kHeld) {
+                    holds_[slot] = kHeld;
                     break;
                 }
-            }
         }
     }
 }
@@ -226,21 +240,31 @@ void HoldSurvey::checkDrops() {
             falling.emplace_back(b);
         }
     // The loose bubbles really leave: nothing else would take a drop mark off the board.
+    // The target counter is told once for the whole drop: only the count at its end is ever
+    // drawn, and every fall lowers it (clamped at 0), so one change by the sum ends the same
+    // as one per bubble without laying the counter's text out a hundred times.
+    int targetDrops = 0;
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get());
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops);
+    if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);
 }
 
 void HoldSurvey::dropBubble(Bubble* b) {
+    int targetDrops = 0;
+    dropBubble(b, targetDrops);
+    if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
+}
+
+void HoldSurvey::dropBubble(Bubble* b, int& targetDrops) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
     const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
     ++cycle_.state.removedCount;
-    if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble())
-        cycle_.specials().addTargetCount(-1);
+    if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble()) ++targetDrops;
     if (LevelDataStore::mode == BoardMode::kVillain && cell == layer_.villainCell) {
         cycle_.specials().hitVillain(0.0f, 2);
         layer_.villainCell = GridIndex::none();

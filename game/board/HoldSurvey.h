@@ -56,6 +56,9 @@ private:
     // markHeldBubbles up to the spread: the hold states before the rotating board's reach.
     void writeHoldStates();
     int neighbours(GridIndex cell, Neighbours& out) const;
+    // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of
+    // taking it.
+    void dropBubble(Bubble* b, int& targetDrops);
     // Both on the cell table markHeldBubbles has read.
     bool holdsThroughNeighbour(int cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
     void spreadHold(int cell);
@@ -66,8 +69,14 @@ private:
     // Work buffers kept between passes, so that a pass allocates nothing once they have grown.
     CellTable cells_;
     std::vector<int32_t> openCells_;
-    // Per cell of the hold pass: whether a spread has gone through it.
+    // Per cell of the hold pass: whether a spread has gone through it, the hold state, and
+    // what the spread asks of the cell's bubble (no bits: no bubble).
+    static constexpr uint8_t kStanding = 1;   // a bubble that is not an empty cell
+    static constexpr uint8_t kEmptyCell = 2;
+    static constexpr uint8_t kGearCell = 4;
     std::vector<uint8_t> spreadFrom_;
+    std::vector<int8_t> holds_;
+    std::vector<uint8_t> traits_;
     // Whether the hold pass met a gear: without one no empty cell is held by a gear.
     bool gearsOnBoard_ = false;
     std::vector<GridIndex> pathOpen_;

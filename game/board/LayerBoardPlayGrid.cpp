@@ -24,8 +24,15 @@ bool isColorIndex(BubbleColors c) { return toInt(c) >= 1 && toInt(c) <= 8; }
 class ColorsSeen {
 public:
     void add(const Bubble& b) {
-        addColor(b.color());
-        if (b.type == BubbleKind::kColor) addColor(b.storedSecondColor());
+        if (b.type != BubbleKind::kColor) {
+            addColor(b.color());
+            return;
+        }
+        // Every bubble of the color kind is a ColorBubble: its colors are read without a
+        // virtual call, the survey asking them of every cell after every shot.
+        const auto& bubble = static_cast<const ColorBubble&>(b);
+        if (bubble.showsStoredColor()) addColor(bubble.storedColor());
+        addColor(bubble.storedSecondColor());
     }
     // Leaves `colors` as it is when it holds these colors already: a survey after a shot
     // mostly finds the colors it found before.

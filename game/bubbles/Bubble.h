@@ -85,9 +85,12 @@ public:
     // Inline for the color kind, which the board's walks ask the most.
     BubbleColors color() const {
         if (type != BubbleKind::kColor) return colorOfOtherKind();
-        if (colorHiddenByChain() || helmetClosed() || ropeStage == 2 || coverState == 2 || vineCoverState == 2)
-            return BubbleColors::None;
-        return storedColor();
+        return showsStoredColor() ? storedColor() : BubbleColors::None;
+    }
+    // Whether a color bubble shows its stored color: a hiding chain, a closed helmet, a rope,
+    // a cover or a vine shows none.
+    bool showsStoredColor() const {
+        return !(colorHiddenByChain() || helmetClosed() || ropeStage == 2 || coverState == 2 || vineCoverState == 2);
     }
     bool isActiveColorBubble() const { return type == BubbleKind::kColor && dimState != 2; }
     bool hasGem() const { return type == BubbleKind::kColor && hasTop(BubbleTopKind::Gem); }

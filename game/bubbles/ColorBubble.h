@@ -21,8 +21,9 @@ public:
     const char* typeName() const override { return "ColorBubble"; }
     void refreshView() override;
 
-    BubbleColors storedColor() const override { return color_; }
-    BubbleColors storedSecondColor() const override { return color2; }
+    // Final, so that a walk that knows it holds a color bubble reads them in line.
+    BubbleColors storedColor() const final { return color_; }
+    BubbleColors storedSecondColor() const final { return color2; }
     engine::Node* colorSpriteNode() const override { return colorSprite; }
     ColorBubble* asColorBubble() override { return this; }
 

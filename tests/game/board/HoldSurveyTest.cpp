@@ -2,9 +2,12 @@
 // the board, scored as dropped), and the board survey's level target.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 
 #include "game/board/HoldSurvey.h"
+#include "game/board/movers/MoverHooks.h"
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CountingBubbles.h"
@@ -66,6 +69,51 @@ TEST_F(ShotCycleTest, DropsScoreWithTheComboOutsideKeywordLevels) {
     const int before = game::ScoreProgressBar::score;
     cycle_->hold.checkDrops();
     EXPECT_EQ(game::ScoreProgressBar::score - before, 3 * (30 + 40 * 2));
+}
+
+// The board's rules with every change of the target counter written down.
+class CountingHooks : public game::MoverHooks {
+public:
+    using MoverHooks::MoverHooks;
+    void addTargetCount(int delta) override {
+        changes.push_back(delta);
+        MoverHooks::addTargetCount(delta);
+    }
+    std::vector<int> changes;
+};
+
+TEST_F(ShotCycleTest, ADropLowersTheTargetCounterOnceByEveryColorBubbleThatFell) {
+    struct DropCase {
+        const char* name;
+        std::vector<std::string> board;
+        std::vector<int> changes;
+    };
+    const DropCase cases[] = {
+        {"nothing loose", {"RRRRRRRR", "RRRRRRR"}, {}},
+        {"one loose bubble", {"RRRRRRRR", ".......", "...G...."}, {-1}},
+        {"a loose block of eleven", {"RRRRRRRR", ".......", "YYYYYYYY", "GGG...."}, {-11}},
+    };
+    for (const DropCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(c.board), nullptr);
+        auto hooks = std::make_unique<CountingHooks>(*layer_);
+        CountingHooks* counting = hooks.get();
+        cycle_->setSpecials(std::move(hooks));
+        layer_->screen().setTargetCount(20);
+        cycle_->hold.checkDrops();
+        EXPECT_EQ(counting->changes, c.changes);
+        int dropped = 0;
+        for (const int change : c.changes) dropped -= change;
+        EXPECT_EQ(layer_->screen().targetCount(), std::max(0, 20 - dropped));
+        layer_->removeFromParent();
+    }
+}
+
+TEST_F(ShotCycleTest, TheTargetCounterStopsAtZeroWhenMoreFallThanItShows) {
+    ASSERT_NE(openBoard({"RRRRRRRR", ".......", "YYYYYYYY", "GGG...."}), nullptr);
+    layer_->screen().setTargetCount(4);
+    cycle_->hold.checkDrops();
+    EXPECT_EQ(layer_->screen().targetCount(), 0);
 }
 
 TEST_F(ShotCycleTest, GearsAndBeesDoNotHangOrFallByThemselves) {
@@ -196,6 +244,62 @@ TEST_F(ShotCycleTest, HoldsComeFromTheTopNetsAndAnchorsAlsoAfterTheBoardChanges)
     EXPECT_EQ(cycle_->hold.markHeldBubbles(), 2);
     EXPECT_EQ(at(0, 0)->holdState, game::HoldSurvey::kLoose);
     EXPECT_EQ(at(0, 1)->holdState, game::HoldSurvey::kHeld);
+}
+
+// Every stored cell's hold state after the hold marks, row by row: H held, L loose for
+// bubbles; h held, r reached, l loose for empty cells; - for a cell without a bubble.
+struct HoldMapCase {
+    const char* name;
+    std::vector<std::string> board;
+    std::vector<std::pair<GridIndex, int>> specials;  // kinds put over the painted board
+    int startLine;
+    int loose;
+    std::vector<std::string> states;
+};
+
+TEST_F(ShotCycleTest, HoldStatesOfEveryCellOnHandBuiltBoards) {
+    using game::BubbleKind::kGear;
+    using game::BubbleKind::kLoop27;
+    using game::BubbleKind::kSkull;
+    const HoldMapCase cases[] = {
+        {"an empty board", {}, {}, 0, 0, {}},
+        {"the top row alone", {"RYGBPRYG"}, {}, 0, 0, {"HHHHHHHH", "rrrrrrrl"}},
+        {"columns down both walls", {"R......R", "R.....R", "R......R", "R.....R", "Y......Y"}, {}, 0, 0,
+         {"HrllllrH", "HrlllrHl", "HrllllrH", "HrlllrHl", "HrllllrH", "rlllllrl"}},
+        {"nothing touches the top", {"........", ".......", "RRRRRRRR", "GGGGGGG"}, {}, 0, 15,
+         {"llllllll", "llllllll", "LLLLLLLL", "LLLLLLLl"}},
+        {"the live board starts a row lower", {"RRRRRRRR", "GGGGGGG", "BB......"}, {}, 1, 8,
+         {"LLLLLLLL", "HHHHHHHl", "HHrrrrrr", "rrllllll"}},
+        {"a gear holds an empty cell beside it", {"...R....", "...R...", "........", "..Y...."}, {{{4, 2}, kGear}}, 0, 0,
+         {"llrHrrll", "llrHhrll", "llrhHhrl", "lrHhhrll", "llrrrrll"}},
+        {"a lone gear and an anchor", {"R.......", ".......", "..X.....", ".......", "......X."},
+         {{{2, 2}, kGear}, {{6, 4}, kSkull}}, 0, 1,
+         {"Hrllllll", "rlllllll", "llLlllll", "lllllrrl", "lllllrHr", "lllllrrl"}},
+        {"rings hold only through other kinds", {"R.......", "X......", "XY......"}, {{{0, 1}, kLoop27}, {{0, 2}, kLoop27}},
+         0, 0, {"Hrllllll", "Hrllllll", "HHrlllll", "rrllllll"}},
+    };
+    for (const HoldMapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(c.board), nullptr);
+        for (const auto& [cell, kind] : c.specials) put(cell, game::createBubbleOfKind(kind));
+        layer_->geometry.startLine = c.startLine;
+        EXPECT_EQ(cycle_->hold.markHeldBubbles(), c.loose);
+        std::vector<std::string> states;
+        for (int r = 0; r < layer_->rows; ++r) {
+            std::string row;
+            for (int col = 0; col < layer_->cols; ++col) {
+                const game::Bubble* b = layer_->bubbleAt({col, r});
+                const char* letters = b && b->isEmpty() ? "lrh" : "LRH";
+                row += !b ? '-' : letters[std::clamp(b->holdState, -1, 1) + 1];
+            }
+            states.push_back(row);
+        }
+        // Below the rows given nothing is held or reached.
+        std::vector<std::string> expected = c.states;
+        expected.resize(static_cast<size_t>(layer_->rows), std::string(static_cast<size_t>(layer_->cols), 'l'));
+        EXPECT_EQ(states, expected);
+        layer_->removeFromParent();
+    }
 }
 
 }  // namespace
