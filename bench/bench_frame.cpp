@@ -9,6 +9,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Texture.h"
@@ -129,6 +130,39 @@ void BM_FrameMovingSprites(benchmark::State& state) {
     stopDrawing();
 }
 BENCHMARK(BM_FrameMovingSprites)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The floor under BM_FrameMovingSprites: the same arithmetic per sprite on plain arrays, with
+// no scene, actions or draw list. Each sprite advances, builds its affine about a centred
+// anchor, transforms its four corners and writes four vertices; read the engine's figure as a
+// ratio to this one, taken in the same run.
+void BM_ReferenceMovingSprites(benchmark::State& state) {
+    const size_t sprites = static_cast<size_t>(state.range(0));
+    constexpr float kSide = 8, kStep = 1.0f / 60.0f;
+    std::vector<Vec2> positions(sprites), velocities(sprites);
+    for (size_t i = 0; i < sprites; ++i) {
+        positions[i] = Vec2(static_cast<float>(i * 7 % 720), static_cast<float>(i * 13 % 1280));
+        velocities[i] = Vec2(static_cast<float>(i % 9 + 1) * 8, 16);
+    }
+    std::vector<Vertex> vertices(sprites * 4);
+    const Color4B white;
+    for (auto _ : state) {
+        for (size_t i = 0; i < sprites; ++i) {
+            positions[i] = positions[i] + velocities[i] * kStep;
+            const AffineTransform t{1, 0, 0, 1, positions[i].x - kSide / 2, positions[i].y - kSide / 2};
+            Vertex* v = &vertices[i * 4];
+            v[0] = {t.apply({0, 0}), white, {0, 1}};
+            v[1] = {t.apply({kSide, 0}), white, {1, 1}};
+            v[2] = {t.apply({0, kSide}), white, {0, 0}};
+            v[3] = {t.apply({kSide, kSide}), white, {1, 0}};
+        }
+        benchmark::DoNotOptimize(vertices.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["sprites"] = static_cast<double>(sprites);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReferenceMovingSprites)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)
     ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

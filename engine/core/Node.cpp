@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -64,8 +65,11 @@ void Node::addChild(Node* child, int z, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
     // A child has one parent, and a node cannot contain itself.
     if (!child || child->parent_ || child == this || child->isAncestorOf(this)) return;
+    child->learnWhetherItDraws();
+    learnWhetherItDraws();
     child->retain();
     child->parent_ = this;
+    if (child->drawingInSubtree_ != 0) addDrawingNodes(static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     child->localZOrder_ = z;
     child->orderOfArrival_ = g_nextArrival++;
@@ -119,6 +123,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
+    if (child->drawingInSubtree_ != 0) addDrawingNodes(-static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     children_.erase(children_.begin() + static_cast<long>(index));
     child->release();
@@ -146,6 +151,7 @@ void Node::removeAllChildren(bool cleanup) {
         }
         if (cleanup) child->cleanup();
         child->parent_ = nullptr;
+        if (child->drawingInSubtree_ != 0) addDrawingNodes(-static_cast<int>(child->drawingInSubtree_));
         child->invalidateWorldTransform();
     }
     for (Node* child : children) child->release();
@@ -251,6 +257,20 @@ void Node::setSkewX(float s) {
 void Node::setSkewY(float s) {
     skewY_ = s;
     markTransformDirty(true);
+}
+
+bool Node::drawsContent() const { return typeid(*this) != typeid(Node); }
+
+void Node::learnWhetherItDraws() {
+    if (drawingKnown_) return;
+    drawingKnown_ = true;
+    drawsItself_ = drawsContent();
+    // Not yet in a tree when first asked (or the root of one), so no ancestor to tell.
+    if (drawsItself_) addDrawingNodes(1);
+}
+
+void Node::addDrawingNodes(int delta) {
+    for (Node* n = this; n; n = n->parent_) n->drawingInSubtree_ = static_cast<unsigned>(static_cast<int>(n->drawingInSubtree_) + delta);
 }
 
 void Node::invalidateWorldTransform() {
@@ -492,19 +512,22 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
                                         cascade(color_.b, parentColor.b));
     // Only a node with a global z looks back at the commands its subtree added.
     const size_t firstCommand = globalZOrder_ != 0 ? renderer.commands().size() : 0;
-    if (children_.empty()) {
+    // Whether anything below this node may draw: only then do the children's order and visits
+    // matter. A node that draws nothing itself counts for nothing here either.
+    const bool childrenDraw = drawingInSubtree_ > (drawsItself_ ? 1u : 0u);
+    if (!childrenDraw) {
         // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.
         draw(renderer, world, opacity, color);
     } else {
         sortAllChildren();
         size_t i = 0;
         for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
-            children_[i]->visit(renderer, world, opacity, color);
+            if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
         draw(renderer, world, opacity, color);
         for (; i < children_.size(); ++i) {
             // Siblings lie far apart in memory: fetch one a few places on while this one draws.
             if (i + kVisitPrefetchAhead < children_.size()) __builtin_prefetch(children_[i + kVisitPrefetchAhead]);
-            children_[i]->visit(renderer, world, opacity, color);
+            if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
         }
     }
     if (globalZOrder_ != 0) {
