@@ -20,6 +20,7 @@ namespace {
 unsigned g_nextArrival = 1;
 // Children ahead of the visited one whose node is fetched early.
 constexpr size_t kVisitPrefetchAhead = 4;
+constexpr size_t kCacheLine = 64;
 
 // A node's own opacity or colour channel times its parent's shown one.
 uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
@@ -270,7 +271,10 @@ void Node::learnWhetherItDraws() {
 }
 
 void Node::addDrawingNodes(int delta) {
-    for (Node* n = this; n; n = n->parent_) n->drawingInSubtree_ = static_cast<unsigned>(static_cast<int>(n->drawingInSubtree_) + delta);
+    for (Node* n = this; n; n = n->parent_) {
+        n->drawingInSubtree_ = static_cast<unsigned>(static_cast<int>(n->drawingInSubtree_) + delta);
+        n->subtreeDraws_ = n->drawingInSubtree_ != 0;
+    }
 }
 
 void Node::invalidateWorldTransform() {
@@ -514,8 +518,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
     const size_t firstCommand = globalZOrder_ != 0 ? renderer.commands().size() : 0;
     // Whether anything below this node may draw: only then do the children's order and visits
     // matter. A node that draws nothing itself counts for nothing here either.
-    const bool childrenDraw = drawingInSubtree_ > (drawsItself_ ? 1u : 0u);
-    if (!childrenDraw) {
+    if (children_.empty() || drawingInSubtree_ == (drawsItself_ ? 1u : 0u)) {
         // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.
         draw(renderer, world, opacity, color);
     } else {
@@ -526,7 +529,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         draw(renderer, world, opacity, color);
         for (; i < children_.size(); ++i) {
             // Siblings lie far apart in memory: fetch one a few places on while this one draws.
-            if (i + kVisitPrefetchAhead < children_.size()) __builtin_prefetch(children_[i + kVisitPrefetchAhead]);
+            // Its first two lines: the flags, the transform and the order, then the anchor and
+            // the size its offset is made from.
+            if (i + kVisitPrefetchAhead < children_.size()) {
+                const char* ahead = reinterpret_cast<const char*>(children_[i + kVisitPrefetchAhead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + kCacheLine);
+            }
             if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
         }
     }

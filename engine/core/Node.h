@@ -208,7 +208,7 @@ public:
     // child whose subtree has none without calling it.
     unsigned drawingNodesInSubtree() const { return drawingInSubtree_; }
     // Whether a visit of this child could add anything: checked by the parent, in line.
-    bool drawsWhenVisited() const { return visible_ && drawingInSubtree_ != 0; }
+    bool drawsWhenVisited() const { return visible_ && subtreeDraws_; }
 
 protected:
     void insertChild(Node* child, int z);
@@ -245,6 +245,10 @@ protected:
     Color3B color_;
     bool reorderDirty_ = false;
     bool ignoreAnchor_ = false;
+    // Whether anything in the subtree may draw (drawingInSubtree_ != 0), and whether this
+    // node's kind does: kept here beside `visible_`, since a parent reads them of every child.
+    bool subtreeDraws_ = false;
+    bool drawsItself_ = false;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     std::vector<Node*> children_;
@@ -264,7 +268,6 @@ protected:
     bool knownToManagers_ = false;
     // Whether drawsContent() has been asked and counted into drawingInSubtree_.
     bool drawingKnown_ = false;
-    bool drawsItself_ = false;
     unsigned drawingInSubtree_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
