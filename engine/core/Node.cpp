@@ -263,11 +263,10 @@ void Node::setSkewY(float s) {
 bool Node::drawsContent() const { return typeid(*this) != typeid(Node); }
 
 void Node::learnWhetherItDraws() {
-    if (drawingKnown_) return;
-    drawingKnown_ = true;
-    drawsItself_ = drawsContent();
+    if (ownDrawing_ != OwnDrawing::NotAsked) return;
+    ownDrawing_ = drawsContent() ? OwnDrawing::Draws : OwnDrawing::DrawsNothing;
     // Not yet in a tree when first asked (or the root of one), so no ancestor to tell.
-    if (drawsItself_) addDrawingNodes(1);
+    if (ownDrawing_ == OwnDrawing::Draws) addDrawingNodes(1);
 }
 
 void Node::addDrawingNodes(int delta) {
@@ -518,7 +517,7 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
     const size_t firstCommand = globalZOrder_ != 0 ? renderer.commands().size() : 0;
     // Whether anything below this node may draw: only then do the children's order and visits
     // matter. A node that draws nothing itself counts for nothing here either.
-    if (children_.empty() || drawingInSubtree_ == (drawsItself_ ? 1u : 0u)) {
+    if (children_.empty() || drawingInSubtree_ == (ownDrawing_ == OwnDrawing::Draws ? 1u : 0u)) {
         // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.
         draw(renderer, world, opacity, color);
     } else {
@@ -526,7 +525,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         size_t i = 0;
         for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
             if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
-        draw(renderer, world, opacity, color);
+        // A bare container between drawing children: its draw is the empty one, not worth a call.
+        if (ownDrawing_ != OwnDrawing::DrawsNothing) draw(renderer, world, opacity, color);
         for (; i < children_.size(); ++i) {
             // Siblings lie far apart in memory: fetch one a few places on while this one draws.
             // Its first two lines: the flags, the transform and the order, then the anchor and

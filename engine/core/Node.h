@@ -245,10 +245,12 @@ protected:
     Color3B color_;
     bool reorderDirty_ = false;
     bool ignoreAnchor_ = false;
-    // Whether anything in the subtree may draw (drawingInSubtree_ != 0), and whether this
-    // node's kind does: kept here beside `visible_`, since a parent reads them of every child.
+    // Whether anything in the subtree may draw (drawingInSubtree_ != 0), and what this node's
+    // kind answered: kept here beside `visible_`, since a parent reads them of every child and
+    // a visit of this node reads the second before calling its draw.
+    enum class OwnDrawing : uint8_t { NotAsked, Draws, DrawsNothing };
     bool subtreeDraws_ = false;
-    bool drawsItself_ = false;
+    OwnDrawing ownDrawing_ = OwnDrawing::NotAsked;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     std::vector<Node*> children_;
@@ -266,8 +268,6 @@ protected:
     // entering a running tree (every bubble's look) never had either, so their resume asks
     // neither.
     bool knownToManagers_ = false;
-    // Whether drawsContent() has been asked and counted into drawingInSubtree_.
-    bool drawingKnown_ = false;
     unsigned drawingInSubtree_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;

@@ -153,4 +153,16 @@ TEST_F(NodeDrawingCountTest, AChildRemovingItsSiblingsOnExitLeavesTrueCounts) {
     }
 }
 
+// A node visited by hand, never having joined a tree (as a captured or stand-in node is),
+// draws itself, with or without children of its own.
+TEST_F(NodeDrawingCountTest, ANodeVisitedOutsideAnyTreeStillDraws) {
+    for (const bool withChild : {false, true}) {
+        engine::RefPtr<engine::Sprite> lone(sprite());
+        if (withChild) lone->addChild(sprite());
+        engine::Renderer renderer;
+        lone->visit(renderer, engine::AffineTransform::identity(), 255, engine::Color3B::white());
+        EXPECT_EQ(renderer.commands().size(), withChild ? 2u : 1u) << withChild;
+    }
+}
+
 }  // namespace
