@@ -9,6 +9,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/Texture.h"
@@ -97,12 +98,12 @@ void BM_ActionManagerUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionManagerUpdate)->Unit(benchmark::kMicrosecond);
 
-// A frame of 250 to 8,000 textured sprites, each moving back and forth on its own, 16 of them
-// to a group: one quad each in the draw list. The frame should grow linearly with the sprites.
-void BM_FrameMovingSprites(benchmark::State& state) {
-    const int sprites = static_cast<int>(state.range(0));
+// 250 to 8,000 textured sprites, 16 of them to a group, each moving back and forth on its own
+// by an action; returns them in the order made.
+std::vector<Sprite*> buildMovingSprites(int sprites) {
     Scene* scene = startDrawingScene();
     RefPtr<Texture2D> texture(Texture2D::createWithPixels(8, 8, std::make_shared<std::vector<uint8_t>>(8 * 8 * 4, 0xff)));
+    std::vector<Sprite*> made;
     Node* group = nullptr;
     for (int i = 0; i < sprites; ++i) {
         if (i % 16 == 0) {
@@ -115,9 +116,18 @@ void BM_FrameMovingSprites(benchmark::State& state) {
         s->runAction(RepeatForever::create(
             Sequence::create(MoveBy::create(0.5 + (i % 5) * 0.1, Vec2(dx, 8)), MoveBy::create(0.5, Vec2(-dx, -8)))));
         group->addChild(s);
+        made.push_back(s);
     }
+    Director::getInstance()->stepFrames(1);
+    return made;
+}
+
+// A frame of the moving sprites: one quad each in the draw list. The frame should grow
+// linearly with the sprites.
+void BM_FrameMovingSprites(benchmark::State& state) {
+    const int sprites = static_cast<int>(state.range(0));
+    buildMovingSprites(sprites);
     Director* d = Director::getInstance();
-    d->stepFrames(1);
     size_t commands = 0;
     for (auto _ : state) {
         d->stepFrames(1);
@@ -129,6 +139,58 @@ void BM_FrameMovingSprites(benchmark::State& state) {
     stopDrawing();
 }
 BENCHMARK(BM_FrameMovingSprites)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)
+    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The draw part of that frame alone: every sprite moved by hand (as its action would move it),
+// then the scene visited into a cleared draw list.
+void BM_DrawMovingSprites(benchmark::State& state) {
+    const std::vector<Sprite*> sprites = buildMovingSprites(static_cast<int>(state.range(0)));
+    Renderer& renderer = Director::getInstance()->getRenderer();
+    Scene* scene = Director::getInstance()->getRunningScene();
+    float step = 1;
+    for (auto _ : state) {
+        for (Sprite* s : sprites) s->setPosition(s->getPosition() + Vec2(step, step));
+        step = -step;
+        renderer.clear();
+        scene->visit(renderer, AffineTransform::identity(), 255, Color3B::white());
+    }
+    state.counters["draw_commands"] = static_cast<double>(renderer.commands().size());
+    state.SetComplexityN(state.range(0));
+    stopDrawing();
+}
+BENCHMARK(BM_DrawMovingSprites)->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The floor under BM_FrameMovingSprites: the same arithmetic per sprite on plain arrays, with
+// no scene, actions or draw list. Each sprite advances, builds its affine about a centred
+// anchor, transforms its four corners and writes four vertices; read the engine's figure as a
+// ratio to this one, taken in the same run.
+void BM_ReferenceMovingSprites(benchmark::State& state) {
+    const size_t sprites = static_cast<size_t>(state.range(0));
+    constexpr float kSide = 8, kStep = 1.0f / 60.0f;
+    std::vector<Vec2> positions(sprites), velocities(sprites);
+    for (size_t i = 0; i < sprites; ++i) {
+        positions[i] = Vec2(static_cast<float>(i * 7 % 720), static_cast<float>(i * 13 % 1280));
+        velocities[i] = Vec2(static_cast<float>(i % 9 + 1) * 8, 16);
+    }
+    std::vector<Vertex> vertices(sprites * 4);
+    const Color4B white;
+    for (auto _ : state) {
+        for (size_t i = 0; i < sprites; ++i) {
+            positions[i] = positions[i] + velocities[i] * kStep;
+            const AffineTransform t{1, 0, 0, 1, positions[i].x - kSide / 2, positions[i].y - kSide / 2};
+            Vertex* v = &vertices[i * 4];
+            v[0] = {t.apply({0, 0}), white, {0, 1}};
+            v[1] = {t.apply({kSide, 0}), white, {1, 1}};
+            v[2] = {t.apply({0, kSide}), white, {0, 0}};
+            v[3] = {t.apply({kSide, kSide}), white, {1, 0}};
+        }
+        benchmark::DoNotOptimize(vertices.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["sprites"] = static_cast<double>(sprites);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReferenceMovingSprites)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)
     ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

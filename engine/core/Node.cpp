@@ -1,6 +1,7 @@
 #include "engine/core/Node.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -19,6 +20,7 @@ namespace {
 unsigned g_nextArrival = 1;
 // Children ahead of the visited one whose node is fetched early.
 constexpr size_t kVisitPrefetchAhead = 4;
+constexpr size_t kCacheLine = 64;
 
 // A node's own opacity or colour channel times its parent's shown one.
 uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
@@ -64,8 +66,11 @@ void Node::addChild(Node* child, int z, const std::string& name) {
 void Node::insertChild(Node* child, int z) {
     // A child has one parent, and a node cannot contain itself.
     if (!child || child->parent_ || child == this || child->isAncestorOf(this)) return;
+    child->learnWhetherItDraws();
+    learnWhetherItDraws();
     child->retain();
     child->parent_ = this;
+    if (child->drawingInSubtree_ != 0) addDrawingNodes(static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     child->localZOrder_ = z;
     child->orderOfArrival_ = g_nextArrival++;
@@ -119,6 +124,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->parent_ = nullptr;
+    if (child->drawingInSubtree_ != 0) addDrawingNodes(-static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     children_.erase(children_.begin() + static_cast<long>(index));
     child->release();
@@ -146,6 +152,7 @@ void Node::removeAllChildren(bool cleanup) {
         }
         if (cleanup) child->cleanup();
         child->parent_ = nullptr;
+        if (child->drawingInSubtree_ != 0) addDrawingNodes(-static_cast<int>(child->drawingInSubtree_));
         child->invalidateWorldTransform();
     }
     for (Node* child : children) child->release();
@@ -251,6 +258,22 @@ void Node::setSkewX(float s) {
 void Node::setSkewY(float s) {
     skewY_ = s;
     markTransformDirty(true);
+}
+
+bool Node::drawsContent() const { return typeid(*this) != typeid(Node); }
+
+void Node::learnWhetherItDraws() {
+    if (ownDrawing_ != OwnDrawing::NotAsked) return;
+    ownDrawing_ = drawsContent() ? OwnDrawing::Draws : OwnDrawing::DrawsNothing;
+    // Not yet in a tree when first asked (or the root of one), so no ancestor to tell.
+    if (ownDrawing_ == OwnDrawing::Draws) addDrawingNodes(1);
+}
+
+void Node::addDrawingNodes(int delta) {
+    for (Node* n = this; n; n = n->parent_) {
+        n->drawingInSubtree_ = static_cast<unsigned>(static_cast<int>(n->drawingInSubtree_) + delta);
+        n->subtreeDraws_ = n->drawingInSubtree_ != 0;
+    }
 }
 
 void Node::invalidateWorldTransform() {
@@ -492,19 +515,28 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
                                         cascade(color_.b, parentColor.b));
     // Only a node with a global z looks back at the commands its subtree added.
     const size_t firstCommand = globalZOrder_ != 0 ? renderer.commands().size() : 0;
-    if (children_.empty()) {
+    // Whether anything below this node may draw: only then do the children's order and visits
+    // matter. A node that draws nothing itself counts for nothing here either.
+    if (children_.empty() || drawingInSubtree_ == (ownDrawing_ == OwnDrawing::Draws ? 1u : 0u)) {
         // Most drawn nodes are leaves: nothing to sort or to visit around the node's own draw.
         draw(renderer, world, opacity, color);
     } else {
         sortAllChildren();
         size_t i = 0;
         for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
-            children_[i]->visit(renderer, world, opacity, color);
-        draw(renderer, world, opacity, color);
+            if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
+        // A bare container between drawing children: its draw is the empty one, not worth a call.
+        if (ownDrawing_ != OwnDrawing::DrawsNothing) draw(renderer, world, opacity, color);
         for (; i < children_.size(); ++i) {
             // Siblings lie far apart in memory: fetch one a few places on while this one draws.
-            if (i + kVisitPrefetchAhead < children_.size()) __builtin_prefetch(children_[i + kVisitPrefetchAhead]);
-            children_[i]->visit(renderer, world, opacity, color);
+            // Its first two lines: the flags, the transform and the order, then the anchor and
+            // the size its offset is made from.
+            if (i + kVisitPrefetchAhead < children_.size()) {
+                const char* ahead = reinterpret_cast<const char*>(children_[i + kVisitPrefetchAhead]);
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + kCacheLine);
+            }
+            if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
         }
     }
     if (globalZOrder_ != 0) {

@@ -199,6 +199,16 @@ public:
                        const Color3B& parentColor);
     // Draws the node itself; `world` maps node space to design space.
     virtual void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {}
+    // Whether this kind of node may add anything to the draw list by itself (its draw or its
+    // visit). Asked once, when the node first joins a tree, so the answer is the class's, not
+    // the moment's. Any derived class is taken to draw unless it says otherwise: a node that
+    // draws nothing wrongly counted costs a visit, one wrongly left out vanishes.
+    virtual bool drawsContent() const;
+    // Nodes in this subtree, this one included, whose kind may draw. A visit passes over a
+    // child whose subtree has none without calling it.
+    unsigned drawingNodesInSubtree() const { return drawingInSubtree_; }
+    // Whether a visit of this child could add anything: checked by the parent, in line.
+    bool drawsWhenVisited() const { return visible_ && subtreeDraws_; }
 
 protected:
     void insertChild(Node* child, int z);
@@ -215,6 +225,10 @@ protected:
     void invalidateWorldTransform();
     // The rotation, scale and skew part of the local transform; leaves the offset to rebuild.
     void rebuildLinearTransform() const;
+    // Counts this node's own kind into its subtree's drawing nodes, once.
+    void learnWhetherItDraws();
+    // Adds (or with a negative delta takes away) drawing nodes to this node and its ancestors.
+    void addDrawingNodes(int delta);
 
     // Fields a moving node reads or writes every frame (its step and its visit) come first,
     // so that with the vtable and reference count they share the object's first cache lines;
@@ -231,6 +245,12 @@ protected:
     Color3B color_;
     bool reorderDirty_ = false;
     bool ignoreAnchor_ = false;
+    // Whether anything in the subtree may draw (drawingInSubtree_ != 0), and what this node's
+    // kind answered: kept here beside `visible_`, since a parent reads them of every child and
+    // a visit of this node reads the second before calling its draw.
+    enum class OwnDrawing : uint8_t { NotAsked, Draws, DrawsNothing };
+    bool subtreeDraws_ = false;
+    OwnDrawing ownDrawing_ = OwnDrawing::NotAsked;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     std::vector<Node*> children_;
@@ -248,6 +268,7 @@ protected:
     // entering a running tree (every bubble's look) never had either, so their resume asks
     // neither.
     bool knownToManagers_ = false;
+    unsigned drawingInSubtree_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
     void* userData_ = nullptr;

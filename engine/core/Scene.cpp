@@ -1,5 +1,7 @@
 #include "engine/core/Scene.h"
 
+#include <typeinfo>
+
 #include "engine/core/Director.h"
 #include "engine/core/Renderer.h"
 
@@ -44,6 +46,8 @@ void Scene::visit(Renderer& renderer, const AffineTransform& parentTransform, ui
     AffineTransform view;
     if (camera_->viewTransform(view)) Node::visit(renderer, parentTransform * view, parentOpacity, parentColor);
 }
+
+bool Layer::drawsContent() const { return typeid(*this) != typeid(Layer); }
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);

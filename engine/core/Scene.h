@@ -41,6 +41,8 @@ public:
     ENGINE_CREATE_FUNC(Layer)
     bool init() override;
     const char* typeName() const override { return "Layer"; }
+    // A bare layer only holds; the kinds made from it may draw.
+    bool drawsContent() const override;
 };
 
 // A layer filled with one color; the opacity is the color's alpha.

@@ -75,22 +75,33 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
-    const FrameQuad& q = quad_;
+    static const std::vector<FragmentEffect> kNone;
     // A quad has a texture only while the sprite has a frame, so the frame itself is looked
     // at only when there is nothing to draw.
-    if (!q.texture) {
-        if (!frame_ && !source_.empty()) {
-            // Centre a small labelled box on the anchor so a missing image still shows where it is.
-            const float side = 40;
-            AffineTransform t = world;
-            Vec2 at = getAnchorPointInPoints();
-            t.tx = world.a * (at.x - side / 2) + world.c * (at.y - side / 2) + world.tx;
-            t.ty = world.b * (at.x - side / 2) + world.d * (at.y - side / 2) + world.ty;
-            renderer.addPlaceholder(source_, t, Size(side, side), Color4B(color, opacity));
-        }
-        return;
-    }
-    q.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects_);
+    if (quad_.texture)
+        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_,
+                   hasEffects_ ? effects_ : kNone);
+    else
+        drawPlaceholder(renderer, world, opacity, color);
+}
+
+void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
+                             const std::vector<FragmentEffect>& effects) {
+    if (quad_.texture)
+        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
+    else
+        drawPlaceholder(renderer, world, opacity, color);
+}
+
+void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
+    if (frame_ || source_.empty()) return;
+    // Centre a small labelled box on the anchor so a missing image still shows where it is.
+    const float side = 40;
+    AffineTransform t = world;
+    Vec2 at = getAnchorPointInPoints();
+    t.tx = world.a * (at.x - side / 2) + world.c * (at.y - side / 2) + world.tx;
+    t.ty = world.b * (at.x - side / 2) + world.d * (at.y - side / 2) + world.ty;
+    renderer.addPlaceholder(source_, t, Size(side, side), Color4B(color, opacity));
 }
 
 void Sprite::setFrame(SpriteFrame* frame) {

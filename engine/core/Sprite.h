@@ -40,22 +40,33 @@ public:
     void setBlendMode(BlendMode b) { blend_ = b; }
     // Fragment effects run in order over the drawn texture.
     const std::vector<FragmentEffect>& getEffects() const { return effects_; }
-    void setEffects(std::vector<FragmentEffect> effects) { effects_ = std::move(effects); }
+    void setEffects(std::vector<FragmentEffect> effects) {
+        effects_ = std::move(effects);
+        hasEffects_ = !effects_.empty();
+    }
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
 
 protected:
     using FrameQuad = engine::FrameQuad;
     void setFrame(SpriteFrame* frame);
+    // The sprite's draw under another list of effects than its own.
+    void drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
+                         const std::vector<FragmentEffect>& effects);
+    // What a sprite without a quad shows: a labelled box when its image was asked for but
+    // missing, nothing when none was.
+    void drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
 
-    // A sprite's draw reads only these: the effects fill the line the node's tail leaves, the
-    // quad and the drawing flags share the next, so a scene of thousands of sprites touches two
-    // lines of each beyond the node's own.
-    std::vector<FragmentEffect> effects_;
+    // A sprite's draw reads the quad and the drawing flags, and they fill one line after the
+    // frame (read only when there is no quad); the effects list is read only when
+    // `hasEffects_` says it holds any. A scene of thousands of sprites thus touches one line of
+    // each beyond the node's own. Only setEffects() writes the list, to keep the flag true.
+    RefPtr<SpriteFrame> frame_;
     FrameQuad quad_;
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
-    RefPtr<SpriteFrame> frame_;
+    bool hasEffects_ = false;
+    std::vector<FragmentEffect> effects_;
     std::string source_;
 };
 

@@ -29,11 +29,7 @@ std::vector<FragmentShader*> EffectSprite::getEffectShaders() const {
 
 void EffectSprite::drawWith(const std::vector<FragmentEffect>& effects, Renderer& renderer,
                             const AffineTransform& world, uint8_t opacity, const Color3B& color) {
-    // Sprite::draw reads the effect list from the member; lend it the copy's list.
-    std::vector<FragmentEffect> own = std::move(effects_);
-    effects_ = effects;
-    Sprite::draw(renderer, world, opacity, color);
-    effects_ = std::move(own);
+    drawWithEffects(renderer, world, opacity, color, effects);
 }
 
 void EffectSprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {

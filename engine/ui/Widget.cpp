@@ -1,12 +1,15 @@
 #include "engine/ui/Widget.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 
 namespace engine {
+
+bool Widget::drawsContent() const { return typeid(*this) != typeid(Widget); }
 
 namespace {
 

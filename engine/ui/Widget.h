@@ -38,6 +38,8 @@ public:
     bool init() override;
     ~Widget() override;
     const char* typeName() const override { return "Widget"; }
+    // A bare widget only holds and takes touches; the kinds made from it may draw.
+    bool drawsContent() const override;
 
     // --- state ------------------------------------------------------------------------------
     // A disabled widget takes no touch. A touch that began before it was disabled ends as

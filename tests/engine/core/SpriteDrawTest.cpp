@@ -185,4 +185,23 @@ TEST_F(SpriteDrawTest, ANineSliceFlipsWholeAndFallsBackForAtlasFrames) {
     }
 }
 
+// The sprite keeps apart whether it has effects at all; every change of the list must reach
+// the drawn command, frame after frame on the same sprite.
+TEST_F(SpriteDrawTest, EveryChangeOfTheEffectsReachesTheDrawnCommand) {
+    using engine::FragmentEffect;
+    engine::Sprite* sprite = engine::Sprite::createWithTexture(texture(4, 4));
+    const std::vector<std::vector<FragmentEffect>> lists{
+        {}, {FragmentEffect::GreyScale}, {FragmentEffect::GreyScale, FragmentEffect::None}, {}, {FragmentEffect::None}};
+    drawn(sprite);
+    for (const std::vector<FragmentEffect>& list : lists) {
+        sprite->setEffects(list);
+        engine::Renderer& renderer = director()->getRenderer();
+        renderer.enabled = true;
+        stepFrames(1);
+        renderer.enabled = false;
+        ASSERT_EQ(renderer.commands().size(), 1u);
+        EXPECT_EQ(renderer.commands()[0].effects(), list) << list.size();
+    }
+}
+
 }  // namespace
