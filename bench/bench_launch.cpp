@@ -140,7 +140,7 @@ BENCHMARK(BM_LaunchOnLongLists)->Unit(benchmark::kMillisecond);
 
 // Reading the atlases a launch reads (the runtime tree's list, bytes already in memory): as the
 // launch reads them (parseAtlas, through engine::JsonDocument), and through the cJSON reader
-// the game had before, the reference for the ratio.
+// kept for text that is not UTF-8 (engine/core/AtlasLooseReader.h), the reference for the ratio.
 std::vector<std::string> launchAtlases() {
     std::vector<std::string> atlases;
     const std::string root = std::string(GAME_RUNTIME_DIR) + "/";

@@ -67,18 +67,19 @@ std::string withNegativeZerosKept(std::string_view bytes) {
             i += step;
             continue;
         }
-        if (c != '-') {
+        if (c != '-' && (c < '0' || c > '9')) {
             out += c;
             inString = c == '"';
             ++i;
             continue;
         }
+        // The whole number, so that the minus of an exponent is left alone.
         size_t end = i;
         while (end < bytes.size() && isNumberChar(bytes[end])) ++end;
         const std::string token(bytes.substr(i, end - i));
         char* used = nullptr;
         const double value = std::strtod(token.c_str(), &used);
-        if (used != token.c_str() && value == 0 && std::signbit(value)) {
+        if (c == '-' && used != token.c_str() && value == 0 && std::signbit(value)) {
             out += "-0.0";
             out.append(token, static_cast<size_t>(used - token.c_str()));
         } else {

@@ -51,6 +51,7 @@ TEST(AtlasReaderTest, ReadsTheArtToolsShapeAsTheCJsonReaderDid) {
         R"({"frames":{"b":{"sourceSize":[9,8],"offset":[-0,-3],"rotated":true,"rect":[1,2,3,4]}}})",
         R"({"frames":{"b":{"offset":[-0.0,-0e0],"rect":[1,2,3,4]}}})",
         R"({"frames":{"b-0":{"offset":[-00,-.0],"rect":[1,2,3,4]},"c":{"offset":[-0.,-1e-400],"rect":[1,2,3,4]}}})",
+        R"({"frames":{"b":{"offset":[-0,1.5e-0],"rect":[1,2,3E-0,4]}}})",  // minus in an exponent
         // Frames skipped: a bad rect, a short one, an empty name, none at all.
         R"({"image":"s.png","frames":{"bad":{"rect":[0,0,0,4]},"short":{"rect":[1,1,1]},"":{"rect":[1,1,1,1]},
             "none":{},"ok":{"rect":[0,0,5,5],"offset":[1],"sourceSize":[0,7]}}})",
@@ -106,6 +107,12 @@ TEST(AtlasReaderTest, AnswersOddTextsAsTheCJsonReaderDid) {
         "null",
     };
     for (const std::string& text : texts) expectSameAnswer(text, text);
+    // Nesting about as deep as has ever been read, within and just past the limit.
+    for (size_t depth = 995; depth <= 1001; ++depth) {
+        const std::string text = R"({"frames":{"a":{"rect":[0,0,4,4]},"b":)" + std::string(depth, '[') +
+                                 std::string(depth, ']') + "}}";
+        expectSameAnswer(text, "nested " + std::to_string(depth));
+    }
 }
 
 // Every atlas the art tool wrote for the game reads the same.
