@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Atlas.h"
+#include "engine/core/AtlasLooseReader.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
@@ -138,8 +139,8 @@ void BM_LaunchOnLongLists(benchmark::State& state) {
 BENCHMARK(BM_LaunchOnLongLists)->Unit(benchmark::kMillisecond);
 
 // Reading the atlases a launch reads (the runtime tree's list, bytes already in memory): as the
-// launch reads them (parseAtlas, which takes the art tool's plain shape itself), and through
-// the general JSON reader it leaves other atlases to, the reference for the ratio.
+// launch reads them (parseAtlas, through engine::JsonDocument), and through the cJSON reader
+// kept for text that is not UTF-8 (engine/core/AtlasLooseReader.h), the reference for the ratio.
 std::vector<std::string> launchAtlases() {
     std::vector<std::string> atlases;
     const std::string root = std::string(GAME_RUNTIME_DIR) + "/";
@@ -170,7 +171,7 @@ void readAtlases(benchmark::State& state) {
 
 void BM_AtlasReadAtLaunch(benchmark::State& state) { readAtlases<engine::parseAtlas>(state); }
 BENCHMARK(BM_AtlasReadAtLaunch)->Unit(benchmark::kMicrosecond);
-void BM_AtlasReadJsonReference(benchmark::State& state) { readAtlases<engine::parseAtlasJson>(state); }
+void BM_AtlasReadJsonReference(benchmark::State& state) { readAtlases<engine::readAtlasLoosely>(state); }
 BENCHMARK(BM_AtlasReadJsonReference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "engine/core/Atlas.h"
 
-#include <cjson/cJSON.h>
-
+#include <array>
 #include <cmath>
 #include <cstdlib>
-#include <memory>
+#include <string_view>
 
-#include "engine/core/AtlasQuickReader.h"
+#include "engine/core/AtlasLooseReader.h"
 #include "engine/core/EngineLog.h"
+#include "engine/core/JsonDocument.h"
+#include "engine/core/JsonTolerance.h"
 #include "engine/core/SpriteFrame.h"
 #include "engine/core/Texture.h"
 #include "engine/services/FileUtils.h"
@@ -17,30 +18,90 @@ namespace engine {
 
 namespace {
 
-struct JsonDeleter {
-    void operator()(cJSON* j) const { cJSON_Delete(j); }
-};
+// Names are matched as the atlas files have always been read: as C strings, so a name is cut at
+// a "\u0000" in it.
+constexpr JsonValue::Names kNames = JsonValue::Names::UpToZero;
 
-bool readNumbers(const cJSON* j, float* out, int count) {
-    if (!cJSON_IsArray(j) || cJSON_GetArraySize(j) < count) return false;
-    for (int i = 0; i < count; ++i) {
-        const cJSON* e = cJSON_GetArrayItem(j, i);
-        if (!cJSON_IsNumber(e) || !std::isfinite(e->valuedouble) || std::fabs(e->valuedouble) > 1e6) return false;
-        out[i] = static_cast<float>(e->valuedouble);
+// The first `count` numbers of an array, each finite and within a million; extra ones are
+// ignored.
+bool readNumbers(const JsonValue& j, float* out, size_t count) {
+    size_t found = 0;
+    for (const JsonValue& e : j.items()) {
+        if (found == count) break;
+        const double d = e.number();
+        if (!e.isNumber() || !std::isfinite(d) || std::fabs(d) > 1e6) return false;
+        out[found++] = static_cast<float>(d);
     }
-    return true;
+    return found == count;
 }
 
-bool readFrame(const cJSON* j, AtlasFrame& frame) {
+// A UTF-8 byte-order mark at the very start has always been skipped.
+std::string_view withoutByteOrderMark(std::string_view bytes) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    return bytes.substr(0, kMark.size()) == kMark ? bytes.substr(kMark.size()) : bytes;
+}
+
+bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
+
+// Whether a "-0" or "-." stands anywhere, strings included: only then can a number be a
+// negative zero, and the art tool writes none, so atlases at launch skip the rewrite below.
+bool mayHoldNegativeZero(std::string_view bytes) {
+    for (size_t i = bytes.find('-'); i != std::string_view::npos && i + 1 < bytes.size(); i = bytes.find('-', i + 1))
+        if (bytes[i + 1] == '0' || bytes[i + 1] == '.') return true;
+    return false;
+}
+
+// The bytes with every number outside strings that strtod reads as a negative zero written as
+// "-0.0". simdjson reads "-0" as the integer zero, which has no sign, where the atlas files
+// have always kept it (a mirrored frame's offset).
+std::string withNegativeZerosKept(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + 16);
+    bool inString = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const char c = bytes[i];
+        if (inString) {
+            const size_t step = c == '\\' && i + 1 < bytes.size() ? 2 : 1;
+            out.append(bytes.substr(i, step));
+            inString = c != '"';
+            i += step;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            out += c;
+            inString = c == '"';
+            ++i;
+            continue;
+        }
+        // The whole number, so that the minus of an exponent is left alone.
+        size_t end = i;
+        while (end < bytes.size() && isNumberChar(bytes[end])) ++end;
+        const std::string token(bytes.substr(i, end - i));
+        char* used = nullptr;
+        const double value = std::strtod(token.c_str(), &used);
+        if (c == '-' && used != token.c_str() && value == 0 && std::signbit(value)) {
+            out += "-0.0";
+            out.append(token, static_cast<size_t>(used - token.c_str()));
+        } else {
+            out += token;
+        }
+        i = end;
+    }
+    return out;
+}
+
+bool readFrame(const JsonValue& j, AtlasFrame& frame) {
+    // One pass over the frame's members: a launch reads thousands of frames.
+    static constexpr std::array<std::string_view, 4> kKeys = {"rect", "rotated", "offset", "sourceSize"};
+    const auto [rect, rotated, offset, sourceSize] = j.members(kKeys, kNames);
     float r[4];
-    if (!cJSON_IsObject(j) || !readNumbers(cJSON_GetObjectItemCaseSensitive(j, "rect"), r, 4)) return false;
+    if (!j.isObject() || !readNumbers(rect, r, 4)) return false;
     if (r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0) return false;
     frame.rect = Rect(r[0], r[1], r[2], r[3]);
-    frame.rotated = cJSON_IsTrue(cJSON_GetObjectItemCaseSensitive(j, "rotated"));
+    frame.rotated = rotated.isTrue();
     float v[2];
-    if (readNumbers(cJSON_GetObjectItemCaseSensitive(j, "offset"), v, 2)) frame.offset = Vec2(v[0], v[1]);
-    if (readNumbers(cJSON_GetObjectItemCaseSensitive(j, "sourceSize"), v, 2) && v[0] > 0 && v[1] > 0)
-        frame.sourceSize = Size(v[0], v[1]);
+    if (readNumbers(offset, v, 2)) frame.offset = Vec2(v[0], v[1]);
+    if (readNumbers(sourceSize, v, 2) && v[0] > 0 && v[1] > 0) frame.sourceSize = Size(v[0], v[1]);
     return true;
 }
 
@@ -79,28 +140,30 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 }  // namespace
 
 bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error) {
-    return readPlainAtlas(bytes, out) || parseAtlasJson(bytes, out, error);
-}
-
-bool parseAtlasJson(const std::string& bytes, AtlasDesc& out, std::string& error) {
     out = AtlasDesc();
-    std::unique_ptr<cJSON, JsonDeleter> json(cJSON_ParseWithLength(bytes.data(), bytes.size()));
-    if (!json || !cJSON_IsObject(json.get())) {
+    std::string_view text = withoutByteOrderMark(bytes);
+    std::string kept;
+    if (mayHoldNegativeZero(text)) text = kept = withNegativeZerosKept(text);
+    JsonDocument json;
+    // Whatever follows the atlas's object has never been looked at.
+    const bool parsed = json.parse(text, JsonDocument::After::Anything);
+    if (!parsed && !simdjson::validate_utf8(text.data(), text.size())) return readAtlasLoosely(bytes, out, error);
+    if (!parsed || !json.root().isObject()) {
         error = "not a JSON object";
         return false;
     }
-    const cJSON* image = cJSON_GetObjectItemCaseSensitive(json.get(), "image");
-    if (cJSON_IsString(image) && image->valuestring) out.image = image->valuestring;
-    const cJSON* frames = cJSON_GetObjectItemCaseSensitive(json.get(), "frames");
-    if (!cJSON_IsObject(frames)) {
+    static constexpr std::array<std::string_view, 2> kKeys = {"image", "frames"};
+    const auto [image, frames] = json.root().members(kKeys, kNames);
+    out.image = json_tolerance::cText(image.string());
+    if (!frames.isObject()) {
         error = "no frames";
         return false;
     }
-    const cJSON* entry;
-    cJSON_ArrayForEach(entry, frames) {
+    for (const JsonField& entry : frames.fields()) {
         AtlasFrame frame;
-        if (!entry->string || !*entry->string || !readFrame(entry, frame)) continue;
-        frame.name = entry->string;
+        const std::string_view name = json_tolerance::cText(entry.key);
+        if (name.empty() || !readFrame(entry.value, frame)) continue;
+        frame.name = name;
         out.frames.push_back(std::move(frame));
     }
     return true;

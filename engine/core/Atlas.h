@@ -41,10 +41,8 @@ struct AtlasDesc {
 };
 
 // False with a reason for bytes that are not an atlas; frames with a bad rect are skipped.
+// Read through engine::JsonDocument, answering as cJSON always did (engine/core/AtlasLooseReader.h).
 bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error);
-// The general JSON reader behind parseAtlas, which takes the art tool's plain shape itself
-// (engine/core/AtlasQuickReader.h) and gives anything else to this one.
-bool parseAtlasJson(const std::string& bytes, AtlasDesc& out, std::string& error);
 bool parsePlistAtlas(const std::string& bytes, AtlasDesc& out, std::string& error);
 
 // Where the image of the atlas `atlasFile` is looked for, in order.

@@ -36,9 +36,9 @@ public:
     bool isBool() const { return present_ && element_.is_bool(); }
     bool isNull() const { return present_ && element_.is_null(); }
 
-    // How member names compare: exactly, or as the level files have always been read,
-    // without regard to ASCII case and only up to a "\u0000" in the name.
-    enum class Names { Exact, AnyCase };
+    // How member names compare: exactly; as the level files have always been read, without
+    // regard to ASCII case and only up to a "\u0000" in the name; or exactly up to such a zero.
+    enum class Names { Exact, AnyCase, UpToZero };
 
     // The first member named `key` (names compare exactly); missing when this is no object.
     JsonValue operator[](std::string_view key) const;
@@ -86,6 +86,10 @@ private:
         }
         return true;
     }
+    static bool sameNameUpToZero(std::string_view name, std::string_view key) {
+        if (name.size() < key.size() || (name.size() > key.size() && name[key.size()] != '\0')) return false;
+        return name.substr(0, key.size()) == key;
+    }
 
     simdjson::dom::element element_;
     bool present_ = false;
@@ -132,8 +136,10 @@ std::array<JsonValue, N> JsonValue::members(const std::array<std::string_view, N
         size_t i = 0;
         if (names == Names::Exact)
             while (i < N && field.key != keys[i]) ++i;
-        else
+        else if (names == Names::AnyCase)
             while (i < N && !sameNameAnyCase(field.key, keys[i])) ++i;
+        else
+            while (i < N && !sameNameUpToZero(field.key, keys[i])) ++i;
         if (i == N) other(field);
         else if (!found[i].present()) found[i] = field.value;
     }
