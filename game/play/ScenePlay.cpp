@@ -94,7 +94,8 @@ void ScenePlay::addBoard() {
     // The level screens own the panels the shot cycle opens. A cycle that already carries
     // hooks of another feature keeps them.
     if (ShotCycle* cycle = ShotCycle::of(board_)) {
-        if (typeid(cycle->specials()) == typeid(MoverHooks)) cycle->setSpecials(std::make_unique<PlayBoardHooks>(*board_));
+        const auto& specials = cycle->specials();
+        if (typeid(specials) == typeid(MoverHooks)) cycle->setSpecials(std::make_unique<PlayBoardHooks>(*board_));
     }
 }
 
