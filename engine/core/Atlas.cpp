@@ -147,8 +147,11 @@ bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error) {
     JsonDocument json;
     // Whatever follows the atlas's object has never been looked at.
     const bool parsed = json.parse(text, JsonDocument::After::Anything);
-    if (!parsed && !simdjson::validate_utf8(text.data(), text.size())) return readAtlasLoosely(bytes, out, error);
-    if (!parsed || !json.root().isObject()) {
+    // Bytes strict JSON refuses (not UTF-8, raw control bytes, a cut file) get the loose
+    // reader's answer, which is what atlases were always read by; the art tool's atlases
+    // never take this path.
+    if (!parsed) return readAtlasLoosely(bytes, out, error);
+    if (!json.root().isObject()) {
         error = "not a JSON object";
         return false;
     }

@@ -101,6 +101,7 @@ TEST(AtlasReaderTest, AnswersOddTextsAsTheCJsonReaderDid) {
         // Names are C strings: cut at a zero, so a frame may lose its name or a key match.
         R"({"image":"s.png\u0000x","frames":{"a\u0000b":{"rect\u0000z":[0,0,4,4]},"\u0000c":{"rect":[0,0,4,4]}}})",
         std::string("{\"frames\":{\"a\0\":{\"rect\":[0,0,4,4]}}}", 36),  // a raw NUL in a name
+        R"({"frames":{"\ueSie":7}})",                                // a broken escape strict JSON refuses
         std::string(400, '[') + std::string(400, ']'),                // deep, but no object
         "",
         "[]",
