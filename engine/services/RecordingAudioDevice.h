@@ -27,7 +27,7 @@ struct AudioRequest {
 class RecordingAudioDevice : public AudioDevice {
 public:
     // A long headless run keeps only the newest requests beyond this many.
-    static constexpr size_t kMaxRequests = 100000;
+    static constexpr size_t kMaxRequests = 8192;
     // As long as a short effect: a caller that looks right after the play sees it playing,
     // and it still leaves the table soon.
     static constexpr double kUnknownLengthSeconds = 1.0;

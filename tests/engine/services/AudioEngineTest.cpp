@@ -193,9 +193,13 @@ TEST_F(AudioEngineTest, TablesStayBoundedOverManyPlays) {
     EXPECT_LE(most, 31u);  // half a second of frames
     for (int i = 0; i < kPlays; ++i) audio.stop(audio.play("take/tick.mp3"));
     EXPECT_LE(audio.recorder()->timeline().keptEndTimes(), 2 * audio.recorder()->timeline().liveCount() + 64);
+    // The request log keeps the newest requests only, so a long run's memory stays flat.
+    EXPECT_LE(audio.recorded().size(), engine::RecordingAudioDevice::kMaxRequests);
+    EXPECT_EQ(audio.recorded().back().kind, engine::AudioRequest::Kind::Stop);
     // Ids keep growing: none is given out again.
     const int first = audio.play("take/half.ogg");
     EXPECT_GT(first, 2 * kPlays);
+    EXPECT_EQ(audio.recorded().back().id, first);
 }
 
 // A file whose length cannot be read plays a short while; one cut after its header ends at
