@@ -3,7 +3,6 @@
 // is remembered as giving none.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/services/FileUtils.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/FileChanges.h"
+#include "tests/support/ResourceFolder.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -34,18 +35,10 @@ class ParticleSharingTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        FileUtils& files = FileUtils::instance();
-        savedRoot_ = files.getDefaultResourceRoot();
-        savedPaths_ = files.getSearchPaths();
-        files.setDefaultResourceRoot(first_.path());
-        files.setSearchPaths({});
         ParticleSystem::clearMissingFiles();
         engine::EngineLog::instance().clear();
     }
     void TearDown() override {
-        FileUtils& files = FileUtils::instance();
-        files.setDefaultResourceRoot(savedRoot_);
-        files.setSearchPaths(savedPaths_);
         ParticleSystem::clearMissingFiles();
         engine::EngineLog::instance().clear();
         EngineTest::TearDown();
@@ -59,10 +52,8 @@ protected:
 
     testsupport::TempDir first_{"particle-share-a"};
     testsupport::TempDir second_{"particle-share-b"};
-
-private:
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
+    // The files of a test are the only ones found while it runs.
+    testsupport::ResourceFolder folder_{first_.path()};
 };
 
 TEST_F(ParticleSharingTest, SystemsOfOneFileShareTheConfigButNotTheirState) {
@@ -95,17 +86,7 @@ TEST_F(ParticleSharingTest, SystemsOfOneFileShareTheConfigButNotTheirState) {
 
 // A rewritten file is read again only once something says the files may have changed.
 TEST_F(ParticleSharingTest, TheConfigIsReadAgainAfterAPurgeOrAChangeOfWhereFilesAre) {
-    struct Case {
-        const char* label;
-        std::function<void(const std::string& otherFolder)> change;
-    } cases[] = {
-        {"the cache purged", [](const std::string&) { ParticleConfigCache::purge(); }},
-        {"FileUtils' lookups purged", [](const std::string&) { FileUtils::instance().purgeCachedPaths(); }},
-        {"another resource root",
-         [](const std::string& other) { FileUtils::instance().setDefaultResourceRoot(other); }},
-        {"a search path in front", [](const std::string& other) { FileUtils::instance().addSearchPath(other, true); }},
-    };
-    for (const Case& c : cases) {
+    for (const testsupport::FileChange& c : testsupport::fileChanges(&ParticleConfigCache::purge)) {
         SCOPED_TRACE(c.label);
         FileUtils::instance().setDefaultResourceRoot(first_.path());
         FileUtils::instance().setSearchPaths({});
