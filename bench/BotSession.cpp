@@ -15,6 +15,9 @@ std::optional<bot::BotMove> BotSession::shootIfReady() {
     }
     if (!bot.waitForTurn(0.0)) return std::nullopt;
     std::optional<bot::BotMove> move = bot.chooseMove();
+    // The play scene keeps the random queue filled between shots; a bare scene never does, and
+    // every draw of the shot would seed the C generator, which the game's frames do not.
+    fillRandomQueue();
     if (!move || !bot.playMove(*move)) {
         restart();
         return std::nullopt;

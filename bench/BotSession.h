@@ -1,7 +1,7 @@
 #pragma once
 // A shipped level on the play screen with the test bot playing it, the draw list built each
 // frame as a windowed backend has it; the level starts again when it ends or the bot finds no
-// shot.
+// shot. The board's random queue is filled before each shot, as the play scene keeps it.
 #include <optional>
 
 #include "bench/BenchWorld.h"

@@ -4,6 +4,8 @@
 // the drain), as the game runs it with a window. The bot's choice of a shot is not timed; a
 // level that ends starts again. `sounds` is what the sound engine holds after the last frame:
 // effects end after their length, so it stays at what is audible however long the run.
+// `file_reads` is the files read in the frames measured, per frame: a file is read the first
+// time the board needs it and never again, so it falls towards 0 as a run goes on.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -16,6 +18,7 @@
 #include "dev/bot/BoardBot.h"
 #include "engine/core/Director.h"
 #include "engine/services/AudioEngine.h"
+#include "engine/services/FileUtils.h"
 #include "game/board/LayerBoardPlay.h"
 
 namespace {
@@ -33,18 +36,23 @@ void BM_PlayFrame(benchmark::State& state) {
         return;
     }
     engine::Director* d = engine::Director::getInstance();
+    const engine::FileUtils& files = engine::FileUtils::instance();
     size_t commands = 0;
+    uint64_t reads = 0;
     bench::FrameSamples frames;
     for (auto _ : state) {
         state.PauseTiming();
         session.shootIfReady();
         state.ResumeTiming();
+        const uint64_t readsBefore = files.readCount();
         const Clock::time_point start = Clock::now();
         d->mainLoop();
         frames.add(Clock::now() - start);
+        reads += files.readCount() - readsBefore;
         commands += bench::GameWorld::drawCommands();
     }
     frames.report(state);
+    state.counters["file_reads"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kAvgIterations);
     state.counters["sounds"] = static_cast<double>(engine::AudioEngine::instance().liveSounds());
     state.counters["draw_commands"] = benchmark::Counter(static_cast<double>(commands), benchmark::Counter::kAvgIterations);
 }
@@ -60,7 +68,10 @@ void BM_LandingFrame(benchmark::State& state) {
     constexpr int kMaxFlightFrames = 600;
     BotSession session(static_cast<int>(state.range(0)));
     engine::Director* d = engine::Director::getInstance();
+    const engine::FileUtils& files = engine::FileUtils::instance();
     long missed = 0;
+    long ranDry = 0;  // landings after which the random queue was empty
+    uint64_t reads = 0;
     bench::FrameSamples landings;
     for (auto _ : state) {
         std::optional<bot::BotMove> move;
@@ -76,18 +87,25 @@ void BM_LandingFrame(benchmark::State& state) {
         Clock::duration frame{};
         bool landed = false;
         for (int f = 0; f < kMaxFlightFrames && !landed; ++f) {
+            const uint64_t readsBefore = files.readCount();
             const Clock::time_point start = Clock::now();
             d->mainLoop();
             frame = Clock::now() - start;
             landed = session.layer()->boardRevision != before;
+            if (landed) reads += files.readCount() - readsBefore;
         }
         if (!landed) ++missed;
+        if (game::LayerBoardPlay::rands.empty()) ++ranDry;
         state.SetIterationTime(std::chrono::duration<double>(frame).count());
         landings.add(frame);
     }
     landings.report(state);
+    state.counters["file_reads"] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kAvgIterations);
     state.counters["sounds"] = static_cast<double>(engine::AudioEngine::instance().liveSounds());
     state.counters["missed"] = static_cast<double>(missed);
+    // With the queue empty every draw seeds the C generator again, which the play scene's
+    // frames never meet: it keeps the queue filled between shots.
+    state.counters["queue_ran_dry"] = benchmark::Counter(static_cast<double>(ranDry), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LandingFrame)->Arg(1500)->Arg(2400)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 

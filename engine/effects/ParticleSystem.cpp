@@ -5,7 +5,7 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/core/Texture.h"
-#include "engine/services/FileUtils.h"
+#include "engine/effects/ParticleConfigCache.h"
 
 namespace engine {
 
@@ -23,19 +23,6 @@ uint64_t hashName(const std::string& s) {
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
     return h;
-}
-
-// Texture names come from the plist: keep them inside the asset folders.
-bool safeRelativeName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string::npos) end = name.size();
-        if (end - start == 2 && name.compare(start, 2, "..") == 0) return false;
-        start = end + 1;
-    }
-    return true;
 }
 
 float clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
@@ -61,8 +48,9 @@ ParticleSystem* ParticleSystem::createWithConfig(const ParticleConfig& config) {
 
 bool ParticleSystem::initWithFile(const std::string& plistFile) {
     file_ = plistFile;
-    PropertyList::ValueMap dict;
-    if (plistFile.empty() || !PropertyList::readDictionaryFile(plistFile, dict)) {
+    // A copy: the cache's entry lives only until the cache next forgets.
+    const ParticleConfigCache::Plist plist = ParticleConfigCache::plist(plistFile);
+    if (!plist.config) {
         if (!plistFile.empty()) logAssetFailure(kAssetParticle, plistFile, "missing or unreadable");
         if (std::find(missingList().begin(), missingList().end(), plistFile) == missingList().end())
             missingList().push_back(plistFile);
@@ -74,21 +62,12 @@ bool ParticleSystem::initWithFile(const std::string& plistFile) {
         setRandomSeed(hashName(plistFile));
         return true;
     }
-    ParticleConfig config;
-    ParticleConfig::fromDictionary(dict, config);
-    if (!initWithConfig(config)) return false;
+    if (!initWithConfig(*plist.config)) return false;
     setRandomSeed(hashName(plistFile));
-    if (safeRelativeName(config.textureFile)) {
-        // Textures are named relative to their plist first, as particle tools write them. That
-        // name is only a probe: asking the cache for it when it is not there would log a picture
-        // as missing that the name as written finds.
-        size_t slash = plistFile.find_last_of('/');
+    if (!plist.textureWritten.empty()) {
         Texture2D* texture = nullptr;
-        if (slash != std::string::npos) {
-            const std::string beside = plistFile.substr(0, slash + 1) + config.textureFile;
-            if (FileUtils::instance().isFileExist(beside)) texture = TextureCache::instance().addImage(beside);
-        }
-        if (!texture) texture = TextureCache::instance().addImage(config.textureFile);
+        if (!plist.textureBeside.empty()) texture = TextureCache::instance().addImage(plist.textureBeside);
+        if (!texture) texture = TextureCache::instance().addImage(plist.textureWritten);
         texture_ = texture;
     }
     return true;

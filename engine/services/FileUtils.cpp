@@ -172,11 +172,14 @@ std::string readFile(const std::string& path, size_t maxBytes) {
 }  // namespace
 
 std::string FileUtils::getDataFromFile(const std::string& name) const {
-    return readFile(fullPathForFilename(name), std::string::npos);
+    return getDataPrefix(name, std::string::npos);
 }
 
 std::string FileUtils::getDataPrefix(const std::string& name, size_t maxBytes) const {
-    return readFile(fullPathForFilename(name), maxBytes);
+    const std::string path = fullPathForFilename(name);
+    if (path.empty()) return "";
+    reads_.fetch_add(1, std::memory_order_relaxed);
+    return readFile(path, maxBytes);
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const { return getDataFromFile(name); }

@@ -67,6 +67,8 @@ public:
     uint64_t cacheGeneration() const { return generation_.load(std::memory_order_acquire); }
     // How many times the disk was asked whether a file exists (tests count probes).
     uint64_t probeCount() const { return probes_.load(std::memory_order_relaxed); }
+    // How many times a file's bytes were read from the disk (a frame of play reads none).
+    uint64_t readCount() const { return reads_.load(std::memory_order_relaxed); }
 
     // Past this many remembered names the memory starts over: names may come from data.
     static constexpr size_t kMaxCachedPaths = 8192;
@@ -87,6 +89,7 @@ private:
     mutable std::unordered_map<std::string, std::string> resolved_;
     std::atomic<uint64_t> generation_{0};
     mutable std::atomic<uint64_t> probes_{0};
+    mutable std::atomic<uint64_t> reads_{0};
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/skeleton/SkeletonDataCache.h"
 
 #include "engine/core/EngineLog.h"
-#include "engine/services/FileUtils.h"
 
 namespace engine {
 
@@ -10,45 +9,28 @@ SkeletonDataCache& SkeletonDataCache::instance() {
     return cache;
 }
 
-void SkeletonDataCache::followFiles() {
-    const uint64_t generation = FileUtils::instance().cacheGeneration();
-    if (generation == generation_) return;
-    descriptions_.clear();
-    atlases_.clear();
-    generation_ = generation;
-}
-
 SkeletonDataCache::Description SkeletonDataCache::description(const std::string& skeletonFile) {
-    SkeletonDataCache& c = instance();
-    c.followFiles();
-    auto it = c.descriptions_.find(skeletonFile);
-    if (it == c.descriptions_.end()) {
-        // Names may come from data: past the cap the memory starts over rather than grow.
-        if (c.descriptions_.size() >= FileUtils::kMaxCachedPaths) c.descriptions_.clear();
+    const Entry& entry = instance().descriptions_.get(skeletonFile, [&skeletonFile] {
         auto data = std::make_shared<SkeletonData>();
-        Entry entry;
-        entry.description.described = SkeletonData::read(skeletonFile, *data, entry.problem);
-        entry.description.data = std::move(data);
-        it = c.descriptions_.emplace(skeletonFile, std::move(entry)).first;
-    }
-    if (!it->second.problem.empty()) logAssetFailure(kAssetSkeleton, skeletonFile, it->second.problem);
-    return it->second.description;
+        Entry read;
+        read.description.described = SkeletonData::read(skeletonFile, *data, read.problem);
+        read.description.data = std::move(data);
+        return read;
+    });
+    if (!entry.problem.empty()) logAssetFailure(kAssetSkeleton, skeletonFile, entry.problem);
+    return entry.description;
 }
 
 std::shared_ptr<const SkeletonAtlas> SkeletonDataCache::atlas(const std::string& atlasFile) {
-    SkeletonDataCache& c = instance();
-    c.followFiles();
-    auto it = c.atlases_.find(atlasFile);
-    if (it == c.atlases_.end()) {
-        if (c.atlases_.size() >= FileUtils::kMaxCachedPaths) c.atlases_.clear();
+    const AtlasEntry& entry = instance().atlases_.get(atlasFile, [&atlasFile] {
         auto atlas = std::make_shared<SkeletonAtlas>();
-        AtlasEntry entry;
-        entry.unreadable = !SkeletonAtlas::read(atlasFile, *atlas);
-        entry.atlas = std::move(atlas);
-        it = c.atlases_.emplace(atlasFile, std::move(entry)).first;
-    }
-    if (it->second.unreadable) SkeletonAtlas::logUnreadable(atlasFile);
-    return it->second.atlas;
+        AtlasEntry read;
+        read.unreadable = !SkeletonAtlas::read(atlasFile, *atlas);
+        read.atlas = std::move(atlas);
+        return read;
+    });
+    if (entry.unreadable) SkeletonAtlas::logUnreadable(atlasFile);
+    return entry.atlas;
 }
 
 void SkeletonDataCache::purge() {
@@ -59,7 +41,6 @@ void SkeletonDataCache::purge() {
 
 size_t SkeletonDataCache::size() {
     SkeletonDataCache& c = instance();
-    c.followFiles();
     return c.descriptions_.size() + c.atlases_.size();
 }
 

@@ -10,11 +10,10 @@
 // forgotten when FileUtils' lookups change (FileUtils::cacheGeneration: search paths, resource
 // root, writes through FileUtils, purgeCachedPaths) and by purge(). Nodes hold the shared data
 // themselves, so forgetting never frees what a node still uses.
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
+#include "engine/services/FileKeyedCache.h"
 #include "engine/skeleton/SkeletonAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -46,11 +45,9 @@ private:
         bool unreadable = false;
     };
     static SkeletonDataCache& instance();
-    void followFiles();
 
-    std::unordered_map<std::string, Entry> descriptions_;
-    std::unordered_map<std::string, AtlasEntry> atlases_;
-    uint64_t generation_ = 0;
+    FileKeyedCache<Entry> descriptions_;
+    FileKeyedCache<AtlasEntry> atlases_;
 };
 
 }  // namespace engine

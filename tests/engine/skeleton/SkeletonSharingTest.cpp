@@ -4,13 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/FileUtils.h"
 #include "engine/skeleton/SkeletonDataCache.h"
 #include "tests/engine/skeleton/SkeletonFixture.h"
+#include "tests/support/FileChanges.h"
+#include "tests/support/ResourceFolder.h"
 
 namespace {
 
@@ -40,18 +41,10 @@ class SkeletonSharingTest : public test_support::SkeletonTest {
 protected:
     void SetUp() override {
         SkeletonTest::SetUp();
-        FileUtils& files = FileUtils::instance();
-        savedRoot_ = files.getDefaultResourceRoot();
-        savedPaths_ = files.getSearchPaths();
-        files.setDefaultResourceRoot(first_.path());
-        files.setSearchPaths({});
         SkeletonNode::clearMissingFiles();
         engine::EngineLog::instance().clear();
     }
     void TearDown() override {
-        FileUtils& files = FileUtils::instance();
-        files.setDefaultResourceRoot(savedRoot_);
-        files.setSearchPaths(savedPaths_);
         SkeletonNode::clearMissingFiles();
         engine::EngineLog::instance().clear();
         SkeletonTest::TearDown();
@@ -70,10 +63,8 @@ protected:
 
     testsupport::TempDir first_{"skeleton-share-a"};
     testsupport::TempDir second_{"skeleton-share-b"};
-
-private:
-    std::string savedRoot_;
-    std::vector<std::string> savedPaths_;
+    // The files of a test are the only ones found while it runs.
+    testsupport::ResourceFolder folder_{first_.path()};
 };
 
 TEST_F(SkeletonSharingTest, NodesOfOneFileShareTheDescriptionButNotTheirPoses) {
@@ -101,17 +92,7 @@ TEST_F(SkeletonSharingTest, NodesOfOneFileShareTheDescriptionButNotTheirPoses) {
 
 // A rewritten file is read again only once something says the files may have changed.
 TEST_F(SkeletonSharingTest, TheDescriptionIsReadAgainAfterAPurgeOrAChangeOfWhereFilesAre) {
-    struct Case {
-        const char* label;
-        std::function<void(const std::string& otherFolder)> change;
-    } cases[] = {
-        {"the cache purged", [](const std::string&) { SkeletonDataCache::purge(); }},
-        {"FileUtils' lookups purged", [](const std::string&) { FileUtils::instance().purgeCachedPaths(); }},
-        {"another resource root",
-         [](const std::string& other) { FileUtils::instance().setDefaultResourceRoot(other); }},
-        {"a search path in front", [](const std::string& other) { FileUtils::instance().addSearchPath(other, true); }},
-    };
-    for (const Case& c : cases) {
+    for (const testsupport::FileChange& c : testsupport::fileChanges(&SkeletonDataCache::purge)) {
         SCOPED_TRACE(c.label);
         FileUtils::instance().setDefaultResourceRoot(first_.path());
         FileUtils::instance().setSearchPaths({});
