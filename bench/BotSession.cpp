@@ -1,5 +1,7 @@
 #include "bench/BotSession.h"
 
+#include <cstdlib>
+
 #include "game/board/LayerBoardPlay.h"
 
 namespace bench {
@@ -31,6 +33,12 @@ void BotSession::waitForTurn() {
 
 void BotSession::restart() {
     world_.closeLevel(layer_);
+    // Every game of a session starts from the same numbers, so it plays the same shots: a long
+    // session's late frames are the same frames as its early ones, and only what the game
+    // keeps from game to game can make them slower.
+    std::srand(kSeed);
+    game::LayerBoardPlay::rands.clear();
+    fillRandomQueue();
     layer_ = world_.openLevel(level_);
     GameWorld::buildDrawList(true);
     ++restarts_;

@@ -15,6 +15,9 @@ namespace bench {
 
 class BotSession {
 public:
+    // The C generator's seed at the start of every game.
+    static constexpr unsigned kSeed = 20270101;
+
     explicit BotSession(int level);
 
     game::LayerBoardPlay* layer() const { return layer_; }
