@@ -21,9 +21,6 @@ unsigned g_nextArrival = 1;
 // Children ahead of the visited one whose node is fetched early.
 constexpr size_t kVisitPrefetchAhead = 4;
 constexpr size_t kCacheLine = 64;
-
-// A node's own opacity or colour channel times its parent's shown one.
-uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
 }
 
 Node::Node() = default;
@@ -506,13 +503,8 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
                  const Color3B& parentColor) {
     if (!visible_) return;
     const AffineTransform world = parentTransform * getNodeToParentTransform();
-    // Nearly every node is fully opaque and white, and 255 * x / 255 is x: such a node passes
-    // its parent's values on without the arithmetic.
-    const uint8_t opacity = opacity_ == 255 ? parentOpacity : cascade(opacity_, parentOpacity);
-    const Color3B color = color_ == Color3B::white()
-                              ? parentColor
-                              : Color3B(cascade(color_.r, parentColor.r), cascade(color_.g, parentColor.g),
-                                        cascade(color_.b, parentColor.b));
+    const uint8_t opacity = shownOpacity(parentOpacity);
+    const Color3B color = shownColor(parentColor);
     // Only a node with a global z looks back at the commands its subtree added.
     const size_t firstCommand = globalZOrder_ != 0 ? renderer.commands().size() : 0;
     // Whether anything below this node may draw: only then do the children's order and visits

@@ -220,6 +220,19 @@ protected:
         offsetDirty_ = true;
         if (worldValid_) invalidateWorldTransform();
     }
+    // This node's opacity and colour as shown under its parent's. Nearly every node is fully
+    // opaque and white, and 255 * x / 255 is x: such a node passes its parent's values on
+    // without the arithmetic.
+    uint8_t shownOpacity(uint8_t parentOpacity) const {
+        return opacity_ == 255 ? parentOpacity : cascade(opacity_, parentOpacity);
+    }
+    Color3B shownColor(const Color3B& parentColor) const {
+        return color_ == Color3B::white() ? parentColor
+                                          : Color3B(cascade(color_.r, parentColor.r), cascade(color_.g, parentColor.g),
+                                                    cascade(color_.b, parentColor.b));
+    }
+    // A node's own opacity or colour channel times its parent's shown one.
+    static uint8_t cascade(uint8_t own, uint8_t parent) { return static_cast<uint8_t>(unsigned(own) * parent / 255); }
     // Drops the cached world transform of this node and its subtree. A node whose cache is
     // already gone has none below it either, so the walk stops there.
     void invalidateWorldTransform();

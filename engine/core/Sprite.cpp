@@ -1,5 +1,6 @@
 #include "engine/core/Sprite.h"
 
+#include <typeinfo>
 #include <utility>
 
 namespace engine {
@@ -74,13 +75,35 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
+namespace {
+const std::vector<FragmentEffect> kNoEffects;
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
-    static const std::vector<FragmentEffect> kNone;
     // A quad has a texture only while the sprite has a frame, so the frame itself is looked
     // at only when there is nothing to draw.
     if (quad_.texture)
         quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_,
-                   hasEffects_ ? effects_ : kNone);
+                   hasEffects_ ? effects_ : kNoEffects);
+    else
+        drawPlaceholder(renderer, world, opacity, color);
+}
+
+void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+                   const Color3B& parentColor) {
+    if (ownKind_ == OwnKind::NotAsked) ownKind_ = typeid(*this) == typeid(Sprite) ? OwnKind::PlainSprite : OwnKind::Derived;
+    if (ownKind_ != OwnKind::PlainSprite || !children_.empty() || globalZOrder_ != 0) {
+        Node::visit(renderer, parentTransform, parentOpacity, parentColor);
+        return;
+    }
+    if (!visible_) return;
+    // The node's visit and this sprite's draw, in line: the same products in the same order.
+    const AffineTransform world = parentTransform * getNodeToParentTransform();
+    const uint8_t opacity = shownOpacity(parentOpacity);
+    const Color3B color = shownColor(parentColor);
+    if (quad_.texture)
+        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_,
+                   hasEffects_ ? effects_ : kNoEffects);
     else
         drawPlaceholder(renderer, world, opacity, color);
 }

@@ -46,6 +46,11 @@ public:
     }
 
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) override;
+    // A plain sprite without children or a global z (nearly every sprite of a busy scene)
+    // draws in its own visit, with the same arithmetic as the node's visit and draw, so that
+    // a scene of thousands of them pays neither a second call nor the general visit's checks.
+    void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
+               const Color3B& parentColor) override;
 
 protected:
     using FrameQuad = engine::FrameQuad;
@@ -66,6 +71,10 @@ protected:
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
     bool hasEffects_ = false;
+    // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt at the
+    // first visit (a constructor sees only its own class), kept in the padding after the flags.
+    enum class OwnKind : uint8_t { NotAsked, PlainSprite, Derived };
+    OwnKind ownKind_ = OwnKind::NotAsked;
     std::vector<FragmentEffect> effects_;
     std::string source_;
 };

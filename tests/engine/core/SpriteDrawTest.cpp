@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -201,6 +204,104 @@ TEST_F(SpriteDrawTest, EveryChangeOfTheEffectsReachesTheDrawnCommand) {
         renderer.enabled = false;
         ASSERT_EQ(renderer.commands().size(), 1u);
         EXPECT_EQ(renderer.commands()[0].effects(), list) << list.size();
+    }
+}
+
+// A plain sprite draws in its own visit; whatever state it is in, that visit must put in the
+// list exactly what the node's general visit and the sprite's draw put there, bit for bit, in
+// the same order, for itself and everything below it.
+TEST_F(SpriteDrawTest, ASpritesOwnVisitDrawsWhatTheGeneralVisitDraws) {
+    struct Case {
+        const char* name;
+        std::function<engine::Sprite*(engine::Texture2D*)> make;
+    };
+    auto plain = [](engine::Texture2D* t) {
+        engine::Sprite* s = engine::Sprite::createWithTexture(t);
+        s->setPosition(Vec2(10.3f, -7.1f));
+        return s;
+    };
+    const Case cases[] = {
+        {"plain", plain},
+        {"turned, scaled, skewed and flipped",
+         [&](engine::Texture2D* t) {
+             engine::Sprite* s = plain(t);
+             s->setRotation(33.3f);
+             s->setScale(1.7f, 0.4f);
+             s->setSkewY(12);
+             s->setFlippedX(true);
+             s->setContentSize(Size(13, 5));
+             return s;
+         }},
+        {"faded and tinted",
+         [&](engine::Texture2D* t) {
+             engine::Sprite* s = plain(t);
+             s->setOpacity(77);
+             s->setColor(engine::Color3B(200, 10, 128));
+             return s;
+         }},
+        {"invisible",
+         [&](engine::Texture2D* t) {
+             engine::Sprite* s = plain(t);
+             s->setVisible(false);
+             return s;
+         }},
+        {"with a global z",
+         [&](engine::Texture2D* t) {
+             engine::Sprite* s = plain(t);
+             s->setGlobalZOrder(3);
+             return s;
+         }},
+        {"with children before and after it",
+         [&](engine::Texture2D* t) {
+             engine::Sprite* s = plain(t);
+             engine::Sprite* below = plain(t);
+             below->setOpacity(128);
+             s->addChild(below, -1);
+             engine::Sprite* above = plain(t);
+             above->setRotation(90);
+             s->addChild(above, 1);
+             return s;
+         }},
+        {"missing its image",
+         [](engine::Texture2D*) { return engine::Sprite::create("no/such/picture.png"); }},
+        {"with effects",
+         [&](engine::Texture2D* t) {
+             engine::Sprite* s = plain(t);
+             s->setEffects({engine::FragmentEffect::GreyScale});
+             return s;
+         }},
+        {"nine-sliced (its own draw)",
+         [](engine::Texture2D* t) {
+             engine::NineSliceSprite* s = engine::NineSliceSprite::create();
+             s->setSpriteFrame(engine::SpriteFrame::create(t, Rect(0, 0, 40, 20)));
+             s->setCapInsets({10, 4, 10, 6});
+             s->setContentSize(Size(100, 50));
+             return static_cast<engine::Sprite*>(s);
+         }},
+    };
+    const engine::AffineTransform parent{0.8f, 0.3f, -0.2f, 1.1f, 50.5f, 60.25f};
+    const engine::Color3B parentColor(250, 128, 3);
+    for (const Case& c : cases) {
+        engine::Sprite* sprite = c.make(texture(40, 20));
+        scene()->addChild(sprite);
+        engine::Renderer own, general;
+        sprite->visit(own, parent, 200, parentColor);
+        sprite->engine::Node::visit(general, parent, 200, parentColor);
+        ASSERT_EQ(own.commands().size(), general.commands().size()) << c.name;
+        EXPECT_EQ(own.isLayered(), general.isLayered()) << c.name;
+        for (size_t k = 0; k < own.commands().size(); ++k) {
+            const engine::DrawCommand &a = own.commands()[k], &b = general.commands()[k];
+            EXPECT_EQ(a.kind, b.kind) << c.name << " " << k;
+            EXPECT_EQ(a.blend, b.blend) << c.name << " " << k;
+            EXPECT_EQ(a.globalZ, b.globalZ) << c.name << " " << k;
+            EXPECT_EQ(a.texture.get(), b.texture.get()) << c.name << " " << k;
+            EXPECT_EQ(a.text(), b.text()) << c.name << " " << k;
+            EXPECT_EQ(a.effects(), b.effects()) << c.name << " " << k;
+            const engine::CommandVertices va = a.vertices(), vb = b.vertices();
+            ASSERT_EQ(va.size(), vb.size()) << c.name << " " << k;
+            EXPECT_EQ(std::memcmp(va.begin(), vb.begin(), va.size() * sizeof(engine::Vertex)), 0) << c.name << " " << k;
+        }
+        scene()->removeAllChildren();
     }
 }
 
