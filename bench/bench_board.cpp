@@ -96,6 +96,32 @@ void BM_AimUpdateOnLevel(benchmark::State& state) {
 }
 BENCHMARK(BM_AimUpdateOnLevel)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
+// The best-color search a shooter refill asks on a shipped level at its start: the sweep of
+// rays for the bubbles a shot can touch, then each touchable group measured; `colors` counts
+// the colors it answers. BM_TouchableBubbles is the sweep alone, `touchable` what it finds.
+template <class Ask>
+void onLevelAtStart(benchmark::State& state, const char* counter, Ask ask) {
+    bench::GameWorld world;
+    game::LayerBoardPlay* layer = world.openLevel(static_cast<int>(state.range(0)));
+    if (!layer) {
+        state.SkipWithError("the layer was not made");
+        return;
+    }
+    size_t found = 0;
+    for (auto _ : state) found += ask(*layer).size();
+    state.counters[counter] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+
+void BM_BestColorSearch(benchmark::State& state) {
+    onLevelAtStart(state, "colors", [](game::LayerBoardPlay& layer) { return layer.searchBestColors(); });
+}
+BENCHMARK(BM_BestColorSearch)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
+
+void BM_TouchableBubbles(benchmark::State& state) {
+    onLevelAtStart(state, "touchable", [](game::LayerBoardPlay& layer) { return layer.touchableColorBubbles(); });
+}
+BENCHMARK(BM_TouchableBubbles)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
+
 // Making the layer of the stored level: the level file read and parsed, the board built with
 // its bubbles' looks and the layer's own layout; `cells` counts the stored cells.
 void buildBoards(benchmark::State& state, int level) {

@@ -189,9 +189,17 @@ void BM_MatchAndHoldSurveyOnFullBoard(benchmark::State& state) {
         const int group = matchShot(cycle, target);
         const Clock::duration matchTime = Clock::now() - matchStart;
 
+        // The counter follows the board as in play: the landed shot adds one, the removal
+        // pass takes one per color bubble it removes, so the survey finds the counter showing
+        // its count already and lays out no label.
+        int counted = -1;
         for (int r = 0; r < layer.rows; ++r)
             for (int c = 0; c < layer.geometry.rowWidth(r); ++c)
-                if (const game::Bubble* b = layer.bubbleAt({c, r}); b && b->markDistance >= 0) layer.placeEmptyBubble({c, r}, true);
+                if (const game::Bubble* b = layer.bubbleAt({c, r}); b && b->markDistance >= 0) {
+                    if (b->isActiveColorBubble()) ++counted;
+                    layer.placeEmptyBubble({c, r}, true);
+                }
+        cycle.specials().addTargetCount(-counted);
 
         const Clock::time_point surveyStart = Clock::now();
         const int freed = surveyHolds(cycle);

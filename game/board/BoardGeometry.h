@@ -150,6 +150,9 @@ public:
     GridIndex cellAt(const engine::Vec2& point) const {
         return rotating_ ? geometry_.cellAt(point) : unrotatedCellAt(point);
     }
+    bool rotating() const { return rotating_; }
+    // What unrotatedCellAt answers from: equal placements put every point in the same cell.
+    std::array<double, 4> placement() const { return {sized_ ? 1.0 : 0.0, top_, rowHeight_, diameter_}; }
 
 private:
     const BoardGeometry& geometry_;

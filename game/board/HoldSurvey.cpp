@@ -60,13 +60,22 @@ int HoldSurvey::markHeldBubbles() {
     writeHoldStates();
     const int rows = layer_.rows, cols = layer_.cols;
     const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
-    const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     int loose = 0;
+    if (!rotating) {
+        // Only the count is left to take, and it does not depend on the order: the live rows
+        // are the table's first cells.
+        const int lastRow = std::min(layer_.liveRows, rows - 1);
+        const size_t end = lastRow < 0 ? 0 : std::min(cells_.size(), static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols));
+        for (size_t i = 0; i < end; ++i)
+            if ((traits_[i] & kStanding) && holds_[i] == kLoose) ++loose;
+        return loose;
+    }
+    const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
             const auto i = static_cast<size_t>(cells_.index({c, r}));
             if (!(traits_[i] & kStanding)) continue;
-            if (rotating && layer_.bubbleDiameter > 0 &&
+            if (layer_.bubbleDiameter > 0 &&
                 layer_.cellPosition({c, r}).distance(centre) / layer_.bubbleDiameter > kRotatingReach) {
                 cells_.at(static_cast<int>(i))->holdState = kLoose;
                 holds_[i] = kLoose;

@@ -29,6 +29,7 @@
 #include "game/board/BoardGeometry.h"
 #include "game/board/BoardScreen.h"
 #include "game/board/GridIndex.h"
+#include "game/board/TouchRays.h"
 #include "game/bubbles/BubbleContext.h"
 #include "game/level/BubbleColors.h"
 #include "game/level/BubbleKind.h"
@@ -330,6 +331,8 @@ private:
     // the cell: {search pass, group}.
     std::vector<std::pair<unsigned, int>> measuredGroupOf_;
     unsigned bestColorPass_ = 0;
+    // The cells the color search's rays cross, kept while the shooter and the board stay put.
+    TouchRays touchRays_;
 };
 
 }  // namespace game

@@ -81,25 +81,11 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     const float width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
     const float top = std::min(cellPosition({0, 0}).y, isTallScreen() ? 1440.0f : 1280.0f);
     std::vector<Bubble*> recorded;
-    const CellLocator locator(geometry);
-    for (int i = 0; i < 650; ++i) {
-        const double b = -65.0 + 0.2 * i;
-        float dx = static_cast<float>(20.0 / std::tan((b - 90.0) * 3.14159265358979323846 / 180.0));
-        float dy = 20;
-        for (int k = 0; k < 32 && dx > 20; ++k) {
-            dx /= 2;
-            dy /= 2;
-        }
-        float x = shooter.x, y = shooter.y, s = 1;
-        for (int step = 0; step < 100; ++step) {
-            x += dx * s;
-            y += dy;
-            if (x >= width - 15 || x <= 15) {
-                s = -s;
-                continue;
-            }
-            if (y >= top) break;
-            const GridIndex cell = locator.cellAt({x, y});
+    touchRays_.follow(geometry, shooter, width, top);
+    // Each ray stops at the first bubble it meets; the empty cells it crosses are marked, for
+    // the touch test below.
+    for (size_t i = 0; i < touchRays_.count(); ++i)
+        for (const GridIndex& cell : touchRays_.ray(i)) {
             if (!isValidCell(cell)) continue;
             Bubble* bubble = bubbleAt(cell);
             if (!bubble) continue;
@@ -114,7 +100,6 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
             }
             break;
         }
-    }
     std::vector<Bubble*> touchable;
     for (Bubble* b : recorded)
         for (const GridIndex& n : neighbourCells({b->column, b->row})) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <random>
 
+#include "game/base/CommonHelpers.h"
 #include "game/board/specials/SpecialArea.h"
 #include "game/bubbles/BossBubbles.h"
 #include "game/bubbles/BubbleCatalogue.h"
@@ -159,11 +161,64 @@ int markGroupLikeBubble(LayerBoardPlay& layer, std::vector<Bubble*>& group, Grid
     return floodFill(layer, group, start, minCount, startDelay, false, joins, mark);
 }
 
+// The touch sweep: every ray marched step by step, each step's cell looked up afresh.
+std::vector<Bubble*> touchableColorBubbles(LayerBoardPlay& layer) {
+    layer.clearAllMarks();
+    const auto& poses = LayerBoardPlay::bottomBubblePoses;
+    const engine::Vec2 shooter = poses.empty() ? LayerBoardPlay::kDefaultShooterPosition : poses[0];
+    const float width = layer.visibleSize.width > 0 ? layer.visibleSize.width : 720.0f;
+    const float top = std::min(layer.cellPosition({0, 0}).y, game::isTallScreen() ? 1440.0f : 1280.0f);
+    std::vector<Bubble*> recorded;
+    for (int i = 0; i < 650; ++i) {
+        const double b = -65.0 + 0.2 * i;
+        float dx = static_cast<float>(20.0 / std::tan((b - 90.0) * 3.14159265358979323846 / 180.0));
+        float dy = 20;
+        for (int k = 0; k < 32 && dx > 20; ++k) {
+            dx /= 2;
+            dy /= 2;
+        }
+        float x = shooter.x, y = shooter.y, s = 1;
+        for (int step = 0; step < 100; ++step) {
+            x += dx * s;
+            y += dy;
+            if (x >= width - 15 || x <= 15) {
+                s = -s;
+                continue;
+            }
+            if (y >= top) break;
+            const GridIndex cell = layer.cellAt({x, y});
+            if (!layer.isValidCell(cell)) continue;
+            Bubble* bubble = layer.bubbleAt(cell);
+            if (!bubble) continue;
+            if (bubble->isEmpty()) {
+                bubble->markDistance = 0;
+                continue;
+            }
+            if (bubble->countsAsBubble() && bubble->markDistance == -1.0f && bubble->color() != BubbleColors::None &&
+                !isShieldedByRotator(layer, bubble)) {
+                bubble->markDistance = 0;
+                recorded.push_back(bubble);
+            }
+            break;
+        }
+    }
+    std::vector<Bubble*> touchable;
+    for (Bubble* b : recorded)
+        for (const GridIndex& n : layer.neighbourCells({b->column, b->row})) {
+            const Bubble* nb = layer.bubbleAt(n);
+            if (nb && nb->isEmpty() && nb->markDistance == 0) {
+                touchable.push_back(b);
+                break;
+            }
+        }
+    return touchable;
+}
+
 std::vector<BubbleColors> searchBestColors(LayerBoardPlay& layer) {
     BubbleColors best = BubbleColors::None, runnerUp = BubbleColors::None;
     int bestScore = 0, runnerScore = 0;
     std::vector<Bubble*> group;
-    for (Bubble* candidate : layer.touchableColorBubbles()) {
+    for (Bubble* candidate : touchableColorBubbles(layer)) {
         layer.clearAllMarks();
         const GridIndex cell{candidate->column, candidate->row};
         const int f = markGroupLikeBubble(layer, group, cell, candidate, 2, 0, false);
@@ -366,6 +421,41 @@ TEST_F(ColorFillReferenceTest, BestColorSearchAnswersAsTheFullBoardSearch) {
     }
     EXPECT_GT(answered, 80);
     EXPECT_GT(targeted, 10);
+}
+
+// The sweep keeps the cells its rays cross while nothing they depend on moves: it must find
+// and mark as the step-by-step sweep on every board, also once the board has scrolled or
+// turned, and when the shooter stands elsewhere.
+TEST_F(ColorFillReferenceTest, TouchSweepFindsAndMarksAsTheStepByStepSweep) {
+    ASSERT_NE(openBoard({}), nullptr);
+    const std::vector<engine::Vec2> poses = LayerBoardPlay::bottomBubblePoses;
+    enum Move { kStay, kScroll, kTurn, kShooter, kMoves };
+    int found = 0;
+    for (int round = 0; round < 160; ++round) {
+        SCOPED_TRACE(round);
+        paintRandomBoard(false);
+        const int move = round % kMoves;
+        game::BoardGeometry& g = layer_->geometry;
+        g.mode = move == kTurn ? game::BoardMode::kRotating : game::BoardMode::kClearBubbles;
+        g.rotationCentreCell = {g.cols / 2, g.rows / 2};
+        g.rotationAngle = move == kTurn ? static_cast<float>(pick(360)) : 0.0f;
+        if (move == kScroll) {
+            g.liveRows = g.visibleRowLimit + pick(4);
+            g.startLine = pick(2);
+        }
+        LayerBoardPlay::bottomBubblePoses = poses;
+        if (move == kShooter)
+            LayerBoardPlay::bottomBubblePoses = {{static_cast<float>(200 + pick(300)), static_cast<float>(100 + pick(120))}};
+        const std::vector<CellMarks> before = marks();
+        const std::vector<Bubble*> expected = reference::touchableColorBubbles(*layer_);
+        const std::vector<CellMarks> expectedMarks = marks();
+        restore(before);
+        EXPECT_EQ(layer_->touchableColorBubbles(), expected);
+        EXPECT_TRUE(marks() == expectedMarks);
+        found += expected.empty() ? 0 : 1;
+    }
+    LayerBoardPlay::bottomBubblePoses = poses;
+    EXPECT_GT(found, 100);
 }
 
 TEST_F(ShotCycleTest, BestColorSearchMeasuresAgainAMemberTheGroupsStartWouldNotJoin) {
