@@ -299,6 +299,7 @@ TEST_F(SpriteDrawTest, ASpritesOwnVisitDrawsWhatTheGeneralVisitDraws) {
             EXPECT_EQ(a.effects(), b.effects()) << c.name << " " << k;
             const engine::CommandVertices va = a.vertices(), vb = b.vertices();
             ASSERT_EQ(va.size(), vb.size()) << c.name << " " << k;
+            if (va.size() == 0) continue;  // a command without vertices has no storage to compare
             EXPECT_EQ(std::memcmp(va.begin(), vb.begin(), va.size() * sizeof(engine::Vertex)), 0) << c.name << " " << k;
         }
         scene()->removeAllChildren();
