@@ -1,6 +1,9 @@
 #include "engine/actions/ActionInterval.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "engine/actions/ActionStep.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
         total += a->getDuration();
     }
     enter(0);
+    if (typeid(*this) == typeid(Sequence)) stepKind_ = StepKind::kSequence;
     return initWithDuration(total);
 }
 
@@ -75,9 +79,9 @@ void Sequence::step(double dt) {
     const unsigned run = run_;
     double remaining = dt;
     while (FiniteTimeAction* a = current_) {
-        a->step(remaining);
-        if (interrupted(run) || !a->isDone()) return;
-        remaining = a->leftover();
+        action_step::step(a, remaining);
+        if (interrupted(run) || !action_step::isDone(a)) return;
+        remaining = action_step::leftover(a);
         if (!advance(run)) return;
     }
     done_ = true;
@@ -299,6 +303,7 @@ void Repeat::update(float t) {
 bool RepeatForever::init(FiniteTimeAction* action) {
     if (!action) return false;
     inner_ = action;
+    if (typeid(*this) == typeid(RepeatForever)) stepKind_ = StepKind::kRepeatForever;
     return true;
 }
 
@@ -327,9 +332,10 @@ void RepeatForever::step(double dt) {
     const unsigned run = run_;
     double remaining = positive(dt);
     for (unsigned rounds = 1;; ++rounds) {
-        inner_->step(remaining);
-        if (run != run_ || !target_ || !inner_->isDone()) return;
-        remaining = inner_->leftover();
+        FiniteTimeAction* inner = inner_.get();
+        action_step::step(inner, remaining);
+        if (run != run_ || !target_ || !action_step::isDone(inner)) return;
+        remaining = action_step::leftover(inner);
         const bool tookTime = inner_->getDuration() > kEps;
         inner_->stop();
         inner_->startWithTarget(target_);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionStep.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -218,8 +218,8 @@ void ActionManager::update(double dt) {
         // does (stop itself, remove its target from the scene, drop the last outside reference
         // to either): an entry lets go of them only in the sweep after the loop.
         Action* action = entries_[i].action.get();
-        action->step(dt);
-        if (!entries_[i].dead && action->isDone()) markDead(i);  // the list may have grown during the step
+        action_step::step(action, dt);
+        if (!entries_[i].dead && action_step::isDone(action)) markDead(i);  // the list may have grown during the step
     }
     updating_ = false;
     sweep();

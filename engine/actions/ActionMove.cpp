@@ -1,6 +1,7 @@
 #include "engine/actions/ActionMove.h"
 
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/Node.h"
 
@@ -29,13 +30,18 @@ void MoveBy::update(float t) {
     moveAlong(t, [this](float at) { return MoveBy::offset(at); });
 }
 
+void MoveBy::stepAsMove(double dt) { MoveBy::update(progressAfter(dt)); }
+
 bool MoveBy::init(double duration, const Vec2& delta) {
     delta_ = delta;
+    // Only the exact class: a derived move may bend its progress (an eased move does).
+    if (typeid(*this) == typeid(MoveBy)) stepKind_ = StepKind::kMove;
     return initWithDuration(duration);
 }
 
 bool MoveTo::init(double duration, const Vec2& end) {
     end_ = end;
+    if (typeid(*this) == typeid(MoveTo)) stepKind_ = StepKind::kMove;
     return initWithDuration(duration);
 }
 

@@ -40,6 +40,9 @@ public:
     MoveBy* clone() const override { return create(duration_, delta_); }
     MoveBy* reverse() const override { return create(duration_, -delta_); }
     void update(float t) override;
+    // The step of a move by or to (StepKind::kMove) without its virtual calls: the same
+    // arithmetic in the same order as `step`.
+    void stepAsMove(double dt);
 
 protected:
     Vec2 offset(float t) const final { return delta_ * t; }
