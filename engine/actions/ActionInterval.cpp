@@ -72,21 +72,7 @@ bool Sequence::advance(unsigned run) {
     return !interrupted(run);
 }
 
-void Sequence::step(double dt) {
-    if (done_) return;
-    dt = positive(dt);
-    elapsed_ += dt;
-    const unsigned run = run_;
-    double remaining = dt;
-    while (FiniteTimeAction* a = current_) {
-        action_step::step(a, remaining);
-        if (interrupted(run) || !action_step::isDone(a)) return;
-        remaining = action_step::leftover(a);
-        if (!advance(run)) return;
-    }
-    done_ = true;
-    leftover_ = remaining;
-}
+void Sequence::step(double dt) { stepInLine(dt); }
 
 void Sequence::update(float t) {
     const unsigned run = run_;
@@ -328,19 +314,11 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-void RepeatForever::step(double dt) {
-    const unsigned run = run_;
-    double remaining = positive(dt);
-    for (unsigned rounds = 1;; ++rounds) {
-        FiniteTimeAction* inner = inner_.get();
-        action_step::step(inner, remaining);
-        if (run != run_ || !target_ || !action_step::isDone(inner)) return;
-        remaining = action_step::leftover(inner);
-        const bool tookTime = inner_->getDuration() > kEps;
-        inner_->stop();
-        inner_->startWithTarget(target_);
-        if (!tookTime || rounds >= kMaxRoundsPerStep) return;
-    }
+void RepeatForever::step(double dt) { stepInLine(dt); }
+
+void RepeatForever::restartInner() {
+    inner_->stop();
+    inner_->startWithTarget(target_);
 }
 
 // --- Speed --------------------------------------------------------------------------------

@@ -1,18 +1,53 @@
 #pragma once
 // Stepping an action from a loop (the manager's, a sequence's, a repeat's). A busy scene steps
-// thousands of repeated sequences of moves a frame; their steps, end tests and leftovers are
-// called directly here, where a virtual call each would keep the compiler from joining them.
-// Any other kind goes through its virtual functions.
+// thousands of repeated sequences of moves a frame: a chain of virtual calls each (the repeat,
+// the sequence, the move, its progress) cost more than the arithmetic. Here the steps, end
+// tests and leftovers of those kinds are called directly and joined into the loop's code; any
+// other kind goes through its virtual functions. Only the action sources include this.
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+
+template <class Offset>
+void PositionAction::moveAlong(float t, const Offset& offsetAt) {
+    if (!target_) return;
+    // Whatever moved the node since our last step shifts our path with it.
+    start_ += target_->getPosition() - previous_;
+    Vec2 p = (t == 1.0f && hasExactEnd_ && start_ == firstStart_) ? exactEnd_ : start_ + offsetAt(t);
+    target_->setPosition(p);
+    previous_ = p;
+}
+
+void MoveBy::moveBy(float t) {
+    moveAlong(t, [this](float at) { return MoveBy::offset(at); });
+}
+
+void MoveBy::stepAsMove(double dt) { moveBy(progressAfter(dt)); }
+
+}  // namespace engine
 
 namespace engine::action_step {
 
-inline void step(Action* a, double dt) {
+// A step of `a` with a move joined in; a composite below is called directly, not joined.
+inline void stepChild(Action* a, double dt) {
     switch (a->stepKind()) {
         case Action::StepKind::kMove: static_cast<MoveBy*>(a)->stepAsMove(dt); return;
         case Action::StepKind::kSequence: static_cast<Sequence*>(a)->Sequence::step(dt); return;
         case Action::StepKind::kRepeatForever: static_cast<RepeatForever*>(a)->RepeatForever::step(dt); return;
+        case Action::StepKind::kVirtual: break;
+    }
+    a->step(dt);
+}
+
+// A step of `a` with a composite's own step joined in too: a repeat of a sequence of moves is
+// one piece of code.
+inline void step(Action* a, double dt) {
+    switch (a->stepKind()) {
+        case Action::StepKind::kMove: static_cast<MoveBy*>(a)->stepAsMove(dt); return;
+        case Action::StepKind::kSequence: static_cast<Sequence*>(a)->stepInLine(dt); return;
+        case Action::StepKind::kRepeatForever: static_cast<RepeatForever*>(a)->stepInLine(dt); return;
         case Action::StepKind::kVirtual: break;
     }
     a->step(dt);
@@ -39,3 +74,37 @@ inline double leftover(const Action* a) {
 }
 
 }  // namespace engine::action_step
+
+namespace engine {
+
+void Sequence::stepInLine(double dt) {
+    if (done_) return;
+    dt = dt > 0 ? dt : 0;
+    elapsed_ += dt;
+    const unsigned run = run_;
+    double remaining = dt;
+    while (FiniteTimeAction* a = current_) {
+        action_step::stepChild(a, remaining);
+        if (interrupted(run) || !action_step::isDone(a)) return;
+        remaining = action_step::leftover(a);
+        if (!advance(run)) return;
+    }
+    done_ = true;
+    leftover_ = remaining;
+}
+
+void RepeatForever::stepInLine(double dt) {
+    const unsigned run = run_;
+    double remaining = dt > 0 ? dt : 0;
+    for (unsigned rounds = 1;; ++rounds) {
+        FiniteTimeAction* inner = inner_.get();
+        action_step::step(inner, remaining);
+        if (run != run_ || !target_ || !action_step::isDone(inner)) return;
+        remaining = action_step::leftover(inner);
+        const bool tookTime = inner->getDuration() > kTimeEpsilon;
+        restartInner();
+        if (!tookTime || rounds >= kMaxRoundsPerStep) return;
+    }
+}
+
+}  // namespace engine
