@@ -11,7 +11,7 @@
 namespace engine {
 
 template <class Offset>
-void PositionAction::moveAlong(float t, const Offset& offsetAt) {
+[[gnu::always_inline]] inline void PositionAction::moveAlong(float t, const Offset& offsetAt) {
     if (!target_) return;
     // Whatever moved the node since our last step shifts our path with it.
     start_ += target_->getPosition() - previous_;
@@ -20,34 +20,36 @@ void PositionAction::moveAlong(float t, const Offset& offsetAt) {
     previous_ = p;
 }
 
-void MoveBy::moveBy(float t) {
+[[gnu::always_inline]] inline void MoveBy::moveBy(float t) {
     moveAlong(t, [this](float at) { return MoveBy::offset(at); });
 }
 
-void MoveBy::stepAsMove(double dt) { moveBy(progressAfter(dt)); }
+[[gnu::always_inline]] inline void MoveBy::stepAsMove(double dt) { moveBy(progressAfter(dt)); }
 
 }  // namespace engine
 
 namespace engine::action_step {
 
-// A step of `a` with a move joined in; a composite below is called directly, not joined.
-inline void stepChild(Action* a, double dt) {
-    switch (a->stepKind()) {
-        case Action::StepKind::kMove: static_cast<MoveBy*>(a)->stepAsMove(dt); return;
-        case Action::StepKind::kSequence: static_cast<Sequence*>(a)->Sequence::step(dt); return;
-        case Action::StepKind::kRepeatForever: static_cast<RepeatForever*>(a)->RepeatForever::step(dt); return;
-        case Action::StepKind::kVirtual: break;
-    }
-    a->step(dt);
-}
+// Composite levels a step joins into the caller's code below the action: a move always, a
+// sequence from 1, a repeat from 2; any kind beyond is called directly. The manager joins a
+// repeat of a sequence of moves, a repeat its sequence of moves, a sequence its moves. Forced
+// in line: the compiler's own choice flipped with unrelated edits to the loop.
+inline constexpr int kJoinedInManager = 2;
+inline constexpr int kJoinedInRepeat = 1;
+inline constexpr int kJoinedInSequence = 0;
 
-// A step of `a` with a composite's own step joined in too: a repeat of a sequence of moves is
-// one piece of code.
-inline void step(Action* a, double dt) {
+template <int kJoined>
+[[gnu::always_inline]] inline void step(Action* a, double dt) {
     switch (a->stepKind()) {
         case Action::StepKind::kMove: static_cast<MoveBy*>(a)->stepAsMove(dt); return;
-        case Action::StepKind::kSequence: static_cast<Sequence*>(a)->stepInLine(dt); return;
-        case Action::StepKind::kRepeatForever: static_cast<RepeatForever*>(a)->stepInLine(dt); return;
+        case Action::StepKind::kSequence:
+            if constexpr (kJoined >= 1) static_cast<Sequence*>(a)->stepInLine(dt);
+            else static_cast<Sequence*>(a)->Sequence::step(dt);
+            return;
+        case Action::StepKind::kRepeatForever:
+            if constexpr (kJoined >= 2) static_cast<RepeatForever*>(a)->stepInLine(dt);
+            else static_cast<RepeatForever*>(a)->RepeatForever::step(dt);
+            return;
         case Action::StepKind::kVirtual: break;
     }
     a->step(dt);
@@ -77,14 +79,14 @@ inline double leftover(const Action* a) {
 
 namespace engine {
 
-void Sequence::stepInLine(double dt) {
+[[gnu::always_inline]] inline void Sequence::stepInLine(double dt) {
     if (done_) return;
     dt = dt > 0 ? dt : 0;
     elapsed_ += dt;
     const unsigned run = run_;
     double remaining = dt;
     while (FiniteTimeAction* a = current_) {
-        action_step::stepChild(a, remaining);
+        action_step::step<action_step::kJoinedInSequence>(a, remaining);
         if (interrupted(run) || !action_step::isDone(a)) return;
         remaining = action_step::leftover(a);
         if (!advance(run)) return;
@@ -93,12 +95,12 @@ void Sequence::stepInLine(double dt) {
     leftover_ = remaining;
 }
 
-void RepeatForever::stepInLine(double dt) {
+[[gnu::always_inline]] inline void RepeatForever::stepInLine(double dt) {
     const unsigned run = run_;
     double remaining = dt > 0 ? dt : 0;
     for (unsigned rounds = 1;; ++rounds) {
         FiniteTimeAction* inner = inner_.get();
-        action_step::step(inner, remaining);
+        action_step::step<action_step::kJoinedInRepeat>(inner, remaining);
         if (run != run_ || !target_ || !action_step::isDone(inner)) return;
         remaining = action_step::leftover(inner);
         const bool tookTime = inner->getDuration() > kTimeEpsilon;
