@@ -160,6 +160,17 @@ void BM_DrawMovingSprites(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMovingSprites)->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
 
+// The action part of that frame alone: every sprite's repeating pair of moves stepped by the
+// action manager, nothing drawn.
+void BM_StepMovingSprites(benchmark::State& state) {
+    buildMovingSprites(static_cast<int>(state.range(0)));
+    ActionManager& am = Director::getInstance()->getActionManager();
+    for (auto _ : state) am.update(1.0 / 60.0);
+    state.SetComplexityN(state.range(0));
+    stopDrawing();
+}
+BENCHMARK(BM_StepMovingSprites)->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
 // The floor under BM_FrameMovingSprites: the same arithmetic per sprite on plain arrays, with
 // no scene, actions or draw list. Each sprite advances, builds its affine about a centred
 // anchor, transforms its four corners and writes four vertices; read the engine's figure as a

@@ -26,14 +26,7 @@ void ActionInterval::startWithTarget(Node* target) {
     elapsed_ = 0;
 }
 
-void ActionInterval::step(double dt) {
-    elapsed_ += dt > 0 ? dt : 0;
-    float t = 1.0f;
-    // Every interval that tells its end otherwise steps itself, so this step asks its own test
-    // without a virtual call.
-    if (!ActionInterval::isDone()) t = std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f);
-    update(t);
-}
+void ActionInterval::step(double dt) { update(progressAfter(dt)); }
 
 double ActionInterval::leftover() const {
     if (!isDone()) return 0;

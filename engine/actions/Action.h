@@ -2,6 +2,7 @@
 // Actions change a node over time. Every action is stepped with the exact frame time; an
 // interval action that ends inside a frame reports the time left over, which sequences and
 // repeats hand to what follows so that sums of durations end on exact frames.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -33,6 +34,11 @@ public:
     // Seconds of the last step that lay beyond the action's end (0 while running).
     virtual double leftover() const { return 0; }
 
+    // Which final step this action takes, for the composites' and the manager's loops: the
+    // common kinds are stepped through a direct call, everything else through `step`.
+    enum class StepKind : std::uint8_t { kVirtual, kMove, kSequence, kRepeatForever };
+    StepKind stepKind() const { return stepKind_; }
+
     Node* getTarget() const { return target_; }
     void setTarget(Node* target) { target_ = target; }
     Node* getOriginalTarget() const { return originalTarget_; }
@@ -56,6 +62,11 @@ private:
     // The action manager's entry for this action while it runs: starting and stopping find it
     // without a lookup by address.
     std::uint32_t managerEntry_ = kNotManaged;
+
+protected:
+    // Set by the init of the exact class whose step it names (a derived class that may step
+    // otherwise keeps kVirtual); sits in the padding after the entry.
+    StepKind stepKind_ = StepKind::kVirtual;
 };
 
 class FiniteTimeAction : public Action {
@@ -84,6 +95,15 @@ public:
     double getElapsed() const { return elapsed_; }
 
 protected:
+    // The step's time keeping: the progress after `dt` more seconds, for `update`.
+    float progressAfter(double dt) {
+        elapsed_ += dt > 0 ? dt : 0;
+        // Every interval that tells its end otherwise steps itself, so this asks its own test
+        // without a virtual call.
+        if (ActionInterval::isDone()) return 1.0f;
+        return std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f);
+    }
+
     double elapsed_ = 0;
 };
 

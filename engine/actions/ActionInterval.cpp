@@ -1,6 +1,9 @@
 #include "engine/actions/ActionInterval.h"
 
 #include <algorithm>
+#include <typeinfo>
+
+#include "engine/actions/ActionStep.h"
 
 namespace engine {
 
@@ -20,6 +23,7 @@ bool Sequence::init(std::span<FiniteTimeAction* const> actions) {
         total += a->getDuration();
     }
     enter(0);
+    if (typeid(*this) == typeid(Sequence)) stepKind_ = StepKind::kSequence;
     return initWithDuration(total);
 }
 
@@ -68,21 +72,7 @@ bool Sequence::advance(unsigned run) {
     return !interrupted(run);
 }
 
-void Sequence::step(double dt) {
-    if (done_) return;
-    dt = positive(dt);
-    elapsed_ += dt;
-    const unsigned run = run_;
-    double remaining = dt;
-    while (FiniteTimeAction* a = current_) {
-        a->step(remaining);
-        if (interrupted(run) || !a->isDone()) return;
-        remaining = a->leftover();
-        if (!advance(run)) return;
-    }
-    done_ = true;
-    leftover_ = remaining;
-}
+void Sequence::step(double dt) { stepInLine(dt); }
 
 void Sequence::update(float t) {
     const unsigned run = run_;
@@ -299,6 +289,7 @@ void Repeat::update(float t) {
 bool RepeatForever::init(FiniteTimeAction* action) {
     if (!action) return false;
     inner_ = action;
+    if (typeid(*this) == typeid(RepeatForever)) stepKind_ = StepKind::kRepeatForever;
     return true;
 }
 
@@ -323,18 +314,11 @@ void RepeatForever::stop() {
     Action::stop();
 }
 
-void RepeatForever::step(double dt) {
-    const unsigned run = run_;
-    double remaining = positive(dt);
-    for (unsigned rounds = 1;; ++rounds) {
-        inner_->step(remaining);
-        if (run != run_ || !target_ || !inner_->isDone()) return;
-        remaining = inner_->leftover();
-        const bool tookTime = inner_->getDuration() > kEps;
-        inner_->stop();
-        inner_->startWithTarget(target_);
-        if (!tookTime || rounds >= kMaxRoundsPerStep) return;
-    }
+void RepeatForever::step(double dt) { stepInLine(dt); }
+
+void RepeatForever::restartInner() {
+    inner_->stop();
+    inner_->startWithTarget(target_);
 }
 
 // --- Speed --------------------------------------------------------------------------------

@@ -44,6 +44,8 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(double dt) override;
+    // The body of `step`, defined with the loops that join it into theirs.
+    inline void stepInLine(double dt);
     void update(float t) override;
     bool isDone() const override { return done_; }
     double leftover() const override { return done_ ? leftover_ : 0; }
@@ -149,10 +151,14 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(double dt) override;
+    inline void stepInLine(double dt);
     bool isDone() const override { return false; }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
 
 private:
+    // Ends a round and starts the next.
+    void restartInner();
+
     RefPtr<FiniteTimeAction> inner_;
     unsigned run_ = 0;
 };

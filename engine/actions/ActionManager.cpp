@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionStep.h"
 #include "engine/core/Node.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ namespace {
 constexpr size_t kMinTombstonesToSweep = 64;
 // Records kept for reuse at most; beyond, a burst's records are let go.
 constexpr size_t kMaxSpareRecords = 512;
-// Entries ahead of the stepped one whose action is fetched early.
+// Entries between the stepped one and each stage of fetching ahead.
 constexpr size_t kPrefetchAhead = 8;
 
 // A removed entry may hold the last reference to its action or target while that very object
@@ -210,16 +210,31 @@ void ActionManager::update(double dt) {
     // Entries appended during the loop (actions started by callbacks) wait for the next frame.
     const size_t count = entries_.size();
     for (size_t i = 0; i < count; ++i) {
-        // The actions of a busy scene lie far apart in memory: ask for one a few entries ahead
-        // while this one steps.
-        if (i + kPrefetchAhead < count) __builtin_prefetch(entries_[i + kPrefetchAhead].action.get());
+        // The actions of a busy scene lie far apart in memory, each a chain of objects (a
+        // repeat, its sequence, the running move) and a target: a step would wait on each in
+        // turn. Entries ahead are fetched in two stages: the action and its target, then, a
+        // few entries later when a repeat has come, the sequence or move it runs. (A third
+        // stage, for the move below a sequence, and a stage written as a call were slower.)
+        // Tombstones hold no action.
+        if (i + 2 * kPrefetchAhead < count) {
+            __builtin_prefetch(entries_[i + 2 * kPrefetchAhead].action.get());
+            __builtin_prefetch(entries_[i + 2 * kPrefetchAhead].target.get());
+        }
+        if (i + kPrefetchAhead < count) {
+            const Action* a = entries_[i + kPrefetchAhead].action.get();
+            if (a && a->stepKind() == Action::StepKind::kRepeatForever) {
+                const Action* in = static_cast<const RepeatForever*>(a)->getInnerAction();
+                __builtin_prefetch(in);
+                __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
+            }
+        }
         if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) continue;
         // The entry keeps the action and its target alive across the step, whatever the step
         // does (stop itself, remove its target from the scene, drop the last outside reference
         // to either): an entry lets go of them only in the sweep after the loop.
         Action* action = entries_[i].action.get();
-        action->step(dt);
-        if (!entries_[i].dead && action->isDone()) markDead(i);  // the list may have grown during the step
+        action_step::step<action_step::kJoinedInManager>(action, dt);
+        if (!entries_[i].dead && action_step::isDone(action)) markDead(i);  // the list may have grown during the step
     }
     updating_ = false;
     sweep();

@@ -1,8 +1,9 @@
 #include "engine/actions/ActionMove.h"
 
 #include <cmath>
+#include <typeinfo>
 
-#include "engine/core/Node.h"
+#include "engine/actions/ActionStep.h"
 
 namespace engine {
 
@@ -11,31 +12,22 @@ void PositionAction::startWithTarget(Node* target) {
     start_ = firstStart_ = previous_ = target ? target->getPosition() : Vec2();
 }
 
-template <class Offset>
-void PositionAction::moveAlong(float t, const Offset& offsetAt) {
-    if (!target_) return;
-    // Whatever moved the node since our last step shifts our path with it.
-    start_ += target_->getPosition() - previous_;
-    Vec2 p = (t == 1.0f && hasExactEnd_ && start_ == firstStart_) ? exactEnd_ : start_ + offsetAt(t);
-    target_->setPosition(p);
-    previous_ = p;
-}
-
 void PositionAction::update(float t) {
     moveAlong(t, [this](float at) { return offset(at); });
 }
 
-void MoveBy::update(float t) {
-    moveAlong(t, [this](float at) { return MoveBy::offset(at); });
-}
+void MoveBy::update(float t) { moveBy(t); }
 
 bool MoveBy::init(double duration, const Vec2& delta) {
     delta_ = delta;
+    // Only the exact class: a derived move may bend its progress (an eased move does).
+    if (typeid(*this) == typeid(MoveBy)) stepKind_ = StepKind::kMove;
     return initWithDuration(duration);
 }
 
 bool MoveTo::init(double duration, const Vec2& end) {
     end_ = end;
+    if (typeid(*this) == typeid(MoveTo)) stepKind_ = StepKind::kMove;
     return initWithDuration(duration);
 }
 

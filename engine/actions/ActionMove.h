@@ -19,7 +19,8 @@ public:
 protected:
     virtual Vec2 offset(float t) const = 0;
     // update(t) with the offset given: a motion whose offset cannot change below it passes
-    // its own and is stepped without a virtual call for it.
+    // its own and is stepped without a virtual call for it. Defined with the loops that call
+    // it, so that a step of a move is one piece of code in them.
     template <class Offset>
     void moveAlong(float t, const Offset& offsetAt);
     // Set by "to" motions: the place an undisturbed motion ends on.
@@ -40,9 +41,14 @@ public:
     MoveBy* clone() const override { return create(duration_, delta_); }
     MoveBy* reverse() const override { return create(duration_, -delta_); }
     void update(float t) override;
+    // The step of a move by or to (StepKind::kMove) without its virtual calls: the same
+    // arithmetic in the same order as `step`. Defined with the loops that call it.
+    inline void stepAsMove(double dt);
 
 protected:
     Vec2 offset(float t) const final { return delta_ * t; }
+    // update(t) of this class.
+    inline void moveBy(float t);
     Vec2 delta_;
 };
 

@@ -275,4 +275,54 @@ TEST_F(ActionManagerMutationTest, ActionsAndNodesAreFoundAfterTheListIsCompacted
     EXPECT_EQ(b->getNumberOfRunningActions(), 1u);
 }
 
+// Repeating moves are stepped with the objects of entries ahead fetched early: past the
+// tombstones of actions stopped before the frame and the entries of nodes stopped or removed by
+// an action earlier in the same frame. Each node moves as its twin, started just after it with
+// the same action and treated the same way.
+TEST_F(ActionManagerMutationTest, RepeatedMovesStepAlikePastTombstonesAndStopsDuringTheFrame) {
+    constexpr int kPairs = 30;
+    enum Fate { kRuns, kStoppedBefore, kStoppedDuring, kRemovedDuring, kFates };
+    auto fateOf = [](int k) { return static_cast<Fate>(k % kFates); };
+    auto repeat = [](int k) {
+        const float dx = static_cast<float>(k % 9 + 1) * 4;
+        return RepeatForever::create(Sequence::create(MoveBy::create(0.5 + (k % 5) * 0.1, Vec2(dx, 8)),
+                                                      MoveBy::create(0.5, Vec2(-dx, -8))));
+    };
+    std::vector<RefPtr<Node>> nodes;  // pairs: a node, then its twin
+    std::vector<Vec2> stoppedAt(2 * kPairs);
+    run(addNode(), "s", [&](int frame) {
+        if (frame != 20) return;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            stoppedAt[i] = nodes[i]->getPosition();
+            if (fateOf(static_cast<int>(i / 2)) == kStoppedDuring) nodes[i]->stopAllActions();
+            if (fateOf(static_cast<int>(i / 2)) == kRemovedDuring) nodes[i]->removeFromParentAndCleanup(true);
+        }
+    });
+    for (int k = 0; k < 2 * kPairs; ++k) {
+        nodes.emplace_back(addNode(Vec2(static_cast<float>(k / 2 * 7), static_cast<float>(k / 2 * 13))));
+        nodes.back()->runAction(repeat(k / 2));
+    }
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (fateOf(static_cast<int>(i / 2)) == kStoppedBefore) nodes[i]->stopAllActions();
+    frames(45);
+    size_t running = 1;
+    for (int k = 0; k < kPairs; ++k) {
+        SCOPED_TRACE(k);
+        const Node& node = *nodes[static_cast<size_t>(2 * k)];
+        const Node& twin = *nodes[static_cast<size_t>(2 * k + 1)];
+        EXPECT_EQ(node.getPosition(), twin.getPosition());
+        switch (fateOf(k)) {
+            case kRuns:
+                EXPECT_NE(node.getPosition(), stoppedAt[static_cast<size_t>(2 * k)]);
+                running += 2;
+                break;
+            case kStoppedBefore: EXPECT_EQ(node.getPosition(), Vec2(static_cast<float>(k * 7), static_cast<float>(k * 13))); break;
+            case kStoppedDuring:
+            case kRemovedDuring: EXPECT_EQ(node.getPosition(), stoppedAt[static_cast<size_t>(2 * k)]); break;
+            case kFates: break;
+        }
+    }
+    EXPECT_EQ(manager().getNumberOfRunningActions(), running);
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 // Move, jump, Bezier, scale and rotate: end values and the path on the way.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <span>
+
 #include "tests/engine/actions/ActionFixture.h"
 
 using namespace engine;
@@ -8,6 +12,72 @@ using namespace engine;
 namespace {
 
 class ActionMotionTest : public action_test::ActionTest {};
+
+// Classes made outside the engine from the kinds the loops step directly: theirs must still
+// be called.
+class HastyMove : public MoveBy {
+public:
+    static HastyMove* create(double duration, const Vec2& delta) { return createRef<HastyMove>(duration, delta); }
+    void update(float t) override { MoveBy::update(std::min(1.0f, t * 2)); }
+};
+
+class HastyMoveTo : public MoveTo {
+public:
+    static HastyMoveTo* create(double duration, const Vec2& end) { return createRef<HastyMoveTo>(duration, end); }
+    void update(float t) override { MoveTo::update(std::min(1.0f, t * 2)); }
+};
+
+class CountingSequence : public Sequence {
+public:
+    static CountingSequence* create(FiniteTimeAction* a, FiniteTimeAction* b) {
+        FiniteTimeAction* const list[] = {a, b};
+        return createRef<CountingSequence>(std::span<FiniteTimeAction* const>(list));
+    }
+    void step(double dt) override {
+        ++steps;
+        Sequence::step(dt);
+    }
+    int steps = 0;
+};
+
+class CountingRepeat : public RepeatForever {
+public:
+    static CountingRepeat* create(FiniteTimeAction* a) { return createRef<CountingRepeat>(a); }
+    void step(double dt) override {
+        ++steps;
+        RepeatForever::step(dt);
+    }
+    int steps = 0;
+};
+
+TEST_F(ActionMotionTest, DerivedMovesSequencesAndRepeatsStepThroughTheirOwnOverrides) {
+    struct Case {
+        const char* name;
+        std::function<Action*()> make;
+        std::function<void(const Node&)> check;  // after half a second
+    };
+    CountingSequence* sequence = nullptr;
+    CountingRepeat* repeat = nullptr;
+    const Case cases[] = {
+        {"a move in a repeated sequence",
+         [] { return RepeatForever::create(Sequence::create(HastyMove::create(1, Vec2(60, 0)), MoveBy::create(1, Vec2(-60, 0)))); },
+         [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(60, 0)); }},
+        {"a move to, alone", [] { return HastyMoveTo::create(1, Vec2(0, 60)); },
+         [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(0, 60)); }},
+        {"a sequence in a repeat",
+         [&] { return RepeatForever::create(sequence = CountingSequence::create(DelayTime::create(1), DelayTime::create(1))); },
+         [&](const Node&) { EXPECT_EQ(sequence->steps, 30); }},
+        {"a repeat", [&] { return repeat = CountingRepeat::create(DelayTime::create(0.25)); },
+         [&](const Node&) { EXPECT_EQ(repeat->steps, 30); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* n = addNode();
+        n->runAction(c.make());
+        stepFrames(30);
+        c.check(*n);
+    }
+}
 
 TEST_F(ActionMotionTest, MotionsEndExactlyWhereTheySay) {
     const Vec2 start(10.1f, 20.2f);
