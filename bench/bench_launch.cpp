@@ -16,6 +16,7 @@
 #include "engine/core/Atlas.h"
 #include "engine/core/AtlasLooseReader.h"
 #include "engine/core/Director.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/InProcessHost.h"
@@ -50,10 +51,11 @@ public:
     LaunchWorld(const LaunchWorld&) = delete;
     LaunchWorld& operator=(const LaunchWorld&) = delete;
 
-    // A new process's engine: no scene, no view, no search paths, no parsed layouts.
+    // A new process's engine: no scene, no view, no search paths, no parsed layouts, no sound.
     void resetEngine() {
         engine::Director* d = engine::Director::getInstance();
         d->reset();
+        engine::AudioEngine::instance().reset();
         d->setOpenGLView(nullptr);
         files_.setSearchPaths({});
         engine::LayoutReader::purgeCache();
