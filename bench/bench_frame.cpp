@@ -158,7 +158,12 @@ void BM_DrawMovingSprites(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     stopDrawing();
 }
-BENCHMARK(BM_DrawMovingSprites)->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawMovingSprites)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // The action part of that frame alone: every sprite's repeating pair of moves stepped by the
 // action manager, nothing drawn.
@@ -169,7 +174,12 @@ void BM_StepMovingSprites(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     stopDrawing();
 }
-BENCHMARK(BM_StepMovingSprites)->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepMovingSprites)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // The floor under BM_FrameMovingSprites: the same arithmetic per sprite on plain arrays, with
 // no scene, actions or draw list. Each sprite advances, builds its affine about a centred
@@ -201,7 +211,14 @@ void BM_ReferenceMovingSprites(benchmark::State& state) {
     state.counters["sprites"] = static_cast<double>(sprites);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReferenceMovingSprites)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(8000)
-    ->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceMovingSprites)
+    ->Arg(250)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -46,7 +46,8 @@ double walk(simdjson::dom::element v) {
     if (v.get(array) == simdjson::SUCCESS)
         for (simdjson::dom::element c : array) sum += walk(c);
     if (v.get(object) == simdjson::SUCCESS)
-        for (simdjson::dom::key_value_pair field : object) sum += static_cast<double>(field.key.size()) + walk(field.value);
+        for (simdjson::dom::key_value_pair field : object)
+            sum += static_cast<double>(field.key.size()) + walk(field.value);
     return sum;
 }
 
@@ -70,7 +71,8 @@ void parseWithSimdjson(benchmark::State& state, const std::string& bytes) {
     simdjson::dom::parser parser;
     for (auto _ : state) {
         simdjson::dom::element root;
-        if (parser.parse(bytes.data(), bytes.size()).get(root) != simdjson::SUCCESS) state.SkipWithError("simdjson did not parse");
+        if (parser.parse(bytes.data(), bytes.size()).get(root) != simdjson::SUCCESS)
+            state.SkipWithError("simdjson did not parse");
         benchmark::DoNotOptimize(walk(root));
     }
     report(state, bytes);

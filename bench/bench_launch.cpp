@@ -8,16 +8,16 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Atlas.h"
 #include "engine/core/AtlasLooseReader.h"
 #include "engine/core/Director.h"
-#include "engine/services/AudioEngine.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/services/AudioEngine.h"
 #include "engine/services/FileUtils.h"
 #include "engine/services/InProcessHost.h"
 #include "engine/services/JavaBridge.h"
@@ -148,7 +148,8 @@ std::vector<std::string> launchAtlases() {
     const std::string root = std::string(GAME_RUNTIME_DIR) + "/";
     std::istringstream list(engine::FileUtils::instance().getDataFromFile(root + game::kPictureAtlasList));
     for (std::string line; std::getline(list, line);)
-        if (!line.empty() && line[0] != '#') atlases.push_back(engine::FileUtils::instance().getDataFromFile(root + line));
+        if (!line.empty() && line[0] != '#')
+            atlases.push_back(engine::FileUtils::instance().getDataFromFile(root + line));
     return atlases;
 }
 

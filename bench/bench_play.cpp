@@ -105,7 +105,8 @@ void BM_LandingFrame(benchmark::State& state) {
     state.counters["missed"] = static_cast<double>(missed);
     // With the queue empty every draw seeds the C generator again, which the play scene's
     // frames never meet: it keeps the queue filled between shots.
-    state.counters["queue_ran_dry"] = benchmark::Counter(static_cast<double>(ranDry), benchmark::Counter::kAvgIterations);
+    state.counters["queue_ran_dry"] =
+        benchmark::Counter(static_cast<double>(ranDry), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LandingFrame)->Arg(1500)->Arg(2400)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 

@@ -153,8 +153,15 @@ void BM_ShotResolutionRows(benchmark::State& state) {
     shotResolutions(state, static_cast<int>(state.range(0)));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ShotResolutionRows)->Arg(12)->Arg(24)->Arg(48)->Arg(96)->Arg(192)
-    ->Iterations(200)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShotResolutionRows)
+    ->Arg(12)
+    ->Arg(24)
+    ->Arg(48)
+    ->Arg(96)
+    ->Arg(192)
+    ->Iterations(200)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // The two timed parts of the survey benchmark, kept out of line so a profiler can collect
 // exactly them.
@@ -238,11 +245,13 @@ void BM_ReferenceSurveyOnFullBoard(benchmark::State& state) {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c) {
             const auto i = static_cast<size_t>(r * cols + c);
-            if (const game::Bubble* b = layer.bubbleAt({c, r}); b && !b->isEmpty()) colors[i] = static_cast<int>(b->color());
+            if (const game::Bubble* b = layer.bubbleAt({c, r}); b && !b->isEmpty())
+                colors[i] = static_cast<int>(b->color());
             std::array<GridIndex, 6> cells;
             const int n = layer.geometry.neighbourCells({c, r}, cells);
             for (int k = 0; k < n; ++k)
-                around[i][static_cast<size_t>(k)] = cells[static_cast<size_t>(k)].row * cols + cells[static_cast<size_t>(k)].col;
+                around[i][static_cast<size_t>(k)] =
+                    cells[static_cast<size_t>(k)].row * cols + cells[static_cast<size_t>(k)].col;
             aroundCount[i] = static_cast<uint8_t>(n);
         }
     const int start = board.target().row * cols + board.target().col;

@@ -11,13 +11,16 @@
 
 namespace {
 
-bool same(float a, float b) { return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b)); }
+bool same(float a, float b) {
+    return (std::isnan(a) && std::isnan(b)) || (a == b && std::signbit(a) == std::signbit(b));
+}
 
 bool sameFrame(const engine::AtlasFrame& a, const engine::AtlasFrame& b) {
     return a.name == b.name && a.rotated == b.rotated && same(a.rect.origin.x, b.rect.origin.x) &&
            same(a.rect.origin.y, b.rect.origin.y) && same(a.rect.size.width, b.rect.size.width) &&
-           same(a.rect.size.height, b.rect.size.height) && same(a.offset.x, b.offset.x) && same(a.offset.y, b.offset.y) &&
-           same(a.sourceSize.width, b.sourceSize.width) && same(a.sourceSize.height, b.sourceSize.height);
+           same(a.rect.size.height, b.rect.size.height) && same(a.offset.x, b.offset.x) &&
+           same(a.offset.y, b.offset.y) && same(a.sourceSize.width, b.sourceSize.width) &&
+           same(a.sourceSize.height, b.sourceSize.height);
 }
 
 }  // namespace

@@ -43,12 +43,16 @@ template <int kJoined>
     switch (a->stepKind()) {
         case Action::StepKind::kMove: static_cast<MoveBy*>(a)->stepAsMove(dt); return;
         case Action::StepKind::kSequence:
-            if constexpr (kJoined >= 1) static_cast<Sequence*>(a)->stepInLine(dt);
-            else static_cast<Sequence*>(a)->Sequence::step(dt);
+            if constexpr (kJoined >= 1)
+                static_cast<Sequence*>(a)->stepInLine(dt);
+            else
+                static_cast<Sequence*>(a)->Sequence::step(dt);
             return;
         case Action::StepKind::kRepeatForever:
-            if constexpr (kJoined >= 2) static_cast<RepeatForever*>(a)->stepInLine(dt);
-            else static_cast<RepeatForever*>(a)->RepeatForever::step(dt);
+            if constexpr (kJoined >= 2)
+                static_cast<RepeatForever*>(a)->stepInLine(dt);
+            else
+                static_cast<RepeatForever*>(a)->RepeatForever::step(dt);
             return;
         case Action::StepKind::kVirtual: break;
     }

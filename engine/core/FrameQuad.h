@@ -26,8 +26,9 @@ struct FrameQuad {
     // The frame's original size stretched over `content` (origin bottom-left) under `world`.
     // Always in line: a sprite's draw is little else, and a call would pass all of this through
     // the stack once per sprite.
-    [[gnu::always_inline]] inline void draw(Renderer& renderer, const AffineTransform& world, Size content, Color4B color, bool flipX, bool flipY,
-              BlendMode blend, const std::vector<FragmentEffect>& effects) const {
+    [[gnu::always_inline]] inline void draw(Renderer& renderer, const AffineTransform& world, Size content,
+                                            Color4B color, bool flipX, bool flipY, BlendMode blend,
+                                            const std::vector<FragmentEffect>& effects) const {
         // A frame at its own size (nearly all of them) scales by exactly one without a
         // division, as x / x is.
         float sx = original.width > 0 && content.width != original.width ? content.width / original.width : 1;

@@ -132,7 +132,8 @@ double JsonValue::number() const {
 int JsonValue::integer() const {
     if (!present_) return 0;
     int64_t i = 0;
-    if (element_.get(i) == simdjson::SUCCESS) return i > INT_MAX ? INT_MAX : i < INT_MIN ? INT_MIN : static_cast<int>(i);
+    if (element_.get(i) == simdjson::SUCCESS)
+        return i > INT_MAX ? INT_MAX : i < INT_MIN ? INT_MIN : static_cast<int>(i);
     double d = number();
     if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
     if (d <= static_cast<double>(INT_MIN)) return INT_MIN;

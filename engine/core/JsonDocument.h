@@ -51,7 +51,8 @@ public:
     // where absent): a lookup per name walks the members again for every name.
     template <size_t N>
     std::array<JsonValue, N> members(const std::array<std::string_view, N>& keys, Names names = Names::Exact) const {
-        return members(keys, [](const JsonField&) {}, names);
+        return members(
+            keys, [](const JsonField&) {}, names);
     }
     // The same, handing every member whose name is not in `keys` to `other` in order.
     template <size_t N, class Other>
@@ -140,8 +141,10 @@ std::array<JsonValue, N> JsonValue::members(const std::array<std::string_view, N
             while (i < N && !sameNameAnyCase(field.key, keys[i])) ++i;
         else
             while (i < N && !sameNameUpToZero(field.key, keys[i])) ++i;
-        if (i == N) other(field);
-        else if (!found[i].present()) found[i] = field.value;
+        if (i == N)
+            other(field);
+        else if (!found[i].present())
+            found[i] = field.value;
     }
     return found;
 }

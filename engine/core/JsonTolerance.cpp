@@ -19,7 +19,8 @@ bool isStrictNumber(std::string_view t) {
     size_t i = 0;
     if (i < t.size() && t[i] == '-') ++i;
     size_t digits = i;
-    if (i < t.size() && t[i] == '0') ++i;
+    if (i < t.size() && t[i] == '0')
+        ++i;
     else
         while (i < t.size() && isDigit(t[i])) ++i;
     if (i == digits) return false;
@@ -110,7 +111,8 @@ size_t endOfFirstValue(std::string_view text) {
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (inString) {
-            if (c == '\\') ++i;
+            if (c == '\\')
+                ++i;
             else if (c == '"') {
                 inString = false;
                 if (depth == 0) return i + 1;

@@ -91,7 +91,8 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
 
 void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                    const Color3B& parentColor) {
-    if (ownKind_ == OwnKind::NotAsked) ownKind_ = typeid(*this) == typeid(Sprite) ? OwnKind::PlainSprite : OwnKind::Derived;
+    if (ownKind_ == OwnKind::NotAsked)
+        ownKind_ = typeid(*this) == typeid(Sprite) ? OwnKind::PlainSprite : OwnKind::Derived;
     if (ownKind_ != OwnKind::PlainSprite || !children_.empty() || globalZOrder_ != 0) {
         Node::visit(renderer, parentTransform, parentOpacity, parentColor);
         return;

@@ -91,14 +91,34 @@ std::string trimSlashes(std::string path) {
 
 // The members every node may have; the others are kept as the node's extra values.
 enum CommonKey {
-    kType, kName, kTag, kZ, kGlobalZ, kPosition, kAnchor, kSize, kScale, kScaleX, kScaleY,
-    kRotation, kVisible, kOpacity, kColor, kImage, kText, kFont, kFontSize, kCustom, kFile,
-    kChildren, kCommonKeyCount
+    kType,
+    kName,
+    kTag,
+    kZ,
+    kGlobalZ,
+    kPosition,
+    kAnchor,
+    kSize,
+    kScale,
+    kScaleX,
+    kScaleY,
+    kRotation,
+    kVisible,
+    kOpacity,
+    kColor,
+    kImage,
+    kText,
+    kFont,
+    kFontSize,
+    kCustom,
+    kFile,
+    kChildren,
+    kCommonKeyCount
 };
 constexpr std::array<std::string_view, kCommonKeyCount> kCommonKeys = {
-    "type",     "name",    "tag",   "z",     "globalZ", "position", "anchor", "size",
-    "scale",    "scaleX",  "scaleY", "rotation", "visible", "opacity", "color", "image",
-    "text",     "font",    "fontSize", "custom", "file", "children"};
+    "type",  "name",   "tag",      "z",        "globalZ", "position", "anchor", "size",
+    "scale", "scaleX", "scaleY",   "rotation", "visible", "opacity",  "color",  "image",
+    "text",  "font",   "fontSize", "custom",   "file",    "children"};
 
 void readExtra(const std::string& key, JsonValue j, LayoutNodeDesc& desc) {
     LayoutValue v;
@@ -133,7 +153,8 @@ bool parseNode(JsonValue j, LayoutNodeDesc& desc, int depth, std::string& error)
     }
     const auto m = j.members(kCommonKeys, [&desc](const engine::JsonField& field) {
         std::string key(cText(field.key));
-        if (std::find(kCommonKeys.begin(), kCommonKeys.end(), key) == kCommonKeys.end()) readExtra(key, field.value, desc);
+        if (std::find(kCommonKeys.begin(), kCommonKeys.end(), key) == kCommonKeys.end())
+            readExtra(key, field.value, desc);
     });
     readString(m[kType], desc.type);
     if (desc.type.empty()) desc.type = "node";
@@ -146,8 +167,10 @@ bool parseNode(JsonValue j, LayoutNodeDesc& desc, int depth, std::string& error)
     if (readPair(m[kPosition], f, g)) desc.position = Vec2(f, g);
     if (readPair(m[kAnchor], f, g)) desc.anchor = Vec2(f, g);
     if (readPair(m[kSize], f, g)) desc.size = Size(std::max(f, 0.0f), std::max(g, 0.0f));
-    if (readFloat(m[kScale], f)) desc.scale = Vec2(f, f);
-    else if (readPair(m[kScale], f, g)) desc.scale = Vec2(f, g);
+    if (readFloat(m[kScale], f))
+        desc.scale = Vec2(f, f);
+    else if (readPair(m[kScale], f, g))
+        desc.scale = Vec2(f, g);
     if (readFloat(m[kScaleX], f)) desc.scale = Vec2(f, desc.scale ? desc.scale->y : 1.0f);
     if (readFloat(m[kScaleY], f)) desc.scale = Vec2(desc.scale ? desc.scale->x : 1.0f, f);
     if (readFloat(m[kRotation], f)) desc.rotation = f;

@@ -6,9 +6,9 @@
 //
 // The device is the recording one until a backend installs its own. Engine thread only.
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <string>
-#include <map>
 #include <vector>
 
 #include "engine/services/AudioDevice.h"

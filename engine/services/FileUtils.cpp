@@ -171,9 +171,7 @@ std::string readFile(const std::string& path, size_t maxBytes) {
 
 }  // namespace
 
-std::string FileUtils::getDataFromFile(const std::string& name) const {
-    return getDataPrefix(name, std::string::npos);
-}
+std::string FileUtils::getDataFromFile(const std::string& name) const { return getDataPrefix(name, std::string::npos); }
 
 std::string FileUtils::getDataPrefix(const std::string& name, size_t maxBytes) const {
     const std::string path = fullPathForFilename(name);

@@ -56,7 +56,8 @@ void forEachKey(JsonValue list, SkeletonData& out, const std::string& what, Read
         }
         float time = 0;
         const KeyItems items(key);
-        if (!key.isArray() || !readNumber(items.head[0], last, SkeletonData::kMaxDuration, time) || !read(items, time)) {
+        if (!key.isArray() || !readNumber(items.head[0], last, SkeletonData::kMaxDuration, time) ||
+            !read(items, time)) {
             out.problems.push_back(what + ": unreadable key skipped");
             continue;
         }
@@ -120,19 +121,18 @@ void readSlotTimelines(JsonValue slots, SkeletonData& out, SkeletonAnimationInfo
             timeline.colors.push_back(k);
             return true;
         });
-        forEachKey(slotItem.value["attachment"], out, animation.name,
-                   [&](const KeyItems& key, float t) {
-                       const JsonValue name = key.head[1];
-                       SkeletonAttachmentKey k{t, -1};
-                       std::string text;
-                       if (readName(name, text)) {
-                           k.attachment = attachmentIndex(slot, text, out);
-                       } else if (!name.isNull()) {
-                           return false;
-                       }
-                       timeline.attachments.push_back(k);
-                       return true;
-                   });
+        forEachKey(slotItem.value["attachment"], out, animation.name, [&](const KeyItems& key, float t) {
+            const JsonValue name = key.head[1];
+            SkeletonAttachmentKey k{t, -1};
+            std::string text;
+            if (readName(name, text)) {
+                k.attachment = attachmentIndex(slot, text, out);
+            } else if (!name.isNull()) {
+                return false;
+            }
+            timeline.attachments.push_back(k);
+            return true;
+        });
         if (timeline.colors.empty() && timeline.attachments.empty()) continue;
         animation.slotsKeyed[static_cast<size_t>(index)] |=
             (timeline.colors.empty() ? 0 : kSlotColor) | (timeline.attachments.empty() ? 0 : kSlotAttachment);

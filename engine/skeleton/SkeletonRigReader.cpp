@@ -77,7 +77,8 @@ void slots(JsonValue list, SkeletonData& out) {
         std::string attachment;
         if (readName(item["attachment"], attachment)) slot.setupAttachment = attachmentIndex(slot, attachment, out);
         JsonValue color = item["color"];
-        if (color.present() && !readColor(color, slot.color)) out.problems.push_back("slot " + slot.name + ": unreadable color");
+        if (color.present() && !readColor(color, slot.color))
+            out.problems.push_back("slot " + slot.name + ": unreadable color");
         std::string blend;
         if (readName(item["blend"], blend) && blend == "additive") slot.blend = SkeletonBlend::Additive;
         out.slots.push_back(std::move(slot));

@@ -65,7 +65,8 @@ int HoldSurvey::markHeldBubbles() {
         // Only the count is left to take, and it does not depend on the order: the live rows
         // are the table's first cells.
         const int lastRow = std::min(layer_.liveRows, rows - 1);
-        const size_t end = lastRow < 0 ? 0 : std::min(cells_.size(), static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols));
+        const size_t end =
+            lastRow < 0 ? 0 : std::min(cells_.size(), static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols));
         for (size_t i = 0; i < end; ++i)
             if ((traits_[i] & kStanding) && holds_[i] == kLoose) ++loose;
         return loose;
@@ -118,7 +119,8 @@ void HoldSurvey::writeHoldStates() {
                 continue;
             }
             if (b->chained) {
-                hold = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; }) ? kHeld : kLoose;
+                hold = holdsThroughNeighbour(i, [](const Bubble*, const Bubble* n) { return !n->chained; }) ? kHeld
+                                                                                                            : kLoose;
                 continue;
             }
             switch (b->type) {
@@ -157,7 +159,8 @@ void HoldSurvey::writeHoldStates() {
     // from it again would change nothing.
     spreadFrom_.assign(size, 0);
     for (int i = 0; i < static_cast<int>(size); ++i)
-        if (!spreadFrom_[static_cast<size_t>(i)] && traits_[static_cast<size_t>(i)] && holds_[static_cast<size_t>(i)] == kHeld)
+        if (!spreadFrom_[static_cast<size_t>(i)] && traits_[static_cast<size_t>(i)] &&
+            holds_[static_cast<size_t>(i)] == kHeld)
             spreadHold(i);
     // The bubbles learn their states once, after the spreads.
     for (size_t i = 0; i < size; ++i)

@@ -71,7 +71,7 @@ private:
     std::vector<int32_t> openCells_;
     // Per cell of the hold pass: whether a spread has gone through it, the hold state, and
     // what the spread asks of the cell's bubble (no bits: no bubble).
-    static constexpr uint8_t kStanding = 1;   // a bubble that is not an empty cell
+    static constexpr uint8_t kStanding = 1;  // a bubble that is not an empty cell
     static constexpr uint8_t kEmptyCell = 2;
     static constexpr uint8_t kGearCell = 4;
     std::vector<uint8_t> spreadFrom_;

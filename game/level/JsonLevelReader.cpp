@@ -2,9 +2,9 @@
 
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <utility>
 
@@ -155,8 +155,10 @@ RoutePoint readRoutePoint(JsonValue point, engine::Vec2& out) {
     for (JsonValue v : point.items()) {
         if (x != -1 && y != -1) break;
         if (!v.isNumber()) continue;
-        if (x == -1) x = v.integer();
-        else y = v.integer();
+        if (x == -1)
+            x = v.integer();
+        else
+            y = v.integer();
     }
     if (x < 0 || y < 0) return RoutePoint::Unset;
     // The exact board check comes once the board's height is known.

@@ -200,10 +200,13 @@ int Runner::run(const RunnerOptions& options) {
             std::error_code ec;
             std::filesystem::create_directories(options.botScreens, ec);
         }
-        bot = std::make_unique<AimBot>(options.botLevels, options.botScreens, [this, &display](const std::string& file) {
-            if (!display->saveScreenshot(file)) fail("cannot write the screenshot " + file);
-            else std::fprintf(stderr, "game_runner: saved %s\n", file.c_str());
-        });
+        bot =
+            std::make_unique<AimBot>(options.botLevels, options.botScreens, [this, &display](const std::string& file) {
+                if (!display->saveScreenshot(file))
+                    fail("cannot write the screenshot " + file);
+                else
+                    std::fprintf(stderr, "game_runner: saved %s\n", file.c_str());
+            });
     }
     for (long frame = 0; status_ == 0 && (frames < 0 || frame < frames); ++frame) {
         if (!display->pollEvents() || director->isEndRequested() || display->backKeyPressed()) break;
@@ -222,8 +225,10 @@ int Runner::run(const RunnerOptions& options) {
             // Keep to the frame rate without a vsync; after a stall start afresh rather than rush.
             due += frameTime;
             const Clock::time_point now = Clock::now();
-            if (now < due) std::this_thread::sleep_for(due - now);
-            else if (now - due > std::chrono::milliseconds(250)) due = now;
+            if (now < due)
+                std::this_thread::sleep_for(due - now);
+            else if (now - due > std::chrono::milliseconds(250))
+                due = now;
         }
     }
 

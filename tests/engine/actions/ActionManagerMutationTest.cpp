@@ -285,8 +285,8 @@ TEST_F(ActionManagerMutationTest, RepeatedMovesStepAlikePastTombstonesAndStopsDu
     auto fateOf = [](int k) { return static_cast<Fate>(k % kFates); };
     auto repeat = [](int k) {
         const float dx = static_cast<float>(k % 9 + 1) * 4;
-        return RepeatForever::create(Sequence::create(MoveBy::create(0.5 + (k % 5) * 0.1, Vec2(dx, 8)),
-                                                      MoveBy::create(0.5, Vec2(-dx, -8))));
+        return RepeatForever::create(
+            Sequence::create(MoveBy::create(0.5 + (k % 5) * 0.1, Vec2(dx, 8)), MoveBy::create(0.5, Vec2(-dx, -8))));
     };
     std::vector<RefPtr<Node>> nodes;  // pairs: a node, then its twin
     std::vector<Vec2> stoppedAt(2 * kPairs);
@@ -316,7 +316,9 @@ TEST_F(ActionManagerMutationTest, RepeatedMovesStepAlikePastTombstonesAndStopsDu
                 EXPECT_NE(node.getPosition(), stoppedAt[static_cast<size_t>(2 * k)]);
                 running += 2;
                 break;
-            case kStoppedBefore: EXPECT_EQ(node.getPosition(), Vec2(static_cast<float>(k * 7), static_cast<float>(k * 13))); break;
+            case kStoppedBefore:
+                EXPECT_EQ(node.getPosition(), Vec2(static_cast<float>(k * 7), static_cast<float>(k * 13)));
+                break;
             case kStoppedDuring:
             case kRemovedDuring: EXPECT_EQ(node.getPosition(), stoppedAt[static_cast<size_t>(2 * k)]); break;
             case kFates: break;

@@ -60,12 +60,18 @@ TEST_F(ActionMotionTest, DerivedMovesSequencesAndRepeatsStepThroughTheirOwnOverr
     CountingRepeat* repeat = nullptr;
     const Case cases[] = {
         {"a move in a repeated sequence",
-         [] { return RepeatForever::create(Sequence::create(HastyMove::create(1, Vec2(60, 0)), MoveBy::create(1, Vec2(-60, 0)))); },
+         [] {
+             return RepeatForever::create(
+                 Sequence::create(HastyMove::create(1, Vec2(60, 0)), MoveBy::create(1, Vec2(-60, 0))));
+         },
          [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(60, 0)); }},
         {"a move to, alone", [] { return HastyMoveTo::create(1, Vec2(0, 60)); },
          [](const Node& n) { EXPECT_EQ(n.getPosition(), Vec2(0, 60)); }},
         {"a sequence in a repeat",
-         [&] { return RepeatForever::create(sequence = CountingSequence::create(DelayTime::create(1), DelayTime::create(1))); },
+         [&] {
+             return RepeatForever::create(sequence =
+                                              CountingSequence::create(DelayTime::create(1), DelayTime::create(1)));
+         },
          [&](const Node&) { EXPECT_EQ(sequence->steps, 30); }},
         {"a repeat", [&] { return repeat = CountingRepeat::create(DelayTime::create(0.25)); },
          [&](const Node&) { EXPECT_EQ(repeat->steps, 30); }},

@@ -72,37 +72,37 @@ TEST(AtlasReaderTest, ReadsTheArtToolsShapeAsTheCJsonReaderDid) {
 
 TEST(AtlasReaderTest, AnswersOddTextsAsTheCJsonReaderDid) {
     const std::vector<std::string> texts = {
-        R"({"frames":{"a":{"rect":[0.5,0,4,4]}}})",                   // a fraction
-        R"({"frames":{"a":{"rect":[1e1,0,4.25e0,4]}}})",              // exponents
-        R"({"frames":{"a\"b\u00e9\n":{"rect":[0,0,4,4]}}})",          // escapes in a name
-        R"({"frames":{"a":{"rect":[0,0,4,4],"pivot":[0]}}})",         // a key of another kind
-        R"({"frames":{"a":{"rect":[0,0,4,4],"rect":[0,0,8,8]}}})",    // a key twice in a frame
-        R"({"frames":{"a":{"rect":[0,0,4,4]}},"frames":{}})",         // a key twice at the top
+        R"({"frames":{"a":{"rect":[0.5,0,4,4]}}})",                 // a fraction
+        R"({"frames":{"a":{"rect":[1e1,0,4.25e0,4]}}})",            // exponents
+        R"({"frames":{"a\"b\u00e9\n":{"rect":[0,0,4,4]}}})",        // escapes in a name
+        R"({"frames":{"a":{"rect":[0,0,4,4],"pivot":[0]}}})",       // a key of another kind
+        R"({"frames":{"a":{"rect":[0,0,4,4],"rect":[0,0,8,8]}}})",  // a key twice in a frame
+        R"({"frames":{"a":{"rect":[0,0,4,4]}},"frames":{}})",       // a key twice at the top
         R"({"image":"a.png","image":"b.png","frames":{}})",
-        R"({"frames":{"a":{"rect":[0,0,4,4],"rotated":1}}})",         // not true or false
-        R"({"frames":{"a":{"rect":[0,0,4,"4"]},"b":[1],"c":null}})",  // no numbers, no objects
-        R"({"frames":{"a":{"rect":[0,0,4,4]}}} trailing)",            // bytes after the object
-        R"({"frames":{"a":{"rect":[0,0,1234567890,4]}}})",            // more digits than the tool writes
-        R"({"frames":{"a":{"rect":[0,0,4,4],"offset":[1e400,0]}}})",  // beyond a double
+        R"({"frames":{"a":{"rect":[0,0,4,4],"rotated":1}}})",            // not true or false
+        R"({"frames":{"a":{"rect":[0,0,4,"4"]},"b":[1],"c":null}})",     // no numbers, no objects
+        R"({"frames":{"a":{"rect":[0,0,4,4]}}} trailing)",               // bytes after the object
+        R"({"frames":{"a":{"rect":[0,0,1234567890,4]}}})",               // more digits than the tool writes
+        R"({"frames":{"a":{"rect":[0,0,4,4],"offset":[1e400,0]}}})",     // beyond a double
         R"({"frames":{"a":{"rect":[0,0,99999999999999999999999,4]}}})",  // beyond 64 bits
-        R"({"frames":{"a":{"rect":[01,1.,4,4]}}})",                   // numbers strtod reads loosely
-        R"({"frames":{"a":{"rect":[0,0,4,4]}})",                      // cut short
-        R"({"frames":{"a":{"rect":[0,0,4,4],}}})",                    // a comma too many
-        R"({"image":"s.png"})",                                       // no frames
+        R"({"frames":{"a":{"rect":[01,1.,4,4]}}})",                      // numbers strtod reads loosely
+        R"({"frames":{"a":{"rect":[0,0,4,4]}})",                         // cut short
+        R"({"frames":{"a":{"rect":[0,0,4,4],}}})",                       // a comma too many
+        R"({"image":"s.png"})",                                          // no frames
         R"({"image":7,"frames":[]})",
-        "\xEF\xBB\xBF{\"frames\":{}}",                                // a byte-order mark
+        "\xEF\xBB\xBF{\"frames\":{}}",  // a byte-order mark
         " \xEF\xBB\xBF{\"frames\":{}}",
-        "{\"frames\":{\"\xFF\xC3\":{\"rect\":[0,0,4,4]}}}",            // no UTF-8
+        "{\"frames\":{\"\xFF\xC3\":{\"rect\":[0,0,4,4]}}}",                          // no UTF-8
         R"({"frames":{"\ud800":{"rect":[0,0,4,4]},"\udc00x":{"rect":[0,0,4,4]}}})",  // lone surrogates
         R"({"frames":{"\ud83d\ude00":{"rect":[0,0,4,4]}}})",
         R"({"frames":{"a":{"rect":[-0e,0,4,4]}}})",
         R"({"frames":{"a":{"rect":[0,0,4,4],"offset":[-,0]}}})",
-        "{\"frames\":{\"a\tb\":{\"rect\":[0,0,4,4]}}}",               // a raw tab in a name
+        "{\"frames\":{\"a\tb\":{\"rect\":[0,0,4,4]}}}",  // a raw tab in a name
         // Names are C strings: cut at a zero, so a frame may lose its name or a key match.
         R"({"image":"s.png\u0000x","frames":{"a\u0000b":{"rect\u0000z":[0,0,4,4]},"\u0000c":{"rect":[0,0,4,4]}}})",
         std::string("{\"frames\":{\"a\0\":{\"rect\":[0,0,4,4]}}}", 36),  // a raw NUL in a name
-        R"({"frames":{"\ueSie":7}})",                                // a broken escape strict JSON refuses
-        std::string(400, '[') + std::string(400, ']'),                // deep, but no object
+        R"({"frames":{"\ueSie":7}})",                                    // a broken escape strict JSON refuses
+        std::string(400, '[') + std::string(400, ']'),                   // deep, but no object
         "",
         "[]",
         "null",
@@ -110,8 +110,8 @@ TEST(AtlasReaderTest, AnswersOddTextsAsTheCJsonReaderDid) {
     for (const std::string& text : texts) expectSameAnswer(text, text);
     // Nesting about as deep as has ever been read, within and just past the limit.
     for (size_t depth = 995; depth <= 1001; ++depth) {
-        const std::string text = R"({"frames":{"a":{"rect":[0,0,4,4]},"b":)" + std::string(depth, '[') +
-                                 std::string(depth, ']') + "}}";
+        const std::string text =
+            R"({"frames":{"a":{"rect":[0,0,4,4]},"b":)" + std::string(depth, '[') + std::string(depth, ']') + "}}";
         expectSameAnswer(text, "nested " + std::to_string(depth));
     }
 }

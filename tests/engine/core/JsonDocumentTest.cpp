@@ -50,7 +50,8 @@ TEST(JsonDocumentTest, ValuesThatAreNotThereAnswerFalseAndLeaveTheOutputAlone) {
     for (JsonValue missing : {root["none"], root["n"]["k"], root["list"].at(2), root["s"].at(0), root["none"]["a"]["b"],
                               root["obj"]["k"]["x"]}) {
         EXPECT_FALSE(missing.present());
-        EXPECT_FALSE(missing.isObject() || missing.isArray() || missing.isNumber() || missing.isString() || missing.isBool());
+        EXPECT_FALSE(missing.isObject() || missing.isArray() || missing.isNumber() || missing.isString() ||
+                     missing.isBool());
         EXPECT_FALSE(missing.readInt(value));
         EXPECT_EQ(missing.intOr(-1), -1);
         EXPECT_TRUE(missing.string().empty());
@@ -92,7 +93,8 @@ TEST(JsonDocumentTest, TheFirstMemberOfANameWins) {
 }
 
 TEST(JsonDocumentTest, TextThatIsNotOneJsonValueDoesNotParse) {
-    for (const char* text : {"", "   ", "{", "[1,]", "{\"a\":}", "{} {}", "{}x", "nul", "[1 2]", "{\"a\":1,}", "\"open"}) {
+    for (const char* text :
+         {"", "   ", "{", "[1,]", "{\"a\":}", "{} {}", "{}x", "nul", "[1 2]", "{\"a\":1,}", "\"open"}) {
         JsonDocument document;
         EXPECT_FALSE(document.parse(text)) << text;
         EXPECT_FALSE(document.root().present()) << text;
@@ -130,7 +132,6 @@ TEST(JsonDocumentTest, DocumentsAliveTogetherKeepTheirOwnValues) {
     EXPECT_FALSE(shortOne.root().at(1).present());
 }
 
-
 // Files have always been read with these allowances beyond strict JSON; only the files the
 // strict parser refuses are read a second time with them.
 TEST(JsonDocumentTest, FilesBeyondStrictJsonReadAsTheyAlwaysHave) {
@@ -161,7 +162,8 @@ TEST(JsonDocumentTest, FilesBeyondStrictJsonReadAsTheyAlwaysHave) {
     ASSERT_TRUE(document.parse("[1e999, \"1e999 \\\" 01\", \"a\tb\nc\"]"));
     EXPECT_EQ(document.root().at(1).string(), "1e999 \" 01");  // strings are left as they are
     EXPECT_EQ(document.root().at(2).string(), "a\tb\nc");      // raw control bytes kept
-    for (const char* refused : {"[1.2.3]", "[--1]", "[1e]", "[.5]", "[+1]", "[0x10]"}) EXPECT_FALSE(document.parse(refused)) << refused;
+    for (const char* refused : {"[1.2.3]", "[--1]", "[1e]", "[.5]", "[+1]", "[0x10]"})
+        EXPECT_FALSE(document.parse(refused)) << refused;
 }
 
 TEST(JsonDocumentTest, TextAfterTheValueIsRefusedOrIgnoredAsAsked) {
@@ -171,12 +173,8 @@ TEST(JsonDocumentTest, TextAfterTheValueIsRefusedOrIgnoredAsAsked) {
         bool readWhenIgnored;
         bool textAfterValue;
     } cases[] = {
-        {"[1] junk", true, true},
-        {"[1]}", true, true},
-        {"[1][2]", true, true},
-        {"[1]  \n", true, false},
-        {"[1,] x", false, false},
-        {"[1", false, false},
+        {"[1] junk", true, true}, {"[1]}", true, true},     {"[1][2]", true, true},
+        {"[1]  \n", true, false}, {"[1,] x", false, false}, {"[1", false, false},
     };
     for (const Case& c : cases) {
         JsonDocument document;

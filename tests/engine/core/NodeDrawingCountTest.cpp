@@ -27,7 +27,8 @@ public:
     ENGINE_CREATE_FUNC(VisitDrawingNode)
     void visit(engine::Renderer& renderer, const engine::AffineTransform& parent, uint8_t opacity,
                const engine::Color3B& color) override {
-        renderer.addQuad(nullptr, parent, engine::Size(1, 1), engine::Rect(0, 0, 1, 1), engine::Color4B(color, opacity));
+        renderer.addQuad(nullptr, parent, engine::Size(1, 1), engine::Rect(0, 0, 1, 1),
+                         engine::Color4B(color, opacity));
     }
 };
 
@@ -103,18 +104,43 @@ TEST_F(NodeDrawingCountTest, CountsFollowEveryChangeOfTheTreeAndTheDrawnSpritesW
     };
     const std::vector<Step> steps{
         {"a bare chain draws nothing", [] {}, 0},
-        {"a sprite three floors down", [&] { b->addChild(c.get()); c->addChild(deep.get()); }, 1},
+        {"a sprite three floors down",
+         [&] {
+             b->addChild(c.get());
+             c->addChild(deep.get());
+         },
+         1},
         {"a sprite under a container not yet in the tree", [&] { inside->addChild(Node::create()); }, 1},
         {"that sprite's subtree joins with a sprite in it",
-         [&] { Node* n = Node::create(); n->addChild(other.get()); d->addChild(n); }, 2},
-        {"the deep branch moved under the other", [&] { c->removeFromParentAndCleanup(false); d->addChild(c.get()); }, 2},
+         [&] {
+             Node* n = Node::create();
+             n->addChild(other.get());
+             d->addChild(n);
+         },
+         2},
+        {"the deep branch moved under the other",
+         [&] {
+             c->removeFromParentAndCleanup(false);
+             d->addChild(c.get());
+         },
+         2},
         {"the whole branch hidden", [&] { d->setVisible(false); }, 0},
         {"shown again", [&] { d->setVisible(true); }, 2},
         {"a sprite holding a sprite", [&] { deep->addChild(inside.get()); }, 3},
         {"its children all taken away", [&] { deep->removeAllChildren(); }, 2},
-        {"one sprite removed by name", [&] { other->setName("gone"); other->getParent()->removeChildByName("gone"); }, 1},
+        {"one sprite removed by name",
+         [&] {
+             other->setName("gone");
+             other->getParent()->removeChildByName("gone");
+         },
+         1},
         {"the branch emptied from its top", [&] { d->removeAllChildren(); }, 0},
-        {"a sprite back at the top", [&] { deep->removeFromParent(); a->addChild(deep.get(), -1); }, 1},
+        {"a sprite back at the top",
+         [&] {
+             deep->removeFromParent();
+             a->addChild(deep.get(), -1);
+         },
+         1},
     };
     for (const Step& step : steps) {
         step.change();

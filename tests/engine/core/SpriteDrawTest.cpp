@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
-#include <string>
-#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -262,8 +262,7 @@ TEST_F(SpriteDrawTest, ASpritesOwnVisitDrawsWhatTheGeneralVisitDraws) {
              s->addChild(above, 1);
              return s;
          }},
-        {"missing its image",
-         [](engine::Texture2D*) { return engine::Sprite::create("no/such/picture.png"); }},
+        {"missing its image", [](engine::Texture2D*) { return engine::Sprite::create("no/such/picture.png"); }},
         {"with effects",
          [&](engine::Texture2D* t) {
              engine::Sprite* s = plain(t);

@@ -25,8 +25,12 @@ using engine::ParticleSystem;
 std::string plist(int max, int rate) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
            "<key>duration</key><real>-1</real>"
-           "<key>maxParticles</key><integer>" + std::to_string(max) + "</integer>"
-           "<key>emissionRate</key><real>" + std::to_string(rate) + "</real>"
+           "<key>maxParticles</key><integer>" +
+           std::to_string(max) +
+           "</integer>"
+           "<key>emissionRate</key><real>" +
+           std::to_string(rate) +
+           "</real>"
            "<key>particleLifespan</key><real>10</real>"
            "</dict></plist>";
 }

@@ -101,8 +101,10 @@ TEST_F(SkeletonPoseTest, EveryFrameTheWorldFollowsTheChainWhateverHeldStill) {
         {"lift cleared", 1, nullptr, 20},
     };
     for (const Phase& phase : phases) {
-        if (phase.animation) node->setAnimation(phase.track, phase.animation, false);
-        else node->clearTrack(phase.track);
+        if (phase.animation)
+            node->setAnimation(phase.track, phase.animation, false);
+        else
+            node->clearTrack(phase.track);
         for (long f = 0; f < phase.frames; ++f) {
             stepFrames(1);
             const std::vector<engine::SkeletonPose::Bone>& bones = node->getPose().bones();

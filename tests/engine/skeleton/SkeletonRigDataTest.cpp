@@ -189,7 +189,6 @@ TEST_F(SkeletonFallbackTest, ARigWithNothingToDrawShowsTheLabelledBoxAndIsLogged
     }
 }
 
-
 // Descriptions have always been read past what strict JSON allows and with lists where
 // objects belong; each such entry is one noted problem.
 TEST(SkeletonRigDataTest, LooseDescriptionsReadAsTheyAlwaysHave) {
@@ -200,10 +199,11 @@ TEST(SkeletonRigDataTest, LooseDescriptionsReadAsTheyAlwaysHave) {
         size_t problems;
     };
     const Case cases[] = {
-        {"a number beyond range is unusable, the bone stays", R"({"bones": [{"name": "r", "x": 1e999}, {"name": "a", "parent": "r"}]})",
-         "r a<r", 0},
+        {"a number beyond range is unusable, the bone stays",
+         R"({"bones": [{"name": "r", "x": 1e999}, {"name": "a", "parent": "r"}]})", "r a<r", 0},
         {"text after the description", R"({"bones": [{"name": "r"}]} trailing)", "r", 0},
-        {"a name cut at a zero character", R"({"bones": [{"name": "r\u0000x"}, {"name": "a", "parent": "r"}]})", "r a<r", 0},
+        {"a name cut at a zero character", R"({"bones": [{"name": "r\u0000x"}, {"name": "a", "parent": "r"}]})",
+         "r a<r", 0},
         {"lists in place of an animation's bones and slots",
          R"({"bones": [{"name": "r"}], "animations": [{"name": "m", "bones": [1, 2], "slots": [{"s": 1}]}]})", "r", 3},
     };

@@ -445,7 +445,8 @@ TEST_F(ColorFillReferenceTest, TouchSweepFindsAndMarksAsTheStepByStepSweep) {
         }
         LayerBoardPlay::bottomBubblePoses = poses;
         if (move == kShooter)
-            LayerBoardPlay::bottomBubblePoses = {{static_cast<float>(200 + pick(300)), static_cast<float>(100 + pick(120))}};
+            LayerBoardPlay::bottomBubblePoses = {
+                {static_cast<float>(200 + pick(300)), static_cast<float>(100 + pick(120))}};
         const std::vector<CellMarks> before = marks();
         const std::vector<Bubble*> expected = reference::touchableColorBubbles(*layer_);
         const std::vector<CellMarks> expectedMarks = marks();

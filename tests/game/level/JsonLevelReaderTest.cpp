@@ -239,10 +239,11 @@ TEST_F(JsonLevelTest, LooseFilesLoadAsTheyAlwaysHave) {
         std::string text;
         int shots, column, color;
     } cases[] = {
-        {"names in any case", R"({"Q":20,"GM":0,"gL":0,"C":0,"G":[{"P":[2,1],"B":[{"ID":0,"P":{"C":2}}]}],"SL":[1,2,900]})",
-         20, 2, 2},
-        {"numbers beyond any range", R"({"q":1e999,"gm":0,"gl":0,"c":0,"g":[{"p":[4,0],"b":[{"id":0,"p":{"c":2}}]}],)"
-                                     R"("sl":[1,2,99999999999999999999999]})",
+        {"names in any case",
+         R"({"Q":20,"GM":0,"gL":0,"C":0,"G":[{"P":[2,1],"B":[{"ID":0,"P":{"C":2}}]}],"SL":[1,2,900]})", 20, 2, 2},
+        {"numbers beyond any range",
+         R"({"q":1e999,"gm":0,"gl":0,"c":0,"g":[{"p":[4,0],"b":[{"id":0,"p":{"c":2}}]}],)"
+         R"("sl":[1,2,99999999999999999999999]})",
          INT_MAX, 4, 2},
         {"text after the level", jsonLevel(colorCell(3, 0, 1)) + " and more", 20, 3, 1},
         {"control bytes between values", "\x01" + jsonLevel(colorCell(1, 0, 1)) + "\x02", 20, 1, 1},
