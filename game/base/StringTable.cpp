@@ -33,8 +33,7 @@ std::vector<TableRow> parseScrambledTable(const std::string& bytes, uint8_t key,
     // The launch reads the main table of every language; it is unscrambled in place and each
     // cell copied out of it once, into a row sized like the one before it, which keeps the
     // allocations to one a long cell.
-    std::string text(bytes, kTableHeaderBytes);
-    for (char& c : text) c = static_cast<char>(static_cast<uint8_t>(c) ^ key);
+    std::string text = scrambleBytes(std::string(bytes, kTableHeaderBytes), key);
     char* const begin = text.data();
     char* const end = begin + text.size();
     TableRow row;
