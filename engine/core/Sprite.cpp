@@ -80,13 +80,7 @@ const std::vector<FragmentEffect> kNoEffects;
 }
 
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
-    // A quad has a texture only while the sprite has a frame, so the frame itself is looked
-    // at only when there is nothing to draw.
-    if (quad_.texture)
-        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_,
-                   hasEffects_ ? effects_ : kNoEffects);
-    else
-        drawPlaceholder(renderer, world, opacity, color);
+    drawWithEffects(renderer, world, opacity, color, hasEffects_ ? effects_ : kNoEffects);
 }
 
 void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
@@ -102,15 +96,13 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
     const AffineTransform world = parentTransform * getNodeToParentTransform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
-    if (quad_.texture)
-        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_,
-                   hasEffects_ ? effects_ : kNoEffects);
-    else
-        drawPlaceholder(renderer, world, opacity, color);
+    Sprite::draw(renderer, world, opacity, color);
 }
 
 void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
                              const std::vector<FragmentEffect>& effects) {
+    // A quad has a texture only while the sprite has a frame, so the frame itself is looked
+    // at only when there is nothing to draw.
     if (quad_.texture)
         quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
     else
