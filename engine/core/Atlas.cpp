@@ -35,12 +35,6 @@ bool readNumbers(const JsonValue& j, float* out, size_t count) {
     return found == count;
 }
 
-// A UTF-8 byte-order mark at the very start has always been skipped.
-std::string_view withoutByteOrderMark(std::string_view bytes) {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    return bytes.substr(0, kMark.size()) == kMark ? bytes.substr(kMark.size()) : bytes;
-}
-
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E'; }
 
 // Whether a "-0" or "-." stands anywhere, strings included: only then can a number be a
@@ -141,15 +135,15 @@ bool endsWith(const std::string& s, const std::string& suffix) {
 
 bool parseAtlas(const std::string& bytes, AtlasDesc& out, std::string& error) {
     out = AtlasDesc();
-    std::string_view text = withoutByteOrderMark(bytes);
+    std::string_view text = bytes;
     std::string kept;
     if (mayHoldNegativeZero(text)) text = kept = withNegativeZerosKept(text);
     JsonDocument json;
     // Whatever follows the atlas's object has never been looked at.
     const bool parsed = json.parse(text, JsonDocument::After::Anything);
-    // Bytes strict JSON refuses (not UTF-8, raw control bytes, a cut file) get the loose
-    // reader's answer, which is what atlases were always read by; the art tool's atlases
-    // never take this path.
+    // Bytes strict JSON refuses (a byte-order mark, not UTF-8, raw control bytes, a cut file)
+    // get the loose reader's answer, which is what atlases were always read by; the art
+    // tool's atlases never take this path.
     if (!parsed) return readAtlasLoosely(bytes, out, error);
     if (!json.root().isObject()) {
         error = "not a JSON object";
