@@ -6,8 +6,13 @@
 // the listed cells. A ray steps a fraction of a cell at a time, so it meets each cell several
 // times in a row: the list keeps one of each run, as a repeat finds the cell as the first
 // visit left it.
+//
+// Every level of a column count on one screen places its cells alike, so the walks of the last
+// few placements are shared by all boards: a level start finds its fan walked by an earlier
+// level instead of walking 650 rays again (the walk costs more than the rest of the build).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -21,16 +26,21 @@ class TouchRays {
 public:
     static constexpr int kRays = 650;
     static constexpr int kStepsPerRay = 100;
+    // Walks kept for all boards: the shipped levels on one screen place their cells in four ways.
+    static constexpr size_t kSharedWalks = 4;
 
     // Walks the fan again when the shooter, the walls, the ceiling or the cells' placement
-    // differ from the last walk's (on the rotating board always: its cells turn).
+    // differ from the last walk's (on the rotating board always: its cells turn), unless a
+    // board walked that placement lately.
     void follow(const BoardGeometry& geometry, engine::Vec2 shooter, float width, float top);
-    size_t count() const { return ends_.size(); }
+    // How far ray `i` moves a step, before the walls turn it: up to 20 a step each way.
+    static engine::Vec2 step(int i);
+    size_t count() const { return walk_ ? walk_->ends.size() : 0; }
     // The cells of ray `i`, from the shooter on; cells off the board's top or left edge are
     // left out, as no board ever has them.
     std::span<const GridIndex> ray(size_t i) const {
-        const size_t from = i == 0 ? 0 : ends_[i - 1];
-        return {cells_.data() + from, ends_[i] - from};
+        const size_t from = i == 0 ? 0 : walk_->ends[i - 1];
+        return {walk_->cells.data() + from, walk_->ends[i] - from};
     }
 
 private:
@@ -40,9 +50,20 @@ private:
         std::array<double, 4> cells{};
         bool operator==(const Placement&) const = default;
     };
-    Placement placement_;
-    std::vector<GridIndex> cells_;
-    std::vector<size_t> ends_;
+    struct Walk {
+        Placement placement;
+        std::vector<GridIndex> cells;
+        std::vector<size_t> ends;
+    };
+    static void walk(const CellLocator& locator, engine::Vec2 shooter, float width, float top, Walk& into);
+    static std::shared_ptr<const Walk> sharedWalk(const CellLocator& locator, const Placement& placement,
+                                                  engine::Vec2 shooter, float width, float top);
+
+    // The walk the rays are read from: a shared one, or turning_ on the rotating board.
+    const Walk* walk_ = nullptr;
+    std::shared_ptr<const Walk> shared_;
+    // The rotating board's own walk, its storage kept from one refill to the next.
+    Walk turning_;
 };
 
 }  // namespace game
