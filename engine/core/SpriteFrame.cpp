@@ -1,5 +1,7 @@
 #include "engine/core/SpriteFrame.h"
 
+#include "engine/services/FileUtils.h"
+
 namespace engine {
 
 SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rotated, Vec2 offset, Size originalSize) {
@@ -38,7 +40,19 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 
 SpriteFrame* SpriteFrameCache::resolve(const std::string& name) {
     if (SpriteFrame* frame = getSpriteFrameByName(name)) return frame;
-    return SpriteFrame::createFromFile(name);
+    const uint64_t generation = TextureCache::instance().generation();
+    if (generation != fileFramesGeneration_) {
+        fileFrames_.clear();
+        fileFramesGeneration_ = generation;
+    }
+    if (auto it = fileFrames_.find(name); it != fileFrames_.end()) return it->second.get();
+    SpriteFrame* frame = SpriteFrame::createFromFile(name);
+    // Names may come from data: past the cap the memory starts over rather than grow.
+    if (frame) {
+        if (fileFrames_.size() >= FileUtils::kMaxCachedPaths) fileFrames_.clear();
+        fileFrames_.emplace(name, frame);
+    }
+    return frame;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 // A named rectangle of a texture. Atlases fill the cache; a name with no frame falls back to
 // the image file of that name.
 #include <map>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -38,7 +40,10 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     bool hasFrame(const std::string& name) const { return frames_.count(name) != 0; }
     void removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
-    void removeAll() { frames_.clear(); }
+    void removeAll() {
+        frames_.clear();
+        fileFrames_.clear();
+    }
     // Frame by name, else the file of that name as a whole-texture frame; null when neither exists.
     SpriteFrame* resolve(const std::string& name);
     // Adds every frame of one of our atlas files (engine/core/Atlas.h); frames of the same name
@@ -49,6 +54,11 @@ public:
 
 private:
     std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    // The whole-texture frames resolve made, by file name: a board sets the same few loose
+    // pictures on hundreds of sprites, and a frame never changes once made. Valid while the
+    // texture cache gives the same texture for a name (its generation).
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> fileFrames_;
+    uint64_t fileFramesGeneration_ = 0;
 };
 
 }  // namespace engine

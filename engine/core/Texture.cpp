@@ -130,6 +130,7 @@ Texture2D* TextureCache::getTextureForKey(const std::string& name) const {
 }
 
 void TextureCache::removeAll() {
+    ++generation_;
     textures_.clear();
     unusable_.clear();
 }

@@ -58,6 +58,9 @@ public:
     Texture2D* addImage(const std::string& name);
     Texture2D* getTextureForKey(const std::string& name) const;
     void removeAll();
+    // Changes whenever a name may stop giving the texture it gave (removeAll), so that what
+    // is kept from an answer knows to ask again.
+    uint64_t generation() const { return generation_; }
 
 private:
     bool knownUnusable(const std::string& name);
@@ -66,6 +69,7 @@ private:
     std::map<std::string, RefPtr<Texture2D>> textures_;
     std::set<std::string, std::less<>> unusable_;
     uint64_t unusableGeneration_ = 0;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "game/level/LevelParsing.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -37,7 +38,10 @@ float toFloat(std::string_view text) {
 }
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
+    // Counted first so the parts take one allocation: a level file splits every one of its
+    // lines, and growing each short list step by step was most of reading it.
     std::vector<std::string_view> parts;
+    parts.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     size_t start = 0;
     for (;;) {
         size_t end = text.find(separator, start);

@@ -3,6 +3,7 @@
 #include "engine/core/Atlas.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/SpriteFrame.h"
+#include "engine/core/Texture.h"
 #include "tests/engine/layout/LayoutFixture.h"
 
 using engine::Rect;
@@ -67,6 +68,31 @@ TEST_F(AtlasTest, SpritesTakeTheFrameOrFallBackToTheFileOfThatName) {
     engine::Sprite* neither = engine::Sprite::createWithSpriteFrameName("atlas/none.png");
     ASSERT_NE(neither, nullptr);
     EXPECT_TRUE(neither->isMissing());
+}
+
+// A file's whole-texture frame is made once and shared; an atlas frame of that name still comes
+// first, and once the texture cache lets go of its textures the file's frame is made anew.
+TEST_F(AtlasTest, AFileFrameIsKeptUntilAnAtlasFrameOrANewTextureTakesItsName) {
+    const std::string name = "atlas/sheet.png";
+    engine::RefPtr<SpriteFrame> first = cache().resolve(name);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache().resolve(name), first.get());
+    EXPECT_EQ(first->getRect(), Rect(0, 0, 64, 32));
+
+    ASSERT_TRUE(cache().addSpriteFramesWithData(R"({"image": "atlas/sheet.png",
+        "frames": {"atlas/sheet.png": {"rect": [1, 2, 3, 4]}}})",
+                                                "atlas/x.atlas.json"));
+    ASSERT_NE(cache().resolve(name), nullptr);
+    EXPECT_EQ(cache().resolve(name)->getRect(), Rect(1, 2, 3, 4));
+    cache().removeSpriteFrameByName(name);
+    EXPECT_EQ(cache().resolve(name), first.get());
+
+    engine::TextureCache::instance().removeAll();
+    SpriteFrame* fresh = cache().resolve(name);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh->getTexture(), first->getTexture());
+    EXPECT_EQ(fresh->getTexture(), engine::TextureCache::instance().addImage(name));
+    EXPECT_EQ(fresh->getRect(), Rect(0, 0, 64, 32));
 }
 
 TEST_F(AtlasTest, PackedPropertyListSheetsGiveTheSameFrames) {
