@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -31,7 +32,16 @@ namespace {
 constexpr int64_t kFixedEpoch = 1710072000;
 }  // namespace
 
-GameWorld::GameWorld() {
+namespace {
+// A memory-backed folder where the system has one; else the usual temporary folder.
+std::string storeParent(GameWorld::StoreFolder store) {
+    std::error_code ec;
+    if (store == GameWorld::StoreFolder::kMemory && std::filesystem::is_directory("/dev/shm", ec)) return "/dev/shm";
+    return "";
+}
+}  // namespace
+
+GameWorld::GameWorld(StoreFolder store) : settings_("bench-settings", storeParent(store)) {
     auto& files = engine::FileUtils::instance();
     files.setDefaultResourceRoot(GAME_RUNTIME_DIR);
     files.setSearchPaths({levels_.path(), std::string(GAME_SOURCE_DIR) + "/assets/layouts"});

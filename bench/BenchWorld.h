@@ -26,7 +26,12 @@ void fillRandomQueue();
 
 class GameWorld {
 public:
-    GameWorld();
+    // Where the settings store lives. A store on disk copies its write-ahead log into its file
+    // about every thousandth write and waits for the disk; the thread then wakes with its caches
+    // cold (often on another core), and the next builds are measured so. Benchmarks that time
+    // many short builds between writes keep the store in memory, where nothing waits.
+    enum class StoreFolder { kTemporary, kMemory };
+    explicit GameWorld(StoreFolder store = StoreFolder::kTemporary);
     ~GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
@@ -39,7 +44,8 @@ public:
     game::LayerBoardPlay* openLevel(int level) const;
     // Stores `level` as the one to play, as the level start does before the board is made. The
     // store's write is no part of the build; about every thousandth one also copies the store's
-    // write-ahead log into its file, which would stand out as one slow build in a thousand.
+    // write-ahead log into its file, which would stand out as one slow build in a thousand (and,
+    // on disk, slow the few builds after it: StoreFolder).
     static void selectLevel(int level);
     // The layer of `level` on a screen that shows nothing, made but not added to a scene.
     static game::LayerBoardPlay* makeLayer(int level);
@@ -55,7 +61,7 @@ public:
 private:
     testsupport::TempDir levels_{"bench-levels"};
     testsupport::TempDir writable_{"bench-writable"};
-    testsupport::TempDir settings_{"bench-settings"};
+    testsupport::TempDir settings_;
 };
 
 // What taking a layer that was never on screen off the game does to it: its actions stopped and

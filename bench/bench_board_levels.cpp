@@ -66,14 +66,14 @@ void buildEach(benchmark::State& state, const std::vector<int>& levels) {
 }
 
 void BM_BoardBuildShippedSample(benchmark::State& state) {
-    bench::GameWorld world;
+    bench::GameWorld world(bench::GameWorld::StoreFolder::kMemory);
     buildEach(state, kSampleLevels);
 }
 BENCHMARK(BM_BoardBuildShippedSample)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Every shipped level once: the check that none is above the goal (a few seconds a run).
 void BM_BoardBuildEveryLevel(benchmark::State& state) {
-    bench::GameWorld world;
+    bench::GameWorld world(bench::GameWorld::StoreFolder::kMemory);
     std::vector<int> levels;
     for (int level = 1; level <= kLastShippedLevel; ++level) levels.push_back(level);
     buildEach(state, levels);

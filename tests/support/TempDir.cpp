@@ -10,9 +10,10 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir(const std::string& prefix) {
+TempDir::TempDir(const std::string& prefix, const std::string& under) {
     const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/" + prefix + "-XXXXXX";
+    const std::string parent = !under.empty() ? under : base && *base ? base : "/tmp";
+    std::string pattern = parent + "/" + prefix + "-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (mkdtemp(buffer.data()) == nullptr) return;

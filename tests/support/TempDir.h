@@ -1,13 +1,14 @@
 #pragma once
-// A fresh folder under $TMPDIR (or /tmp) for one test, removed with everything in it when the
-// object goes away.
+// A fresh folder under $TMPDIR (or /tmp), or under a given folder, for one test, removed with
+// everything in it when the object goes away.
 #include <string>
 
 namespace testsupport {
 
 class TempDir {
 public:
-    explicit TempDir(const std::string& prefix = "engine-test");
+    // `under` "" is $TMPDIR, or /tmp without it.
+    explicit TempDir(const std::string& prefix = "engine-test", const std::string& under = "");
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
