@@ -150,7 +150,7 @@ void AnimationState::advance(Track& track, double delta) {
         std::shared_ptr<TrackEntry> next = track.queue.front();
         if (current->trackTime + kEpsilon < next->delay) break;
         delta = std::max(0.0, current->trackTime - next->delay) / scale;
-        track.queue.pop_front();
+        track.queue.erase(track.queue.begin());
         next->delay = 0;
         makeCurrent(track, std::move(next));
     }

@@ -18,7 +18,6 @@
 // mixDuration; the entry it replaced keeps playing (its time advancing, without events) until
 // the fade is over, then it is let go. Keyframe events of the current entry fire in the update
 // in which its time passes theirs, each loop, in time order, before that loop's complete.
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,7 +82,9 @@ public:
 private:
     struct Track {
         std::shared_ptr<TrackEntry> current;
-        std::deque<std::shared_ptr<TrackEntry>> queue;
+        // A vector, not a deque: a deque takes two blocks as it is made, and every skeleton
+        // node made its eight tracks' sixteen although a queue rarely holds more than one or two.
+        std::vector<std::shared_ptr<TrackEntry>> queue;
         std::shared_ptr<TrackEntry> mixingFrom;
     };
     struct Pending {
