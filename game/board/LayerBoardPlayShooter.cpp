@@ -85,7 +85,7 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     // Each ray stops at the first bubble it meets; the empty cells it crosses are marked, for
     // the touch test below.
     for (size_t i = 0; i < touchRays_.count(); ++i)
-        for (const GridIndex& cell : touchRays_.ray(i)) {
+        for (const GridIndex& cell : touchRays_.rayAbove(i, rows)) {
             if (!isValidCell(cell)) continue;
             Bubble* bubble = bubbleAt(cell);
             if (!bubble) continue;

@@ -38,6 +38,13 @@ std::shared_ptr<const TouchRays::Walk> TouchRays::sharedWalk(const CellLocator& 
     return kept.front();
 }
 
+std::span<const GridIndex> TouchRays::rayAbove(size_t i, int rows) const {
+    const std::span<const GridIndex> cells = ray(i);
+    if (walk_ == &turning_) return cells;
+    const auto first = std::partition_point(cells.begin(), cells.end(), [rows](GridIndex c) { return c.row >= rows; });
+    return cells.subspan(static_cast<size_t>(first - cells.begin()));
+}
+
 engine::Vec2 TouchRays::step(int i) {
     const double b = -65.0 + 0.2 * i;
     float dx = static_cast<float>(20.0 / std::tan((b - 90.0) * 3.14159265358979323846 / 180.0));

@@ -42,6 +42,11 @@ public:
         const size_t from = i == 0 ? 0 : walk_->ends[i - 1];
         return {walk_->cells.data() + from, walk_->ends[i] - from};
     }
+    // Ray `i` without the cells at or below row `rows` where that leaves out only its start:
+    // off the rotating board a ray only climbs, so its rows never grow and the cells below a
+    // board of that many rows come first, passed over without a look at each. On the rotating
+    // board the whole ray. A board still checks each cell kept.
+    std::span<const GridIndex> rayAbove(size_t i, int rows) const;
 
 private:
     struct Placement {

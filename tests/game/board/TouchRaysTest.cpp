@@ -104,6 +104,37 @@ TEST(TouchRaysTest, ABoardKeepsItsFanWhileOtherBoardsPushItOutOfTheShared) {
     EXPECT_EQ(raysOf(kept), expected);
 }
 
+// Below a board a ray's cells are of no use: off the rotating board they are left out, whatever
+// the board's height; on it, where a ray's rows go up and down as the cells turn, none are.
+TEST(TouchRaysTest, CellsBelowTheBoardAreLeftOutWhereRaysOnlyClimb) {
+    Fan turned = makeFan(12, 0, 0);
+    turned.geometry.mode = BoardMode::kRotating;
+    turned.geometry.rotationCentreCell = {6, 8};
+    turned.geometry.rotationAngle = 140;
+    std::vector<Fan> fans = placements();
+    fans.push_back(turned);
+    for (const Fan& fan : fans) {
+        const bool rotating = fan.geometry.mode == BoardMode::kRotating;
+        TouchRays rays;
+        follow(rays, fan);
+        for (const int rows : {0, 1, 9, 14, 22, 1000}) {
+            SCOPED_TRACE(rows);
+            size_t left = 0;
+            for (size_t i = 0; i < rays.count(); ++i) {
+                std::vector<GridIndex> expected;
+                for (const GridIndex& cell : rays.ray(i))
+                    if (rotating || cell.row < rows) expected.push_back(cell);
+                const auto above = rays.rayAbove(i, rows);
+                EXPECT_EQ(std::vector<GridIndex>(above.begin(), above.end()), expected);
+                left += rays.ray(i).size() - above.size();
+            }
+            if (!rotating && rows == 14) {
+                EXPECT_GT(left, 0u);
+            }
+        }
+    }
+}
+
 // The rotating board's cells turn with it: each refill walks the fan at the board's turn, also
 // after a fan of the same board unturned was shared, and with the ceiling where it was.
 TEST(TouchRaysTest, TheRotatingBoardWalksAtEachTurn) {
