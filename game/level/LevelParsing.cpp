@@ -54,6 +54,19 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
     }
 }
 
+size_t splitFirst(std::string_view text, char separator, std::span<std::string_view> out) {
+    size_t count = 0;
+    size_t start = 0;
+    for (;;) {
+        const size_t end = text.find(separator, start);
+        const std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+        if (count < out.size()) out[count] = piece;
+        ++count;
+        if (end == std::string_view::npos) return count;
+        start = end + 1;
+    }
+}
+
 int oneThird(int c) { return static_cast<int>(static_cast<int64_t>(c) / 3); }
 int twoThirds(int c) { return static_cast<int>(static_cast<int64_t>(c) * 2 / 3); }
 

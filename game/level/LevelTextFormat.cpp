@@ -1,5 +1,7 @@
 #include "game/level/LevelTextFormat.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 
@@ -8,6 +10,7 @@
 namespace game {
 
 using levelparse::split;
+using levelparse::splitFirst;
 using levelparse::toInt;
 
 namespace {
@@ -70,8 +73,8 @@ bool applyLine(std::string_view key, std::string_view value, LevelRecord& r, Par
         for (size_t k = 0; k < parts.size() && k < static_cast<size_t>(kRandomGroupCount); ++k)
             r.groupRandomIsGlobal[k] = toInt(parts[k]) == 1;
     } else if (key == "B") {
-        auto parts = split(value, '/');
-        if (parts.size() < 7) return true;
+        std::array<std::string_view, 7> parts;
+        if (splitFirst(value, '/', parts) < parts.size()) return true;
         if (r.bubbleDatas.size() >= static_cast<size_t>(kMaxLevelCells)) return false;
         BubbleData cell;
         cell.grid_x = toInt(parts[0]);
@@ -153,9 +156,13 @@ bool LevelTextFormat::parse(std::string_view text, int level, LevelRecord& r) {
     r.cy = 0;
     r.startLine = 0;
     ParseState state;
-    for (std::string_view line : split(text, '\n')) {
-        auto tokens = split(line, ' ');
-        if (tokens.size() < 2) continue;
+    // A file is hundreds of short lines, each cut in place: no list of lines or of words.
+    for (size_t start = 0; start <= text.size();) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        std::array<std::string_view, 2> tokens;
+        if (splitFirst(line, ' ', tokens) < tokens.size()) continue;
         if (!applyLine(tokens[0], tokens[1], r, state)) return false;
     }
     if (r.cx < 1 || r.cx > kMaxLevelColumns || r.cy < 0 || r.cy > kMaxLevelRows) return false;

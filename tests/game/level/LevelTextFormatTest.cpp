@@ -36,6 +36,27 @@ TEST_F(LevelTextTest, CellLines) {
     EXPECT_EQ(LevelDataStore::bubbleDatas[1], cell(4, 1, 70, 51, 9, 87, 3));
 }
 
+// A line's key ends at its first space and its value at the next; a cell needs seven parts.
+TEST_F(LevelTextTest, KeysAndValuesAreCutAtSpacesWhereverTheLineEnds) {
+    const struct {
+        const char* label;
+        const char* text;
+        size_t cells;
+    } cases[] = {
+        {"words after the value", "B 4/5/1/0/0/-1/-1\nB 3/5/1/0/0/-1/-1 and more\n", 2},
+        {"two spaces leave an empty value", "B  4/5/1/0/0/-1/-1\nB 3/5/1/0/0/-1/-1\n", 1},
+        {"no newline after the last line", "B 4/5/1/0/0/-1/-1\nB 3/5/1/0/0/-1/-1", 2},
+        {"a key alone", "B\nB 3/5/1/0/0/-1/-1\n\n", 1},
+        {"a value with a trailing space", "B 3/5/1/0/0/-1/-1 \n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        ASSERT_TRUE(LevelDataStore::parseLevelText(1, c.text));
+        EXPECT_EQ(LevelDataStore::bubbleDatas.size(), c.cells);
+        EXPECT_EQ(LevelDataStore::bubbleDatas.back(), cell(3, 4, 1, 0, 0, -1, -1)) << "one row lower: six rows";
+    }
+}
+
 TEST_F(LevelTextTest, StartLineRule) {
     const struct {
         std::string text;
