@@ -53,7 +53,9 @@ public:
     bool addSpriteFramesWithData(const std::string& bytes, const std::string& atlasFile);
 
 private:
-    std::map<std::string, RefPtr<SpriteFrame>> frames_;
+    // Hashed: every sprite a layout makes asks by a long name that shares its start with the
+    // others ("zoo/..."), which a sorted map compares again at every level of its tree.
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     // The whole-texture frames resolve made, by file name: a board sets the same few loose
     // pictures on hundreds of sprites, and a frame never changes once made. Valid while the
     // texture cache gives the same texture for a name (its generation).
