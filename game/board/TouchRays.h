@@ -29,6 +29,11 @@ public:
     // Walks kept for all boards: the shipped levels on one screen place their cells in four ways.
     static constexpr size_t kSharedWalks = 4;
 
+    TouchRays() = default;
+    // Not copied: the rays may be read from the object's own walk.
+    TouchRays(const TouchRays&) = delete;
+    TouchRays& operator=(const TouchRays&) = delete;
+
     // Walks the fan again when the shooter, the walls, the ceiling or the cells' placement
     // differ from the last walk's (on the rotating board always: its cells turn), unless a
     // board walked that placement lately.
