@@ -34,9 +34,10 @@ void BotSession::waitForTurn() {
 
 void BotSession::restart() {
     // A won level's payment clears its stored attempt count; the session starts the level again
-    // before the payment, and without this every game would count as one more failed attempt,
-    // whose shooter picks the board's best color more and more often (a different, heavier
-    // game each time, until it is certain: from the 28th game on level 1500).
+    // before the payment, and without this every game would count as one more failed attempt:
+    // random bubbles that take their neighbours' color and a shooter that gives the board's
+    // best color more and more often (a different, heavier game each time, the best color
+    // certain from the 28th game on level 1500).
     if (layer_ && layer_->levelFinished) {
         engine::SettingsStore::instance().setInt(game::LayerBoardPlay::kPlayTimesKey, 0);
     }

@@ -16,8 +16,8 @@ bool RecordingAudioDevice::play(int id, const std::string& file, const std::stri
     AudioRequest request;
     request.kind = AudioRequest::Kind::Play;
     request.id = found ? id : -1;
-    request.file = file;
-    request.path = path;
+    request.file = keep(file);
+    request.path = keep(path);
     request.loop = loop;
     request.volume = volume;
     record(std::move(request));
@@ -61,10 +61,17 @@ double RecordingAudioDevice::lengthOf(const std::string& path) {
     return it->second;
 }
 
+std::string_view RecordingAudioDevice::keep(const std::string& name) {
+    if (name.empty()) return {};
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.insert(name).first;
+    return *it;
+}
+
 std::vector<std::string> RecordingAudioDevice::playedFiles() const {
     std::vector<std::string> files;
     for (const AudioRequest& request : requests_) {
-        if (request.kind == AudioRequest::Kind::Play) files.push_back(request.file);
+        if (request.kind == AudioRequest::Kind::Play) files.emplace_back(request.file);
     }
     return files;
 }
