@@ -5,10 +5,11 @@
 namespace engine {
 
 void RecordingAudioDevice::record(AudioRequest request) {
-    if (requests_.size() >= kMaxRequests) {
-        requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kMaxRequests / 2));
-    }
+    const bool full = requests_.size() >= kMaxRequests;
+    if (full) requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kMaxRequests / 2));
     requests_.push_back(std::move(request));
+    // After the push: the new request's names are among the old ones too.
+    if (full && names_.size() > kMaxRequests) forgetUnusedNames();
 }
 
 bool RecordingAudioDevice::play(int id, const std::string& file, const std::string& path, bool loop, float volume) {
@@ -66,6 +67,17 @@ std::string_view RecordingAudioDevice::keep(const std::string& name) {
     auto it = names_.find(name);
     if (it == names_.end()) it = names_.insert(name).first;
     return *it;
+}
+
+void RecordingAudioDevice::forgetUnusedNames() {
+    // The kept requests point into the old names until each is moved over.
+    std::set<std::string, std::less<>> used;
+    for (AudioRequest& request : requests_) {
+        for (std::string_view* name : {&request.file, &request.path}) {
+            if (!name->empty()) *name = *used.emplace(*name).first;
+        }
+    }
+    names_.swap(used);
 }
 
 std::vector<std::string> RecordingAudioDevice::playedFiles() const {

@@ -58,11 +58,16 @@ public:
     // How long the file at `path` plays here (read once, then remembered).
     double lengthOf(const std::string& path);
     const SoundTimeline& timeline() const { return timeline_; }
+    // File names and paths the device holds for its requests.
+    size_t keptNames() const { return names_.size(); }
 
 private:
     void record(AudioRequest request);
     // The device's one copy of `name`: the names played are the game's few sound files.
     std::string_view keep(const std::string& name);
+    // Names no kept request uses go once there are more than requests, so that names read from
+    // data (every one different) cannot make the table grow without end.
+    void forgetUnusedNames();
 
     std::vector<AudioRequest> requests_;
     std::set<std::string, std::less<>> names_;

@@ -225,6 +225,25 @@ TEST(RecordingAudioDeviceTest, RequestsPastTheCapTakeNoMemory) {
     EXPECT_EQ(kept.back().path, "");
 }
 
+// Names the device has never seen before, every play: the names it holds stay bounded by what
+// its kept requests use, and each kept request still reads its own.
+TEST(RecordingAudioDeviceTest, NamesStayBoundedWhenEveryPlayIsNew) {
+    constexpr size_t kCap = engine::RecordingAudioDevice::kMaxRequests;
+    engine::RecordingAudioDevice device;
+    const auto nameOf = [](size_t i) { return "take/sound_number_" + std::to_string(i) + ".ogg"; };
+    size_t most = 0;
+    for (size_t i = 0; i < 5 * kCap; ++i) {
+        device.play(-1, nameOf(i), "", false, 1.0f);
+        most = std::max(most, device.keptNames());
+    }
+    EXPECT_LE(most, 2 * kCap);
+    const std::vector<engine::AudioRequest>& kept = device.requests();
+    ASSERT_FALSE(kept.empty());
+    const size_t first = 5 * kCap - kept.size();
+    for (size_t i = 0; i < kept.size(); i += 997) EXPECT_EQ(kept[i].file, nameOf(first + i)) << i;
+    EXPECT_EQ(kept.back().file, nameOf(5 * kCap - 1));
+}
+
 // A file whose length cannot be read plays a short while; one cut after its header ends at
 // the next move of time; neither breaks the sounds around it.
 TEST_F(AudioEngineTest, FilesWithoutALengthEndSoon) {
