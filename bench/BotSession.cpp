@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/services/SettingsStore.h"
 #include "game/board/LayerBoardPlay.h"
 
 namespace bench {
@@ -32,6 +33,14 @@ void BotSession::waitForTurn() {
 }
 
 void BotSession::restart() {
+    // A won level's payment clears its stored attempt count; the session starts the level again
+    // before the payment, and without this every game would count as one more failed attempt:
+    // random bubbles that take their neighbours' color and a shooter that gives the board's
+    // best color more and more often (a different, heavier game each time, the best color
+    // certain from the 28th game on level 1500).
+    if (layer_ && layer_->levelFinished) {
+        engine::SettingsStore::instance().setInt(game::LayerBoardPlay::kPlayTimesKey, 0);
+    }
     world_.closeLevel(layer_);
     // Every game of a session starts from the same numbers, so it plays the same shots: a long
     // session's late frames are the same frames as its early ones, and only what the game

@@ -1,7 +1,8 @@
 #pragma once
 // A shipped level on the play screen with the test bot playing it, the draw list built each
 // frame as a windowed backend has it; the level starts again when it ends or the bot finds no
-// shot. The board's random queue is filled before each shot, as the play scene keeps it.
+// shot, a won level as a first attempt again (its attempt count cleared as the win's payment
+// clears it). The board's random queue is filled before each shot, as the play scene keeps it.
 #include <optional>
 
 #include "bench/BenchWorld.h"

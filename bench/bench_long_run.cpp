@@ -5,9 +5,12 @@
 // `p99_first_us` and `p99_last_us` are the 99th percentiles of the first and the last 10,000
 // frames, `p99_ratio` the last over the first (the goal is at most 1.2), `sounds` the sounds
 // the engine holds at the end and `restarts` how often the level began again; `p50_first_us`
-// and `p50_last_us` are the medians of the same windows.
+// and `p50_last_us` are the medians of the same windows. `game_frames_min` and
+// `game_frames_max` are the shortest and the longest whole game in frames: within a frame of
+// each other while every game plays the same shots, as the run means them to.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include "bench/BotSession.h"
@@ -32,8 +35,17 @@ void BM_BotLongRun(benchmark::State& state) {
         }
         bench::FrameSamples frames(kFrames);
         Clock::duration played{};
+        size_t gameStart = 0;
+        size_t shortest = kFrames;
+        size_t longest = 0;
         while (frames.size() < kFrames) {
+            const long restarts = session.restarts();
             session.shootIfReady();
+            if (session.restarts() != restarts) {
+                shortest = std::min(shortest, frames.size() - gameStart);
+                longest = std::max(longest, frames.size() - gameStart);
+                gameStart = frames.size();
+            }
             const Clock::time_point start = Clock::now();
             d->mainLoop();
             const Clock::duration frame = Clock::now() - start;
@@ -51,6 +63,8 @@ void BM_BotLongRun(benchmark::State& state) {
         state.counters["p50_last_us"] = frames.percentileUs(0.50, kFrames - kWindow, kFrames);
         state.counters["sounds"] = static_cast<double>(engine::AudioEngine::instance().liveSounds());
         state.counters["restarts"] = static_cast<double>(session.restarts());
+        state.counters["game_frames_min"] = static_cast<double>(shortest);
+        state.counters["game_frames_max"] = static_cast<double>(longest);
     }
 }
 // One pass: the measure is the run's own growth, and a pass takes seconds.

@@ -5,10 +5,11 @@
 namespace engine {
 
 void RecordingAudioDevice::record(AudioRequest request) {
-    if (requests_.size() >= kMaxRequests) {
-        requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kMaxRequests / 2));
-    }
+    const bool full = requests_.size() >= kMaxRequests;
+    if (full) requests_.erase(requests_.begin(), requests_.begin() + static_cast<std::ptrdiff_t>(kMaxRequests / 2));
     requests_.push_back(std::move(request));
+    // After the push: the new request's names are among the old ones too.
+    if (full && names_.size() > kMaxRequests) forgetUnusedNames();
 }
 
 bool RecordingAudioDevice::play(int id, const std::string& file, const std::string& path, bool loop, float volume) {
@@ -16,8 +17,8 @@ bool RecordingAudioDevice::play(int id, const std::string& file, const std::stri
     AudioRequest request;
     request.kind = AudioRequest::Kind::Play;
     request.id = found ? id : -1;
-    request.file = file;
-    request.path = path;
+    request.file = keep(file);
+    request.path = keep(path);
     request.loop = loop;
     request.volume = volume;
     record(std::move(request));
@@ -61,10 +62,28 @@ double RecordingAudioDevice::lengthOf(const std::string& path) {
     return it->second;
 }
 
+std::string_view RecordingAudioDevice::keep(const std::string& name) {
+    if (name.empty()) return {};
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.insert(name).first;
+    return *it;
+}
+
+void RecordingAudioDevice::forgetUnusedNames() {
+    // The kept requests point into the old names until each is moved over.
+    std::set<std::string, std::less<>> used;
+    for (AudioRequest& request : requests_) {
+        for (std::string_view* name : {&request.file, &request.path}) {
+            if (!name->empty()) *name = *used.emplace(*name).first;
+        }
+    }
+    names_.swap(used);
+}
+
 std::vector<std::string> RecordingAudioDevice::playedFiles() const {
     std::vector<std::string> files;
     for (const AudioRequest& request : requests_) {
-        if (request.kind == AudioRequest::Kind::Play) files.push_back(request.file);
+        if (request.kind == AudioRequest::Kind::Play) files.emplace_back(request.file);
     }
     return files;
 }

@@ -5,7 +5,10 @@
 // a file whose length cannot be read lasts kUnknownLengthSeconds. A looping sound lasts until
 // it is stopped; a test may end any sound at once with finish(id).
 #include <cstddef>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -14,12 +17,16 @@
 
 namespace engine {
 
+// The names are held by the device that recorded them and stay valid while it lives. A long
+// headless session records thousands of requests; with strings of their own, the requests kept
+// would pin as many small blocks among the ones the game's frames take and give back, and
+// spread what those frames touch further and further as the session goes on.
 struct AudioRequest {
     enum class Kind { Play, Stop, Pause, Resume };
     Kind kind = Kind::Play;
-    int id = -1;        // -1 for a play of a file that was not found
-    std::string file;   // as the game named it (plays only)
-    std::string path;   // where it was found, "" when not found (plays only)
+    int id = -1;            // -1 for a play of a file that was not found
+    std::string_view file;  // as the game named it (plays only)
+    std::string_view path;  // where it was found, "" when not found (plays only)
     bool loop = false;
     float volume = 1.0f;
 };
@@ -51,11 +58,19 @@ public:
     // How long the file at `path` plays here (read once, then remembered).
     double lengthOf(const std::string& path);
     const SoundTimeline& timeline() const { return timeline_; }
+    // File names and paths the device holds for its requests.
+    size_t keptNames() const { return names_.size(); }
 
 private:
     void record(AudioRequest request);
+    // The device's one copy of `name`: the names played are the game's few sound files.
+    std::string_view keep(const std::string& name);
+    // Names no kept request uses go once there are more than requests, so that names read from
+    // data (every one different) cannot make the table grow without end.
+    void forgetUnusedNames();
 
     std::vector<AudioRequest> requests_;
+    std::set<std::string, std::less<>> names_;
     SoundTimeline timeline_;
     std::unordered_map<std::string, double> lengths_;  // by path
 };

@@ -10,7 +10,7 @@ std::string formatSoundLog(const std::vector<engine::AudioRequest>& requests) {
     for (const engine::AudioRequest& r : requests) {
         const std::string id = std::to_string(r.id);
         switch (r.kind) {
-            case Kind::Play: out += "play " + id + " " + r.file + (r.loop ? " loop" : "") + "\n"; break;
+            case Kind::Play: out += "play " + id + " " + std::string(r.file) + (r.loop ? " loop" : "") + "\n"; break;
             case Kind::Stop: out += "stop " + id + "\n"; break;
             case Kind::Pause: out += "pause " + id + "\n"; break;
             case Kind::Resume: out += "resume " + id + "\n"; break;

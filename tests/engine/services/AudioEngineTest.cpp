@@ -1,6 +1,7 @@
 #include "engine/services/AudioEngine.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -200,6 +201,47 @@ TEST_F(AudioEngineTest, TablesStayBoundedOverManyPlays) {
     const int first = audio.play("take/half.ogg");
     EXPECT_GT(first, 2 * kPlays);
     EXPECT_EQ(audio.recorded().back().id, first);
+}
+
+// The request log of a long headless session: past the cap, more requests take no memory, as
+// each names its file through the device's one copy instead of strings of its own that would
+// sit among the blocks the game's frames take and give back.
+TEST(RecordingAudioDeviceTest, RequestsPastTheCapTakeNoMemory) {
+    constexpr size_t kCap = engine::RecordingAudioDevice::kMaxRequests;
+    engine::RecordingAudioDevice device;
+    const std::vector<std::string> names = {"take/a_sound_with_a_long_name.ogg", "take/another_long_sound_name.mp3"};
+    const auto playMany = [&](size_t plays) {
+        for (size_t i = 0; i < plays; ++i) device.play(-1, names[i % names.size()], "", false, 1.0f);
+    };
+    playMany(kCap);
+    const size_t held = mallinfo2().uordblks;
+    playMany(kCap / 4 + 1);  // the oldest half dropped once
+    EXPECT_EQ(mallinfo2().uordblks, held);
+    const std::vector<engine::AudioRequest>& kept = device.requests();
+    ASSERT_EQ(kept.size(), kCap / 2 + kCap / 4 + 1);
+    EXPECT_EQ(kept.front().file, names[0]);
+    EXPECT_EQ(kept.back().file, names[0]);
+    EXPECT_EQ(kept[kept.size() - 2].file, names[1]);
+    EXPECT_EQ(kept.back().path, "");
+}
+
+// Names the device has never seen before, every play: the names it holds stay bounded by what
+// its kept requests use, and each kept request still reads its own.
+TEST(RecordingAudioDeviceTest, NamesStayBoundedWhenEveryPlayIsNew) {
+    constexpr size_t kCap = engine::RecordingAudioDevice::kMaxRequests;
+    engine::RecordingAudioDevice device;
+    const auto nameOf = [](size_t i) { return "take/sound_number_" + std::to_string(i) + ".ogg"; };
+    size_t most = 0;
+    for (size_t i = 0; i < 5 * kCap; ++i) {
+        device.play(-1, nameOf(i), "", false, 1.0f);
+        most = std::max(most, device.keptNames());
+    }
+    EXPECT_LE(most, 2 * kCap);
+    const std::vector<engine::AudioRequest>& kept = device.requests();
+    ASSERT_FALSE(kept.empty());
+    const size_t first = 5 * kCap - kept.size();
+    for (size_t i = 0; i < kept.size(); i += 997) EXPECT_EQ(kept[i].file, nameOf(first + i)) << i;
+    EXPECT_EQ(kept.back().file, nameOf(5 * kCap - 1));
 }
 
 // A file whose length cannot be read plays a short while; one cut after its header ends at
