@@ -26,6 +26,11 @@ template <class Offset>
 
 [[gnu::always_inline]] inline void MoveBy::stepAsMove(double dt) { moveBy(progressAfter(dt)); }
 
+[[gnu::always_inline]] inline void MoveBy::stepShortOfEnd(double dt) {
+    elapsed_ += dt;
+    moveBy(std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f));
+}
+
 }  // namespace engine
 
 namespace engine::action_step {
@@ -97,6 +102,14 @@ namespace engine {
     }
     done_ = true;
     leftover_ = remaining;
+}
+
+[[gnu::always_inline]] inline bool Sequence::stepMovesShortOfEnd(double dt) {
+    auto* move = static_cast<MoveBy*>(current_);
+    if (done_ || move->endsWithin(dt)) return false;
+    elapsed_ += dt;
+    move->stepShortOfEnd(dt);
+    return true;
 }
 
 [[gnu::always_inline]] inline void RepeatForever::stepInLine(double dt) {
