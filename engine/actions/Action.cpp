@@ -6,7 +6,6 @@ namespace engine {
 
 void Action::startWithTarget(Node* target) {
     target_ = target;
-    originalTarget_ = target;
 }
 
 // A stopped action has no target; composites use this to notice that a child's callback

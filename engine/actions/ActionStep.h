@@ -28,7 +28,8 @@ template <class Offset>
 
 [[gnu::always_inline]] inline void MoveBy::stepShortOfEnd(double dt) {
     elapsed_ += dt;
-    moveBy(std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f));
+    // The clamp of `progressAfter`: the time is not negative here, nor the quotient.
+    moveBy(std::min(static_cast<float>(elapsed_ / duration_), 1.0f));
 }
 
 }  // namespace engine
