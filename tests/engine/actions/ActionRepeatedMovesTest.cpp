@@ -24,11 +24,15 @@ class Mover : public Node {
 public:
     static Mover* create() { return createRef<Mover>(); }
     bool init() override { return true; }
+    ~Mover() override {
+        if (destroyed) *destroyed = true;
+    }
     void setPosition(const Vec2& p) override {
         Node::setPosition(p);
         if (onMove) onMove();
     }
     std::function<void()> onMove;
+    action_test::Probe::Flag destroyed;
 };
 
 // A repeat run by the manager on one node and a clone of it stepped by hand on another, both
@@ -226,6 +230,34 @@ TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsIn
         managed->removeFromParent();
         other->removeFromParent();
         t.byHand->removeFromParent();
+    }
+}
+
+// A node nothing else holds takes itself out from its own move: it is let go at the end of the
+// frame, and the repeats of moves around it, before and after it in the manager's list, go on
+// as their own steps would.
+TEST_F(ActionRepeatedMovesTest, ANodeTakingItselfOutInItsMoveGoesAndTheOthersMoveOn) {
+    const auto moves = [] {
+        return Sequence::create(MoveBy::create(0.1, Vec2(12, 3)), MoveBy::create(0.05, Vec2(-12, -3)));
+    };
+    Twins before = start(moves());
+    int f = 0;
+    const action_test::Probe::Flag gone = action_test::Probe::flag();
+    Mover* doomed = Mover::create();
+    doomed->destroyed = gone;
+    scene()->addChild(doomed);
+    doomed->runAction(RepeatForever::create(moves()));
+    doomed->onMove = [&f, doomed] {
+        if (f == 3) doomed->removeFromParentAndCleanup(true);
+    };
+    Twins after = start(moves());
+    for (f = 1; f <= 12; ++f) {
+        stepFrames(1);
+        for (Twins* t : {&before, &after}) {
+            t->clone->step(kFrame);
+            t->expectSame("frame " + std::to_string(f));
+        }
+        EXPECT_EQ(*gone, f >= 3) << "frame " << f;
     }
 }
 
