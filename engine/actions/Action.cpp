@@ -4,10 +4,7 @@
 
 namespace engine {
 
-void Action::startWithTarget(Node* target) {
-    target_ = target;
-    originalTarget_ = target;
-}
+void Action::startWithTarget(Node* target) { target_ = target; }
 
 // A stopped action has no target; composites use this to notice that a child's callback
 // stopped them in the middle of their own step.

@@ -41,7 +41,6 @@ public:
 
     Node* getTarget() const { return target_; }
     void setTarget(Node* target) { target_ = target; }
-    Node* getOriginalTarget() const { return originalTarget_; }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -51,10 +50,10 @@ public:
 protected:
     Action() = default;
     // The tag first: it fills the room the reference count leaves before the pointers, so that
-    // what a frame's step reads of a composite sits on the object's first cache line.
+    // what a frame's step reads of a composite sits on the object's first cache line. Nothing
+    // else goes here: every field of the base pushes a move's stepped fields further apart.
     int tag_ = kInvalidTag;
     Node* target_ = nullptr;
-    Node* originalTarget_ = nullptr;
 
 private:
     friend class ActionManager;

@@ -74,6 +74,12 @@ bool Sequence::advance(unsigned run) {
 
 void Sequence::step(double dt) { stepInLine(dt); }
 
+bool Sequence::onlyMoves() const {
+    return stepKind_ == StepKind::kSequence && !children_.empty() &&
+           std::all_of(children_.begin(), children_.end(),
+                       [](const Child& c) { return c.action->stepKind() == StepKind::kMove; });
+}
+
 void Sequence::update(float t) {
     const unsigned run = run_;
     const double now = static_cast<double>(t) * duration_;
@@ -315,6 +321,12 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(double dt) { stepInLine(dt); }
+
+Sequence* RepeatForever::repeatedMoves() const {
+    if (stepKind_ != StepKind::kRepeatForever || inner_->stepKind() != StepKind::kSequence) return nullptr;
+    auto* sequence = static_cast<Sequence*>(inner_.get());
+    return sequence->onlyMoves() ? sequence : nullptr;
+}
 
 void RepeatForever::restartInner() {
     inner_->stop();

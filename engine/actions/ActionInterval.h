@@ -46,6 +46,15 @@ public:
     void step(double dt) override;
     // The body of `step`, defined with the loops that join it into theirs.
     inline void stepInLine(double dt);
+    // For a sequence whose children are all moves (StepKind::kMove): the step by `dt` (not
+    // negative) when the running move goes on past it, which can finish nothing; false,
+    // changing nothing, when the step is one for `step`.
+    inline bool stepMovesShortOfEnd(double dt);
+    bool onlyMoves() const;
+    // The running child; null past the end.
+    FiniteTimeAction* running() const { return current_; }
+    // Asks for the line `stepMovesShortOfEnd` reads of this sequence.
+    void fetchStepAhead() const { __builtin_prefetch(&current_); }
     void update(float t) override;
     bool isDone() const override { return done_; }
     double leftover() const override { return done_ ? leftover_ : 0; }
@@ -154,6 +163,9 @@ public:
     inline void stepInLine(double dt);
     bool isDone() const override { return false; }
     FiniteTimeAction* getInnerAction() const { return inner_.get(); }
+    // The repeated sequence when this is a repeat of moves alone, the kind a busy scene runs
+    // by the thousand; null otherwise.
+    Sequence* repeatedMoves() const;
 
 private:
     // Ends a round and starts the next.

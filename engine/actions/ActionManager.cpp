@@ -50,7 +50,10 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     ++actions.live;
     actions.entries.push_back(entries_.size());
     if (paused) setPaused(actions, true);
-    entries_.push_back(Entry{action, target, &actions, false});
+    Sequence* moves = action->stepKind() == Action::StepKind::kRepeatForever
+                          ? static_cast<RepeatForever*>(action)->repeatedMoves()
+                          : nullptr;
+    entries_.push_back(Entry{action, target, &actions, moves, false});
     ++live_;
     action->startWithTarget(target);
 }
@@ -209,20 +212,30 @@ void ActionManager::update(double dt) {
     updating_ = true;
     // Entries appended during the loop (actions started by callbacks) wait for the next frame.
     const size_t count = entries_.size();
+    const double stepped = dt > 0 ? dt : 0;  // as every composite and interval takes it
     for (size_t i = 0; i < count; ++i) {
         // The actions of a busy scene lie far apart in memory, each a chain of objects (a
         // repeat, its sequence, the running move) and a target: a step would wait on each in
-        // turn. Entries ahead are fetched in two stages: the action and its target, then, a
-        // few entries later when a repeat has come, the sequence or move it runs. (A third
-        // stage, for the move below a sequence, and a stage written as a call were slower.)
-        // Tombstones hold no action.
+        // turn. Entries ahead are fetched in two stages: what the entry steps first (for a
+        // repeat of moves its sequence, never read otherwise) and its target, then, a few
+        // entries later when those have come, the move or sequence below. (A third stage and a
+        // stage written as a call were slower.) Tombstones hold no action.
         if (i + 2 * kPrefetchAhead < count) {
-            __builtin_prefetch(entries_[i + 2 * kPrefetchAhead].action.get());
-            __builtin_prefetch(entries_[i + 2 * kPrefetchAhead].target.get());
+            const Entry& ahead = entries_[i + 2 * kPrefetchAhead];
+            if (ahead.repeatedMoves)
+                ahead.repeatedMoves->fetchStepAhead();
+            else
+                __builtin_prefetch(ahead.action.get());
+            __builtin_prefetch(ahead.target.get());
         }
         if (i + kPrefetchAhead < count) {
-            const Action* a = entries_[i + kPrefetchAhead].action.get();
-            if (a && a->stepKind() == Action::StepKind::kRepeatForever) {
+            const Entry& ahead = entries_[i + kPrefetchAhead];
+            const Action* a = ahead.action.get();
+            if (ahead.repeatedMoves) {
+                // Null only past the end, when the sequence is done.
+                if (const FiniteTimeAction* move = ahead.repeatedMoves->running())
+                    static_cast<const MoveBy*>(move)->fetchStepAhead();
+            } else if (a && a->stepKind() == Action::StepKind::kRepeatForever) {
                 const Action* in = static_cast<const RepeatForever*>(a)->getInnerAction();
                 __builtin_prefetch(in);
                 __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
@@ -232,6 +245,8 @@ void ActionManager::update(double dt) {
         // The entry keeps the action and its target alive across the step, whatever the step
         // does (stop itself, remove its target from the scene, drop the last outside reference
         // to either): an entry lets go of them only in the sweep after the loop.
+        // A repeat of moves is always running and nothing can end while its move goes on.
+        if (Sequence* moves = entries_[i].repeatedMoves; moves && moves->stepMovesShortOfEnd(stepped)) continue;
         Action* action = entries_[i].action.get();
         action_step::step<action_step::kJoinedInManager>(action, dt);
         if (!entries_[i].dead && action_step::isDone(action)) markDead(i);  // the list may have grown during the step
@@ -250,7 +265,7 @@ void ActionManager::sweep() {
         Entry& e = entries_[i];
         keepUntilFrameEnd(e.action.get());
         keepUntilFrameEnd(e.target.get());
-        removed.push_back(Entry{std::move(e.action), std::move(e.target), nullptr, true});
+        removed.push_back(Entry{std::move(e.action), std::move(e.target), nullptr, nullptr, true});
     }
     tombstones_ += dying_.size();
     dying_.clear();

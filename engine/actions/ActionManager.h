@@ -14,6 +14,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class Node;
+class Sequence;
 
 // What a target has running. It exists only while the target has live actions (a node that
 // is not running adds its new ones paused anyway), so no address outlives its node. The node
@@ -54,6 +55,9 @@ private:
         RefPtr<Action> action;
         RefPtr<Node> target;
         TargetActions* actions;  // valid while the entry is live
+        // The sequence a repeat of moves alone repeats (fixed for the repeat's life), stepped
+        // straight from here in the frames none of its moves ends; null for other kinds.
+        Sequence* repeatedMoves = nullptr;
         bool dead = false;
     };
     enum class Match { kFirst, kAll };

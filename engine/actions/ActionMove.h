@@ -26,9 +26,12 @@ protected:
     // Set by "to" motions: the place an undisturbed motion ends on.
     void setExactEnd(const Vec2& end) { exactEnd_ = end; hasExactEnd_ = true; }
 
-    // What every step reads first; the rest only at the end of the motion.
+    // What every step reads first; the rest only at the end of the motion. `delta_` is the
+    // straight part of the motion for the kinds that have one (moves and jumps), kept beside
+    // the other stepped fields so that a move's step reads one span of its object.
     Vec2 start_;
     Vec2 previous_;
+    Vec2 delta_;
     Vec2 firstStart_;
     Vec2 exactEnd_;
     bool hasExactEnd_ = false;
@@ -44,12 +47,20 @@ public:
     // The step of a move by or to (StepKind::kMove) without its virtual calls: the same
     // arithmetic in the same order as `step`. Defined with the loops that call it.
     inline void stepAsMove(double dt);
+    // Whether `dt` more seconds (not negative) bring the move to its end, and the step of one
+    // that they do not: the same arithmetic as `stepAsMove` without the end's branches.
+    bool endsWithin(double dt) const { return elapsed_ + dt >= duration_ - kTimeEpsilon; }
+    inline void stepShortOfEnd(double dt);
+    // Asks for the lines such a step reads of this move (from its target to its delta).
+    void fetchStepAhead() const {
+        __builtin_prefetch(&target_);
+        __builtin_prefetch(&delta_);
+    }
 
 protected:
     Vec2 offset(float t) const final { return delta_ * t; }
     // update(t) of this class.
     inline void moveBy(float t);
-    Vec2 delta_;
 };
 
 class MoveTo : public MoveBy {
@@ -77,7 +88,6 @@ public:
 
 protected:
     Vec2 offset(float t) const override;
-    Vec2 delta_;
     float height_ = 0;
     int jumps_ = 1;
 };

@@ -26,6 +26,12 @@ template <class Offset>
 
 [[gnu::always_inline]] inline void MoveBy::stepAsMove(double dt) { moveBy(progressAfter(dt)); }
 
+[[gnu::always_inline]] inline void MoveBy::stepShortOfEnd(double dt) {
+    elapsed_ += dt;
+    // The clamp of `progressAfter`: the time is not negative here, nor the quotient.
+    moveBy(std::min(static_cast<float>(elapsed_ / duration_), 1.0f));
+}
+
 }  // namespace engine
 
 namespace engine::action_step {
@@ -97,6 +103,14 @@ namespace engine {
     }
     done_ = true;
     leftover_ = remaining;
+}
+
+[[gnu::always_inline]] inline bool Sequence::stepMovesShortOfEnd(double dt) {
+    auto* move = static_cast<MoveBy*>(current_);
+    if (done_ || move->endsWithin(dt)) return false;
+    elapsed_ += dt;
+    move->stepShortOfEnd(dt);
+    return true;
 }
 
 [[gnu::always_inline]] inline void RepeatForever::stepInLine(double dt) {
