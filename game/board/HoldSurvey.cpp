@@ -282,7 +282,7 @@ void HoldSurvey::dropBubble(Bubble* b, int& targetDrops) {
         layer_.villainCell = GridIndex::none();
     }
     b->markDistance = -1.0f;
-    layer_.placeEmptyBubble(cell, false);
+    layer_.placeEmptyBubbleAfterExit(cell);
     Neighbours around;
     const int count = neighbours(cell, around);
     for (int k = 0; k < count; ++k) {

@@ -28,6 +28,7 @@
 #include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/level/LevelDataStore.h"
 #include "game/tutorial/LayerTutorialGuide.h"
@@ -246,6 +247,7 @@ void LayerBoardPlay::startModeIntro() {
 }
 
 void LayerBoardPlay::update(float dt) {
+    finishEmptyCells();
     if (LevelDataStore::mode != BoardMode::kRotating) return;
     if (!(rotationSpeed > 1 || rotationSpeed < -1)) return;
     const float s = rotationSpeed * kMode6RotationDecay * dt;

@@ -10,6 +10,7 @@
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/GearBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/level/LevelDataStore.h"
 
@@ -118,6 +119,26 @@ Bubble* LayerBoardPlay::placeEmptyBubble(GridIndex cell, bool removeOld) {
     if (boardNode) boardNode->addChild(empty);
     placeBubble(cell, empty, removeOld);
     return empty;
+}
+
+Bubble* LayerBoardPlay::placeEmptyBubbleAfterExit(GridIndex cell) {
+    EmptyCellBubble* empty = EmptyCellBubble::createAwaitingLook();
+    if (!empty) return nullptr;
+    placeBubble(cell, empty, false);
+    emptiesAwaitingLook_.emplace_back(empty);
+    return empty;
+}
+
+void LayerBoardPlay::finishEmptyCells() {
+    if (emptiesAwaitingLook_.empty()) return;
+    // In the order made, so that the cells reach boardNode in the order placeEmptyBubble
+    // would have added them. Finishing makes no new cell.
+    for (const auto& empty : emptiesAwaitingLook_) {
+        if (bubbleAt({empty->column, empty->row}) != empty.get()) continue;
+        empty->finishLook();
+        if (boardNode) boardNode->addChild(empty.get());
+    }
+    emptiesAwaitingLook_.clear();
 }
 
 Bubble* LayerBoardPlay::firstBubbleOfType(int type) const {

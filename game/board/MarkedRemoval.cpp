@@ -225,7 +225,7 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
     leaveOverlayCreatures(b);
     // Only the bubble's own cell is emptied: one already off the board leaves the cell's new
     // occupant alone.
-    if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubble(cell, false);
+    if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubbleAfterExit(cell);
     b->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay > 0 ? delay : 0), engine::Hide::create(),
         // The running action keeps the bubble alive; a callback without a reference of its own

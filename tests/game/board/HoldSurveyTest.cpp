@@ -63,6 +63,52 @@ TEST_F(ShotCycleTest, DroppedBubblesFallOffScreenAndScoreAsDrops) {
     EXPECT_LT(falling->getPositionY(), 0.0f);
 }
 
+// The cells the falls leave are read as empty cells at once and take their look and their
+// place under the board node on the next frame, like cells placed whole; a cell taken by a
+// new bubble before then is not put back, and one moved to another cell is still finished.
+TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
+    ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
+    cycle_->hold.checkDrops();
+    const GridIndex fallen[] = {{2, 2}, {3, 2}, {3, 3}};
+    for (const GridIndex& cell : fallen) {
+        const game::Bubble* b = at(cell.col, cell.row);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEmpty());
+        EXPECT_EQ(b->column, cell.col);
+        EXPECT_EQ(b->row, cell.row);
+        EXPECT_EQ(b->getPosition(), layer_->cellPosition(cell));
+        EXPECT_EQ(b->getScale(), layer_->bubbleScale);
+    }
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->liveRows, 2);
+
+    // (2,2) is taken by a new bubble; (3,3) trades places with the empty cell (5,3), as a
+    // flier does.
+    engine::RefPtr<game::Bubble> taken(at(2, 2));
+    put({2, 2}, game::ColorBubble::create(BubbleColors::Red));
+    engine::RefPtr<game::Bubble> moved(at(3, 3));
+    engine::RefPtr<game::Bubble> other(at(5, 3));
+    layer_->board[3][5] = moved;
+    layer_->board[3][3] = other;
+    moved->column = 5;
+    other->column = 3;
+    const engine::RefPtr<game::Bubble> whole(layer_->placeEmptyBubble({6, 3}, true));
+
+    step(1.0 / 60);
+    EXPECT_EQ(taken->getParent(), nullptr);
+    EXPECT_EQ(taken->viewRoot, nullptr);
+    for (const game::Bubble* b : {at(3, 2), moved.get()}) {
+        SCOPED_TRACE(b->column);
+        EXPECT_EQ(b->getParent(), layer_->boardNode);
+        ASSERT_NE(b->viewRoot, nullptr);
+        EXPECT_EQ(b->viewRoot->getParent(), b);
+        EXPECT_EQ(b->getChildrenCount(), whole->getChildrenCount());
+        EXPECT_EQ(b->viewRoot->getUserObject(), whole->viewRoot->getUserObject());
+        EXPECT_EQ(b->getLocalZOrder(), whole->getLocalZOrder());
+        EXPECT_TRUE(b->isRunning());
+    }
+}
+
 TEST_F(ShotCycleTest, DropsScoreWithTheComboOutsideKeywordLevels) {
     ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}, kTextLevel), nullptr);
     layer_->comboCount = 2;
