@@ -278,11 +278,13 @@ void LayerBoardPlay::setTouchBlocker(bool on) {
 
 void LayerBoardPlay::clearAllMarks() {
     noteBoardChanged();
+    // Written only where set: a shot clears the marks of the whole board several times, and
+    // most bubbles carry none, so their memory is read and left clean.
     for (auto& row : board)
         for (auto& b : row)
             if (b) {
-                b->markKind = kMarkNone;
-                b->markDistance = -1.0f;
+                if (b->markKind != kMarkNone) b->markKind = kMarkNone;
+                if (b->markDistance != -1.0f) b->markDistance = -1.0f;
             }
 }
 

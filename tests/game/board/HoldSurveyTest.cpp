@@ -11,6 +11,7 @@
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/level/BubbleKind.h"
 #include "tests/game/board/ShotCycleFixture.h"
@@ -106,6 +107,35 @@ TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
         EXPECT_EQ(b->viewRoot->getUserObject(), whole->viewRoot->getUserObject());
         EXPECT_EQ(b->getLocalZOrder(), whole->getLocalZOrder());
         EXPECT_TRUE(b->isRunning());
+    }
+}
+
+// A fall takes the mirror parts beside it off the board with it; elsewhere they stay. The
+// part is put after the last survey, so only the drop check itself can know of it.
+TEST_F(ShotCycleTest, AFallTakesTheMirrorPartsBesideItAlong) {
+    struct PartCase {
+        const char* name;
+        std::vector<std::string> board;
+        GridIndex part;
+        int drops;  // the bubbles scored as dropped
+        bool partLeft;
+    };
+    const PartCase cases[] = {
+        {"a loose part beside a loose bubble", {"RRRRRRRR", ".......", "..GX...."}, {3, 2}, 1, true},
+        {"a held part with a loose bubble far off", {"RRRRRRRR", "...X...", "........", ".......", "G......."},
+         {3, 1}, 1, false},
+    };
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(c.board), nullptr);
+        put(c.part, game::BubbleType47::create(BubbleColors::Red));
+        engine::RefPtr<game::Bubble> part(at(c.part.col, c.part.row));
+        const int before = game::ScoreProgressBar::score;
+        cycle_->hold.checkDrops();
+        EXPECT_EQ(game::ScoreProgressBar::score - before, c.drops * 30);
+        EXPECT_EQ(at(c.part.col, c.part.row)->isEmpty(), c.partLeft);
+        EXPECT_EQ(part->getParent() == nullptr, c.partLeft) << "taken off the board, not falling";
+        layer_->removeFromParent();
     }
 }
 
