@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
+#include "game/board/LandingWobble.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
@@ -140,16 +141,11 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
             if (b->isActiveColorBubble()) b->setLocalZOrder(5 - ring);
             if (staysStill(b)) continue;
             const engine::Vec2 v = direction * kWobble[ring];
-            using engine::EasedMoveBy;
             using engine::EaseKind;
-            b->runAction(engine::Sequence::create(
-                EasedMoveBy::create(EaseKind::SineOut, 1.0 / 6.0, v),
-                EasedMoveBy::create(EaseKind::SineIn, 0.31666666, v * -1.15f),
-                EasedMoveBy::create(EaseKind::SineOut, 0.26666668, v * 0.2f),
-                EasedMoveBy::create(EaseKind::SineIn, 0.13333334, v * -0.05f),
-                // The action manager keeps the bubble alive while its action runs: the
-                // callback needs no reference of its own (and so fits without an allocation).
-                engine::CallFunc::create([b] { b->refreshView(); })));
+            b->runAction(LandingWobble::create(b, {{{EaseKind::SineOut, 1.0 / 6.0, v},
+                                                     {EaseKind::SineIn, 0.31666666, v * -1.15f},
+                                                     {EaseKind::SineOut, 0.26666668, v * 0.2f},
+                                                     {EaseKind::SineIn, 0.13333334, v * -0.05f}}}));
         }
 }
 

@@ -65,8 +65,9 @@ TEST_F(ShotCycleTest, DroppedBubblesFallOffScreenAndScoreAsDrops) {
 }
 
 // The cells the falls leave are read as empty cells at once and take their look and their
-// place under the board node on the next frame, like cells placed whole; a cell taken by a
-// new bubble before then is not put back, and one moved to another cell is still finished.
+// place under the board node in a later frame than the one they were made in, like cells
+// placed whole; a cell taken by a new bubble before then is not put back, and one moved to
+// another cell is still finished.
 TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
     ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
     cycle_->hold.checkDrops();
@@ -95,6 +96,10 @@ TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
     other->column = 3;
     const engine::RefPtr<game::Bubble> whole(layer_->placeEmptyBubble({6, 3}, true));
 
+    // Made between frames: the frame that follows counts as the one they were made in.
+    step(1.0 / 60);
+    EXPECT_EQ(at(3, 2)->viewRoot, nullptr);
+    EXPECT_EQ(at(3, 2)->getParent(), nullptr);
     step(1.0 / 60);
     EXPECT_EQ(taken->getParent(), nullptr);
     EXPECT_EQ(taken->viewRoot, nullptr);
