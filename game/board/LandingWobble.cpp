@@ -20,23 +20,19 @@ LandingWobble* LandingWobble::clone() const { return create(bubble_, made_); }
 
 void LandingWobble::startWithTarget(engine::Node* target) {
     ActionInterval::startWithTarget(target);
-    ++run_;
-    done_ = false;
-    leftover_ = 0;
+    restart();
     index_ = 0;
     moves_[0].startWithTarget(target);
 }
 
 void LandingWobble::stop() {
-    if (!done_ && index_ < kMoves) moves_[index_].stop();
+    if (!done() && index_ < kMoves) moves_[index_].stop();
     ActionInterval::stop();
 }
 
 void LandingWobble::step(double dt) {
-    if (done_) return;
-    dt = dt > 0 ? dt : 0;
-    elapsed_ += dt;
-    const unsigned run = run_;
+    if (!beginStep(dt)) return;
+    const unsigned run = this->run();
     double remaining = dt;
     while (index_ < kMoves) {
         engine::EasedMoveBy& move = moves_[index_];
@@ -53,8 +49,7 @@ void LandingWobble::step(double dt) {
         if (bubble_) bubble_->refreshView();
         if (interrupted(run)) return;
     }
-    done_ = true;
-    leftover_ = remaining;
+    finish(remaining);
 }
 
 }  // namespace game

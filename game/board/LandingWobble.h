@@ -6,13 +6,14 @@
 #include <array>
 
 #include "engine/actions/ActionEase.h"
+#include "game/board/ChainedSteps.h"
 #include "engine/core/Math.h"
 
 namespace game {
 
 class Bubble;
 
-class LandingWobble final : public engine::ActionInterval {
+class LandingWobble final : public ChainedSteps {
 public:
     static constexpr size_t kMoves = 4;
     struct Move {
@@ -30,20 +31,12 @@ public:
     // Steps as a sequence does: a move that ends hands what is left of the frame to the next,
     // and the redraw follows the last move in the frame it ends.
     void step(double dt) override;
-    bool isDone() const override { return done_; }
-    double leftover() const override { return done_ ? leftover_ : 0; }
 
 private:
-    // Whether this run was stopped or started again meanwhile (by the redraw).
-    bool interrupted(unsigned run) const { return run != run_ || !target_; }
-
     Bubble* bubble_ = nullptr;
     std::array<engine::EasedMoveBy, kMoves> moves_;
     std::array<Move, kMoves> made_{};  // what the moves were made from, for clone
     size_t index_ = 0;                 // the running move; kMoves: the redraw is next
-    unsigned run_ = 0;
-    bool done_ = false;
-    double leftover_ = 0;
 };
 
 }  // namespace game
