@@ -115,6 +115,20 @@ TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
     }
 }
 
+// A drop check run by a frame's actions, as the shot cycle runs it, leaves its cells waiting
+// through that frame's update: they take their look in the next frame.
+TEST_F(ShotCycleTest, CellsLeftByFallsInAFrameTakeTheirLookInTheNextOne) {
+    ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
+    cycle_->after(0, [this] { cycle_->hold.checkDrops(); });
+    step(1.0 / 60);
+    ASSERT_TRUE(at(3, 3)->isEmpty());
+    EXPECT_EQ(at(3, 3)->viewRoot, nullptr);
+    EXPECT_EQ(at(3, 3)->getParent(), nullptr);
+    step(1.0 / 60);
+    EXPECT_NE(at(3, 3)->viewRoot, nullptr);
+    EXPECT_EQ(at(3, 3)->getParent(), layer_->boardNode);
+}
+
 // A fall takes the mirror parts beside it off the board with it; elsewhere they stay. The
 // part is put after the last survey, so only the drop check itself can know of it.
 TEST_F(ShotCycleTest, AFallTakesTheMirrorPartsBesideItAlong) {
