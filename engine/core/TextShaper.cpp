@@ -30,6 +30,18 @@ struct ShaperCaches {
     std::unordered_map<std::string, float> widths;           // "file|script|language|text"
     std::unordered_map<std::string, std::string> fontFiles;  // by font name
     uint64_t fontFilesGeneration = 0;                        // FileUtils' when fontFiles was filled
+    // Counts the times `faces` was emptied, which ends every pointer into it.
+    uint64_t facesEpoch = 0;
+    // The last font widthEm found, with its file and face: a label set again and again asks
+    // for the same font, and finding it anew builds and hashes strings each time.
+    struct LastFont {
+        std::string name;
+        std::string file;
+        const LoadedFace* face = nullptr;
+        uint64_t filesGeneration = 0;
+        uint64_t facesEpoch = 0;
+    } lastFont;
+    std::string widthKey;  // widthEm's lookup key, its room kept
 };
 
 ShaperCaches& caches() {
@@ -44,6 +56,7 @@ const LoadedFace& loadFace(const std::string& file) {
     // A screen holds few fonts; past the bound every face is read again when next needed.
     if (c.faces.size() >= TextShaper::kMaxFaces) {
         c.faces.clear();
+        ++c.facesEpoch;
         c.widths.clear();
     }
     LoadedFace loaded;
@@ -146,14 +159,30 @@ bool TextShaper::shape(const std::string& utf8, const TextFace& face, ShapedRun&
 }
 
 bool TextShaper::widthEm(const std::string& utf8, const TextFace& face, float& em) {
-    std::string file;
-    const LoadedFace* loaded = faceOf(face.font, &file);
-    if (!loaded) return false;
-    std::string key;
-    key.reserve(file.size() + face.script.size() + face.language.size() + utf8.size() + 3);
+    ShaperCaches& c = caches();
+    ShaperCaches::LastFont& last = c.lastFont;
+    const uint64_t generation = FileUtils::instance().cacheGeneration();
+    // The same answer faceOf would give: the font's file depends only on the name and the
+    // files' generation, and its face stays while `faces` is not emptied.
+    if (!last.face || last.name != face.font || last.filesGeneration != generation || last.facesEpoch != c.facesEpoch) {
+        std::string file;
+        const LoadedFace* found = faceOf(face.font, &file);
+        if (!found) {
+            last.face = nullptr;
+            return false;
+        }
+        last.name = face.font;
+        last.file = std::move(file);
+        last.face = found;
+        last.filesGeneration = generation;
+        last.facesEpoch = c.facesEpoch;
+    }
+    const LoadedFace* loaded = last.face;
+    const std::string& file = last.file;
+    std::string& key = c.widthKey;
+    key.clear();
     key.append(file).append(1, '\x1f').append(face.script).append(1, '\x1f').append(face.language);
     key.append(1, '\x1f').append(utf8);
-    ShaperCaches& c = caches();
     auto it = c.widths.find(key);
     if (it != c.widths.end()) {
         em = it->second;
@@ -161,7 +190,7 @@ bool TextShaper::widthEm(const std::string& utf8, const TextFace& face, float& e
     }
     em = shapeInto(*loaded, utf8, face, nullptr);
     if (c.widths.size() >= kMaxWidths) c.widths.clear();
-    c.widths.emplace(std::move(key), em);
+    c.widths.emplace(key, em);
     return true;
 }
 
@@ -188,6 +217,7 @@ void TextShaper::clearCaches() {
     ShaperCaches& c = caches();
     c.widths.clear();
     c.faces.clear();
+    ++c.facesEpoch;
     c.fontFiles.clear();
 }
 

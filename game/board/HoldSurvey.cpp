@@ -234,12 +234,17 @@ void HoldSurvey::checkDrops() {
     // The buffer is taken for the pass: a drop that runs another drop check gets a fresh one.
     std::vector<engine::RefPtr<Bubble>> falling = std::move(falling_);
     falling.clear();
+    // Whether a fall has mirror parts to take along: without any on the board the falls need
+    // not read their neighbours' kinds.
+    bool mirrorParts = false;
     for (int r = layer_.rows - 1; r >= 0; --r)
         for (int c = 0; c < layer_.cols; ++c) {
             Bubble* b = layer_.bubbleAt({c, r});
             if (!b) continue;
-            b->column = c;
-            b->row = r;
+            // Nearly always right already: a bubble's memory is only read then.
+            if (b->column != c) b->column = c;
+            if (b->row != r) b->row = r;
+            mirrorParts |= b->type == BubbleKind::kMirrorPart;
             if (b->isEmpty() || b->holdState == kHeld) continue;
             if (b->hasTop(BubbleTopKind::Fly)) {
                 if (b->flySkeleton) b->flySkeleton->setAnimation(0, "up_go", true);
@@ -257,7 +262,7 @@ void HoldSurvey::checkDrops() {
     // as one per bubble without laying the counter's text out a hundred times.
     int targetDrops = 0;
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops);
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);
@@ -265,11 +270,11 @@ void HoldSurvey::checkDrops() {
 
 void HoldSurvey::dropBubble(Bubble* b) {
     int targetDrops = 0;
-    dropBubble(b, targetDrops);
+    dropBubble(b, targetDrops, true);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
 }
 
-void HoldSurvey::dropBubble(Bubble* b, int& targetDrops) {
+void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
@@ -282,9 +287,9 @@ void HoldSurvey::dropBubble(Bubble* b, int& targetDrops) {
         layer_.villainCell = GridIndex::none();
     }
     b->markDistance = -1.0f;
-    layer_.placeEmptyBubble(cell, false);
+    layer_.placeEmptyBubbleAfterExit(cell);
     Neighbours around;
-    const int count = neighbours(cell, around);
+    const int count = mirrorParts ? neighbours(cell, around) : 0;
     for (int k = 0; k < count; ++k) {
         const GridIndex n = around[static_cast<size_t>(k)];
         if (Bubble* part = layer_.bubbleAt(n); part && part->type == BubbleKind::kMirrorPart)

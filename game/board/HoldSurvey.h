@@ -57,8 +57,8 @@ private:
     void writeHoldStates();
     int neighbours(GridIndex cell, Neighbours& out) const;
     // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of
-    // taking it.
-    void dropBubble(Bubble* b, int& targetDrops);
+    // taking it; the neighbouring mirror parts are looked for only with `mirrorParts`.
+    void dropBubble(Bubble* b, int& targetDrops, bool mirrorParts);
     // Both on the cell table markHeldBubbles has read.
     bool holdsThroughNeighbour(int cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
     void spreadHold(int cell);

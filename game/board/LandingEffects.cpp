@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
+#include "game/board/LandingWobble.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
@@ -123,11 +124,13 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
     const int lastRow = std::min(cell.row + kWobbleRings + 1, layer_.rows - 1);
     for (int r = std::max(cell.row - kWobbleRings - 1, 0); r <= lastRow; ++r)
         for (int c = 0; c < layer_.cols; ++c) {
-            engine::RefPtr<Bubble> b(layer_.bubbleAt({c, r}));
+            // Unheld: nothing here takes a bubble off the board, and a count taken and given
+            // back on every cell of the band would write to each bubble's memory for nothing.
+            Bubble* b = layer_.bubbleAt({c, r});
             if (!b || b->markDistance < 0 || b->markDistance > kWobbleRings) continue;
             const int ring = static_cast<int>(b->markDistance);
             engine::Vec2 direction;
-            if (b.get() == centre) {
+            if (b == centre) {
                 const float radians = static_cast<float>(b->getTag()) / 100.0f;
                 direction = {std::cos(radians), std::sin(radians)};
             } else {
@@ -136,18 +139,13 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
                 if (length > 0) direction = direction / length;
             }
             if (b->isActiveColorBubble()) b->setLocalZOrder(5 - ring);
-            if (staysStill(b.get())) continue;
+            if (staysStill(b)) continue;
             const engine::Vec2 v = direction * kWobble[ring];
-            using engine::EasedMoveBy;
             using engine::EaseKind;
-            b->runAction(engine::Sequence::create(
-                EasedMoveBy::create(EaseKind::SineOut, 1.0 / 6.0, v),
-                EasedMoveBy::create(EaseKind::SineIn, 0.31666666, v * -1.15f),
-                EasedMoveBy::create(EaseKind::SineOut, 0.26666668, v * 0.2f),
-                EasedMoveBy::create(EaseKind::SineIn, 0.13333334, v * -0.05f),
-                // The action manager keeps the bubble alive while its action runs: the
-                // callback needs no reference of its own (and so fits without an allocation).
-                engine::CallFunc::create([bubble = b.get()] { bubble->refreshView(); })));
+            b->runAction(LandingWobble::create(b, {{{EaseKind::SineOut, 1.0 / 6.0, v},
+                                                     {EaseKind::SineIn, 0.31666666, v * -1.15f},
+                                                     {EaseKind::SineOut, 0.26666668, v * 0.2f},
+                                                     {EaseKind::SineIn, 0.13333334, v * -0.05f}}}));
         }
 }
 

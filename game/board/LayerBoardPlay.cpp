@@ -28,6 +28,7 @@
 #include "game/board/NodeBubbleBottomRing.h"
 #include "game/board/ShotCycle.h"
 #include "game/bubbles/Bubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/level/LevelDataStore.h"
 #include "game/tutorial/LayerTutorialGuide.h"
@@ -246,6 +247,7 @@ void LayerBoardPlay::startModeIntro() {
 }
 
 void LayerBoardPlay::update(float dt) {
+    finishEmptyCells();
     if (LevelDataStore::mode != BoardMode::kRotating) return;
     if (!(rotationSpeed > 1 || rotationSpeed < -1)) return;
     const float s = rotationSpeed * kMode6RotationDecay * dt;
@@ -276,11 +278,13 @@ void LayerBoardPlay::setTouchBlocker(bool on) {
 
 void LayerBoardPlay::clearAllMarks() {
     noteBoardChanged();
+    // Written only where set: a shot clears the marks of the whole board several times, and
+    // most bubbles carry none, so their memory is read and left clean.
     for (auto& row : board)
         for (auto& b : row)
             if (b) {
-                b->markKind = kMarkNone;
-                b->markDistance = -1.0f;
+                if (b->markKind != kMarkNone) b->markKind = kMarkNone;
+                if (b->markDistance != -1.0f) b->markDistance = -1.0f;
             }
 }
 

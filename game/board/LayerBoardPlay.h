@@ -47,6 +47,7 @@ class Widget;
 namespace game {
 
 class Bubble;
+class EmptyCellBubble;
 class LayerBoosterBall;
 class LayerGuideTip;
 class NodeBoosterCharge;
@@ -131,6 +132,15 @@ public:
     uint32_t boardRevision = 0;
     void noteBoardChanged() { ++boardRevision; }
     Bubble* placeEmptyBubble(GridIndex cell, bool removeOld);
+    // The empty cell a bubble leaves when it falls or pops during a shot, the bubble staying in
+    // the scene for its exit. A shot leaves a hundred at once, and nothing reads an empty
+    // cell's look, which draws nothing, in the frame it appears: the cell's look and its node
+    // place in the board follow in the next frame's update (finishEmptyCells).
+    Bubble* placeEmptyBubbleAfterExit(GridIndex cell);
+    // Gives the cells placeEmptyBubbleAfterExit made in earlier frames their look and their
+    // place under boardNode, as placeEmptyBubble gives them at once; a cell no longer in its
+    // place on the board goes as it came. The layer's update calls it first thing.
+    void finishEmptyCells();
     engine::Vec2 topLinePosition() const { return geometry.topLinePosition(); }
     Bubble* firstBubbleOfType(int type) const;
     void ensureEmptyBottomRows();
@@ -333,6 +343,13 @@ private:
     unsigned bestColorPass_ = 0;
     // The cells the color search's rays cross, kept while the shooter and the board stay put.
     TouchRays touchRays_;
+    // The cells placeEmptyBubbleAfterExit made that wait for their look, in the order made,
+    // with the frame count they were made at.
+    struct AwaitingCell {
+        engine::RefPtr<EmptyCellBubble> cell;
+        unsigned long madeInFrame;
+    };
+    std::vector<AwaitingCell> emptiesAwaitingLook_;
 };
 
 }  // namespace game

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <set>
 
+#include "engine/core/Director.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/bubbles/Bubble.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CrackBubble.h"
 #include "game/bubbles/GearBubble.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/bubbles/SwitchingBubbles.h"
 #include "game/level/LevelDataStore.h"
 
@@ -118,6 +120,31 @@ Bubble* LayerBoardPlay::placeEmptyBubble(GridIndex cell, bool removeOld) {
     if (boardNode) boardNode->addChild(empty);
     placeBubble(cell, empty, removeOld);
     return empty;
+}
+
+Bubble* LayerBoardPlay::placeEmptyBubbleAfterExit(GridIndex cell) {
+    EmptyCellBubble* empty = EmptyCellBubble::createAwaitingLook();
+    if (!empty) return nullptr;
+    placeBubble(cell, empty, false);
+    emptiesAwaitingLook_.push_back({empty, engine::Director::getInstance()->getTotalFrames()});
+    return empty;
+}
+
+void LayerBoardPlay::finishEmptyCells() {
+    if (emptiesAwaitingLook_.empty()) return;
+    // Only cells of earlier frames: a shot's pops and falls happen in the actions of a frame,
+    // before this update in the same frame, and their cells wait for the next one. In the
+    // order made, so that the cells reach boardNode in the order placeEmptyBubble would have
+    // added them; finishing makes no new cell.
+    const unsigned long frame = engine::Director::getInstance()->getTotalFrames();
+    size_t done = 0;
+    for (; done < emptiesAwaitingLook_.size() && emptiesAwaitingLook_[done].madeInFrame < frame; ++done) {
+        EmptyCellBubble* empty = emptiesAwaitingLook_[done].cell.get();
+        if (bubbleAt({empty->column, empty->row}) != empty) continue;
+        empty->finishLook();
+        if (boardNode) boardNode->addChild(empty);
+    }
+    emptiesAwaitingLook_.erase(emptiesAwaitingLook_.begin(), emptiesAwaitingLook_.begin() + static_cast<long>(done));
 }
 
 Bubble* LayerBoardPlay::firstBubbleOfType(int type) const {

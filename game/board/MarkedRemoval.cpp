@@ -9,6 +9,7 @@
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/board/BoardMath.h"
+#include "game/board/HideThenLeave.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/RemovalEffects.h"
 #include "game/board/ShotCycle.h"
@@ -225,13 +226,10 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
     leaveOverlayCreatures(b);
     // Only the bubble's own cell is emptied: one already off the board leaves the cell's new
     // occupant alone.
-    if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubble(cell, false);
-    b->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay > 0 ? delay : 0), engine::Hide::create(),
-        // The running action keeps the bubble alive; a callback without a reference of its own
-        // needs no allocation.
-        engine::CallFunc::create([this, b] { finishRemoval(b); }), engine::DelayTime::create(kLeaveTime),
-        engine::RemoveSelf::create()));
+    if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubbleAfterExit(cell);
+    // The running action keeps the bubble alive; a callback without a reference of its own
+    // needs no allocation.
+    b->runAction(HideThenLeave::create(delay, [this, b] { finishRemoval(b); }, kLeaveTime));
 }
 
 void MarkedRemoval::splitTwoColorBubble(Bubble* b, float delay) {

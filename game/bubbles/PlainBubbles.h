@@ -14,6 +14,7 @@ template <int Type, int Entry, int From = -1, int To = -1, bool Loop = false>
 class PlainLookBubble : public Bubble {
 public:
     static constexpr int kType = Type;
+    static constexpr int kEntry = Entry;
     bool init() override {
         if (!Bubble::init()) return false;
         type = Type;
@@ -37,10 +38,32 @@ public:
     // zero fill of the whole object that making it through create()'s `T()` would otherwise
     // do before the field initialisers, which set every field anyway.
     EmptyCellBubble() {}
+    // A cell without its look yet, for the board to finish on a later frame (finishLook): a
+    // shot's falls and pops leave a hundred of these at once, and in the frame they appear
+    // nothing reads an empty cell's look, which draws nothing.
+    static EmptyCellBubble* createAwaitingLook() {
+        return engine::createRefWith(&EmptyCellBubble::initAwaitingLook);
+    }
+    bool awaitingLook() const { return awaitingLook_; }
+    // Gives a cell made by createAwaitingLook the look create() gives at once.
+    void finishLook() {
+        if (!awaitingLook_) return;
+        awaitingLook_ = false;
+        buildLook(kEntry);
+    }
     const char* typeName() const override { return "EmptyCellBubble"; }
     void refreshView() override {}
     void refreshMarkOverlay() override {}
     int windAngle = -1;  // the angle of the fan blowing over the cell, -1 for none
+
+private:
+    bool initAwaitingLook() {
+        if (!Bubble::init()) return false;
+        type = kType;
+        awaitingLook_ = true;
+        return true;
+    }
+    bool awaitingLook_ = false;
 };
 
 GAME_PLAIN_BUBBLE(BubbleType2, BubbleKind::kStone, 2985)

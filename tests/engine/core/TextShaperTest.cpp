@@ -6,10 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "engine/core/TextMetrics.h"
 #include "engine/core/TextShaper.h"
+#include "engine/services/FileUtils.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/RuntimeFonts.h"
@@ -154,6 +156,48 @@ TEST_F(TextShaperTest, CachesStayBoundedAndAnswerTheSame) {
     ASSERT_TRUE(TextShaper::widthEm("\u0E19\u0E49\u0E33", face, again));
     EXPECT_EQ(first, again);
     EXPECT_LE(TextShaper::cachedFaces(), TextShaper::kMaxFaces);
+}
+
+// widthEm keeps the last font it found: each answer is still that of the font asked for,
+// whatever was asked before and after the file lookups or the caches were dropped.
+TEST_F(TextShaperTest, EachWidthIsThatOfTheFontAskedForWhateverCameBefore) {
+    const std::string text = "Moves 1234";
+    const TextFace thai{kThaiFont, "", ""};
+    const TextFace hindi{kDevanagariFont, "", ""};
+    const TextFace missing{"throughout/no_such_font.ttf", "", ""};
+    float thaiWidth = 0, hindiWidth = 0;
+    TextShaper::clearCaches();
+    ASSERT_TRUE(TextShaper::widthEm(text, thai, thaiWidth));
+    TextShaper::clearCaches();
+    ASSERT_TRUE(TextShaper::widthEm(text, hindi, hindiWidth));
+    ASSERT_NE(thaiWidth, hindiWidth);
+    struct Ask {
+        const TextFace* face;
+        std::function<void()> before;
+    };
+    const std::function<void()> nothing = [] {};
+    const Ask asks[] = {
+        {&thai, nothing},
+        {&hindi, nothing},
+        {&thai, nothing},
+        {&missing, nothing},
+        {&thai, nothing},
+        {&hindi, [] { engine::FileUtils::instance().purgeCachedPaths(); }},
+        {&hindi, [] { TextShaper::clearCaches(); }},
+        {&thai, nothing},
+    };
+    for (const Ask& a : asks) {
+        SCOPED_TRACE(a.face->font);
+        a.before();
+        float em = -1;
+        const bool found = TextShaper::widthEm(text, *a.face, em);
+        EXPECT_EQ(found, a.face != &missing);
+        if (a.face == &thai) {
+            EXPECT_EQ(em, thaiWidth);
+        } else if (a.face == &hindi) {
+            EXPECT_EQ(em, hindiWidth);
+        }
+    }
 }
 
 TEST_F(TextShaperTest, MalformedTextShapesWithoutHarm) {

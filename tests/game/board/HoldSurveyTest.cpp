@@ -11,6 +11,7 @@
 #include "game/bubbles/BubbleCatalogue.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/bubbles/CountingBubbles.h"
+#include "game/bubbles/PlainBubbles.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/level/BubbleKind.h"
 #include "tests/game/board/ShotCycleFixture.h"
@@ -61,6 +62,100 @@ TEST_F(ShotCycleTest, DroppedBubblesFallOffScreenAndScoreAsDrops) {
     step(1.2);
     EXPECT_EQ(falling->getParent(), nullptr);
     EXPECT_LT(falling->getPositionY(), 0.0f);
+}
+
+// The cells the falls leave are read as empty cells at once and take their look and their
+// place under the board node in a later frame than the one they were made in, like cells
+// placed whole; a cell taken by a new bubble before then is not put back, and one moved to
+// another cell is still finished.
+TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
+    ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
+    cycle_->hold.checkDrops();
+    const GridIndex fallen[] = {{2, 2}, {3, 2}, {3, 3}};
+    for (const GridIndex& cell : fallen) {
+        const game::Bubble* b = at(cell.col, cell.row);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isEmpty());
+        EXPECT_EQ(b->column, cell.col);
+        EXPECT_EQ(b->row, cell.row);
+        EXPECT_EQ(b->getPosition(), layer_->cellPosition(cell));
+        EXPECT_EQ(b->getScale(), layer_->bubbleScale);
+    }
+    cycle_->hold.surveyBoard();
+    EXPECT_EQ(layer_->liveRows, 2);
+
+    // (2,2) is taken by a new bubble; (3,3) trades places with the empty cell (5,3), as a
+    // flier does.
+    engine::RefPtr<game::Bubble> taken(at(2, 2));
+    put({2, 2}, game::ColorBubble::create(BubbleColors::Red));
+    engine::RefPtr<game::Bubble> moved(at(3, 3));
+    engine::RefPtr<game::Bubble> other(at(5, 3));
+    layer_->board[3][5] = moved;
+    layer_->board[3][3] = other;
+    moved->column = 5;
+    other->column = 3;
+    const engine::RefPtr<game::Bubble> whole(layer_->placeEmptyBubble({6, 3}, true));
+
+    // Made between frames: the frame that follows counts as the one they were made in.
+    step(1.0 / 60);
+    EXPECT_EQ(at(3, 2)->viewRoot, nullptr);
+    EXPECT_EQ(at(3, 2)->getParent(), nullptr);
+    step(1.0 / 60);
+    EXPECT_EQ(taken->getParent(), nullptr);
+    EXPECT_EQ(taken->viewRoot, nullptr);
+    for (const game::Bubble* b : {at(3, 2), moved.get()}) {
+        SCOPED_TRACE(b->column);
+        EXPECT_EQ(b->getParent(), layer_->boardNode);
+        ASSERT_NE(b->viewRoot, nullptr);
+        EXPECT_EQ(b->viewRoot->getParent(), b);
+        EXPECT_EQ(b->getChildrenCount(), whole->getChildrenCount());
+        EXPECT_EQ(b->viewRoot->getUserObject(), whole->viewRoot->getUserObject());
+        EXPECT_EQ(b->getLocalZOrder(), whole->getLocalZOrder());
+        EXPECT_TRUE(b->isRunning());
+    }
+}
+
+// A drop check run by a frame's actions, as the shot cycle runs it, leaves its cells waiting
+// through that frame's update: they take their look in the next frame.
+TEST_F(ShotCycleTest, CellsLeftByFallsInAFrameTakeTheirLookInTheNextOne) {
+    ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
+    cycle_->after(0, [this] { cycle_->hold.checkDrops(); });
+    step(1.0 / 60);
+    ASSERT_TRUE(at(3, 3)->isEmpty());
+    EXPECT_EQ(at(3, 3)->viewRoot, nullptr);
+    EXPECT_EQ(at(3, 3)->getParent(), nullptr);
+    step(1.0 / 60);
+    EXPECT_NE(at(3, 3)->viewRoot, nullptr);
+    EXPECT_EQ(at(3, 3)->getParent(), layer_->boardNode);
+}
+
+// A fall takes the mirror parts beside it off the board with it; elsewhere they stay. The
+// part is put after the last survey, so only the drop check itself can know of it.
+TEST_F(ShotCycleTest, AFallTakesTheMirrorPartsBesideItAlong) {
+    struct PartCase {
+        const char* name;
+        std::vector<std::string> board;
+        GridIndex part;
+        int drops;  // the bubbles scored as dropped
+        bool partLeft;
+    };
+    const PartCase cases[] = {
+        {"a loose part beside a loose bubble", {"RRRRRRRR", ".......", "..GX...."}, {3, 2}, 1, true},
+        {"a held part with a loose bubble far off", {"RRRRRRRR", "...X...", "........", ".......", "G......."},
+         {3, 1}, 1, false},
+    };
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(c.board), nullptr);
+        put(c.part, game::BubbleType47::create(BubbleColors::Red));
+        engine::RefPtr<game::Bubble> part(at(c.part.col, c.part.row));
+        const int before = game::ScoreProgressBar::score;
+        cycle_->hold.checkDrops();
+        EXPECT_EQ(game::ScoreProgressBar::score - before, c.drops * 30);
+        EXPECT_EQ(at(c.part.col, c.part.row)->isEmpty(), c.partLeft);
+        EXPECT_EQ(part->getParent() == nullptr, c.partLeft) << "taken off the board, not falling";
+        layer_->removeFromParent();
+    }
 }
 
 TEST_F(ShotCycleTest, DropsScoreWithTheComboOutsideKeywordLevels) {
