@@ -39,6 +39,10 @@ bool arrowAllows(int angle, size_t slot) {
 
 ColorMatcher::ColorMatcher(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
 
+inline Bubble* ColorMatcher::bubbleIn(int index) const {
+    return cellsRead_ ? table_.at(index) : layer_.bubbleAt(table_.cell(index));
+}
+
 // The shared fill of both: `joins(b, cell)` tests a candidate, `mark(b, n, cell, level,
 // neighbourJoined)` marks it from neighbour n (recording what it marked in marked_) and answers
 // the bubble that joined the group (or null to try the next neighbour); `neighbourJoined` tells
@@ -57,6 +61,7 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
     earlierMarks_.clear();
     fillDepth_ = 0;
     table_.readShape(layer_.geometry);
+    cellsRead_ = false;
     const size_t cells = table_.size();
     if (verdictIn_.size() < cells) verdictIn_.resize(cells, 0);
     // A round's two verdicts are 2 x round (turned down) and 2 x round + 1 (joins).
@@ -89,7 +94,7 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
             for (const uint64_t key : candidates_) {
                 const int index = candidateIndex(key);
                 const GridIndex cell = table_.cell(index);
-                Bubble* b = layer_.bubbleAt(cell);
+                Bubble* b = bubbleIn(index);
                 if (!isUnmarked(b)) continue;
                 uint32_t& verdict = verdictIn_[static_cast<size_t>(index)];
                 if (verdict != accepted) {
@@ -100,7 +105,7 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
                     verdict = accepted;
                 }
                 for (const int32_t n : table_.neighbours(index)) {
-                    Bubble* nb = layer_.bubbleAt(table_.cell(n));
+                    Bubble* nb = bubbleIn(n);
                     if (!nb || nb->markDistance != seedDistance) continue;
                     if (Bubble* joined = mark(b, nb, cell, level, verdictIn_[static_cast<size_t>(n)] == accepted)) {
                         group_.push_back(joined);
@@ -135,17 +140,16 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
 
 void ColorMatcher::collectEarlierMarks(int startDelay) {
     const float from = static_cast<float>(startDelay);
-    // The stored cells as bubbleAt answers them, row by row without asking it per cell.
-    const int rows = std::min(layer_.rows, static_cast<int>(layer_.board.size()));
-    for (int r = 0; r < rows; ++r) {
-        const auto& line = layer_.board[static_cast<size_t>(r)];
-        const int width = std::min(layer_.cols, static_cast<int>(line.size()));
-        for (int c = 0; c < width; ++c) {
-            const Bubble* b = line[static_cast<size_t>(c)].get();
-            if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
-            const int distance = static_cast<int>(b->markDistance);
-            if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, GridIndex{c, r}});
-        }
+    // The whole board is read here anyway: the fill then takes its cells' bubbles from the
+    // table instead of asking the board for each.
+    table_.read(layer_);
+    cellsRead_ = true;
+    const int size = static_cast<int>(table_.size());
+    for (int i = 0; i < size; ++i) {
+        const Bubble* b = table_.at(i);
+        if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
+        const int distance = static_cast<int>(b->markDistance);
+        if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, table_.cell(i)});
     }
     std::stable_sort(earlierMarks_.begin(), earlierMarks_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -174,7 +178,7 @@ void ColorMatcher::gatherCandidates(uint32_t rejected) {
             uint32_t& listed = listedIn_[slot];
             if (listed == gatherRound_) continue;
             listed = gatherRound_;
-            if (verdictIn_[slot] != rejected && isUnmarked(layer_.bubbleAt(table_.cell(n))))
+            if (verdictIn_[slot] != rejected && isUnmarked(bubbleIn(n)))
                 candidates_.push_back(candidateKey(n));
         }
     }

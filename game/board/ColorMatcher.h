@@ -96,6 +96,8 @@ private:
     // A candidate's cell index under a key whose order is the board order.
     uint64_t candidateKey(int index) const;
     static int candidateIndex(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key)); }
+    // The bubble in a cell of table_, as bubbleAt answers it. A fill changes no cell.
+    Bubble* bubbleIn(int index) const;
     Bubble* markMirrorBoss(Bubble* part, float delay, int kind, std::vector<MarkedCell>* record);
     template <class Accept>
     Bubble* pickRandom(bool onScreen, Accept accept);
@@ -112,6 +114,9 @@ private:
     std::vector<uint64_t> candidates_;
     // The board's cells and neighbour lists by index (row * cols + col), kept per shape.
     CellTable table_;
+    // Whether table_ holds the board's bubbles for this fill (read with the earlier marks), or
+    // only the neighbour lists.
+    bool cellsRead_ = false;
     // Per cell: the gathering round that listed it last.
     std::vector<uint32_t> listedIn_;
     uint32_t gatherRound_ = 0;

@@ -30,7 +30,9 @@ public:
         }
         // Every bubble of the color kind is a ColorBubble: its colors are read without a
         // virtual call, the survey asking them of every cell after every shot.
-        const auto& bubble = static_cast<const ColorBubble&>(b);
+        addColorBubble(static_cast<const ColorBubble&>(b));
+    }
+    void addColorBubble(const ColorBubble& bubble) {
         if (bubble.showsStoredColor()) addColor(bubble.storedColor());
         addColor(bubble.storedSecondColor());
     }
@@ -204,8 +206,16 @@ void LayerBoardPlay::surveyBoard() {
                 kinds[BubbleKind::kEmpty] = true;
                 continue;
             }
+            if (type == BubbleKind::kColor) {
+                // Most cells: the color kind's own answers, without asking the kind again.
+                seen.addColorBubble(static_cast<const ColorBubble&>(*b));
+                if (b->dimState != 2) ++colorCount;
+                if (b->hasTop(BubbleTopKind::Gem)) ++gems;
+                kinds[BubbleKind::kColor] = true;
+                continue;
+            }
             seen.add(*b);
-            if (b->isActiveColorBubble() || type == BubbleKind::kColorShifter) ++colorCount;
+            if (type == BubbleKind::kColorShifter) ++colorCount;
             if (b->hasGem()) ++gems;
             if (type >= 0 && type < BubbleKind::kCount) kinds[static_cast<size_t>(type)] = true;
             if (type == BubbleKind::kIdleProp) ++typeTens;
