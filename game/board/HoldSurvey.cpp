@@ -128,6 +128,9 @@ void HoldSurvey::writeHoldStates() {
                                                                                                             : kLoose;
                 continue;
             }
+            // Most cells: a color bubble hangs by its neighbours, loose as assigned until a
+            // spread reaches it.
+            if (type == BubbleKind::kColor) continue;
             switch (type) {
                 case BubbleKind::kLoop27:
                     hold = holdsThroughNeighbour(

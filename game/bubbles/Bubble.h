@@ -141,14 +141,23 @@ public:
     engine::Node* viewRoot = nullptr;            // the look; every overlay is its child
     engine::RefPtr<engine::Timeline> viewTimeline;  // the look's own timeline, when the kind has one
     engine::RefPtr<engine::Node> ropeNode;
+    bool hasDirt = false;
+    int arrowAngle = -1;
     engine::RefPtr<engine::Timeline> plusMinusTimeline;
     int connectionMark = 1;
+    int vineCoverState = -1;
     bool hasLantern = false;
     engine::RefPtr<engine::Node> arrowNode;
+    int vineChainValue = -1;
+    int helmetState = -1;
     engine::RefPtr<engine::Node> plusTwoNode;
     int shiftDirection = -1;
+    int dimState = -1;
     engine::RefPtr<engine::Node> plusMinusNode;
     bool minusTwo = false;
+    bool chained = false;
+    int column = 0;
+    int row = 0;
     engine::RefPtr<engine::Timeline> shiftTimeline;
     engine::RefPtr<engine::Node> dirtNode;
     // The look of the mark highlight shown; the highlight last taken down, as built apart from
@@ -160,11 +169,14 @@ public:
     engine::RefPtr<engine::Node> chainNode;
     bool plusTwo = false;
     engine::RefPtr<engine::Timeline> vineCoverTimeline;
+    int markKind = kMarkNone;
     engine::RefPtr<engine::Node> minusTwoNode;
     int arrowStep = 0;
+    std::array<uint8_t, kBubbleTopKindCount> topFlags{};
     int elvesCount = 0;
     int alienCount = 0;
     bool keepZOrder = false;
+    int coverState = -1;
     engine::RefPtr<engine::SkeletonNode> flySkeleton;
     engine::RefPtr<engine::Node> shellNode;
     engine::RefPtr<engine::Node> iceNode;
@@ -179,7 +191,13 @@ public:
     engine::RefPtr<engine::Node> shiftNode;
     engine::RefPtr<engine::Node> vineChainNode;
     int plusMinusValue = 0;
+    int ironChainCode = -1;
+    int type = BubbleKind::kEmpty;
+    int ropeStage = -1;
+    float markDistance = -1.0f;
     int cellCode = 0;
+    // Written by the board's hold check (1 held, -1 loose, 0 empty cell reached).
+    int holdState = 0;
 
     // Whether an iron chain or a vine chain hides the color of a color bubble.
     bool colorHiddenByChain() const {
@@ -244,29 +262,6 @@ private:
     engine::SkeletonNode* addTopRootSkeleton(const char* stem, const char* animation);
     void placeTopRootSkeleton(engine::SkeletonNode* skeleton) const;
     void dropTopRootSkeleton(engine::RefPtr<engine::SkeletonNode>& skeleton);
-
-public:
-    // ---- the fields every board pass reads (the color match, the hold check, the survey) -----
-    // Side by side at the end of the object, where a color bubble's colors follow them: a pass
-    // over the board then reads a line or two of each bubble instead of eight.
-    int type = BubbleKind::kEmpty;
-    float markDistance = -1.0f;
-    int markKind = kMarkNone;
-    // Written by the board's hold check (1 held, -1 loose, 0 empty cell reached).
-    int holdState = 0;
-    int column = 0;
-    int row = 0;
-    int dimState = -1;
-    int coverState = -1;
-    int vineCoverState = -1;
-    int ropeStage = -1;
-    int ironChainCode = -1;
-    int vineChainValue = -1;
-    int helmetState = -1;
-    int arrowAngle = -1;
-    bool chained = false;
-    bool hasDirt = false;
-    std::array<uint8_t, kBubbleTopKindCount> topFlags{};
 };
 
 }  // namespace game

@@ -39,11 +39,6 @@ public:
     using engine::Node::setColor;
     void setColor(BubbleColors c) { color_ = c; }
 
-private:
-    // The two colors come first, next to the base's fields that the board passes read.
-    BubbleColors color_ = BubbleColors::None;
-
-public:
     BubbleColors color2 = BubbleColors::None;
     engine::Node* colorSprite = nullptr;  // child of viewRoot named by entry 1253
     engine::Node* part179 = nullptr;
@@ -85,6 +80,7 @@ private:
     engine::RefPtr<engine::Node> castColorSprite_;
     engine::Sprite* colorSpriteSprite_ = nullptr;
 
+    BubbleColors color_ = BubbleColors::None;
     engine::RefPtr<engine::Node> mergeNode_;
     engine::RefPtr<engine::Node> lanternNode_;
     engine::RefPtr<engine::Node> gemSprite_;
