@@ -57,20 +57,17 @@ bool HoldSurvey::holdsThroughNeighbour(int cell, bool (*accept)(const Bubble*, c
 }
 
 int HoldSurvey::markHeldBubbles() {
-    writeHoldStates();
     const int rows = layer_.rows, cols = layer_.cols;
     const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
-    int loose = 0;
     if (!rotating) {
         // Only the count is left to take, and it does not depend on the order: the live rows
-        // are the table's first cells.
+        // are the table's first cells, counted while the states are handed out.
         const int lastRow = std::min(layer_.liveRows, rows - 1);
-        const size_t end =
-            lastRow < 0 ? 0 : std::min(cells_.size(), static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols));
-        for (size_t i = 0; i < end; ++i)
-            if ((traits_[i] & kStanding) && holds_[i] == kLoose) ++loose;
-        return loose;
+        const size_t end = lastRow < 0 ? 0 : static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols);
+        return writeHoldStates(end);
     }
+    writeHoldStates();
+    int loose = 0;
     const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
@@ -86,7 +83,7 @@ int HoldSurvey::markHeldBubbles() {
     return loose;
 }
 
-void HoldSurvey::writeHoldStates() {
+int HoldSurvey::writeHoldStates(size_t countedCells) {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
     cells_.read(layer_);
@@ -171,8 +168,16 @@ void HoldSurvey::writeHoldStates() {
     for (size_t i = 0; i < size; ++i)
         if (!spreadFrom[i] && traits[i] && holds[i] == kHeld) spreadHold(static_cast<int>(i));
     // The bubbles learn their states once, after the spreads.
-    for (size_t i = 0; i < size; ++i)
+    const size_t counted = std::min(countedCells, size);
+    int loose = 0;
+    for (size_t i = 0; i < counted; ++i)
+        if (Bubble* b = cells_.at(static_cast<int>(i))) {
+            b->holdState = holds[i];
+            if ((traits[i] & kStanding) && holds[i] == kLoose) ++loose;
+        }
+    for (size_t i = counted; i < size; ++i)
         if (Bubble* b = cells_.at(static_cast<int>(i))) b->holdState = holds[i];
+    return loose;
 }
 
 void HoldSurvey::spreadHold(int start) {
