@@ -182,7 +182,7 @@ void LayerBoardPlay::rebuildBoardColors() {
 void LayerBoardPlay::surveyBoard() {
     liveRows = countOccupiedRows();
     // The walk gathers into locals and writes the members once: a store to a member flag or
-    // to the kinds array (bytes, which may alias anything) would make the compiler read the
+    // to the kinds array (bytes, which may alias anything) may make the compiler read the
     // board's rows and sizes again for every cell.
     std::array<bool, BubbleKind::kCount> kinds{};
     bool flyOverlays = false;
