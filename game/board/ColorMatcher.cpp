@@ -39,15 +39,20 @@ bool arrowAllows(int angle, size_t slot) {
 
 ColorMatcher::ColorMatcher(ShotCycle& cycle) : cycle_(cycle), layer_(cycle.layer()) {}
 
-size_t ColorMatcher::cellSlot(GridIndex cell) const {
-    return static_cast<size_t>(cell.row) * static_cast<size_t>(layer_.cols) + static_cast<size_t>(cell.col);
+inline Bubble* ColorMatcher::bubbleIn(int index) const {
+    return cellsRead_ ? table_.at(index) : layer_.bubbleAt(table_.cell(index));
 }
 
-// The shared fill of both: `joins(b, cell)` tests a candidate, `mark(b, n, cell, level)` marks
-// it from neighbour n (recording what it marked in marked_) and answers the bubble that joined
-// the group (or null to try the next neighbour). Level L joins the unmarked cells next to a
-// bubble at distance exactly L, in board order; that is the fill's members of the level
-// before and anything marked at L already, by a special or along with a mirror boss.
+// The shared fill of both: `joins(b, cell)` tests a candidate, `mark(b, n, cell, level,
+// neighbourJoined)` marks it from neighbour n (recording what it marked in marked_) and answers
+// the bubble that joined the group (or null to try the next neighbour); `neighbourJoined` tells
+// that n passed `joins` in this fill. Level L joins the unmarked cells next to a bubble at
+// distance exactly L, in board order; that is the fill's members of the level before and
+// anything marked at L already, by a special or along with a mirror boss.
+//
+// Cells go by their index in the kept cell table, whose neighbour lists are worked out once per
+// board shape. Whether a bubble joins depends on its colors and the rotators, which a fill never
+// changes, so each cell's answer is kept for the fill, either way.
 template <class Joins, class Mark>
 int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool dimmedStartRule,
                              bool lookForEarlierMarks, Joins joins, Mark mark) {
@@ -55,13 +60,16 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
     marked_.clear();
     earlierMarks_.clear();
     fillDepth_ = 0;
-    const size_t cells = static_cast<size_t>(std::max(layer_.rows, 0)) * static_cast<size_t>(std::max(layer_.cols, 0));
-    if (rejectedIn_.size() < cells) rejectedIn_.resize(cells, 0);
-    if (++fillRound_ == 0) {
-        std::fill(rejectedIn_.begin(), rejectedIn_.end(), 0);
+    table_.readShape(layer_.geometry);
+    cellsRead_ = false;
+    const size_t cells = table_.size();
+    if (verdictIn_.size() < cells) verdictIn_.resize(cells, 0);
+    // A round's two verdicts are 2 x round (turned down) and 2 x round + 1 (joins).
+    if (++fillRound_ >= kMaxFillRound) {
+        std::fill(verdictIn_.begin(), verdictIn_.end(), 0);
         fillRound_ = 1;
     }
-    const uint32_t round = fillRound_;
+    const uint32_t rejected = 2 * fillRound_, accepted = rejected + 1;
     if (lookForEarlierMarks) collectEarlierMarks(startDelay);
     Bubble* first = layer_.geometry.inStorage(start) ? layer_.bubbleAt(start) : nullptr;
     if (isUnmarked(first)) {
@@ -80,22 +88,26 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
             levelMarks = marked_.size();
             for (; nextEarlier < earlierMarks_.size() && earlierMarks_[nextEarlier].first <= level; ++nextEarlier)
                 if (earlierMarks_[nextEarlier].first == level) seeds_.push_back(earlierMarks_[nextEarlier].second);
-            gatherCandidates(round);
+            gatherCandidates(rejected);
             const float seedDistance = static_cast<float>(level);
             bool added = false;
-            for (const GridIndex& cell : candidates_) {
-                Bubble* b = layer_.bubbleAt(cell);
+            for (const uint64_t key : candidates_) {
+                const int index = candidateIndex(key);
+                const GridIndex cell = table_.cell(index);
+                Bubble* b = bubbleIn(index);
                 if (!isUnmarked(b)) continue;
-                if (!joins(b, cell)) {
-                    rejectedIn_[cellSlot(cell)] = round;
-                    continue;
+                uint32_t& verdict = verdictIn_[static_cast<size_t>(index)];
+                if (verdict != accepted) {
+                    if (!joins(b, cell)) {
+                        verdict = rejected;
+                        continue;
+                    }
+                    verdict = accepted;
                 }
-                std::array<GridIndex, 6> around;
-                const int count = layer_.geometry.neighbourCells(cell, around);
-                for (int k = 0; k < count; ++k) {
-                    Bubble* nb = layer_.bubbleAt(around[static_cast<size_t>(k)]);
+                for (const int32_t n : table_.neighbours(index)) {
+                    Bubble* nb = bubbleIn(n);
                     if (!nb || nb->markDistance != seedDistance) continue;
-                    if (Bubble* joined = mark(b, nb, cell, level)) {
+                    if (Bubble* joined = mark(b, nb, cell, level, verdictIn_[static_cast<size_t>(n)] == accepted)) {
                         group_.push_back(joined);
                         added = true;
                         break;
@@ -128,25 +140,30 @@ int ColorMatcher::floodFill(GridIndex start, int minCount, int startDelay, bool 
 
 void ColorMatcher::collectEarlierMarks(int startDelay) {
     const float from = static_cast<float>(startDelay);
-    // The stored cells as bubbleAt answers them, row by row without asking it per cell.
-    const int rows = std::min(layer_.rows, static_cast<int>(layer_.board.size()));
-    for (int r = 0; r < rows; ++r) {
-        const auto& line = layer_.board[static_cast<size_t>(r)];
-        const int width = std::min(layer_.cols, static_cast<int>(line.size()));
-        for (int c = 0; c < width; ++c) {
-            const Bubble* b = line[static_cast<size_t>(c)].get();
-            if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
-            const int distance = static_cast<int>(b->markDistance);
-            if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, GridIndex{c, r}});
-        }
+    // The whole board is read here anyway: the fill then takes its cells' bubbles from the
+    // table instead of asking the board for each.
+    table_.read(layer_);
+    cellsRead_ = true;
+    const int size = static_cast<int>(table_.size());
+    for (int i = 0; i < size; ++i) {
+        const Bubble* b = table_.at(i);
+        if (!b || !(b->markDistance >= from) || b->markDistance >= static_cast<float>(kMaxLevel)) continue;
+        const int distance = static_cast<int>(b->markDistance);
+        if (static_cast<float>(distance) == b->markDistance) earlierMarks_.push_back({distance, table_.cell(i)});
     }
     std::stable_sort(earlierMarks_.begin(), earlierMarks_.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
 }
 
-void ColorMatcher::gatherCandidates(uint32_t fillRound) {
-    const int rows = layer_.rows, cols = layer_.cols;
-    const size_t cells = static_cast<size_t>(rows) * static_cast<size_t>(std::max(cols, 0));
+uint64_t ColorMatcher::candidateKey(int index) const {
+    // Bottom row first, then left to right: the row counted from the bottom above the column.
+    const GridIndex cell = table_.cell(index);
+    return (static_cast<uint64_t>(layer_.rows - 1 - cell.row) << 48) | (static_cast<uint64_t>(cell.col) << 32) |
+           static_cast<uint32_t>(index);
+}
+
+void ColorMatcher::gatherCandidates(uint32_t rejected) {
+    const size_t cells = table_.size();
     if (listedIn_.size() < cells) listedIn_.resize(cells, 0);
     if (++gatherRound_ == 0) {
         std::fill(listedIn_.begin(), listedIn_.end(), 0);
@@ -154,20 +171,18 @@ void ColorMatcher::gatherCandidates(uint32_t fillRound) {
     }
     candidates_.clear();
     for (const GridIndex& seed : seeds_) {
-        // A cell off the board is nobody's neighbour.
-        if (!layer_.isValidCell(seed)) continue;
-        for (const GridIndex& n : BoardGeometry::neighbourCandidates(seed)) {
-            if (n.col < 0 || n.col >= cols || n.row < 0 || n.row >= rows) continue;
-            const size_t slot = cellSlot(n);
+        // A cell off the board is nobody's neighbour: such a cell has no list.
+        if (!layer_.geometry.inStorage(seed)) continue;
+        for (const int32_t n : table_.storedAround(table_.index(seed))) {
+            const auto slot = static_cast<size_t>(n);
             uint32_t& listed = listedIn_[slot];
             if (listed == gatherRound_) continue;
             listed = gatherRound_;
-            if (rejectedIn_[slot] != fillRound && isUnmarked(layer_.bubbleAt(n))) candidates_.push_back(n);
+            if (verdictIn_[slot] != rejected && isUnmarked(bubbleIn(n)))
+                candidates_.push_back(candidateKey(n));
         }
     }
-    std::sort(candidates_.begin(), candidates_.end(), [](const GridIndex& a, const GridIndex& b) {
-        return a.row != b.row ? a.row > b.row : a.col < b.col;
-    });
+    std::sort(candidates_.begin(), candidates_.end());
 }
 
 int ColorMatcher::markGroupByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag) {
@@ -181,8 +196,9 @@ int ColorMatcher::markGroupByColorOnClearBoard(GridIndex start, BubbleColors col
 int ColorMatcher::fillByColor(GridIndex start, BubbleColors color, int minCount, int startDelay, bool flag,
                               bool lookForEarlierMarks) {
     auto joins = [&](Bubble* b, GridIndex) { return !isShieldedByRotator(b) && b->matchesColor(color, flag, true); };
-    auto mark = [&](Bubble* b, Bubble* n, GridIndex cell, int level) -> Bubble* {
-        if (level != 0 && !n->matchesColor(color, flag, true)) return nullptr;
+    auto mark = [&](Bubble* b, Bubble* n, GridIndex cell, int level, bool neighbourJoined) -> Bubble* {
+        // A neighbour that joined matches: joining asks the same and more.
+        if (level != 0 && !neighbourJoined && !n->matchesColor(color, flag, true)) return nullptr;
         const float delay = n->markDistance + 1.0f;
         if (b->type == BubbleKind::kMirrorPart) return markMirrorBoss(b, delay, kMarkColorMatch, &marked_);
         b->markDistance = delay;
@@ -207,7 +223,7 @@ int ColorMatcher::fillLikeBubble(GridIndex start, Bubble* reference, int minCoun
     auto joins = [&](Bubble* b, GridIndex) {
         return b->countsAsBubble() && !isShieldedByRotator(b) && b->matchesBubble(reference, flag);
     };
-    auto mark = [this](Bubble* b, Bubble* n, GridIndex cell, int) -> Bubble* {
+    auto mark = [this](Bubble* b, Bubble* n, GridIndex cell, int, bool) -> Bubble* {
         b->markDistance = n->markDistance + 1.0f;
         b->markKind = kMarkColorMatch;
         b->column = cell.col;

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/board/CellTable.h"
 #include "game/board/GridIndex.h"
 #include "game/level/BubbleColors.h"
 
@@ -89,11 +90,14 @@ private:
     // Lists the bubbles already marked at a whole distance the fill from startDelay can reach:
     // they start the level of their distance like the fill's own members.
     void collectEarlierMarks(int startDelay);
-    // The unmarked cells next to the seeds that this fill has not turned down, in board
-    // order, into candidates_.
-    void gatherCandidates(uint32_t fillRound);
-    // Index of a cell inside the board's rows and columns in the per-cell lists.
-    size_t cellSlot(GridIndex cell) const;
+    // The unmarked cells next to the seeds that this fill has not turned down (verdict
+    // `rejected`), in board order, into candidates_.
+    void gatherCandidates(uint32_t rejected);
+    // A candidate's cell index under a key whose order is the board order.
+    uint64_t candidateKey(int index) const;
+    static int candidateIndex(uint64_t key) { return static_cast<int>(static_cast<uint32_t>(key)); }
+    // The bubble in a cell of table_, as bubbleAt answers it. A fill changes no cell.
+    Bubble* bubbleIn(int index) const;
     Bubble* markMirrorBoss(Bubble* part, float delay, int kind, std::vector<MarkedCell>* record);
     template <class Accept>
     Bubble* pickRandom(bool onScreen, Accept accept);
@@ -107,13 +111,19 @@ private:
     std::vector<MarkedCell> marked_;
     std::vector<std::pair<int, GridIndex>> earlierMarks_;
     std::vector<GridIndex> seeds_;
-    std::vector<GridIndex> candidates_;
-    // Per cell (row * cols + col): the gathering round that listed it last.
+    std::vector<uint64_t> candidates_;
+    // The board's cells and neighbour lists by index (row * cols + col), kept per shape.
+    CellTable table_;
+    // Whether table_ holds the board's bubbles for this fill (read with the earlier marks), or
+    // only the neighbour lists.
+    bool cellsRead_ = false;
+    // Per cell: the gathering round that listed it last.
     std::vector<uint32_t> listedIn_;
     uint32_t gatherRound_ = 0;
-    // Per cell: the fill that found it does not join. Whether a bubble joins depends on its
-    // colors and the rotators, which a fill never changes, so it is asked once per fill.
-    std::vector<uint32_t> rejectedIn_;
+    // Per cell: whether it joins, found by the fill of the round (see floodFill), so that a
+    // mark left by an older fill needs no clearing.
+    static constexpr uint32_t kMaxFillRound = 0x7fffffffu;
+    std::vector<uint32_t> verdictIn_;
     uint32_t fillRound_ = 0;
     int fillDepth_ = 0;
 };

@@ -57,20 +57,17 @@ bool HoldSurvey::holdsThroughNeighbour(int cell, bool (*accept)(const Bubble*, c
 }
 
 int HoldSurvey::markHeldBubbles() {
-    writeHoldStates();
     const int rows = layer_.rows, cols = layer_.cols;
     const bool rotating = LevelDataStore::mode == BoardMode::kRotating;
-    int loose = 0;
     if (!rotating) {
         // Only the count is left to take, and it does not depend on the order: the live rows
-        // are the table's first cells.
+        // are the table's first cells, counted while the states are handed out.
         const int lastRow = std::min(layer_.liveRows, rows - 1);
-        const size_t end =
-            lastRow < 0 ? 0 : std::min(cells_.size(), static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols));
-        for (size_t i = 0; i < end; ++i)
-            if ((traits_[i] & kStanding) && holds_[i] == kLoose) ++loose;
-        return loose;
+        const size_t end = lastRow < 0 ? 0 : static_cast<size_t>(lastRow + 1) * static_cast<size_t>(cols);
+        return writeHoldStates(end);
     }
+    writeHoldStates();
+    int loose = 0;
     const engine::Vec2 centre = layer_.cellPosition(layer_.rotationCentreCell);
     for (int r = std::min(layer_.liveRows, rows - 1); r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
@@ -86,33 +83,38 @@ int HoldSurvey::markHeldBubbles() {
     return loose;
 }
 
-void HoldSurvey::writeHoldStates() {
+int HoldSurvey::writeHoldStates(size_t countedCells) {
     const int rows = layer_.rows, cols = layer_.cols;
     const int startLine = layer_.geometry.startLine;
     cells_.read(layer_);
     const size_t size = cells_.size();
     holds_.assign(size, kLoose);
     traits_.assign(size, 0);
-    gearsOnBoard_ = false;
+    // The passes below write bytes, which may alias anything: they go through local pointers,
+    // so that the compiler need not read the buffers' places again after every write.
+    int8_t* const holds = holds_.data();
+    uint8_t* const traits = traits_.data();
+    bool gears = false;
     // Every stored row: the rows below the live ones hold only empty cells and path pieces,
     // and a stale hold state there must not make a path piece drop.
     for (int r = rows - 1; r >= 0; --r)
         for (int c = 0; c < cols; ++c) {
-            const GridIndex cell{c, r};
-            const int i = cells_.index(cell);
+            const int i = r * cols + c;
             const auto slot = static_cast<size_t>(i);
             const Bubble* b = cells_.at(i);
             if (!b) continue;
-            int8_t& hold = holds_[slot];
-            if (b->isEmpty()) {
-                traits_[slot] = kEmptyCell;
-                hold = kLoose;
+            const int type = b->type;
+            // An empty cell stays loose (as assigned) until a spread reaches it.
+            if (type == BubbleKind::kEmpty) {
+                traits[slot] = kEmptyCell;
                 continue;
             }
-            traits_[slot] = kStanding;
-            if (b->type == BubbleKind::kGear) {
-                traits_[slot] |= kGearCell;
-                gearsOnBoard_ = true;
+            int8_t& hold = holds[slot];
+            if (type == BubbleKind::kGear) {
+                traits[slot] = kStanding | kGearCell;
+                gears = true;
+            } else {
+                traits[slot] = kStanding;
             }
             if (r == startLine || b->hasTop(BubbleTopKind::Net)) {
                 hold = kHeld;
@@ -123,7 +125,10 @@ void HoldSurvey::writeHoldStates() {
                                                                                                             : kLoose;
                 continue;
             }
-            switch (b->type) {
+            // Most cells: a color bubble hangs by its neighbours, loose as assigned until a
+            // spread reaches it.
+            if (type == BubbleKind::kColor) continue;
+            switch (type) {
                 case BubbleKind::kLoop27:
                     hold = holdsThroughNeighbour(
                                i, [](const Bubble*, const Bubble* n) { return n->type != BubbleKind::kLoop27; })
@@ -148,53 +153,67 @@ void HoldSurvey::writeHoldStates() {
                     hold = kHeld;
                     // The feet lie a row below, which this walk has passed already.
                     if (isWideVolcano(b))
-                        for (const GridIndex& below : cellsBelow(cell))
+                        for (const GridIndex& below : cellsBelow({c, r}))
                             if (layer_.isValidCell(below) && layer_.bubbleAt(below))
-                                holds_[static_cast<size_t>(cells_.index(below))] = kHeld;
+                                holds[static_cast<size_t>(cells_.index(below))] = kHeld;
                     break;
                 default: hold = kLoose; break;
             }
         }
+    gearsOnBoard_ = gears;
     // A cell a spread has gone through already has no loose neighbour left, so spreading
     // from it again would change nothing.
     spreadFrom_.assign(size, 0);
-    for (int i = 0; i < static_cast<int>(size); ++i)
-        if (!spreadFrom_[static_cast<size_t>(i)] && traits_[static_cast<size_t>(i)] &&
-            holds_[static_cast<size_t>(i)] == kHeld)
-            spreadHold(i);
-    // The bubbles learn their states once, after the spreads.
+    const uint8_t* const spreadFrom = spreadFrom_.data();
     for (size_t i = 0; i < size; ++i)
-        if (Bubble* b = cells_.at(static_cast<int>(i))) b->holdState = holds_[i];
+        if (!spreadFrom[i] && traits[i] && holds[i] == kHeld) spreadHold(static_cast<int>(i));
+    // The bubbles learn their states once, after the spreads.
+    const size_t counted = std::min(countedCells, size);
+    int loose = 0;
+    for (size_t i = 0; i < counted; ++i)
+        if (Bubble* b = cells_.at(static_cast<int>(i))) {
+            b->holdState = holds[i];
+            if ((traits[i] & kStanding) && holds[i] == kLoose) ++loose;
+        }
+    for (size_t i = counted; i < size; ++i)
+        if (Bubble* b = cells_.at(static_cast<int>(i))) b->holdState = holds[i];
+    return loose;
 }
 
 void HoldSurvey::spreadHold(int start) {
     // The spread is depth first from the start: an empty cell is held only when a gear beside
     // it is held already when it is reached, so the visiting order is part of the result.
     // It reads and writes the pass's own per-cell bytes, not the bubbles, whose fields lie
-    // in cache lines of their own all over the heap.
-    std::vector<int32_t>& open = openCells_;
-    open.clear();
-    open.push_back(start);
-    spreadFrom_[static_cast<size_t>(start)] = 1;
-    while (!open.empty()) {
-        const int cell = open.back();
-        open.pop_back();
+    // in cache lines of their own all over the heap, through local pointers (see
+    // writeHoldStates), and keeps its stack in a plain array of the table's size: a cell
+    // goes on it once, when it turns held.
+    int8_t* const holds = holds_.data();
+    const uint8_t* const traits = traits_.data();
+    uint8_t* const spreadFrom = spreadFrom_.data();
+    const bool gears = gearsOnBoard_;
+    if (openCells_.size() < cells_.size()) openCells_.resize(cells_.size());
+    int32_t* const open = openCells_.data();
+    size_t top = 0;
+    open[top++] = start;
+    spreadFrom[static_cast<size_t>(start)] = 1;
+    while (top > 0) {
+        const int cell = open[--top];
         for (const int32_t n : cells_.neighbours(cell)) {
             const auto slot = static_cast<size_t>(n);
-            const uint8_t traits = traits_[slot];
-            if (!traits || holds_[slot] != kLoose) continue;
-            if (traits & kStanding) {
-                holds_[slot] = kHeld;
-                spreadFrom_[slot] = 1;
-                open.push_back(n);
+            const uint8_t kind = traits[slot];
+            if (!kind || holds[slot] != kLoose) continue;
+            if (kind & kStanding) {
+                holds[slot] = kHeld;
+                spreadFrom[slot] = 1;
+                open[top++] = n;
                 continue;
             }
-            holds_[slot] = kReached;
+            holds[slot] = kReached;
             // An empty cell beside a held gear is held too, but holds nothing by itself here.
-            if (!gearsOnBoard_) continue;
+            if (!gears) continue;
             for (const int32_t m : cells_.neighbours(n))
-                if ((traits_[static_cast<size_t>(m)] & kGearCell) && holds_[static_cast<size_t>(m)] == kHeld) {
-                    holds_[slot] = kHeld;
+                if ((traits[static_cast<size_t>(m)] & kGearCell) && holds[static_cast<size_t>(m)] == kHeld) {
+                    holds[slot] = kHeld;
                     break;
                 }
         }

@@ -54,7 +54,8 @@ public:
 private:
     using Neighbours = std::array<GridIndex, 6>;
     // markHeldBubbles up to the spread: the hold states before the rotating board's reach.
-    void writeHoldStates();
+    // Answers the number of loose bubbles among the first `countedCells` cells of the table.
+    int writeHoldStates(size_t countedCells = 0);
     int neighbours(GridIndex cell, Neighbours& out) const;
     // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of
     // taking it; the neighbouring mirror parts are looked for only with `mirrorParts`.

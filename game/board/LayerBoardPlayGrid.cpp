@@ -32,7 +32,9 @@ public:
         }
         // Every bubble of the color kind is a ColorBubble: its colors are read without a
         // virtual call, the survey asking them of every cell after every shot.
-        const auto& bubble = static_cast<const ColorBubble&>(b);
+        addColorBubble(static_cast<const ColorBubble&>(b));
+    }
+    void addColorBubble(const ColorBubble& bubble) {
         if (bubble.showsStoredColor()) addColor(bubble.storedColor());
         addColor(bubble.storedSecondColor());
     }
@@ -206,32 +208,50 @@ void LayerBoardPlay::rebuildBoardColors() {
 
 void LayerBoardPlay::surveyBoard() {
     liveRows = countOccupiedRows();
-    kindsOnBoard.fill(false);
-    hasFlyOverlays = false;
+    // The walk gathers into locals and writes the members once: a store to a member flag or
+    // to the kinds array (bytes, which may alias anything) may make the compiler read the
+    // board's rows and sizes again for every cell.
+    std::array<bool, BubbleKind::kCount> kinds{};
+    bool flyOverlays = false;
     int colorCount = 0;
-    gemCount = 0;
-    typeTenCount = 0;
+    int gems = 0;
+    int typeTens = 0;
     ColorsSeen seen;
+    const int width = cols;
     // The last live row can be the last stored row: never read past it.
     for (int r = std::min({liveRows, rows - 1, static_cast<int>(board.size()) - 1}); r >= 0; --r) {
         const auto& line = board[static_cast<size_t>(r)];
-        const int width = std::min(cols, static_cast<int>(line.size()));
-        for (int c = 0; c < width; ++c) {
-            Bubble* b = line[static_cast<size_t>(c)].get();
+        const BubbleRef* cells = line.data();
+        const int end = std::min(width, static_cast<int>(line.size()));
+        for (int c = 0; c < end; ++c) {
+            const Bubble* b = cells[c].get();
             if (!b) continue;
-            if (b->hasTop(BubbleTopKind::Fly)) hasFlyOverlays = true;
+            if (b->hasTop(BubbleTopKind::Fly)) flyOverlays = true;
+            const int type = b->type;
             // An empty cell shows no color and counts for nothing but its kind.
-            if (b->type == BubbleKind::kEmpty) {
-                kindsOnBoard[BubbleKind::kEmpty] = true;
+            if (type == BubbleKind::kEmpty) {
+                kinds[BubbleKind::kEmpty] = true;
+                continue;
+            }
+            if (type == BubbleKind::kColor) {
+                // Most cells: the color kind's own answers, without asking the kind again.
+                seen.addColorBubble(static_cast<const ColorBubble&>(*b));
+                if (b->dimState != 2) ++colorCount;
+                if (b->hasTop(BubbleTopKind::Gem)) ++gems;
+                kinds[BubbleKind::kColor] = true;
                 continue;
             }
             seen.add(*b);
-            if (b->isActiveColorBubble() || b->type == BubbleKind::kColorShifter) ++colorCount;
-            if (b->hasGem()) ++gemCount;
-            if (b->type >= 0 && b->type < BubbleKind::kCount) kindsOnBoard[static_cast<size_t>(b->type)] = true;
-            if (b->type == BubbleKind::kIdleProp) ++typeTenCount;
+            if (type == BubbleKind::kColorShifter) ++colorCount;
+            if (b->hasGem()) ++gems;
+            if (type >= 0 && type < BubbleKind::kCount) kinds[static_cast<size_t>(type)] = true;
+            if (type == BubbleKind::kIdleProp) ++typeTens;
         }
     }
+    kindsOnBoard = kinds;
+    hasFlyOverlays = flyOverlays;
+    gemCount = gems;
+    typeTenCount = typeTens;
     seen.assignTo(colorsOnBoard);
     hasRotators = kindsOnBoard[BubbleKind::kRotator];
     hasVolcanoes = kindsOnBoard[BubbleKind::kVolcano];

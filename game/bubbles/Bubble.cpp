@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "game/base/LayoutNames.h"
 #include "game/bubbles/BubbleLooks.h"
+#include "game/bubbles/ColorBubble.h"
 
 namespace game {
 
@@ -133,9 +134,14 @@ bool Bubble::matchesColor(BubbleColors c, bool strictShell, bool strictBlocked) 
     // A dimmed color bubble shows neither color; the second one is asked only when the main
     // one does not match, and only an uncovered color bubble shows one.
     if (colorKind && dimState == 2) return false;
-    if (c != color()) {
-        if (!colorKind || ropeStage == 2 || coverState == 2 || vineCoverState == 2) return false;
-        const BubbleColors second = storedSecondColor();
+    // Every bubble of the color kind is a ColorBubble, whose colors are final: read in line,
+    // since a fill asks this of every cell next to its group.
+    const auto* colored = colorKind ? static_cast<const ColorBubble*>(this) : nullptr;
+    const BubbleColors shown =
+        colored ? (showsStoredColor() ? colored->storedColor() : BubbleColors::None) : colorOfOtherKind();
+    if (c != shown) {
+        if (!colored || ropeStage == 2 || coverState == 2 || vineCoverState == 2) return false;
+        const BubbleColors second = colored->storedSecondColor();
         if (second == BubbleColors::None || c != second) return false;
     }
     if (hasTop(BubbleTopKind::Shell)) return !strictShell;

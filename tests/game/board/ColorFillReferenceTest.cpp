@@ -404,6 +404,52 @@ TEST_F(ColorFillReferenceTest, FillOnAClearedBoardMarksAsTheFullFill) {
     }
 }
 
+// The fills keep their neighbour lists between calls: a board that has grown rows since the
+// last fill must be walked into its new rows, by both fills, as the sweep walks it.
+TEST_F(ColorFillReferenceTest, FillsReachTheRowsTheBoardGrewSinceTheLastFill) {
+    ASSERT_NE(openBoard({}), nullptr);
+    struct Grown {
+        const char* name;
+        int rowsAdded;
+        bool onClearBoard;
+    };
+    const Grown cases[] = {
+        {"one row, full fill", 1, false},
+        {"three rows, full fill", 3, false},
+        {"two rows, fill on a cleared board", 2, true},
+    };
+    for (const Grown& g : cases) {
+        SCOPED_TRACE(g.name);
+        paint({"YGBYGBYG", "GBYGBYG", "BYGBYGBY", "YGBYGBY"});
+        const GridIndex start{0, 0};
+        put(start, game::ColorBubble::create(BubbleColors::Red));
+        // A fill before the growth keeps the lists of the old shape.
+        cycle_->matcher.markGroupByColor(start, BubbleColors::Red, 1, 0, false);
+        layer_->clearAllMarks();
+        const int oldRows = layer_->rows;
+        for (int i = 0; i < g.rowsAdded; ++i) layer_->addEmptyRow();
+        // A red column from the start down to the last new row.
+        for (int r = 0; r < layer_->rows; ++r) put({0, r}, game::ColorBubble::create(BubbleColors::Red));
+        layer_->surveyBoard();
+        layer_->clearAllMarks();
+
+        const std::vector<CellMarks> before = marks();
+        std::vector<Bubble*> expectedGroup;
+        const int expected = reference::markGroupByColor(*layer_, expectedGroup, start, BubbleColors::Red, 3, 0, false);
+        const std::vector<CellMarks> expectedMarks = marks();
+        restore(before);
+        ASSERT_GE(expected, layer_->rows);
+        ASSERT_GT(layer_->rows, oldRows);
+
+        const int got = g.onClearBoard ? cycle_->matcher.markGroupByColorOnClearBoard(start, BubbleColors::Red, 3, false)
+                                       : cycle_->matcher.markGroupByColor(start, BubbleColors::Red, 3, 0, false);
+        EXPECT_EQ(got, expected);
+        EXPECT_TRUE(marks() == expectedMarks);
+        EXPECT_EQ(cycle_->matcher.lastGroup(), expectedGroup);
+        EXPECT_GE(layer_->bubbleAt({0, layer_->rows - 1})->markDistance, 0.0f);
+    }
+}
+
 TEST_F(ColorFillReferenceTest, BestColorSearchAnswersAsTheFullBoardSearch) {
     ASSERT_NE(openBoard({}), nullptr);
     int answered = 0, targeted = 0;
