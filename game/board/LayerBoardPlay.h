@@ -333,9 +333,6 @@ private:
     unsigned bestColorPass_ = 0;
     // The cells the color search's rays cross, kept while the shooter and the board stay put.
     TouchRays touchRays_;
-    // What each cell (row * cols + col) holds for the rays of one color search.
-    static constexpr uint8_t kNoTouchCell = 0, kEmptyTouchCell = 1, kCrossedTouchCell = 2, kBubbleTouchCell = 3;
-    std::vector<uint8_t> touchCells_;
 };
 
 }  // namespace game

@@ -68,7 +68,7 @@ void LayerBoardPlay::createShooter() {
 
 BubbleColors LayerBoardPlay::nextShooterColor() {
     return ShooterRules::nextShooterColor(level, levelPlayTimes, colorsOnBoard, LevelDataStore::orderColors,
-                                          &LayerBoardPlay::nextRandom, [this] { return searchBestColors(); });
+                                           &LayerBoardPlay::nextRandom, [this] { return searchBestColors(); });
 }
 
 BubbleColors LayerBoardPlay::randomBoardColor() {
@@ -83,34 +83,17 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     const float top = std::min(cellPosition({0, 0}).y, ceiling);
     std::vector<Bubble*> recorded;
     touchRays_.follow(geometry, shooter, width, top, ceiling);
-    // The rays cross the same cells many times over, most of them empty: what each cell holds
-    // is read from the bubbles once into a byte, and the empty cells crossed are marked once
-    // after the rays. Nothing a ray reads of a bubble changes while they run but the marks of
-    // the bubbles they stop at.
-    const size_t rowCount = static_cast<size_t>(std::max(rows, 0));
-    const size_t colCount = static_cast<size_t>(std::max(cols, 0));
-    touchCells_.assign(rowCount * colCount, kNoTouchCell);
-    for (size_t r = 0; r < rowCount; ++r)
-        for (size_t c = 0; c < colCount; ++c) {
-            const GridIndex cell{static_cast<int>(c), static_cast<int>(r)};
-            if (!isValidCell(cell)) continue;
-            if (const Bubble* bubble = bubbleAt(cell))
-                touchCells_[r * colCount + c] = bubble->isEmpty() ? kEmptyTouchCell : kBubbleTouchCell;
-        }
     // Each ray stops at the first bubble it meets; the empty cells it crosses are marked, for
     // the touch test below.
     for (size_t i = 0; i < touchRays_.count(); ++i)
         for (const GridIndex& cell : touchRays_.ray(i)) {
-            const auto r = static_cast<size_t>(static_cast<unsigned>(cell.row));
-            const auto c = static_cast<size_t>(static_cast<unsigned>(cell.col));
-            if (r >= rowCount || c >= colCount) continue;
-            uint8_t& held = touchCells_[r * colCount + c];
-            if (held == kNoTouchCell) continue;
-            if (held != kBubbleTouchCell) {
-                held = kCrossedTouchCell;
+            if (!isValidCell(cell)) continue;
+            Bubble* bubble = bubbleAt(cell);
+            if (!bubble) continue;
+            if (bubble->isEmpty()) {
+                bubble->markDistance = 0;
                 continue;
             }
-            Bubble* bubble = bubbleAt(cell);
             if (bubble->countsAsBubble() && bubble->markDistance == -1.0f && bubble->color() != BubbleColors::None &&
                 !isShieldedByRotator(bubble)) {
                 bubble->markDistance = 0;
@@ -118,10 +101,6 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
             }
             break;
         }
-    for (size_t r = 0; r < rowCount; ++r)
-        for (size_t c = 0; c < colCount; ++c)
-            if (touchCells_[r * colCount + c] == kCrossedTouchCell)
-                bubbleAt({static_cast<int>(c), static_cast<int>(r)})->markDistance = 0;
     std::vector<Bubble*> touchable;
     for (Bubble* b : recorded)
         for (const GridIndex& n : neighbourCells({b->column, b->row})) {
@@ -202,9 +181,7 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
     }
     const size_t cells = static_cast<size_t>(std::max(rows, 0)) * static_cast<size_t>(std::max(cols, 0));
     if (groupsOnly && measuredGroupOf_.size() < cells) measuredGroupOf_.resize(cells, {0u, 0});
-    auto onBoard = [this](GridIndex cell) {
-        return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows;
-    };
+    auto onBoard = [this](GridIndex cell) { return cell.col >= 0 && cell.col < cols && cell.row >= 0 && cell.row < rows; };
     auto cellIndex = [this](GridIndex cell) {
         return static_cast<size_t>(cell.row) * static_cast<size_t>(cols) + static_cast<size_t>(cell.col);
     };
@@ -222,8 +199,7 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
         ColorMatcher& matcher = cycle->matcher;
         if (onBoard(cell) && measuredGroupOf_[cellIndex(cell)].first == bestColorPass_ && bubbleAt(cell) == candidate) {
             const MeasuredGroup& g = measured[static_cast<size_t>(measuredGroupOf_[cellIndex(cell)].second)];
-            const bool sameTest =
-                g.start->color() == candidate->color() && hasOneColor(g.start) && hasOneColor(candidate);
+            const bool sameTest = g.start->color() == candidate->color() && hasOneColor(g.start) && hasOneColor(candidate);
             if (sameTest && 2 * g.depth < ColorMatcher::kMaxLevel && g.start->countsAsBubble() &&
                 !matcher.isShieldedByRotator(g.start) && g.start->matchesBubble(candidate, false))
                 return g.reach;
@@ -233,8 +209,7 @@ std::vector<BubbleColors> LayerBoardPlay::searchBestColors() {
         if (f > 0) {
             measured.push_back({candidate, reach, matcher.lastDepth()});
             for (const ColorMatcher::MarkedCell& m : matcher.lastMarked())
-                if (onBoard(m.cell))
-                    measuredGroupOf_[cellIndex(m.cell)] = {bestColorPass_, static_cast<int>(measured.size() - 1)};
+                if (onBoard(m.cell)) measuredGroupOf_[cellIndex(m.cell)] = {bestColorPass_, static_cast<int>(measured.size() - 1)};
         }
         matcher.clearLastMarks();
         return reach;
@@ -288,15 +263,14 @@ void LayerBoardPlay::refillShooterQueue(float delay) {
     current->stopAllActions();
     current->setPosition(shooterPlace(1));
     current->setScale(bubbleScale * kNext);
-    current->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::Show::create(),
-                                 engine::Spawn::create(engine::JumpTo::create(0.2, shooterPlace(0), 50, 1),
-                                                       engine::ScaleTo::create(0.2, bubbleScale)),
-                                 engine::CallFunc::create([this, current] {
-                                     if (levelFinished) current->setVisible(false);
-                                     if (currentBubbleMarker) currentBubbleMarker->setVisible(true);
-                                     applyAimColors();
-                                 })));
+    current->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::Show::create(),
+        engine::Spawn::create(engine::JumpTo::create(0.2, shooterPlace(0), 50, 1), engine::ScaleTo::create(0.2, bubbleScale)),
+        engine::CallFunc::create([this, current] {
+            if (levelFinished) current->setVisible(false);
+            if (currentBubbleMarker) currentBubbleMarker->setVisible(true);
+            applyAimColors();
+        })));
     if (shooterBubbles.size() < 2 || !shooterBubbles[1]) return;
     Bubble* next = shooterBubbles[1].get();
     const int shots = shotsRing ? shotsRing->bubblesLeft() : 0;
@@ -308,8 +282,8 @@ void LayerBoardPlay::refillShooterQueue(float delay) {
     }
     next->setPosition(shooterPlace(1));
     next->setScale(0);
-    next->runAction(
-        engine::Sequence::create(engine::DelayTime::create(delay), engine::ScaleTo::create(0.2, bubbleScale * kNext)));
+    next->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
+                                             engine::ScaleTo::create(0.2, bubbleScale * kNext)));
 }
 
 void LayerBoardPlay::trySwapShooterBubbles(const engine::Vec2& offset) {
@@ -344,8 +318,7 @@ void LayerBoardPlay::trySwapShooterBubbles(const engine::Vec2& offset) {
         })));
     other->stopAllActions();
     other->setPosition(first);
-    other->runAction(
-        engine::Spawn::create(curveTo(first, second, 0.2), engine::ScaleTo::create(0.2, bubbleScale * kNext)));
+    other->runAction(engine::Spawn::create(curveTo(first, second, 0.2), engine::ScaleTo::create(0.2, bubbleScale * kNext)));
 }
 
 void LayerBoardPlay::layoutShooterQueue() {
@@ -402,7 +375,8 @@ void LayerBoardPlay::checkShooterColors() {
 }
 
 void LayerBoardPlay::syncMimicBubbles(int rowsToScan) {
-    const BubbleColors color = LayerBoosterBall::isAnyBoosterArmed() ? BubbleColors::Special : currentShooterColor();
+    const BubbleColors color =
+        LayerBoosterBall::isAnyBoosterArmed() ? BubbleColors::Special : currentShooterColor();
     int scanned = 0;
     for (int r = std::min(liveRows, rows) - 1; r >= 0 && scanned < rowsToScan; --r, ++scanned)
         for (int c = 0; c < cols; ++c) {
@@ -434,18 +408,18 @@ void LayerBoardPlay::showShooterBubbles(bool recolor, float delay) {
         b->setVisible(true);
         const float grown = (1.0f - 0.15f * static_cast<float>(i)) * bubbleScale;
         const bool first = i == 0;
-        b->runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, first] {
-                                                  if (!first || !launcherNode) return;
-                                                  launcherNode->setVisible(true);
-                                                  if (launcherTimeline)
-                                                      launcherTimeline->gotoFrameAndPlay(0, 52, false);
-                                              }),
-                                              engine::EaseBackOut::create(engine::ScaleTo::create(0.33333334, grown)),
-                                              engine::CallFunc::create([this, first] {
-                                                  if (!first) return;
-                                                  applyAimColors();
-                                                  syncMimicBubbles(visibleRowLimit + 2);
-                                              })));
+        b->runAction(engine::Sequence::create(
+            engine::DelayTime::create(delay), engine::CallFunc::create([this, first] {
+                if (!first || !launcherNode) return;
+                launcherNode->setVisible(true);
+                if (launcherTimeline) launcherTimeline->gotoFrameAndPlay(0, 52, false);
+            }),
+            engine::EaseBackOut::create(engine::ScaleTo::create(0.33333334, grown)),
+            engine::CallFunc::create([this, first] {
+                if (!first) return;
+                applyAimColors();
+                syncMimicBubbles(visibleRowLimit + 2);
+            })));
     }
 }
 
