@@ -79,10 +79,9 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     clearAllMarks();
     const engine::Vec2 shooter = shooterPlace(0);
     const float width = visibleSize.width > 0 ? visibleSize.width : 720.0f;
-    const float ceiling = isTallScreen() ? 1440.0f : 1280.0f;
-    const float top = std::min(cellPosition({0, 0}).y, ceiling);
+    const float top = std::min(cellPosition({0, 0}).y, isTallScreen() ? 1440.0f : 1280.0f);
     std::vector<Bubble*> recorded;
-    touchRays_.follow(geometry, shooter, width, top, ceiling);
+    touchRays_.follow(geometry, shooter, width, top);
     // Each ray stops at the first bubble it meets; the empty cells it crosses are marked, for
     // the touch test below.
     for (size_t i = 0; i < touchRays_.count(); ++i)

@@ -84,15 +84,15 @@ private:
 
 }  // namespace
 
-void TouchRays::follow(const BoardGeometry& geometry, engine::Vec2 shooter, float width, float top, float ceiling) {
+void TouchRays::follow(const BoardGeometry& geometry, engine::Vec2 shooter, float width, float top) {
     const CellLocator locator(geometry);
     const std::array<double, 4> cells = locator.placement();
     if (!locator.rotating()) {
-        const Fan fan{true, shooter.x, shooter.y, width, ceiling, {cells[0], cells[2], cells[3]}};
+        const Fan fan{true, shooter.x, shooter.y, width, {cells[0], cells[2], cells[3]}};
         if (!(fan == fan_)) keepFan(fan, cells[1]);
         if (int rows = 0; fanShifts_ && rowsScrolled(cells[1], cells[2], top, rows)) {
             const size_t parity = static_cast<size_t>(rows & 1);
-            if (!shiftedWalked_[parity]) walkShifted(locator, parity);
+            if (!shiftedWalked_[parity] || top > shifted_[parity].height) walkShifted(locator, parity, top);
             if (fanShifts_) {
                 active_ = &shifted_[parity];
                 rowShift_ = rows;
@@ -133,22 +133,32 @@ void TouchRays::keepFan(const Fan& fan, double boardTop) {
     shiftedWalked_ = {false, false};
 }
 
-void TouchRays::walkShifted(const CellLocator& locator, size_t parity) {
+void TouchRays::walkShifted(const CellLocator& locator, size_t parity, float top) {
     RunList& list = shifted_[parity];
     list.clear();
+    list.height = top;
+    // The points lie under the top, so under the same limit.
+    if (!(top < kExactLimit)) fanShifts_ = false;
+    // Room for about the runs a full fan crosses, so that the first walk does not copy them
+    // again and again as the list grows.
+    list.runs.reserve(static_cast<size_t>(kRays) * 32);
+    list.ends.reserve(static_cast<size_t>(kRays));
     shiftedWalked_[parity] = true;
     const engine::Vec2 shooter{fan_.shooterX, fan_.shooterY};
     for (int i = 0; i < kRays && fanShifts_; ++i) {
         RunWriter runs(list.runs);
         ColumnTrack evenColumns(locator, fan_.cells[2], false), oddColumns(locator, fan_.cells[2], true);
         RowTrack rows(fanTop_, fan_.cells[1]);
+        bool first = true;
         stepRay(i, shooter, fan_.width, [&](float x, float y) {
-            if (y >= fan_.ceiling) return false;
-            // A point nearer zero has a finer grain than the exactness above allows for.
-            if (!(std::fabs(y) >= 1.0f && std::fabs(y) < kExactLimit)) {
+            if (y >= top) return false;
+            // A point nearer zero has a finer grain than the exactness above allows for. A ray
+            // only climbs, so its first point is its lowest.
+            if (first && !(y >= 1.0f)) {
                 fanShifts_ = false;
                 return false;
             }
+            first = false;
             const int32_t row = rows.at(y);
             // After an even scroll a row keeps its parity; after an odd one it flips.
             const bool oddRow = ((row + static_cast<int32_t>(parity)) & 1) != 0;
@@ -164,7 +174,7 @@ void TouchRays::walkShifted(const CellLocator& locator, size_t parity) {
 bool TouchRays::rowsScrolled(double boardTop, double rowHeight, float top, int& rows) const {
     // Every point a ray lists lies below `top`, so at or under the board's top: its row is
     // not negative, where truncation and the fan's floor agree.
-    if (!isExactWhole(boardTop) || top > fan_.ceiling || static_cast<double>(top) > boardTop) return false;
+    if (!isExactWhole(boardTop) || static_cast<double>(top) > boardTop) return false;
     const double scrolled = (boardTop - fanTop_) / rowHeight;
     if (std::floor(scrolled) != scrolled || fanTop_ + scrolled * rowHeight != boardTop) return false;
     rows = static_cast<int>(scrolled);

@@ -8,10 +8,11 @@
 //
 // The board scrolls by whole rows, and a whole-row scroll moves every point's row by the
 // rows scrolled while its column depends only on whether that row is odd. So the fan is walked
-// once for the shooter, the walls and the cell size, up to the highest ceiling a placement may
-// have, and keeps each run with its row as the board stood then: one list for an even number
-// of rows scrolled since, one for an odd number. A scroll then costs no walk at all; a ray's
-// cells are its runs below the ceiling of the moment, their rows moved by the rows scrolled.
+// once for the shooter, the walls and the cell size, and keeps each run with its row as the
+// board stood then: one list for an even number
+// of rows scrolled since, one for an odd number, each walked when first asked for. A scroll then
+// costs no walk; a ray's cells are its runs below the top of the moment, their rows moved by
+// the rows scrolled. A top above the one a list was walked to walks that list again.
 // The rotating board turns its cells, and a placement the kept fan cannot answer exactly is
 // walked cell by cell as before.
 #include <array>
@@ -42,9 +43,8 @@ public:
     template <class Visit>
     static void stepRay(int i, engine::Vec2 shooter, float width, Visit visit);
 
-    // Readies the fan for this placement: a ray stops where it reaches `top`; `ceiling` is the
-    // highest top the board's placements ask (a top above it is walked cell by cell).
-    void follow(const BoardGeometry& geometry, engine::Vec2 shooter, float width, float top, float ceiling);
+    // Readies the fan for this placement: a ray stops where it reaches `top`.
+    void follow(const BoardGeometry& geometry, engine::Vec2 shooter, float width, float top);
     size_t count() const { return active_ ? active_->ends.size() : 0; }
 
     // The cells of one ray, from the shooter on; cells off the board's top or left edge are
@@ -86,6 +86,7 @@ private:
     struct RunList {
         std::vector<Run> runs;
         std::vector<size_t> ends;  // where each ray's runs end
+        float height = 0;          // the top its rays were walked up to
         void clear() {
             runs.clear();
             ends.clear();
@@ -95,7 +96,7 @@ private:
     // its scroll.
     struct Fan {
         bool walked = false;
-        float shooterX = 0, shooterY = 0, width = 0, ceiling = 0;
+        float shooterX = 0, shooterY = 0, width = 0;
         std::array<double, 3> cells{};
         bool operator==(const Fan&) const = default;
     };
@@ -107,8 +108,9 @@ private:
         bool operator==(const Placement&) const = default;
     };
     void keepFan(const Fan& fan, double boardTop);
-    // Each parity's list is walked when a placement first asks for it.
-    void walkShifted(const CellLocator& locator, size_t parity);
+    // Each parity's list is walked when a placement first asks for it, up to that placement's
+    // top, and again for a placement whose top lies higher.
+    void walkShifted(const CellLocator& locator, size_t parity, float top);
     // The rows scrolled since the fan's walk, when the fan answers this placement exactly.
     bool rowsScrolled(double boardTop, double rowHeight, float top, int& rows) const;
     void walkPlacement(const CellLocator& locator, const Placement& placement);

@@ -85,7 +85,7 @@ TEST(TouchRaysTest, EveryRayCrossesThePlainWalksCellsThroughScrollsAndChanges) {
         g.rotationCentreCell = {p.cols / 2, 8};
         g.rotationAngle = p.angle;
         const float top = std::min(g.cellPosition({0, 0}).y, p.ceiling);
-        fan.follow(g, p.shooter, 720, top, p.ceiling);
+        fan.follow(g, p.shooter, 720, top);
         const Rays expected = plainWalk(g, p.shooter, 720, top);
         const Rays got = fanCells(fan);
         ASSERT_EQ(got.size(), expected.size());
