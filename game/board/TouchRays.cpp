@@ -1,5 +1,6 @@
 #include "game/board/TouchRays.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -96,7 +97,7 @@ void TouchRays::follow(const BoardGeometry& geometry, engine::Vec2 shooter, floa
             if (fanShifts_) {
                 active_ = &shifted_[parity];
                 rowShift_ = rows;
-                top_ = top;
+                reachUpTo(*active_, top);
                 return;
             }
         }
@@ -105,7 +106,22 @@ void TouchRays::follow(const BoardGeometry& geometry, engine::Vec2 shooter, floa
     if (!placement.walked || !(placement == placement_)) walkPlacement(locator, placement);
     active_ = &placed_;
     rowShift_ = 0;
-    top_ = top;
+    reach_ = &placed_.ends;
+}
+
+void TouchRays::reachUpTo(const RunList& list, float top) {
+    reach_ = &shiftedReach_;
+    if (reachOf_ == &list && reachTop_ == top) return;
+    reachOf_ = &list;
+    reachTop_ = top;
+    shiftedReach_.clear();
+    // A ray only climbs: its runs below the top come first.
+    for (size_t i = 0; i < list.ends.size(); ++i) {
+        const auto from = list.runs.begin() + static_cast<std::ptrdiff_t>(i == 0 ? 0 : list.ends[i - 1]);
+        const auto end = list.runs.begin() + static_cast<std::ptrdiff_t>(list.ends[i]);
+        const auto reach = std::partition_point(from, end, [top](const Run& run) { return run.y < top; });
+        shiftedReach_.push_back(static_cast<size_t>(reach - list.runs.begin()));
+    }
 }
 
 void TouchRays::walkPlacement(const CellLocator& locator, const Placement& placement) {
@@ -131,11 +147,13 @@ void TouchRays::keepFan(const Fan& fan, double boardTop) {
     fanShifts_ = fan.cells[0] != 0 && rowHeight >= 1 && std::floor(rowHeight) == rowHeight && isExactWhole(boardTop);
     for (RunList& list : shifted_) list.clear();
     shiftedWalked_ = {false, false};
+    reachOf_ = nullptr;
 }
 
 void TouchRays::walkShifted(const CellLocator& locator, size_t parity, float top) {
     RunList& list = shifted_[parity];
     list.clear();
+    reachOf_ = nullptr;
     list.height = top;
     // The points lie under the top, so under the same limit.
     if (!(top < kExactLimit)) fanShifts_ = false;

@@ -52,20 +52,18 @@ public:
     struct End {};
     class Cursor {
     public:
-        Cursor(const Run* at, const Run* end, int rowShift, float top)
-            : at_(at), end_(end), rowShift_(rowShift), top_(top) {}
+        Cursor(const Run* at, const Run* end, int rowShift) : at_(at), end_(end), rowShift_(rowShift) {}
         GridIndex operator*() const { return {at_->col, at_->row + rowShift_}; }
         Cursor& operator++() {
             ++at_;
             return *this;
         }
-        bool operator!=(End) const { return at_ != end_ && at_->y < top_; }
+        bool operator!=(End) const { return at_ != end_; }
 
     private:
         const Run* at_;
         const Run* end_;
         int rowShift_;
-        float top_;
     };
     class Cells {
     public:
@@ -79,7 +77,7 @@ public:
     Cells ray(size_t i) const {
         const size_t from = i == 0 ? 0 : active_->ends[i - 1];
         const Run* runs = active_->runs.data();
-        return Cells(Cursor(runs + from, runs + active_->ends[i], rowShift_, top_));
+        return Cells(Cursor(runs + from, runs + (*reach_)[i], rowShift_));
     }
 
 private:
@@ -114,6 +112,7 @@ private:
     // The rows scrolled since the fan's walk, when the fan answers this placement exactly.
     bool rowsScrolled(double boardTop, double rowHeight, float top, int& rows) const;
     void walkPlacement(const CellLocator& locator, const Placement& placement);
+    void reachUpTo(const RunList& list, float top);
 
     Fan fan_;
     bool fanShifts_ = false;
@@ -124,7 +123,12 @@ private:
     RunList placed_;
     const RunList* active_ = nullptr;
     int rowShift_ = 0;
-    float top_ = 0;
+    // Where each ray's runs stop for the top of the moment: a walked placement's rays stop
+    // there already; a kept list's are cut once per top, not tested run by run.
+    const std::vector<size_t>* reach_ = nullptr;
+    std::vector<size_t> shiftedReach_;
+    const RunList* reachOf_ = nullptr;
+    float reachTop_ = 0;
 };
 
 template <class Visit>
