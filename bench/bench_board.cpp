@@ -122,6 +122,22 @@ void BM_TouchableBubbles(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchableBubbles)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
 
+// The sweep as a refill after a scroll asks it: each time the board stands one row higher or
+// lower than the time before (the live rows one more or one fewer than the view holds).
+void BM_TouchableBubblesAfterScroll(benchmark::State& state) {
+    bool up = false;
+    onLevelAtStart(state, "touchable", [&up](game::LayerBoardPlay& layer) {
+        game::BoardGeometry& g = layer.geometry;
+        const int live = g.liveRows;
+        up = !up;
+        g.liveRows = g.visibleRowLimit + (up ? 2 : 1);
+        std::vector<game::Bubble*> touchable = layer.touchableColorBubbles();
+        g.liveRows = live;
+        return touchable;
+    });
+}
+BENCHMARK(BM_TouchableBubblesAfterScroll)->Arg(1500)->Arg(2400)->Unit(benchmark::kMicrosecond);
+
 // Making the layer of the stored level: the level file read and parsed, the board built with
 // its bubbles' looks and the layer's own layout; `cells` counts the stored cells.
 void buildBoards(benchmark::State& state, int level) {

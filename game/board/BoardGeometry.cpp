@@ -70,9 +70,7 @@ CellLocator::CellLocator(const BoardGeometry& geometry)
 GridIndex CellLocator::unrotatedCellAt(const engine::Vec2& point) const {
     if (!sized_) return GridIndex::none();
     const int row = truncToInt((top_ - point.y) / rowHeight_);
-    double x = static_cast<double>(point.x) - BoardGeometry::kSideMargin;
-    if (row % 2 != 0) x -= halfDiameter_;
-    return {truncToInt(x / diameter_), row};
+    return {unrotatedColumnAt(point.x, row % 2 != 0), row};
 }
 
 }  // namespace game

@@ -147,6 +147,12 @@ class CellLocator {
 public:
     explicit CellLocator(const BoardGeometry& geometry);
     GridIndex unrotatedCellAt(const engine::Vec2& point) const;
+    // The column unrotatedCellAt gives `x` in a row of this parity.
+    int unrotatedColumnAt(float x, bool oddRow) const {
+        double v = static_cast<double>(x) - BoardGeometry::kSideMargin;
+        if (oddRow) v -= halfDiameter_;
+        return truncToInt(v / diameter_);
+    }
     GridIndex cellAt(const engine::Vec2& point) const {
         return rotating_ ? geometry_.cellAt(point) : unrotatedCellAt(point);
     }

@@ -85,7 +85,7 @@ std::vector<Bubble*> LayerBoardPlay::touchableColorBubbles() {
     // Each ray stops at the first bubble it meets; the empty cells it crosses are marked, for
     // the touch test below.
     for (size_t i = 0; i < touchRays_.count(); ++i)
-        for (const GridIndex& cell : touchRays_.rayAbove(i, rows)) {
+        for (const GridIndex& cell : touchRays_.ray(i)) {
             if (!isValidCell(cell)) continue;
             Bubble* bubble = bubbleAt(cell);
             if (!bubble) continue;
@@ -380,8 +380,11 @@ void LayerBoardPlay::syncMimicBubbles(int rowsToScan) {
     for (int r = std::min(liveRows, rows) - 1; r >= 0 && scanned < rowsToScan; --r, ++scanned)
         for (int c = 0; c < cols; ++c) {
             if (!isValidCell({c, r})) continue;
-            auto* b = dynamic_cast<ColorBubble*>(bubbleAt({c, r}));
-            if (!b || b->type != BubbleKind::kColor || !b->hasTop(BubbleTopKind::Crown)) continue;
+            // The kind and the crown first: only a crowned color bubble is worth the cast.
+            Bubble* cell = bubbleAt({c, r});
+            if (!cell || cell->type != BubbleKind::kColor || !cell->hasTop(BubbleTopKind::Crown)) continue;
+            auto* b = dynamic_cast<ColorBubble*>(cell);
+            if (!b) continue;
             if (b->colorValue() == color) continue;
             b->setColor(color);
             b->refreshView();

@@ -54,7 +54,8 @@ TEST_F(ShotCycleTest, ColorFillDelaysGrowWithDistanceFromTheStart) {
     for (const FillCase& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(openBoard(c.board), nullptr);
-        EXPECT_EQ(cycle_->matcher.markGroupByColor(c.start, BubbleColors::Red, 3, c.startDelay, false), c.expectedCount);
+        EXPECT_EQ(cycle_->matcher.markGroupByColor(c.start, BubbleColors::Red, 3, c.startDelay, false),
+                  c.expectedCount);
         EXPECT_EQ(delays(*layer_, static_cast<int>(c.expectedDelays.size())), c.expectedDelays);
         layer_->removeFromParent();
     }
@@ -136,7 +137,7 @@ TEST_F(ShotCycleTest, MirrorBossJoinsThroughItsPartAndCountsOnce) {
     EXPECT_EQ(cycle_->matcher.markGroupByColor({0, 0}, BubbleColors::Red, 3, 0, false), 3);
     EXPECT_EQ(at(3, 0)->markDistance, 2.0f);  // the core, at the part's distance
     EXPECT_EQ(at(2, 0)->markDistance, 2.0f);  // the part, marked with its core
-    EXPECT_EQ(at(3, 0)->getTag(), -1);         // the part lies left of the core
+    EXPECT_EQ(at(3, 0)->getTag(), -1);        // the part lies left of the core
 }
 
 struct ReactionCase {
@@ -213,6 +214,34 @@ TEST_F(ShotCycleTest, RandomPickTakesDrawsFromTheTopOfTheRange) {
     game::LayerBoardPlay::rands.clear();
     ASSERT_NE(picked, nullptr);
     EXPECT_TRUE(layer_->isValidCell({picked->column, picked->row}));
+}
+
+// A crowned color bubble copies the shooter's color; bubbles without a crown, or of another
+// kind with a crown, keep theirs.
+TEST_F(ShotCycleTest, OnlyCrownedColorBubblesTakeTheShooterColor) {
+    ASSERT_NE(openBoard({"RRRRRRRR", "RRRRRRR"}), nullptr);
+    const BubbleColors shooter = layer_->currentShooterColor();
+    ASSERT_NE(shooter, BubbleColors::None);
+    // A color none of the board's bubbles has now, so that every copy shows.
+    const BubbleColors other = shooter == BubbleColors::Yellow ? BubbleColors::Green : BubbleColors::Yellow;
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < layer_->geometry.rowWidth(r); ++c)
+            static_cast<game::ColorBubble*>(at(c, r))->setColor(other);
+    at(0, 0)->setTop(game::BubbleTopKind::Crown, true);
+    at(3, 1)->setTop(game::BubbleTopKind::Crown, true);
+    Bubble* plain = game::createBubbleOfKind(game::BubbleKind::kPlain26);
+    put({5, 0}, plain);
+    plain->setTop(game::BubbleTopKind::Crown, true);
+    layer_->syncMimicBubbles(10);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < layer_->geometry.rowWidth(r); ++c) {
+            SCOPED_TRACE(testing::Message() << c << "," << r);
+            if (c == 5 && r == 0) continue;
+            const bool crowned = (c == 0 && r == 0) || (c == 3 && r == 1);
+            EXPECT_EQ(static_cast<game::ColorBubble*>(at(c, r))->colorValue(), crowned ? shooter : other);
+        }
+    EXPECT_EQ(at(5, 0), plain);
+    EXPECT_EQ(plain->type, game::BubbleKind::kPlain26);
 }
 
 }  // namespace

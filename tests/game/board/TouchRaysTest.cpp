@@ -1,157 +1,95 @@
+// The best-color search's fan of rays against a plain walk of it: every ray stepped from the
+// shooter, each step's cell looked up afresh in the geometry, one cell of each run kept. The fan keeps what it
+// walked across placements, so one fan is taken through a run of scrolls, ceilings, shooters
+// and boards, and every ray's cells must be the plain walk's after each change.
 #include "game/board/TouchRays.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
+
+#include "game/level/BoardMode.h"
 
 namespace game {
 namespace {
 
-// A shooter's fan over one board: the geometry the rays cross and where they start.
-struct Fan {
-    BoardGeometry geometry;
-    engine::Vec2 shooter{360, 150};
-    float width = 720;
-    // Where the rays stop; by default the first row's centre, as the layer has it.
-    float ceiling = 0;
-    float top() const { return ceiling > 0 ? ceiling : std::min(geometry.cellPosition({0, 0}).y, 1280.0f); }
-};
+using Rays = std::vector<std::vector<GridIndex>>;
 
-Fan makeFan(int cols, int startLine, int liveRows, engine::Vec2 shooter = {360, 150}) {
-    Fan fan;
-    BoardGeometry& g = fan.geometry;
-    g.setColumns(cols, 720);
-    g.rows = 30;
-    g.startLine = startLine;
-    g.screenHeight = 1280;
-    g.visibleRowLimit = 11 + startLine;
-    g.liveRows = liveRows;
-    fan.shooter = shooter;
-    return fan;
-}
-
-// The fan marched step by step, each step's cell asked of the geometry afresh.
-std::vector<std::vector<GridIndex>> marchedRays(const Fan& fan) {
-    std::vector<std::vector<GridIndex>> rays;
-    const float top = fan.top();
+Rays plainWalk(const BoardGeometry& g, engine::Vec2 shooter, float width, float top) {
+    Rays rays;
     for (int i = 0; i < TouchRays::kRays; ++i) {
-        const engine::Vec2 d = TouchRays::step(i);
-        const float dx = d.x, dy = d.y;
-        float x = fan.shooter.x, y = fan.shooter.y, s = 1;
-        std::vector<GridIndex>& ray = rays.emplace_back();
-        for (int step = 0; step < TouchRays::kStepsPerRay; ++step) {
-            x += dx * s;
-            y += dy;
-            if (x >= fan.width - 15 || x <= 15) {
-                s = -s;
-                continue;
-            }
-            if (y >= top) break;
-            const GridIndex cell = fan.geometry.cellAt({x, y});
-            if (cell.col < 0 || cell.row < 0 || (!ray.empty() && ray.back() == cell)) continue;
-            ray.push_back(cell);
-        }
+        std::vector<GridIndex>& cells = rays.emplace_back();
+        TouchRays::stepRay(i, shooter, width, [&](float x, float y) {
+            if (y >= top) return false;
+            const GridIndex cell = g.cellAt({x, y});
+            if (cell.col >= 0 && cell.row >= 0 && (cells.empty() || cells.back() != cell)) cells.push_back(cell);
+            return true;
+        });
     }
     return rays;
 }
 
-std::vector<std::vector<GridIndex>> raysOf(const TouchRays& rays) {
-    std::vector<std::vector<GridIndex>> out;
-    for (size_t i = 0; i < rays.count(); ++i) out.emplace_back(rays.ray(i).begin(), rays.ray(i).end());
-    return out;
-}
-
-void follow(TouchRays& rays, const Fan& fan) { rays.follow(fan.geometry, fan.shooter, fan.width, fan.top()); }
-
-// More placements than the boards share, each differing from the others in one thing the rays
-// depend on: the column count, the scroll, the first row, the shooter's place.
-std::vector<Fan> placements() {
-    return {makeFan(12, 0, 0),  makeFan(11, 0, 0),  makeFan(12, 0, 14), makeFan(12, 1, 0),
-            makeFan(11, 0, 13), makeFan(12, 0, 0, {300, 150}), makeFan(12, 0, 0, {360, 170})};
-}
-
-TEST(TouchRaysTest, BoardsTakingTurnsOverMorePlacementsThanAreSharedEachReadTheirOwnFan) {
-    const std::vector<Fan> fans = placements();
-    ASSERT_GT(fans.size(), TouchRays::kSharedWalks);
-    std::vector<std::vector<std::vector<GridIndex>>> expected;
-    for (const Fan& fan : fans) expected.push_back(marchedRays(fan));
-    // Two boards walk the placements in opposite orders, twice round, so each finds some
-    // placements walked by the other, some dropped since and some its own last.
-    TouchRays a, b;
-    for (int round = 0; round < 2 * static_cast<int>(fans.size()); ++round) {
-        SCOPED_TRACE(round);
-        const size_t i = static_cast<size_t>(round) % fans.size();
-        const size_t j = fans.size() - 1 - i;
-        follow(a, fans[i]);
-        follow(b, fans[j]);
-        EXPECT_EQ(raysOf(a), expected[i]);
-        EXPECT_EQ(raysOf(b), expected[j]);
+Rays fanCells(const TouchRays& fan) {
+    Rays rays;
+    for (size_t i = 0; i < fan.count(); ++i) {
+        std::vector<GridIndex>& cells = rays.emplace_back();
+        for (const GridIndex& cell : fan.ray(i)) cells.push_back(cell);
     }
+    return rays;
 }
 
-TEST(TouchRaysTest, ABoardKeepsItsFanWhileOtherBoardsPushItOutOfTheShared) {
-    const std::vector<Fan> fans = placements();
-    TouchRays kept;
-    follow(kept, fans[0]);
-    const auto expected = marchedRays(fans[0]);
-    {
-        TouchRays other;
-        for (size_t i = 1; i < fans.size(); ++i) follow(other, fans[i]);
-    }
-    EXPECT_EQ(raysOf(kept), expected);
-    follow(kept, fans[0]);
-    EXPECT_EQ(raysOf(kept), expected);
-}
-
-// Below a board a ray's cells are of no use: off the rotating board they are left out, whatever
-// the board's height; on it, where a ray's rows go up and down as the cells turn, none are.
-TEST(TouchRaysTest, CellsBelowTheBoardAreLeftOutWhereRaysOnlyClimb) {
-    Fan turned = makeFan(12, 0, 0);
-    turned.geometry.mode = BoardMode::kRotating;
-    turned.geometry.rotationCentreCell = {6, 8};
-    turned.geometry.rotationAngle = 140;
-    std::vector<Fan> fans = placements();
-    fans.push_back(turned);
-    for (const Fan& fan : fans) {
-        const bool rotating = fan.geometry.mode == BoardMode::kRotating;
-        TouchRays rays;
-        follow(rays, fan);
-        for (const int rows : {0, 1, 9, 14, 22, 1000}) {
-            SCOPED_TRACE(rows);
-            size_t left = 0;
-            for (size_t i = 0; i < rays.count(); ++i) {
-                std::vector<GridIndex> expected;
-                for (const GridIndex& cell : rays.ray(i))
-                    if (rotating || cell.row < rows) expected.push_back(cell);
-                const auto above = rays.rayAbove(i, rows);
-                EXPECT_EQ(std::vector<GridIndex>(above.begin(), above.end()), expected);
-                left += rays.ray(i).size() - above.size();
-            }
-            if (!rotating && rows == 14) {
-                EXPECT_GT(left, 0u);
-            }
-        }
-    }
-}
-
-// The rotating board's cells turn with it: each refill walks the fan at the board's turn, also
-// after a fan of the same board unturned was shared, and with the ceiling where it was.
-TEST(TouchRaysTest, TheRotatingBoardWalksAtEachTurn) {
-    Fan fan = makeFan(12, 0, 0);
-    fan.geometry.rotationCentreCell = {6, 8};
-    fan.ceiling = 1100;
-    TouchRays rays;
-    for (const float angle : {0.0f, 30.0f, 30.0f, 95.0f}) {
-        SCOPED_TRACE(angle);
-        fan.geometry.mode = BoardMode::kClearBubbles;
-        fan.geometry.rotationAngle = 0;
-        follow(rays, fan);
-        EXPECT_EQ(raysOf(rays), marchedRays(fan));
-        fan.geometry.mode = BoardMode::kRotating;
-        fan.geometry.rotationAngle = angle;
-        follow(rays, fan);
-        EXPECT_EQ(raysOf(rays), marchedRays(fan));
+TEST(TouchRaysTest, EveryRayCrossesThePlainWalksCellsThroughScrollsAndChanges) {
+    struct Placement {
+        const char* what;
+        int cols, startLine, mode, liveRowsOverLimit;  // live rows beyond the view move the board up
+        float screenHeight, ceiling;
+        engine::Vec2 shooter;
+        float angle;
+    };
+    const engine::Vec2 home{360, 150};
+    const int clear = BoardMode::kClearBubbles, walking = BoardMode::kWalkingPath, rotating = BoardMode::kRotating;
+    // In this order, through one fan: each row is a change from the one before.
+    const Placement placements[] = {
+        {"first walk", 12, 0, clear, 0, 1280, 1280, home, 0},
+        {"one row up", 12, 0, clear, 1, 1280, 1280, home, 0},
+        {"two rows up", 12, 0, clear, 2, 1280, 1280, home, 0},
+        {"five rows up", 12, 0, clear, 5, 1280, 1280, home, 0},
+        {"back to the first place", 12, 0, clear, 0, 1280, 1280, home, 0},
+        {"first row hidden", 12, 1, clear, 0, 1280, 1280, home, 0},
+        {"hidden and three up", 12, 1, clear, 3, 1280, 1280, home, 0},
+        {"far up: the ceiling caps the top", 12, 0, clear, 14, 1280, 1280, home, 0},
+        {"walking path, two rows down", 12, 0, walking, -2, 1280, 1280, home, 0},
+        {"walking path, five rows down", 12, 0, walking, -5, 1280, 1280, home, 0},
+        {"walking path, capped at five", 12, 0, walking, -8, 1280, 1280, home, 0},
+        {"a screen of part of a unit", 12, 0, clear, 1, 1280.5f, 1280, home, 0},
+        {"turned board", 12, 0, rotating, 0, 1280, 1280, home, 37.5f},
+        {"flat again, scrolled", 12, 0, clear, 3, 1280, 1280, home, 0},
+        {"shooter moved", 12, 0, clear, 3, 1280, 1280, {250, 110}, 0},
+        {"moved shooter, one row down", 12, 0, clear, 2, 1280, 1280, {250, 110}, 0},
+        {"tall screen", 12, 0, clear, 2, 1440, 1440, home, 0},
+        {"tall screen, four up", 12, 0, clear, 6, 1440, 1440, home, 0},
+        {"other cell size", 10, 0, clear, 1, 1280, 1280, home, 0},
+        {"other cell size, one up", 10, 0, clear, 2, 1280, 1280, home, 0},
+    };
+    TouchRays fan;
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.what);
+        BoardGeometry g;
+        g.setColumns(p.cols, 720);
+        g.rows = 60;
+        g.startLine = p.startLine;
+        g.mode = p.mode;
+        g.screenHeight = p.screenHeight;
+        g.visibleRowLimit = 14;
+        g.liveRows = g.visibleRowLimit + p.liveRowsOverLimit;
+        g.rotationCentreCell = {p.cols / 2, 8};
+        g.rotationAngle = p.angle;
+        const float top = std::min(g.cellPosition({0, 0}).y, p.ceiling);
+        fan.follow(g, p.shooter, 720, top);
+        const Rays expected = plainWalk(g, p.shooter, 720, top);
+        const Rays got = fanCells(fan);
+        ASSERT_EQ(got.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) ASSERT_EQ(got[i], expected[i]) << "ray " << i;
     }
 }
 
