@@ -210,11 +210,6 @@ void Node::sortAllChildren() {
 
 // --- geometry -----------------------------------------------------------------------------
 
-void Node::setPosition(const Vec2& p) {
-    position_ = p;
-    markTransformDirty(false);
-}
-
 void Node::setNormalizedPosition(const Vec2& p) {
     Size s = parent_ ? parent_->getContentSize() : Size();
     setPosition(Vec2(p.x * s.width, p.y * s.height));

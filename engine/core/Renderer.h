@@ -77,6 +77,24 @@ struct CommandDetail {
 
 class Renderer;
 
+// The texture a command draws with, as a plain pointer. A recorded command does not count a
+// reference to it: its renderer holds each texture its commands use until it is cleared, once
+// per run of commands on one texture, so thousands of sprites on one atlas touch no reference
+// count per sprite and their commands are destroyed without a release each. A copied command
+// holds its texture itself.
+class CommandTexture {
+public:
+    CommandTexture() = default;
+    CommandTexture(Texture2D* texture) : texture_(texture) {}  // NOLINT: implicit, as the pointer it stands for
+    Texture2D* get() const { return texture_; }
+    Texture2D* operator->() const { return texture_; }
+    explicit operator bool() const { return texture_ != nullptr; }
+    bool operator==(const Texture2D* other) const { return texture_ == other; }
+
+private:
+    Texture2D* texture_ = nullptr;
+};
+
 // One entry of the draw list. A recorded command looks into its renderer's vertex array and
 // detail table (valid until that renderer is cleared); a copy of a command carries its own
 // vertices and detail, so it may outlive the renderer.
@@ -89,7 +107,7 @@ public:
     // The global z of the node that drew it, or of its nearest ancestor with one; commands
     // are drawn in ascending global z, in tree order within one value.
     float globalZ = 0;
-    RefPtr<Texture2D> texture;  // null: untextured color
+    CommandTexture texture;  // null: untextured color
 
     DrawCommand() = default;
     DrawCommand(const DrawCommand& other);
@@ -136,6 +154,8 @@ public:
 
     void clear() {
         commands_.clear();
+        heldTextures_.clear();
+        lastHeld_ = nullptr;
         usedVertices_ = 0;
         usedDetails_ = 0;
         layered_ = false;
@@ -144,6 +164,7 @@ public:
     std::vector<DrawCommand>& commands() { return commands_; }
     void add(DrawCommand command) {
         if (command.globalZ != 0) layered_ = true;
+        hold(command.texture.get());
         commands_.push_back(std::move(command));
     }
     // Whether a command may carry a global z (one of them was given one since the last
@@ -157,9 +178,13 @@ public:
 
     // A textured (or plain, when texture is null) rectangle of `size` under `transform`;
     // `uv` is the source rectangle in 0..1 texture space, top-left origin.
-    void addQuad(Texture2D* texture, const AffineTransform& transform, Size size, Rect uv, Color4B color,
-                 bool flipX = false, bool flipY = false, BlendMode blend = BlendMode::Alpha,
-                 const std::vector<FragmentEffect>& effects = {});
+    // Always in line: its caller's transform stays in registers. Passed through the stack, the
+    // floats the caller just stored one by one are read back in pairs, which waits for the
+    // stores to drain (a failed store-to-load forward) on every sprite.
+    [[gnu::always_inline]] inline void addQuad(Texture2D* texture, const AffineTransform& transform, Size size,
+                                               Rect uv, Color4B color, bool flipX = false, bool flipY = false,
+                                               BlendMode blend = BlendMode::Alpha,
+                                               const std::vector<FragmentEffect>& effects = {});
     // Gives the last command these fragment effects; none leaves it as it is.
     void addEffects(const std::vector<FragmentEffect>& effects) {
         if (!effects.empty()) addDetail().effects = effects;
@@ -182,6 +207,12 @@ private:
     CommandDetail& addDetail();
     // Room for the vertices used so far, kept apart so that recording stays small.
     void growVertices();
+    // Keeps a texture of this frame's commands alive until the next clear.
+    void hold(Texture2D* texture) {
+        if (texture == lastHeld_ || !texture) return;
+        heldTextures_.emplace_back(texture);
+        lastHeld_ = texture;
+    }
 
     std::vector<DrawCommand> commands_;
     // Only the first `usedVertices_` / `usedDetails_` belong to this frame; the rest is room
@@ -191,17 +222,21 @@ private:
     size_t vertexRoom_ = 0;  // vertices_.size(), kept so that a quad does not divide to learn it
     std::vector<CommandDetail> details_;
     size_t usedDetails_ = 0;
+    std::vector<RefPtr<Texture2D>> heldTextures_;
+    Texture2D* lastHeld_ = nullptr;  // the last of heldTextures_
     bool layered_ = false;
 };
 
 struct DrawCommand::Owned {
     std::vector<Vertex> vertices;
     CommandDetail detail;
+    RefPtr<Texture2D> texture;
 };
 
 inline DrawCommand::~DrawCommand() = default;
 
 inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend) {
+    hold(texture);
     DrawCommand& cmd = commands_.emplace_back();
     cmd.texture = texture;
     cmd.blend = blend;
@@ -215,7 +250,7 @@ inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, Bl
 }
 
 inline void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
-                            bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
+                              bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
     float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);

@@ -96,7 +96,11 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
     const AffineTransform world = parentTransform * getNodeToParentTransform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
-    Sprite::draw(renderer, world, opacity, color);
+    if (quad_.texture)
+        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_,
+                   hasEffects_ ? effects_ : kNoEffects);
+    else
+        drawPlaceholder(renderer, world, opacity, color);
 }
 
 void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
