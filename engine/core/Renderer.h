@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AffineLanes.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TextShaper.h"
@@ -185,6 +186,10 @@ public:
                                                Rect uv, Color4B color, bool flipX = false, bool flipY = false,
                                                BlendMode blend = BlendMode::Alpha,
                                                const std::vector<FragmentEffect>& effects = {});
+    // The same under a transform already in lanes (a sprite's draw composes in them).
+    [[gnu::always_inline]] inline void addQuad(Texture2D* texture, const AffineLanes& transform, Size size, Rect uv,
+                                               Color4B color, bool flipX, bool flipY, BlendMode blend,
+                                               const std::vector<FragmentEffect>& effects);
     // Gives the last command these fragment effects; none leaves it as it is.
     void addEffects(const std::vector<FragmentEffect>& effects) {
         if (!effects.empty()) addDetail().effects = effects;
@@ -251,16 +256,23 @@ inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, Bl
 
 inline void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
                               bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
+    addQuad(texture, AffineLanes::of(t), size, uv, color, flipX, flipY, blend, effects);
+}
+
+inline void Renderer::addQuad(Texture2D* texture, const AffineLanes& t, Size size, Rect uv, Color4B color, bool flipX,
+                              bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
     float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     // Bottom-left, bottom-right, top-left, top-right in node space; v grows downwards in images.
     // Made in registers and stored once each: copying a vertex back out of the storage just
     // written would wait on those stores.
-    const Vertex bl{t.apply({0, 0}), color, {u0, v1}};
-    const Vertex br{t.apply({size.width, 0}), color, {u1, v1}};
-    const Vertex tl{t.apply({0, size.height}), color, {u0, v0}};
-    const Vertex tr{t.apply({size.width, size.height}), color, {u1, v0}};
+    Float4 xs, ys;
+    t.corners(size, xs, ys);
+    const Vertex bl{{xs[0], ys[0]}, color, {u0, v1}};
+    const Vertex br{{xs[1], ys[1]}, color, {u1, v1}};
+    const Vertex tl{{xs[2], ys[2]}, color, {u0, v0}};
+    const Vertex tr{{xs[3], ys[3]}, color, {u1, v0}};
     writeQuadTriangles(addTriangles(texture, 6, blend), bl, br, tl, tr);
     if (!effects.empty()) addDetail().effects = effects;
 }
