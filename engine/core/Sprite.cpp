@@ -1,5 +1,6 @@
 #include "engine/core/Sprite.h"
 
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -103,14 +104,43 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
         drawPlaceholder(renderer, parentTransform * local, opacity, color);
 }
 
+bool Sprite::QuadInputs::operator==(const QuadInputs& other) const {
+    // Bit for bit: the same bits in give the same bits out, and a zero of the other sign is
+    // taken for a change.
+    return std::memcmp(&world, &other.world, sizeof(world)) == 0 &&
+           std::memcmp(&content, &other.content, sizeof(content)) == 0 && color == other.color &&
+           flipX == other.flipX && flipY == other.flipY;
+}
+
 void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
                              const std::vector<FragmentEffect>& effects) {
     // A quad has a texture only while the sprite has a frame, so the frame itself is looked
     // at only when there is nothing to draw.
-    if (quad_.texture)
-        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
-    else
+    if (!quad_.texture) {
         drawPlaceholder(renderer, world, opacity, color);
+        return;
+    }
+    // A board is mostly still: a sprite drawn under the same world transform, size, colour and
+    // flips as last frame copies the vertices it made then. The blend and the effects belong
+    // to the command and are written anew. A sprite that moves only notes what it was drawn
+    // from; its vertices are kept once it is drawn the same way twice.
+    const QuadInputs now{world, getContentSize(), Color4B(color, opacity), flipX_, flipY_};
+    if (!kept_) kept_ = std::make_unique<KeptQuad>();
+    KeptQuad& kept = *kept_;
+    const bool still = kept.from == now;
+    if (still && kept.hasVertices) {
+        std::memcpy(renderer.addTriangles(quad_.texture, 6, blend_), kept.vertices, sizeof(kept.vertices));
+        renderer.addEffects(effects);
+        return;
+    }
+    quad_.draw(renderer, world, now.content, now.color, flipX_, flipY_, blend_, effects);
+    if (still) {
+        std::memcpy(kept.vertices, renderer.commands().back().vertices().begin(), sizeof(kept.vertices));
+        kept.hasVertices = true;
+        return;
+    }
+    kept.from = now;
+    kept.hasVertices = false;
 }
 
 void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
@@ -127,6 +157,7 @@ void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, u
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
     quad_ = FrameQuad::of(frame);
+    if (kept_) kept_->hasVertices = false;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // A textured quad. A sprite whose image is missing is empty (no size) and draws a labelled
 // placeholder in the window, so a missing asset is visible but never fatal.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,23 @@ protected:
     // frame (read only when there is no quad); the effects list is read only when
     // `hasEffects_` says it holds any. A scene of thousands of sprites thus touches one line of
     // each beyond the node's own. Only setEffects() writes the list, to keep the flag true.
+    // What the draw under the general visit reuses while it holds still (see drawWithEffects):
+    // the six vertices it wrote last and everything they were made from but the frame, whose
+    // change drops them. Made at the first such draw; a plain sprite's own visit keeps none,
+    // so a scene of moving sprites pays nothing for it.
+    struct QuadInputs {
+        AffineTransform world;
+        Size content;
+        Color4B color;
+        bool flipX = false, flipY = false;
+        bool operator==(const QuadInputs& other) const;
+    };
+    struct KeptQuad {
+        QuadInputs from;
+        bool hasVertices = false;  // `vertices` were made from `from`
+        Vertex vertices[6];
+    };
+
     RefPtr<SpriteFrame> frame_;
     FrameQuad quad_;
     bool flipX_ = false, flipY_ = false;
@@ -77,6 +95,7 @@ protected:
     OwnKind ownKind_ = OwnKind::NotAsked;
     std::vector<FragmentEffect> effects_;
     std::string source_;
+    std::unique_ptr<KeptQuad> kept_;
 };
 
 }  // namespace engine
