@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/core/AffineLanes.h"
 #include "engine/core/ChildSnapshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/NodeComponent.h"
@@ -497,7 +498,8 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                  const Color3B& parentColor) {
     if (!visible_) return;
-    const AffineTransform world = parentTransform * getNodeToParentTransform();
+    const AffineTransform world =
+        (AffineLanes::of(parentTransform) * AffineLanes::of(getNodeToParentTransform())).transform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
     // Only a node with a global z looks back at the commands its subtree added.

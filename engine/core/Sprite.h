@@ -62,15 +62,18 @@ protected:
     // What a sprite without a quad shows: a labelled box when its image was asked for but
     // missing, nothing when none was.
     void drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
+    // The quad under `world`, copied from what was kept when it is drawn as last frame.
+    void drawStillQuad(Renderer& renderer, const AffineTransform& world, Color4B shown,
+                       const std::vector<FragmentEffect>& effects);
 
     // A sprite's draw reads the quad and the drawing flags, and they fill one line after the
     // frame (read only when there is no quad); the effects list is read only when
     // `hasEffects_` says it holds any. A scene of thousands of sprites thus touches one line of
     // each beyond the node's own. Only setEffects() writes the list, to keep the flag true.
-    // What the draw under the general visit reuses while it holds still (see drawWithEffects):
-    // the six vertices it wrote last and everything they were made from but the frame, whose
-    // change drops them. Made at the first such draw; a plain sprite's own visit keeps none,
-    // so a scene of moving sprites pays nothing for it.
+    // What a sprite's draw reuses while it holds still (see drawStillQuad): the six vertices it
+    // wrote last and everything they were made from but the frame, whose change drops them.
+    // Made at the first draw of a sprite that did not move itself since the draw before, so a
+    // scene of sprites that move every frame makes none.
     struct QuadInputs {
         AffineTransform world;
         Size content;

@@ -43,6 +43,7 @@ struct Frames {
     engine::SpriteFrame* wide;
     engine::SpriteFrame* narrow;
     engine::SpriteFrame* wideElsewhere;  // the size of `wide`, other texels
+    engine::SpriteFrame* narrowElsewhere;
 };
 
 // A turned group on a moved root; `a` and `b` have children, so they draw under the general
@@ -95,7 +96,8 @@ protected:
             64, 32, std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(64 * 32 * 4), 0xff));
         return {engine::SpriteFrame::create(sheet, Rect(0, 0, 24, 16)),
                 engine::SpriteFrame::create(sheet, Rect(32, 0, 8, 8)),
-                engine::SpriteFrame::create(sheet, Rect(32, 16, 24, 16))};
+                engine::SpriteFrame::create(sheet, Rect(32, 16, 24, 16)),
+                engine::SpriteFrame::create(sheet, Rect(56, 0, 8, 8))};
     }
 };
 
@@ -147,6 +149,13 @@ TEST_F(SpriteStillDrawTest, EveryChangeReachesTheNextFrameAsAFreshTreeDrawsIt) {
         {"a sprite is flipped", [](Tree& t) { t.a->setFlippedX(true), t.b->setFlippedY(true); }},
         {"a sprite is stretched", [](Tree& t) { t.a->setContentSize(Size(30, 10)); }},
         {"a sprite's anchor moves", [](Tree& t) { t.b->setAnchorPoint(Vec2(0.1f, 0.8f)); }},
+        {"a plain sprite moves", [](Tree& t) { t.c->setPosition(Vec2(3, 4.25f)); }},
+        {"a plain sprite turns", [](Tree& t) { t.c->setRotation(45); }},
+        {"a plain sprite fades and is tinted", [](Tree& t) { t.c->setOpacity(7), t.c->setColor(Color3B(1, 2, 3)); }},
+        {"a plain sprite shows a frame of the same size", [](Tree& t) { t.c->setSpriteFrame(t.frames.narrowElsewhere); }},
+        {"a plain sprite is flipped", [](Tree& t) { t.c->setFlippedY(true); }},
+        {"a plain sprite is stretched", [](Tree& t) { t.c->setContentSize(Size(9, 9)); }},
+        {"a plain sprite greys", [](Tree& t) { t.c->setEffects({engine::FragmentEffect::GreyScale}); }},
         {"a sprite blends and greys",
          [](Tree& t) {
              t.a->setBlendMode(engine::BlendMode::Additive);
