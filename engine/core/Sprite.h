@@ -66,10 +66,6 @@ protected:
     void drawStillQuad(Renderer& renderer, const AffineTransform& world, Color4B shown,
                        const std::vector<FragmentEffect>& effects);
 
-    // A sprite's draw reads the quad and the drawing flags, and they fill one line after the
-    // frame (read only when there is no quad); the effects list is read only when
-    // `hasEffects_` says it holds any. A scene of thousands of sprites thus touches one line of
-    // each beyond the node's own. Only setEffects() writes the list, to keep the flag true.
     // What a sprite's draw reuses while it holds still (see drawStillQuad): the six vertices it
     // wrote last and everything they were made from but the frame, whose change drops them.
     // Made at the first draw of a sprite that did not move itself since the draw before, so a
@@ -87,15 +83,20 @@ protected:
         Vertex vertices[6];
     };
 
-    RefPtr<SpriteFrame> frame_;
-    FrameQuad quad_;
+    // A sprite's draw reads the drawing flags and the quad, and they fill the line after the
+    // node's fields (the frame after them is read only when there is no quad); the effects list
+    // is read only when `hasEffects_` says it holds any. A scene of thousands of sprites thus
+    // touches one line of each beyond the node's own. Only setEffects() writes the list, to
+    // keep the flag true.
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
     bool hasEffects_ = false;
     // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt at the
-    // first visit (a constructor sees only its own class), kept in the padding after the flags.
+    // first visit (a constructor sees only its own class), kept beside the flags.
     enum class OwnKind : uint8_t { NotAsked, PlainSprite, Derived };
     OwnKind ownKind_ = OwnKind::NotAsked;
+    FrameQuad quad_;
+    RefPtr<SpriteFrame> frame_;
     std::vector<FragmentEffect> effects_;
     std::string source_;
     std::unique_ptr<KeptQuad> kept_;
