@@ -223,7 +223,6 @@ protected:
     void markTransformDirty(bool linear) {
         if (linear) linearDirty_ = true;
         offsetDirty_ = true;
-        movedSinceDrawn_ = true;
         if (worldValid_) invalidateWorldTransform();
     }
     // This node's opacity and colour as shown under its parent's. Nearly every node is fully
@@ -270,10 +269,6 @@ protected:
     enum class OwnDrawing : uint8_t { NotAsked, Draws, DrawsNothing };
     bool subtreeDraws_ = false;
     OwnDrawing ownDrawing_ = OwnDrawing::NotAsked;
-    // Set by every change of the local transform, cleared by a draw that reads it: a node that
-    // moves every frame is not worth keeping what it drew (engine/core/Sprite.cpp). Only a
-    // hint; what is kept is checked against what it was made from.
-    bool movedSinceDrawn_ = true;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
     std::vector<Node*> children_;

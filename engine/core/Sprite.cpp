@@ -1,7 +1,5 @@
 #include "engine/core/Sprite.h"
 
-#include <cstdint>
-#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -98,95 +96,21 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
     const AffineTransform& local = getNodeToParentTransform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
-    if (!quad_.texture) {
+    if (quad_.texture)
+        quad_.draw(renderer, AffineLanes::of(parentTransform) * AffineLanes::of(local), getContentSize(),
+                   Color4B(color, opacity), flipX_, flipY_, blend_, hasEffects_ ? effects_ : kNoEffects);
+    else
         drawPlaceholder(renderer, parentTransform * local, opacity, color);
-        return;
-    }
-    const AffineLanes world = AffineLanes::of(parentTransform) * AffineLanes::of(local);
-    const std::vector<FragmentEffect>& effects = hasEffects_ ? effects_ : kNoEffects;
-    if (movedSinceDrawn_) {
-        movedSinceDrawn_ = false;
-        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
-        return;
-    }
-    drawStillQuad(renderer, world.transform(), Color4B(color, opacity), effects);
-}
-
-namespace {
-// A sprite's key and quad are a few 8-byte words, compared and copied here in line: the
-// library calls cost more than the words.
-using Word = uint64_t;
-
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    static_assert(sizeof(T) % sizeof(Word) == 0);
-    Word x[sizeof(T) / sizeof(Word)], y[sizeof(T) / sizeof(Word)];
-    std::memcpy(x, &a, sizeof(T));
-    std::memcpy(y, &b, sizeof(T));
-    Word differ = 0;
-    for (size_t i = 0; i < sizeof(T) / sizeof(Word); ++i) differ |= x[i] ^ y[i];
-    return differ == 0;
-}
-
-void copyQuad(Vertex* to, const Vertex* from) {
-    constexpr size_t kBytes = 6 * sizeof(Vertex);
-    static_assert(kBytes % sizeof(Word) == 0);
-    char* out = reinterpret_cast<char*>(to);
-    const char* in = reinterpret_cast<const char*>(from);
-    for (size_t i = 0; i < kBytes; i += sizeof(Word)) {
-        Word w;
-        std::memcpy(&w, in + i, sizeof(w));
-        std::memcpy(out + i, &w, sizeof(w));
-    }
-}
-}  // namespace
-
-bool Sprite::QuadInputs::operator==(const QuadInputs& other) const {
-    // Bit for bit: the same bits in give the same bits out, and a zero of the other sign is
-    // taken for a change.
-    return sameBits(world, other.world) && sameBits(content, other.content) && color == other.color &&
-           flipX == other.flipX && flipY == other.flipY;
 }
 
 void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
                              const std::vector<FragmentEffect>& effects) {
     // A quad has a texture only while the sprite has a frame, so the frame itself is looked
     // at only when there is nothing to draw.
-    if (!quad_.texture) {
-        drawPlaceholder(renderer, world, opacity, color);
-        return;
-    }
-    if (movedSinceDrawn_) {
-        movedSinceDrawn_ = false;
+    if (quad_.texture)
         quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
-        return;
-    }
-    drawStillQuad(renderer, world, Color4B(color, opacity), effects);
-}
-
-void Sprite::drawStillQuad(Renderer& renderer, const AffineTransform& world, Color4B shown,
-                           const std::vector<FragmentEffect>& effects) {
-    // A board is mostly still: a sprite drawn under the same world transform, size, colour and
-    // flips as last frame copies the vertices it made then. The blend and the effects belong
-    // to the command and are written anew. A sprite under a moving parent only notes what it
-    // was drawn from; its vertices are kept once it is drawn the same way twice.
-    const QuadInputs now{world, getContentSize(), shown, flipX_, flipY_};
-    if (!kept_) kept_ = std::make_unique<KeptQuad>();
-    KeptQuad& kept = *kept_;
-    const bool still = kept.from == now;
-    if (still && kept.hasVertices) {
-        copyQuad(renderer.addTriangles(quad_.texture, 6, blend_), kept.vertices);
-        renderer.addEffects(effects);
-        return;
-    }
-    quad_.draw(renderer, world, now.content, now.color, flipX_, flipY_, blend_, effects);
-    if (still) {
-        copyQuad(kept.vertices, renderer.commands().back().vertices().begin());
-        kept.hasVertices = true;
-        return;
-    }
-    kept.from = now;
-    kept.hasVertices = false;
+    else
+        drawPlaceholder(renderer, world, opacity, color);
 }
 
 void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
@@ -203,7 +127,6 @@ void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, u
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
     quad_ = FrameQuad::of(frame);
-    if (kept_) kept_->hasVertices = false;
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 // A textured quad. A sprite whose image is missing is empty (no size) and draws a labelled
 // placeholder in the window, so a missing asset is visible but never fatal.
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,44 +61,22 @@ protected:
     // What a sprite without a quad shows: a labelled box when its image was asked for but
     // missing, nothing when none was.
     void drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
-    // The quad under `world`, copied from what was kept when it is drawn as last frame.
-    void drawStillQuad(Renderer& renderer, const AffineTransform& world, Color4B shown,
-                       const std::vector<FragmentEffect>& effects);
 
-    // What a sprite's draw reuses while it holds still (see drawStillQuad): the six vertices it
-    // wrote last and everything they were made from but the frame, whose change drops them.
-    // Made at the first draw of a sprite that did not move itself since the draw before, so a
-    // scene of sprites that move every frame makes none.
-    struct QuadInputs {
-        AffineTransform world;
-        Size content;
-        Color4B color;
-        bool flipX = false, flipY = false;
-        bool operator==(const QuadInputs& other) const;
-    };
-    struct KeptQuad {
-        QuadInputs from;
-        bool hasVertices = false;  // `vertices` were made from `from`
-        Vertex vertices[6];
-    };
-
-    // A sprite's draw reads the drawing flags and the quad, and they fill the line after the
-    // node's fields (the frame after them is read only when there is no quad); the effects list
-    // is read only when `hasEffects_` says it holds any. A scene of thousands of sprites thus
-    // touches one line of each beyond the node's own. Only setEffects() writes the list, to
-    // keep the flag true.
+    // A sprite's draw reads the quad and the drawing flags, and they fill one line after the
+    // frame (read only when there is no quad); the effects list is read only when
+    // `hasEffects_` says it holds any. A scene of thousands of sprites thus touches one line of
+    // each beyond the node's own. Only setEffects() writes the list, to keep the flag true.
+    RefPtr<SpriteFrame> frame_;
+    FrameQuad quad_;
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
     bool hasEffects_ = false;
     // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt at the
-    // first visit (a constructor sees only its own class), kept beside the flags.
+    // first visit (a constructor sees only its own class), kept in the padding after the flags.
     enum class OwnKind : uint8_t { NotAsked, PlainSprite, Derived };
     OwnKind ownKind_ = OwnKind::NotAsked;
-    FrameQuad quad_;
-    RefPtr<SpriteFrame> frame_;
     std::vector<FragmentEffect> effects_;
     std::string source_;
-    std::unique_ptr<KeptQuad> kept_;
 };
 
 }  // namespace engine
