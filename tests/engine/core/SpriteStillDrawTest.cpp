@@ -1,6 +1,7 @@
-// A sprite that holds still copies the vertices it drew last frame. Whatever changes between
-// frames (the sprite, an ancestor, the tree, even during the visit), the next frame must draw
-// exactly what a freshly built tree in the changed state draws: the same commands, bit for bit.
+// Whatever a tree drew before, and whatever changes between frames (a sprite, an ancestor, the
+// tree, even during the visit), the next frame must draw exactly what a freshly built tree in
+// the changed state draws: the same commands, bit for bit. Anything the draw keeps from frame
+// to frame (transforms, quads) must be dropped by every one of these changes.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -176,7 +177,7 @@ TEST_F(SpriteStillDrawTest, EveryChangeReachesTheNextFrameAsAFreshTreeDrawsIt) {
     for (const Case& c : cases) {
         Tree live = Tree::build(f);
         engine::Renderer liveList, freshList;
-        for (int frame = 0; frame < 3; ++frame) live.draw(liveList);  // noted, kept, then copied
+        for (int frame = 0; frame < 3; ++frame) live.draw(liveList);
         c.change(live);
         Tree fresh = Tree::build(f);
         c.change(fresh);
