@@ -29,16 +29,21 @@ struct FrameQuad {
     [[gnu::always_inline]] inline void draw(Renderer& renderer, const AffineTransform& world, Size content,
                                             Color4B color, bool flipX, bool flipY, BlendMode blend,
                                             const std::vector<FragmentEffect>& effects) const {
+        draw(renderer, AffineLanes::of(world), content, color, flipX, flipY, blend, effects);
+    }
+    [[gnu::always_inline]] inline void draw(Renderer& renderer, const AffineLanes& world, Size content, Color4B color,
+                                            bool flipX, bool flipY, BlendMode blend,
+                                            const std::vector<FragmentEffect>& effects) const {
         // A frame at its own size (nearly all of them) scales by exactly one without a
         // division, as x / x is.
         float sx = original.width > 0 && content.width != original.width ? content.width / original.width : 1;
         float sy = original.height > 0 && content.height != original.height ? content.height / original.height : 1;
-        AffineTransform local{sx, 0, 0, sy, corner.x * sx, corner.y * sy};
-        AffineTransform t = world * local;
+        const AffineLanes local{Float4{sx, 0, 0, sy}, Float4{corner.x * sx, corner.y * sy, 0, 0}};
+        AffineLanes t = world * local;
         Size size = frameSize;
         if (rotated) {
             // The atlas holds the frame turned clockwise; turn it back while drawing.
-            AffineTransform unrotate{0, -1, 1, 0, 0, frameSize.height};
+            const AffineLanes unrotate{Float4{0, -1, 1, 0}, Float4{0, frameSize.height, 0, 0}};
             t = t * unrotate;
             size = Size(frameSize.height, frameSize.width);
             std::swap(flipX, flipY);

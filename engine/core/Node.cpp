@@ -5,6 +5,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
+#include "engine/core/AffineLanes.h"
 #include "engine/core/ChildSnapshot.h"
 #include "engine/core/Director.h"
 #include "engine/core/NodeComponent.h"
@@ -201,19 +202,29 @@ void Node::setLocalZOrder(int z) {
 
 void Node::sortAllChildren() {
     if (!reorderDirty_) return;
-    std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+    // No two children share an order of arrival, so the order is total and any sort gives the
+    // one order: a list that was in order but for a child or two (the usual case, a frame
+    // after one was added or moved in z) is put right in place, without the buffer a stable
+    // sort takes from the heap on every call.
+    const auto before = [](const Node* a, const Node* b) {
         if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
         return a->orderOfArrival_ < b->orderOfArrival_;
-    });
+    };
+    constexpr size_t kSortedInPlace = 32;
+    if (children_.size() <= kSortedInPlace) {
+        for (size_t i = 1; i < children_.size(); ++i) {
+            Node* moving = children_[i];
+            size_t j = i;
+            for (; j > 0 && before(moving, children_[j - 1]); --j) children_[j] = children_[j - 1];
+            children_[j] = moving;
+        }
+    } else {
+        std::sort(children_.begin(), children_.end(), before);
+    }
     reorderDirty_ = false;
 }
 
 // --- geometry -----------------------------------------------------------------------------
-
-void Node::setPosition(const Vec2& p) {
-    position_ = p;
-    markTransformDirty(false);
-}
 
 void Node::setNormalizedPosition(const Vec2& p) {
     Size s = parent_ ? parent_->getContentSize() : Size();
@@ -502,7 +513,8 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                  const Color3B& parentColor) {
     if (!visible_) return;
-    const AffineTransform world = parentTransform * getNodeToParentTransform();
+    const AffineTransform world =
+        (AffineLanes::of(parentTransform) * AffineLanes::of(getNodeToParentTransform())).transform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
     // Only a node with a global z looks back at the commands its subtree added.

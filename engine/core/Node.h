@@ -84,7 +84,12 @@ public:
 
     // --- geometry ---------------------------------------------------------------------------
     const Vec2& getPosition() const { return position_; }
-    virtual void setPosition(const Vec2& p);
+    // Not virtual: nothing draws differently for being moved, and a moving scene calls it for
+    // every node every frame.
+    void setPosition(const Vec2& p) {
+        position_ = p;
+        markTransformDirty(false);
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     float getPositionX() const { return position_.x; }
     float getPositionY() const { return position_.y; }

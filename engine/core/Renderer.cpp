@@ -20,11 +20,12 @@ void CommandDetail::reset() {
 
 DrawCommand::DrawCommand(const DrawCommand& other)
     : kind(other.kind), blend(other.blend), color(other.color), globalZ(other.globalZ), texture(other.texture) {
-    if (!other.owned_ && !other.store_) return;
+    if (!other.owned_ && !other.store_ && !other.texture) return;
     const CommandVertices from = other.vertices();
     owned_ = std::make_unique<Owned>();
     owned_->vertices.assign(from.begin(), from.end());
     owned_->detail = other.detail();
+    owned_->texture = other.texture.get();
 }
 
 DrawCommand& DrawCommand::operator=(const DrawCommand& other) {

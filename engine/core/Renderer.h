@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AffineLanes.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TextShaper.h"
@@ -77,6 +78,24 @@ struct CommandDetail {
 
 class Renderer;
 
+// The texture a command draws with, as a plain pointer. A recorded command does not count a
+// reference to it: its renderer holds each texture its commands use until it is cleared, once
+// per run of commands on one texture, so thousands of sprites on one atlas touch no reference
+// count per sprite and their commands are destroyed without a release each. A copied command
+// holds its texture itself.
+class CommandTexture {
+public:
+    CommandTexture() = default;
+    CommandTexture(Texture2D* texture) : texture_(texture) {}  // NOLINT: implicit, as the pointer it stands for
+    Texture2D* get() const { return texture_; }
+    Texture2D* operator->() const { return texture_; }
+    explicit operator bool() const { return texture_ != nullptr; }
+    bool operator==(const Texture2D* other) const { return texture_ == other; }
+
+private:
+    Texture2D* texture_ = nullptr;
+};
+
 // One entry of the draw list. A recorded command looks into its renderer's vertex array and
 // detail table (valid until that renderer is cleared); a copy of a command carries its own
 // vertices and detail, so it may outlive the renderer.
@@ -89,7 +108,7 @@ public:
     // The global z of the node that drew it, or of its nearest ancestor with one; commands
     // are drawn in ascending global z, in tree order within one value.
     float globalZ = 0;
-    RefPtr<Texture2D> texture;  // null: untextured color
+    CommandTexture texture;  // null: untextured color
 
     DrawCommand() = default;
     DrawCommand(const DrawCommand& other);
@@ -136,6 +155,8 @@ public:
 
     void clear() {
         commands_.clear();
+        heldTextures_.clear();
+        lastHeld_ = nullptr;
         usedVertices_ = 0;
         usedDetails_ = 0;
         layered_ = false;
@@ -144,6 +165,7 @@ public:
     std::vector<DrawCommand>& commands() { return commands_; }
     void add(DrawCommand command) {
         if (command.globalZ != 0) layered_ = true;
+        hold(command.texture.get());
         commands_.push_back(std::move(command));
     }
     // Whether a command may carry a global z (one of them was given one since the last
@@ -157,9 +179,17 @@ public:
 
     // A textured (or plain, when texture is null) rectangle of `size` under `transform`;
     // `uv` is the source rectangle in 0..1 texture space, top-left origin.
-    void addQuad(Texture2D* texture, const AffineTransform& transform, Size size, Rect uv, Color4B color,
-                 bool flipX = false, bool flipY = false, BlendMode blend = BlendMode::Alpha,
-                 const std::vector<FragmentEffect>& effects = {});
+    // Always in line: its caller's transform stays in registers. Passed through the stack, the
+    // floats the caller just stored one by one are read back in pairs, which waits for the
+    // stores to drain (a failed store-to-load forward) on every sprite.
+    [[gnu::always_inline]] inline void addQuad(Texture2D* texture, const AffineTransform& transform, Size size,
+                                               Rect uv, Color4B color, bool flipX = false, bool flipY = false,
+                                               BlendMode blend = BlendMode::Alpha,
+                                               const std::vector<FragmentEffect>& effects = {});
+    // The same under a transform already in lanes (a sprite's draw composes in them).
+    [[gnu::always_inline]] inline void addQuad(Texture2D* texture, const AffineLanes& transform, Size size, Rect uv,
+                                               Color4B color, bool flipX, bool flipY, BlendMode blend,
+                                               const std::vector<FragmentEffect>& effects);
     // Gives the last command these fragment effects; none leaves it as it is.
     void addEffects(const std::vector<FragmentEffect>& effects) {
         if (!effects.empty()) addDetail().effects = effects;
@@ -182,6 +212,12 @@ private:
     CommandDetail& addDetail();
     // Room for the vertices used so far, kept apart so that recording stays small.
     void growVertices();
+    // Keeps a texture of this frame's commands alive until the next clear.
+    void hold(Texture2D* texture) {
+        if (texture == lastHeld_ || !texture) return;
+        heldTextures_.emplace_back(texture);
+        lastHeld_ = texture;
+    }
 
     std::vector<DrawCommand> commands_;
     // Only the first `usedVertices_` / `usedDetails_` belong to this frame; the rest is room
@@ -191,17 +227,21 @@ private:
     size_t vertexRoom_ = 0;  // vertices_.size(), kept so that a quad does not divide to learn it
     std::vector<CommandDetail> details_;
     size_t usedDetails_ = 0;
+    std::vector<RefPtr<Texture2D>> heldTextures_;
+    Texture2D* lastHeld_ = nullptr;  // the last of heldTextures_
     bool layered_ = false;
 };
 
 struct DrawCommand::Owned {
     std::vector<Vertex> vertices;
     CommandDetail detail;
+    RefPtr<Texture2D> texture;
 };
 
 inline DrawCommand::~DrawCommand() = default;
 
 inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, BlendMode blend) {
+    hold(texture);
     DrawCommand& cmd = commands_.emplace_back();
     cmd.texture = texture;
     cmd.blend = blend;
@@ -215,17 +255,24 @@ inline Vertex* Renderer::addTriangles(Texture2D* texture, size_t vertexCount, Bl
 }
 
 inline void Renderer::addQuad(Texture2D* texture, const AffineTransform& t, Size size, Rect uv, Color4B color,
-                            bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
+                              bool flipX, bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
+    addQuad(texture, AffineLanes::of(t), size, uv, color, flipX, flipY, blend, effects);
+}
+
+inline void Renderer::addQuad(Texture2D* texture, const AffineLanes& t, Size size, Rect uv, Color4B color, bool flipX,
+                              bool flipY, BlendMode blend, const std::vector<FragmentEffect>& effects) {
     float u0 = uv.getMinX(), u1 = uv.getMaxX(), v0 = uv.getMinY(), v1 = uv.getMaxY();
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     // Bottom-left, bottom-right, top-left, top-right in node space; v grows downwards in images.
     // Made in registers and stored once each: copying a vertex back out of the storage just
     // written would wait on those stores.
-    const Vertex bl{t.apply({0, 0}), color, {u0, v1}};
-    const Vertex br{t.apply({size.width, 0}), color, {u1, v1}};
-    const Vertex tl{t.apply({0, size.height}), color, {u0, v0}};
-    const Vertex tr{t.apply({size.width, size.height}), color, {u1, v0}};
+    Float4 xs, ys;
+    t.corners(size, xs, ys);
+    const Vertex bl{{xs[0], ys[0]}, color, {u0, v1}};
+    const Vertex br{{xs[1], ys[1]}, color, {u1, v1}};
+    const Vertex tl{{xs[2], ys[2]}, color, {u0, v0}};
+    const Vertex tr{{xs[3], ys[3]}, color, {u1, v0}};
     writeQuadTriangles(addTriangles(texture, 6, blend), bl, br, tl, tr);
     if (!effects.empty()) addDetail().effects = effects;
 }

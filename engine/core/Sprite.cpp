@@ -93,10 +93,14 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
     }
     if (!visible_) return;
     // The node's visit and this sprite's draw, in line: the same products in the same order.
-    const AffineTransform world = parentTransform * getNodeToParentTransform();
+    const AffineTransform& local = getNodeToParentTransform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
-    Sprite::draw(renderer, world, opacity, color);
+    if (quad_.texture)
+        quad_.draw(renderer, AffineLanes::of(parentTransform) * AffineLanes::of(local), getContentSize(),
+                   Color4B(color, opacity), flipX_, flipY_, blend_, hasEffects_ ? effects_ : kNoEffects);
+    else
+        drawPlaceholder(renderer, parentTransform * local, opacity, color);
 }
 
 void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,

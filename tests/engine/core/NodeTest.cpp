@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -135,6 +136,33 @@ TEST_F(NodeTest, ChildrenDrawInZOrderThenInsertionOrder) {
     parent->sortAllChildren();
     expected = {c, b, d, a};
     EXPECT_EQ(parent->getChildren(), expected);
+}
+
+// Short and long child lists, in order but for a few children and shuffled, all come out in z
+// order and, within one z, in the order they were added.
+TEST_F(NodeTest, ChildrenOfAnyCountSortByZThenByArrival) {
+    for (int count : {2, 5, 32, 33, 200}) {
+        Node* parent = Node::create();
+        std::vector<Node*> added;
+        for (int i = 0; i < count; ++i) {
+            Node* child = Node::create();
+            parent->addChild(child, (i * 7) % 5 - 2);
+            added.push_back(child);
+        }
+        const auto expectDrawOrder = [&](const char* when) {
+            std::vector<Node*> expected = added;
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+            parent->sortAllChildren();
+            EXPECT_EQ(parent->getChildren(), expected) << count << " children, " << when;
+        };
+        expectDrawOrder("as added");
+        added[static_cast<size_t>(count / 2)]->setLocalZOrder(-3);
+        added.front()->setLocalZOrder(9);
+        expectDrawOrder("after two moved in z");
+        for (size_t i = 0; i < added.size(); ++i) added[i]->setLocalZOrder(static_cast<int>((i * 13) % 7));
+        expectDrawOrder("after all moved");
+    }
 }
 
 TEST_F(NodeTest, NameLookupIsOneLevelAndPathsChainIt) {

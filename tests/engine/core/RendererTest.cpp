@@ -1,6 +1,8 @@
 // The draw list shares one vertex array between its commands and keeps it from frame to frame.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Renderer.h"
@@ -128,6 +130,38 @@ TEST(RendererTest, DetailsStartFreshWhenReusedAndTravelWithCopies) {
     EXPECT_EQ(kept[0].transform().ty, 6);
     EXPECT_EQ(kept[1].effects(), grey);
     EXPECT_TRUE(kept[1].text().empty());
+}
+
+// A recorded command counts no reference to its texture: the renderer holds the textures of
+// its commands until it is cleared, and a copied command holds its own. A texture whose last
+// other owner lets go while its commands wait to be drawn must stay alive for them.
+TEST(RendererTest, TexturesLiveAsLongAsTheCommandsThatDrawThem) {
+    using engine::RefPtr;
+    using engine::Texture2D;
+    auto make = [] {
+        return RefPtr<Texture2D>(Texture2D::createWithPixels(2, 2, std::make_shared<std::vector<uint8_t>>(16, 0xff)));
+    };
+    RefPtr<Texture2D> a = make(), b = make();
+    const int ownA = a->getReferenceCount(), ownB = b->getReferenceCount();
+    Texture2D* rawB = b.get();
+    Renderer renderer;
+    // Runs of a, then b, then a again, and a command handed over whole.
+    for (Texture2D* texture : {a.get(), a.get(), b.get(), a.get()})
+        renderer.addQuad(texture, AffineTransform(), Size(1, 1), Rect(0, 0, 1, 1), Color4B());
+    DrawCommand handed;
+    handed.texture = b.get();
+    b.reset();
+    renderer.add(std::move(handed));
+    EXPECT_GT(a->getReferenceCount(), ownA);
+    ASSERT_GE(rawB->getReferenceCount(), ownB) << "b's only other owner left; the renderer holds it";
+    EXPECT_EQ(renderer.commands()[2].texture.get(), rawB);
+    EXPECT_EQ(renderer.commands()[4].texture.get(), rawB);
+
+    std::vector<DrawCommand> kept(renderer.commands().begin(), renderer.commands().begin() + 2);
+    renderer.clear();
+    EXPECT_EQ(a->getReferenceCount(), ownA + 2) << "each copy holds its texture";
+    kept.clear();
+    EXPECT_EQ(a->getReferenceCount(), ownA);
 }
 
 }  // namespace
