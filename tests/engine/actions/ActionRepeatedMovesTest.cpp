@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// A node that runs a function each time it is moved, after taking the place.
+// A node that says when it is let go.
 class Mover : public Node {
 public:
     static Mover* create() { return createRef<Mover>(); }
@@ -27,11 +27,6 @@ public:
     ~Mover() override {
         if (destroyed) *destroyed = true;
     }
-    void setPosition(const Vec2& p) override {
-        Node::setPosition(p);
-        if (onMove) onMove();
-    }
-    std::function<void()> onMove;
     action_test::Probe::Flag destroyed;
 };
 
@@ -162,14 +157,15 @@ private:
 };
 
 // What happens to a repeat of moves during a frame: `change` runs in frame 3 of 12 from an
-// action stepped just before the repeat, just after it or from the node's own move by the
-// repeat; the repeat must have moved
+// action stepped just before the repeat, just after it or from the node's own action started
+// after the repeat (a move runs no code of the node's: setPosition is not virtual); the repeat
+// must have moved
 // its node in the frames `stepped` lists and in every frame from `steppedFrom` on (0: none).
 TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsInItsPass) {
     constexpr int kTag = 7;
     struct Case {
         std::string name;
-        enum When { kEarlier, kLater, kInItsMove } when;
+        enum When { kEarlier, kLater, kByItsNode } when;
         std::function<void(Twins&)> change;
         std::vector<int> stepped;
         int steppedFrom = 0;
@@ -194,9 +190,9 @@ TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsIn
          {1, 2},
          4,
          true},
-        {"stopped in its own move", Case::kInItsMove, [](Twins& t) { t.managed->stopAction(t.action); }, {1, 2, 3}},
-        {"its node taken out in its own move",
-         Case::kInItsMove,
+        {"stopped by its node's next action", Case::kByItsNode, [](Twins& t) { t.managed->stopAction(t.action); }, {1, 2, 3}},
+        {"its node taken out by its own next action",
+         Case::kByItsNode,
          [](Twins& t) { t.managed->removeFromParentAndCleanup(true); },
          {1, 2, 3}},
         {"stopped by hand outside the manager", Case::kEarlier, [](Twins& t) { t.action->stop(); }, {1, 2}},
@@ -214,7 +210,7 @@ TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsIn
         t = start(Sequence::create(MoveBy::create(0.1, Vec2(12, 3)), MoveTo::create(0.05, Vec2(0, 0))));
         t.action->setTag(kTag);
         if (c.when == Case::kLater) other->runAction(EveryStep::create(change));
-        if (c.when == Case::kInItsMove) t.managed->onMove = change;
+        if (c.when == Case::kByItsNode) t.managed->runAction(EveryStep::create(change));
         const RefPtr<Node> managed(t.managed);  // read after it is taken out
         for (f = 1; f <= 12; ++f) {
             if ((c.steppedFrom != 0 && f >= c.steppedFrom) ||
@@ -233,10 +229,10 @@ TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsIn
     }
 }
 
-// A node nothing else holds takes itself out from its own move: it is let go at the end of the
-// frame, and the repeats of moves around it, before and after it in the manager's list, go on
+// A node nothing else holds takes itself out from its own action, stepped right after its
+// repeat of moves: it is let go at the end of the frame, and the repeats of moves around it, before and after it in the manager's list, go on
 // as their own steps would.
-TEST_F(ActionRepeatedMovesTest, ANodeTakingItselfOutInItsMoveGoesAndTheOthersMoveOn) {
+TEST_F(ActionRepeatedMovesTest, ANodeTakingItselfOutAfterItsMoveGoesAndTheOthersMoveOn) {
     const auto moves = [] {
         return Sequence::create(MoveBy::create(0.1, Vec2(12, 3)), MoveBy::create(0.05, Vec2(-12, -3)));
     };
@@ -247,9 +243,9 @@ TEST_F(ActionRepeatedMovesTest, ANodeTakingItselfOutInItsMoveGoesAndTheOthersMov
     doomed->destroyed = gone;
     scene()->addChild(doomed);
     doomed->runAction(RepeatForever::create(moves()));
-    doomed->onMove = [&f, doomed] {
+    doomed->runAction(EveryStep::create([&f, doomed] {
         if (f == 3) doomed->removeFromParentAndCleanup(true);
-    };
+    }));
     Twins after = start(moves());
     for (f = 1; f <= 12; ++f) {
         stepFrames(1);
