@@ -114,6 +114,9 @@ void ActionManager::markDead(size_t index) {
     Entry& e = entries_[index];
     if (e.dead) return;
     e.dead = true;
+    // The loop fetches ahead through this pointer without asking whether the entry lives, and
+    // the sequence goes with the action in the sweep.
+    e.repeatedMoves = nullptr;
     --live_;
     dying_.push_back(index);
     e.action->managerEntry_ = Action::kNotManaged;
