@@ -220,7 +220,25 @@ void HoldSurvey::spreadHold(int start) {
     }
 }
 
+bool HoldSurvey::holdsNetsOrLoops() const {
+    // Read row by row into locals: nearly no board has either, and this pass runs on every
+    // drop check, so it costs a few reads per cell rather than a checked cell lookup each.
+    const auto& board = layer_.board;
+    const size_t rowCount = std::min(board.size(), static_cast<size_t>(std::max(0, std::min(layer_.liveRows, layer_.rows))));
+    const auto width = static_cast<size_t>(std::max(0, layer_.cols));
+    const auto net = static_cast<size_t>(BubbleTopKind::Net);
+    for (size_t r = 0; r < rowCount; ++r) {
+        const auto& row = board[r];
+        const size_t end = std::min(width, row.size());
+        for (size_t c = 0; c < end; ++c)
+            if (const Bubble* b = row[c].get(); b && (b->topFlags[net] != 0 || b->type == BubbleKind::kLoop27))
+                return true;
+    }
+    return false;
+}
+
 void HoldSurvey::checkNets() {
+    if (!holdsNetsOrLoops()) return;
     for (int r = 0; r < std::min(layer_.liveRows, layer_.rows); ++r)
         for (int c = 0; c < layer_.cols; ++c) {
             const GridIndex cell{c, r};
@@ -280,8 +298,9 @@ void HoldSurvey::checkDrops() {
     // drawn, and every fall lowers it (clamped at 0), so one change by the sum ends the same
     // as one per bubble without laying the counter's text out a hundred times.
     int targetDrops = 0;
+    const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts);
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts, keyword);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);
@@ -289,15 +308,14 @@ void HoldSurvey::checkDrops() {
 
 void HoldSurvey::dropBubble(Bubble* b) {
     int targetDrops = 0;
-    dropBubble(b, targetDrops, true);
+    dropBubble(b, targetDrops, true, LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
 }
 
-void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts) {
+void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
-    const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
     ++cycle_.state.removedCount;
     if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble()) ++targetDrops;
