@@ -274,9 +274,14 @@ void HoldSurvey::checkDrops() {
     // Whether a fall has mirror parts to take along: without any on the board the falls need
     // not read their neighbours' kinds.
     bool mirrorParts = false;
-    for (int r = layer_.rows - 1; r >= 0; --r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            Bubble* b = layer_.bubbleAt({c, r});
+    // Row by row rather than by checked cell lookups, reading only the cells bubbleAt would
+    // answer: nothing in the pass changes the board's rows, and it meets every cell.
+    const auto& board = layer_.board;
+    for (int r = std::min(layer_.rows, static_cast<int>(board.size())) - 1; r >= 0; --r) {
+        const auto& row = board[static_cast<size_t>(r)];
+        const int width = std::min(layer_.cols, static_cast<int>(row.size()));
+        for (int c = 0; c < width; ++c) {
+            Bubble* b = row[static_cast<size_t>(c)].get();
             if (!b) continue;
             // Nearly always right already: a bubble's memory is only read then.
             if (b->column != c) b->column = c;
@@ -293,6 +298,7 @@ void HoldSurvey::checkDrops() {
             cycle_.specials().wolfCheck(b);
             falling.emplace_back(b);
         }
+    }
     // The loose bubbles really leave: nothing else would take a drop mark off the board.
     // The target counter is told once for the whole drop: only the count at its end is ever
     // drawn, and every fall lowers it (clamped at 0), so one change by the sum ends the same
