@@ -91,7 +91,8 @@ struct Resolution {
 };
 
 // The landing of a color shot in `target`, its steps in the game's order, without the flight
-// and without the time its effects then take to play out.
+// and without the time its effects then take to play out (the finishing of the empty cells'
+// looks in the next frame is timed after it).
 // Kept out of line so a profiler can collect exactly the timed work.
 [[gnu::noinline]] Resolution resolveShot(LayerBoardPlay& layer, game::ShotCycle& cycle, GridIndex target, game::Bubble* shot) {
     layer.placeBubble(target, shot, true);
@@ -109,6 +110,12 @@ struct Resolution {
     return r;
 }
 
+// The looks and board places of the empty cells the shot left, which the layer gives them in
+// the next frame's update: the shot's own work, done a frame later.
+[[gnu::noinline]] void finishShotLooks(LayerBoardPlay& layer) {
+    layer.finishEmptyCellsMadeBefore(engine::Director::getInstance()->getTotalFrames() + 1);
+}
+
 void reportResolutions(benchmark::State& state, const Resolution& total) {
     state.counters["removed"] = benchmark::Counter(static_cast<double>(total.removed), benchmark::Counter::kAvgIterations);
     state.counters["drops"] = benchmark::Counter(static_cast<double>(total.dropped), benchmark::Counter::kAvgIterations);
@@ -124,12 +131,16 @@ void shotResolutions(benchmark::State& state, int rows) {
         return;
     }
     Resolution total;
+    Clock::duration deferred{};
     for (auto _ : state) {
         state.PauseTiming();
         game::ColorBubble* shot = board.prepare();
         state.ResumeTiming();
 
         const Resolution r = resolveShot(*board.layer, *board.cycle, board.target(), shot);
+        const Clock::time_point deferredStart = Clock::now();
+        finishShotLooks(*board.layer);
+        deferred += Clock::now() - deferredStart;
         total.removed += r.removed;
         total.dropped += r.dropped;
         if (LayerBoardPlay::rands.empty()) ++total.ranDry;
@@ -139,6 +150,9 @@ void shotResolutions(benchmark::State& state, int rows) {
         state.ResumeTiming();
     }
     reportResolutions(state, total);
+    // Counted in the figure as well: how much of it the next frame's finishing takes.
+    state.counters["deferred_us"] = benchmark::Counter(
+        std::chrono::duration<double, std::micro>(deferred).count(), benchmark::Counter::kAvgIterations);
 }
 
 // Counts are fixed: each shot's untimed part (painting the board, two seconds of frames in

@@ -220,7 +220,25 @@ void HoldSurvey::spreadHold(int start) {
     }
 }
 
+bool HoldSurvey::holdsNetsOrLoops() const {
+    // Read row by row into locals: nearly no board has either, and this pass runs on every
+    // drop check, so it costs a few reads per cell rather than a checked cell lookup each.
+    const auto& board = layer_.board;
+    const size_t rowCount = std::min(board.size(), static_cast<size_t>(std::max(0, std::min(layer_.liveRows, layer_.rows))));
+    const auto width = static_cast<size_t>(std::max(0, layer_.cols));
+    const auto net = static_cast<size_t>(BubbleTopKind::Net);
+    for (size_t r = 0; r < rowCount; ++r) {
+        const auto& row = board[r];
+        const size_t end = std::min(width, row.size());
+        for (size_t c = 0; c < end; ++c)
+            if (const Bubble* b = row[c].get(); b && (b->topFlags[net] != 0 || b->type == BubbleKind::kLoop27))
+                return true;
+    }
+    return false;
+}
+
 void HoldSurvey::checkNets() {
+    if (!holdsNetsOrLoops()) return;
     for (int r = 0; r < std::min(layer_.liveRows, layer_.rows); ++r)
         for (int c = 0; c < layer_.cols; ++c) {
             const GridIndex cell{c, r};
@@ -256,9 +274,14 @@ void HoldSurvey::checkDrops() {
     // Whether a fall has mirror parts to take along: without any on the board the falls need
     // not read their neighbours' kinds.
     bool mirrorParts = false;
-    for (int r = layer_.rows - 1; r >= 0; --r)
-        for (int c = 0; c < layer_.cols; ++c) {
-            Bubble* b = layer_.bubbleAt({c, r});
+    // Row by row rather than by checked cell lookups, reading only the cells bubbleAt would
+    // answer: nothing in the pass changes the board's rows, and it meets every cell.
+    const auto& board = layer_.board;
+    for (int r = std::min(layer_.rows, static_cast<int>(board.size())) - 1; r >= 0; --r) {
+        const auto& row = board[static_cast<size_t>(r)];
+        const int width = std::min(layer_.cols, static_cast<int>(row.size()));
+        for (int c = 0; c < width; ++c) {
+            Bubble* b = row[static_cast<size_t>(c)].get();
             if (!b) continue;
             // Nearly always right already: a bubble's memory is only read then.
             if (b->column != c) b->column = c;
@@ -275,13 +298,15 @@ void HoldSurvey::checkDrops() {
             cycle_.specials().wolfCheck(b);
             falling.emplace_back(b);
         }
+    }
     // The loose bubbles really leave: nothing else would take a drop mark off the board.
     // The target counter is told once for the whole drop: only the count at its end is ever
     // drawn, and every fall lowers it (clamped at 0), so one change by the sum ends the same
     // as one per bubble without laying the counter's text out a hundred times.
     int targetDrops = 0;
+    const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts);
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts, keyword);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);
@@ -289,15 +314,14 @@ void HoldSurvey::checkDrops() {
 
 void HoldSurvey::dropBubble(Bubble* b) {
     int targetDrops = 0;
-    dropBubble(b, targetDrops, true);
+    dropBubble(b, targetDrops, true, LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
 }
 
-void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts) {
+void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
-    const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     ScoreProgressBar::addScore(keyword ? kDropScore : kDropScore + kDropComboScore * layer_.comboCount);
     ++cycle_.state.removedCount;
     if (LevelDataStore::mode == BoardMode::kClearBubbles && b->isActiveColorBubble()) ++targetDrops;

@@ -59,7 +59,10 @@ private:
     int neighbours(GridIndex cell, Neighbours& out) const;
     // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of
     // taking it; the neighbouring mirror parts are looked for only with `mirrorParts`.
-    void dropBubble(Bubble* b, int& targetDrops, bool mirrorParts);
+    // `keyword` tells whether the level is of the keyword format, asked once per drop pass.
+    void dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword);
+    // Whether a live row holds a bubble with a net or a loop bubble, the kinds checkNets acts on.
+    bool holdsNetsOrLoops() const;
     // Both on the cell table markHeldBubbles has read.
     bool holdsThroughNeighbour(int cell, bool (*accept)(const Bubble* self, const Bubble* n)) const;
     void spreadHold(int cell);

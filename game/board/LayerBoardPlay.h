@@ -141,6 +141,8 @@ public:
     // place under boardNode, as placeEmptyBubble gives them at once; a cell no longer in its
     // place on the board goes as it came. The layer's update calls it first thing.
     void finishEmptyCells();
+    // The same for the cells made before `frame`: what the update of that frame would finish.
+    void finishEmptyCellsMadeBefore(unsigned long frame);
     engine::Vec2 topLinePosition() const { return geometry.topLinePosition(); }
     Bubble* firstBubbleOfType(int type) const;
     void ensureEmptyBottomRows();

@@ -133,12 +133,15 @@ Bubble* LayerBoardPlay::placeEmptyBubbleAfterExit(GridIndex cell) {
 }
 
 void LayerBoardPlay::finishEmptyCells() {
-    if (emptiesAwaitingLook_.empty()) return;
     // Only cells of earlier frames: a shot's pops and falls happen in the actions of a frame,
-    // before this update in the same frame, and their cells wait for the next one. In the
-    // order made, so that the cells reach boardNode in the order placeEmptyBubble would have
-    // added them; finishing makes no new cell.
-    const unsigned long frame = engine::Director::getInstance()->getTotalFrames();
+    // before this update in the same frame, and their cells wait for the next one.
+    finishEmptyCellsMadeBefore(engine::Director::getInstance()->getTotalFrames());
+}
+
+void LayerBoardPlay::finishEmptyCellsMadeBefore(unsigned long frame) {
+    if (emptiesAwaitingLook_.empty()) return;
+    // In the order made, so that the cells reach boardNode in the order placeEmptyBubble would
+    // have added them; finishing makes no new cell.
     size_t done = 0;
     for (; done < emptiesAwaitingLook_.size() && emptiesAwaitingLook_[done].madeInFrame < frame; ++done) {
         EmptyCellBubble* empty = emptiesAwaitingLook_[done].cell.get();

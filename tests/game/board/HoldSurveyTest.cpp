@@ -341,6 +341,41 @@ TEST_F(ShotCycleTest, HoldsComeFromTheTopNetsAndAnchorsAlsoAfterTheBoardChanges)
     EXPECT_EQ(at(0, 1)->holdState, game::HoldSurvey::kHeld);
 }
 
+// A net comes off, and a ring bubble leaves, once nothing but empty cells is around it; the
+// cell sits anywhere in the live rows, the board's corners included.
+TEST_F(ShotCycleTest, NetsAndRingsWithNothingAroundThemGo) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> board;  // X: the cell of the net or ring
+        GridIndex cell;
+        bool ring;   // a ring bubble in the cell, else a red bubble with a net
+        bool alone;  // nothing but empty cells around it
+    };
+    const Case cases[] = {
+        {"a lone net in the middle", {"R.......", ".......", "...X...."}, {3, 2}, false, true},
+        {"a net beside a bubble", {"R.......", ".......", "...XY..."}, {3, 2}, false, false},
+        {"a lone net in the top row's last cell", {"R......X"}, {7, 0}, false, true},
+        {"a lone net in the first cell", {"X.R.....", ".......", "..Y....."}, {0, 0}, false, true},
+        {"a lone ring", {"R.......", ".......", "....X..."}, {4, 2}, true, true},
+        {"a ring under a bubble", {"....R...", "...X..."}, {3, 1}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(openBoard(c.board), nullptr);
+        game::Bubble* b = c.ring ? game::createBubbleOfKind(game::BubbleKind::kLoop27)
+                                 : game::ColorBubble::create(BubbleColors::Red);
+        ASSERT_NE(b, nullptr);
+        if (!c.ring) b->setTop(game::BubbleTopKind::Net, true);
+        put(c.cell, b);
+        layer_->surveyBoard();
+        cycle_->hold.checkNets();
+        step(1.0);
+        if (c.ring) EXPECT_EQ(at(c.cell.col, c.cell.row)->type == game::BubbleKind::kLoop27, !c.alone);
+        else EXPECT_EQ(b->hasTop(game::BubbleTopKind::Net), !c.alone);
+        layer_->removeFromParent();
+    }
+}
+
 // Every stored cell's hold state after the hold marks, row by row: H held, L loose for
 // bubbles; h held, r reached, l loose for empty cells; - for a cell without a bubble.
 struct HoldMapCase {
