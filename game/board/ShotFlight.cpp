@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -223,10 +224,12 @@ void ShotFlight::drawShotTrail(const engine::Vec2& from, const engine::Vec2& to)
     engine::Node* parent = layer_.sceneLayout ? layer_.sceneLayout : &layer_;
     const float length = from.distance(to);
     const int steps = static_cast<int>(length / kSampleStep);
+    // A launch lays a hundred motes or more in one frame: the name is made once, not per mote.
+    static const std::string kMoteFrame = "zoo/sad/fina_wear.png";
     for (int i = 0; i < steps; ++i) {
         const float g = static_cast<float>(i) / (length / kSampleStep);
         const int r = LayerBoardPlay::nextRandom();
-        engine::Sprite* mote = engine::Sprite::createWithSpriteFrameName("zoo/sad/fina_wear.png");
+        engine::Sprite* mote = engine::Sprite::createWithSpriteFrameName(kMoteFrame);
         if (!mote) continue;
         const float spread = std::max(g, 0.3f);
         // (-20 r) mod 40 without the product overflowing: only r's parity matters.
