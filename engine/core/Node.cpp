@@ -32,7 +32,7 @@ Node::~Node() {
     if (director) {
         director->getScheduler().unscheduleAllForTarget(this);
         director->getScheduler().resumeTarget(this);
-        director->getEventDispatcher().removeEventListenersForTarget(this);
+        if (listenedTo_) director->getEventDispatcher().removeEventListenersForTarget(this);
     }
     setComponent(nullptr);
     for (Node* child : children_) {
