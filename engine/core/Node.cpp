@@ -32,7 +32,7 @@ Node::~Node() {
     if (director) {
         director->getScheduler().unscheduleAllForTarget(this);
         director->getScheduler().resumeTarget(this);
-        director->getEventDispatcher().removeEventListenersForTarget(this);
+        if (listenedTo_) director->getEventDispatcher().removeEventListenersForTarget(this);
     }
     setComponent(nullptr);
     for (Node* child : children_) {
@@ -72,8 +72,11 @@ void Node::insertChild(Node* child, int z) {
     child->invalidateWorldTransform();
     child->localZOrder_ = z;
     child->orderOfArrival_ = g_nextArrival++;
+    // The newest child has the latest arrival, so behind siblings no deeper in z it is already
+    // in its place: a board adding motes and effects on top leaves its children sorted, and its
+    // visit skips the sort.
+    if (!children_.empty() && children_.back()->localZOrder_ > z) reorderDirty_ = true;
     children_.push_back(child);
-    reorderDirty_ = true;
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();

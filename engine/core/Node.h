@@ -286,6 +286,10 @@ protected:
     // entering a running tree (every bubble's look) never had either, so their resume asks
     // neither.
     bool knownToManagers_ = false;
+    // Whether an event listener was ever given this node as its target: a dying node asks the
+    // dispatcher to drop its listeners only then, as that walks every listener of the screen,
+    // and a launch's trail lets a hundred motes go in one frame.
+    bool listenedTo_ = false;
     unsigned drawingInSubtree_ = 0;
     int tag_ = kInvalidTag;
     std::string name_;
@@ -294,6 +298,7 @@ protected:
 
 private:
     friend class ActionManager;
+    friend class EventDispatcher;
     // What the action manager has running on this node (null while nothing runs): starting or
     // stopping actions finds it without a lookup by address.
     TargetActions* actions_ = nullptr;

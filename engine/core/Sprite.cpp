@@ -58,7 +58,10 @@ void Sprite::setTexture(Texture2D* texture) {
 }
 
 bool Sprite::setSpriteFrame(const std::string& frameName) {
-    SpriteFrame* frame = SpriteFrameCache::instance().resolve(frameName);
+    return setSpriteFrame(SpriteFrameCache::instance().resolve(frameName), frameName);
+}
+
+bool Sprite::setSpriteFrame(SpriteFrame* frame, const std::string& frameName) {
     source_ = frameName;
     if (!frame) {
         setFrame(nullptr);

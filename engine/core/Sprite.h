@@ -25,6 +25,9 @@ public:
     bool setTexture(const std::string& file);
     void setTexture(Texture2D* texture);
     bool setSpriteFrame(const std::string& frameName);
+    // The same with the name's frame (null when missing) already looked up by the caller:
+    // many sprites of one picture made at once share the one lookup.
+    bool setSpriteFrame(SpriteFrame* frame, const std::string& frameName);
     void setSpriteFrame(SpriteFrame* frame);
     SpriteFrame* getSpriteFrame() const { return frame_.get(); }
     Texture2D* getTexture() const { return frame_ ? frame_->getTexture() : nullptr; }

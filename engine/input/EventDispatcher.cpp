@@ -70,6 +70,7 @@ void EventDispatcher::addListener(EventListener* listener, Node* node, int prior
     listener->registered_ = true;
     listener->paused_ = false;
     listener->node_ = node;
+    if (node) node->listenedTo_ = true;
     listener->fixedPriority_ = priority;
     listeners_.emplace_back(listener);
 }

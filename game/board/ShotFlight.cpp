@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -223,11 +224,17 @@ void ShotFlight::drawShotTrail(const engine::Vec2& from, const engine::Vec2& to)
     engine::Node* parent = layer_.sceneLayout ? layer_.sceneLayout : &layer_;
     const float length = from.distance(to);
     const int steps = static_cast<int>(length / kSampleStep);
+    if (steps <= 0) return;
+    // A launch lays a hundred motes or more in one frame: the name is made and looked up once,
+    // not per mote.
+    static const std::string kMoteFrame = "zoo/sad/fina_wear.png";
+    engine::SpriteFrame* moteFrame = engine::SpriteFrameCache::instance().resolve(kMoteFrame);
     for (int i = 0; i < steps; ++i) {
         const float g = static_cast<float>(i) / (length / kSampleStep);
         const int r = LayerBoardPlay::nextRandom();
-        engine::Sprite* mote = engine::Sprite::createWithSpriteFrameName("zoo/sad/fina_wear.png");
+        engine::Sprite* mote = engine::Sprite::create();
         if (!mote) continue;
+        mote->setSpriteFrame(moteFrame, kMoteFrame);
         const float spread = std::max(g, 0.3f);
         // (-20 r) mod 40 without the product overflowing: only r's parity matters.
         const int across = nonNegativeModulo(-20 * nonNegativeModulo(r, 2), 40);

@@ -30,8 +30,11 @@ bool TurnEnd::checkSpittingWorms(float delay) {
     const int last = std::max(first - layer_.visibleRowLimit + 1, std::max(layer_.geometry.startLine, 0));
     for (int r = first; r >= last; --r)
         for (int c = 0; c < layer_.geometry.rowWidth(r); ++c) {
-            auto* worm = dynamic_cast<WormBubble*>(layer_.bubbleAt({c, r}));
-            if (!worm || worm->type != BubbleKind::kWorm) continue;
+            // The kind first: a cast of every bubble on the board cost more than the worms' turn.
+            Bubble* found = layer_.bubbleAt({c, r});
+            if (!found || found->type != BubbleKind::kWorm) continue;
+            auto* worm = dynamic_cast<WormBubble*>(found);
+            if (!worm) continue;
             engine::RefPtr<WormBubble> keep(worm);
             const int step = worm->flipped ? -1 : 1;
             int freeCol = -1;

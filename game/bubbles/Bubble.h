@@ -51,6 +51,9 @@ public:
     ~Bubble() override;
     bool init() override;
     const char* typeName() const override { return "Bubble"; }
+    // A bubble shows itself through its child nodes only (no kind draws on its own), so an
+    // empty cell's bubble, with no children, is passed over by the board's draw.
+    bool drawsContent() const override { return false; }
     void update(float dt) override;
     // Shows or hides the removal-mark highlight.
     virtual void refreshMarkOverlay();

@@ -35,8 +35,11 @@ void FanWind::blow() {
     const int lowest = std::min(layer_.liveRows - 1, layer_.rows - 1);
     for (int r = lowest; r >= std::max(0, layer_.geometry.startLine); --r)
         for (int c = 0; c < layer_.cols; ++c) {
-            auto* fan = dynamic_cast<FanBubble*>(layer_.bubbleAt({c, r}));
-            if (!fan || fan->type != BubbleKind::kFan) continue;
+            // The kind first, so that only fans pay for the cast.
+            Bubble* found = layer_.bubbleAt({c, r});
+            if (!found || found->type != BubbleKind::kFan) continue;
+            auto* fan = dynamic_cast<FanBubble*>(found);
+            if (!fan) continue;
             fan->windLength = 0;
             if (fan->on) {
                 GridIndex at{c, r};

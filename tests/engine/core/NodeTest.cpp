@@ -165,6 +165,43 @@ TEST_F(NodeTest, ChildrenOfAnyCountSortByZThenByArrival) {
     }
 }
 
+// A child added after the list was last sorted lands in its place whether or not it belongs
+// at the end: behind deeper siblings, among equals, in front of all, or after a removal.
+TEST_F(NodeTest, ChildAddedAfterASortTakesItsPlace) {
+    struct Case {
+        std::vector<int> before;  // z of the children added, then sorted
+        std::vector<int> after;   // z of the children added once sorted
+        bool removeFirst;         // take the first child away between the two
+    };
+    const Case cases[] = {
+        {{0, 1, 2}, {3}, false},        {{0, 1, 2}, {2, 2}, false},    {{0, 1, 2}, {1}, false},
+        {{0, 1, 2}, {-1}, false},       {{5}, {4, 6, 4}, false},       {{}, {3, 1}, false},
+        {{-2, 0, 7}, {7, 0}, true},     {{1, 1}, {0}, true},
+    };
+    for (const Case& c : cases) {
+        Node* parent = Node::create();
+        std::vector<Node*> added;
+        const auto add = [&](int z) {
+            Node* child = Node::create();
+            parent->addChild(child, z);
+            added.push_back(child);
+        };
+        for (int z : c.before) add(z);
+        parent->sortAllChildren();
+        if (c.removeFirst && !added.empty()) {
+            Node* first = parent->getChildren().front();
+            added.erase(std::find(added.begin(), added.end(), first));
+            parent->removeChild(first);
+        }
+        for (int z : c.after) add(z);
+        std::vector<Node*> expected = added;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const Node* a, const Node* b) { return a->getLocalZOrder() < b->getLocalZOrder(); });
+        parent->sortAllChildren();
+        EXPECT_EQ(parent->getChildren(), expected) << c.before.size() << " before, " << c.after.size() << " after";
+    }
+}
+
 TEST_F(NodeTest, NameLookupIsOneLevelAndPathsChainIt) {
     Node* root = Node::create();
     Node* panel = Node::create();

@@ -305,4 +305,40 @@ TEST_F(SpriteDrawTest, ASpritesOwnVisitDrawsWhatTheGeneralVisitDraws) {
     }
 }
 
+// A frame looked up once for many sprites leaves each as a lookup of its own would: the same
+// picture, size and name, and a missing one the same placeholder.
+TEST_F(SpriteDrawTest, AFrameLookedUpOnceDrawsAsTheNamedLookup) {
+    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture(16, 8), Rect(0, 0, 12, 6), false, Vec2(), Size(12, 6));
+    engine::SpriteFrameCache::instance().addSpriteFrame(frame, "looked/up.png");
+    for (const std::string name : {"looked/up.png", "not/there.png"}) {
+        const engine::RefPtr<engine::Sprite> byName(engine::Sprite::createWithSpriteFrameName(name));
+        const engine::RefPtr<engine::Sprite> shared(engine::Sprite::create());
+        EXPECT_EQ(shared->setSpriteFrame(engine::SpriteFrameCache::instance().resolve(name), name),
+                  byName->getSpriteFrame() != nullptr)
+            << name;
+        const bool found = name == "looked/up.png";
+        for (const engine::Sprite* sprite : {byName.get(), shared.get()}) {
+            EXPECT_EQ(sprite->getSpriteFrame(), found ? frame : nullptr) << name;
+            EXPECT_EQ(sprite->getSourceName(), name);
+            EXPECT_EQ(sprite->isMissing(), !found) << name;
+            EXPECT_EQ(sprite->getContentSize().width, found ? 12.0f : 0.0f) << name;
+            EXPECT_EQ(sprite->getContentSize().height, found ? 6.0f : 0.0f) << name;
+        }
+        // Every vertex each draws, copied out before the next frame records over them.
+        const auto vertices = [this](engine::Node* node) {
+            std::vector<engine::Vertex> all;
+            for (const engine::DrawCommand& command : drawn(node))
+                for (const engine::Vertex& v : command.vertices()) all.push_back(v);
+            node->removeFromParent();
+            return all;
+        };
+        const std::vector<engine::Vertex> expected = vertices(byName.get());
+        const std::vector<engine::Vertex> got = vertices(shared.get());
+        ASSERT_EQ(got.size(), expected.size()) << name;
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.begin(), [](const engine::Vertex& x, const engine::Vertex& y) {
+            return std::memcmp(&x, &y, sizeof(engine::Vertex)) == 0;
+        })) << name;
+    }
+}
+
 }  // namespace

@@ -51,6 +51,36 @@ TEST_F(BubbleCatalogueTest, EveryKindFindsAllOfItsArt) {
     EXPECT_EQ(game::createBubbleOfKind(-1), nullptr);
 }
 
+// The board's draw passes over bubbles with nothing hung under them, as no kind draws on its
+// own: a kind that did would vanish from every empty-looking cell. Each kind, dressed in
+// every overlay, draws exactly what its child nodes draw.
+TEST_F(BubbleCatalogueTest, NoKindDrawsMoreThanItsChildNodes) {
+    engine::Renderer renderer;
+    int drawingKinds = 0;
+    for (int type = 0; type < game::BubbleKind::kCount; ++type) {
+        game::Bubble* b = placed(game::createBubbleOfKind(type));
+        ASSERT_NE(b, nullptr) << type;
+        dressUp(b);
+        b->refreshView();
+        step(0.1);
+        renderer.clear();
+        b->visit(renderer, engine::AffineTransform::identity(), 255, engine::Color3B::white());
+        const size_t whole = renderer.commands().size();
+        renderer.clear();
+        b->sortAllChildren();
+        for (engine::Node* child : b->getChildren())
+            child->visit(renderer, b->getNodeToParentTransform(), b->getOpacity(), b->getColor());
+        EXPECT_EQ(whole, renderer.commands().size()) << game::bubbleKindName(type);
+        renderer.clear();
+        b->draw(renderer, engine::AffineTransform::identity(), 255, engine::Color3B::white());
+        EXPECT_TRUE(renderer.commands().empty()) << game::bubbleKindName(type);
+        if (whole > 0) ++drawingKinds;
+        b->removeFromParent();
+    }
+    // Only the empty cell and the wide cover's hidden parts show nothing of their own.
+    EXPECT_GE(drawingKinds, game::BubbleKind::kCount - 2);
+}
+
 TEST_F(BubbleCatalogueTest, EveryOverlayFindsItsArt) {
     engine::SettingsStore::instance().setInt("levelId", 25);
     for (BubbleColors c : {BubbleColors::Red, BubbleColors::Cyan}) {
