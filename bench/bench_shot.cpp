@@ -151,8 +151,8 @@ void shotResolutions(benchmark::State& state, int rows) {
     }
     reportResolutions(state, total);
     // Counted in the figure as well: how much of it the next frame's finishing takes.
-    state.counters["deferred_us"] = benchmark::Counter(
-        std::chrono::duration<double, std::micro>(deferred).count(), benchmark::Counter::kAvgIterations);
+    state.counters["deferred_us"] = benchmark::Counter(std::chrono::duration<double, std::micro>(deferred).count(),
+                                                       benchmark::Counter::kAvgIterations);
 }
 
 // Counts are fixed: each shot's untimed part (painting the board, two seconds of frames in

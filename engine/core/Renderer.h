@@ -182,8 +182,8 @@ public:
     // Always in line: its caller's transform stays in registers. Passed through the stack, the
     // floats the caller just stored one by one are read back in pairs, which waits for the
     // stores to drain (a failed store-to-load forward) on every sprite.
-    [[gnu::always_inline]] inline void addQuad(Texture2D* texture, const AffineTransform& transform, Size size,
-                                               Rect uv, Color4B color, bool flipX = false, bool flipY = false,
+    [[gnu::always_inline]] inline void addQuad(Texture2D* texture, const AffineTransform& transform, Size size, Rect uv,
+                                               Color4B color, bool flipX = false, bool flipY = false,
                                                BlendMode blend = BlendMode::Alpha,
                                                const std::vector<FragmentEffect>& effects = {});
     // The same under a transform already in lanes (a sprite's draw composes in them).

@@ -1,8 +1,8 @@
 #pragma once
 // A named rectangle of a texture. Atlases fill the cache; a name with no frame falls back to
 // the image file of that name.
-#include <map>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_map>
 

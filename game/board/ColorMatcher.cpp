@@ -178,8 +178,7 @@ void ColorMatcher::gatherCandidates(uint32_t rejected) {
             uint32_t& listed = listedIn_[slot];
             if (listed == gatherRound_) continue;
             listed = gatherRound_;
-            if (verdictIn_[slot] != rejected && isUnmarked(bubbleIn(n)))
-                candidates_.push_back(candidateKey(n));
+            if (verdictIn_[slot] != rejected && isUnmarked(bubbleIn(n))) candidates_.push_back(candidateKey(n));
         }
     }
     std::sort(candidates_.begin(), candidates_.end());

@@ -224,7 +224,8 @@ bool HoldSurvey::holdsNetsOrLoops() const {
     // Read row by row into locals: nearly no board has either, and this pass runs on every
     // drop check, so it costs a few reads per cell rather than a checked cell lookup each.
     const auto& board = layer_.board;
-    const size_t rowCount = std::min(board.size(), static_cast<size_t>(std::max(0, std::min(layer_.liveRows, layer_.rows))));
+    const size_t rowCount =
+        std::min(board.size(), static_cast<size_t>(std::max(0, std::min(layer_.liveRows, layer_.rows))));
     const auto width = static_cast<size_t>(std::max(0, layer_.cols));
     const auto net = static_cast<size_t>(BubbleTopKind::Net);
     for (size_t r = 0; r < rowCount; ++r) {

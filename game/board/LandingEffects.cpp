@@ -143,9 +143,9 @@ void LandingEffects::shakeOpenNeighbours(GridIndex cell) {
             const engine::Vec2 v = direction * kWobble[ring];
             using engine::EaseKind;
             b->runAction(LandingWobble::create(b, {{{EaseKind::SineOut, 1.0 / 6.0, v},
-                                                     {EaseKind::SineIn, 0.31666666, v * -1.15f},
-                                                     {EaseKind::SineOut, 0.26666668, v * 0.2f},
-                                                     {EaseKind::SineIn, 0.13333334, v * -0.05f}}}));
+                                                    {EaseKind::SineIn, 0.31666666, v * -1.15f},
+                                                    {EaseKind::SineOut, 0.26666668, v * 0.2f},
+                                                    {EaseKind::SineIn, 0.13333334, v * -0.05f}}}));
         }
 }
 

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "engine/actions/ActionEase.h"
-#include "game/board/ChainedSteps.h"
 #include "engine/core/Math.h"
+#include "game/board/ChainedSteps.h"
 
 namespace game {
 

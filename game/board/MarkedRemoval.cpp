@@ -229,7 +229,8 @@ void MarkedRemoval::removeBubble(Bubble* b, float delay) {
     if (layer_.bubbleAt(cell) == b) layer_.placeEmptyBubbleAfterExit(cell);
     // The running action keeps the bubble alive; a callback without a reference of its own
     // needs no allocation.
-    b->runAction(HideThenLeave::create(delay, [this, b] { finishRemoval(b); }, kLeaveTime));
+    b->runAction(HideThenLeave::create(
+        delay, [this, b] { finishRemoval(b); }, kLeaveTime));
 }
 
 void MarkedRemoval::splitTwoColorBubble(Bubble* b, float delay) {

@@ -41,9 +41,7 @@ public:
     // A cell without its look yet, for the board to finish on a later frame (finishLook): a
     // shot's falls and pops leave a hundred of these at once, and in the frame they appear
     // nothing reads an empty cell's look, which draws nothing.
-    static EmptyCellBubble* createAwaitingLook() {
-        return engine::createRefWith(&EmptyCellBubble::initAwaitingLook);
-    }
+    static EmptyCellBubble* createAwaitingLook() { return engine::createRefWith(&EmptyCellBubble::initAwaitingLook); }
     bool awaitingLook() const { return awaitingLook_; }
     // Gives a cell made by createAwaitingLook the look create() gives at once.
     void finishLook() {

@@ -190,7 +190,10 @@ TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsIn
          {1, 2},
          4,
          true},
-        {"stopped by its node's next action", Case::kByItsNode, [](Twins& t) { t.managed->stopAction(t.action); }, {1, 2, 3}},
+        {"stopped by its node's next action",
+         Case::kByItsNode,
+         [](Twins& t) { t.managed->stopAction(t.action); },
+         {1, 2, 3}},
         {"its node taken out by its own next action",
          Case::kByItsNode,
          [](Twins& t) { t.managed->removeFromParentAndCleanup(true); },
@@ -230,8 +233,8 @@ TEST_F(ActionRepeatedMovesTest, ChangesDuringAFrameTakeEffectWhereTheManagerIsIn
 }
 
 // A node nothing else holds takes itself out from its own action, stepped right after its
-// repeat of moves: it is let go at the end of the frame, and the repeats of moves around it, before and after it in the manager's list, go on
-// as their own steps would.
+// repeat of moves: it is let go at the end of the frame, and the repeats of moves around it, before and after it in the
+// manager's list, go on as their own steps would.
 TEST_F(ActionRepeatedMovesTest, ANodeTakingItselfOutAfterItsMoveGoesAndTheOthersMoveOn) {
     const auto moves = [] {
         return Sequence::create(MoveBy::create(0.1, Vec2(12, 3)), MoveBy::create(0.05, Vec2(-12, -3)));

@@ -174,9 +174,8 @@ TEST_F(NodeTest, ChildAddedAfterASortTakesItsPlace) {
         bool removeFirst;         // take the first child away between the two
     };
     const Case cases[] = {
-        {{0, 1, 2}, {3}, false},        {{0, 1, 2}, {2, 2}, false},    {{0, 1, 2}, {1}, false},
-        {{0, 1, 2}, {-1}, false},       {{5}, {4, 6, 4}, false},       {{}, {3, 1}, false},
-        {{-2, 0, 7}, {7, 0}, true},     {{1, 1}, {0}, true},
+        {{0, 1, 2}, {3}, false}, {{0, 1, 2}, {2, 2}, false}, {{0, 1, 2}, {1}, false},    {{0, 1, 2}, {-1}, false},
+        {{5}, {4, 6, 4}, false}, {{}, {3, 1}, false},        {{-2, 0, 7}, {7, 0}, true}, {{1, 1}, {0}, true},
     };
     for (const Case& c : cases) {
         Node* parent = Node::create();

@@ -308,7 +308,8 @@ TEST_F(SpriteDrawTest, ASpritesOwnVisitDrawsWhatTheGeneralVisitDraws) {
 // A frame looked up once for many sprites leaves each as a lookup of its own would: the same
 // picture, size and name, and a missing one the same placeholder.
 TEST_F(SpriteDrawTest, AFrameLookedUpOnceDrawsAsTheNamedLookup) {
-    engine::SpriteFrame* frame = engine::SpriteFrame::create(texture(16, 8), Rect(0, 0, 12, 6), false, Vec2(), Size(12, 6));
+    engine::SpriteFrame* frame =
+        engine::SpriteFrame::create(texture(16, 8), Rect(0, 0, 12, 6), false, Vec2(), Size(12, 6));
     engine::SpriteFrameCache::instance().addSpriteFrame(frame, "looked/up.png");
     for (const std::string name : {"looked/up.png", "not/there.png"}) {
         const engine::RefPtr<engine::Sprite> byName(engine::Sprite::createWithSpriteFrameName(name));
@@ -335,9 +336,11 @@ TEST_F(SpriteDrawTest, AFrameLookedUpOnceDrawsAsTheNamedLookup) {
         const std::vector<engine::Vertex> expected = vertices(byName.get());
         const std::vector<engine::Vertex> got = vertices(shared.get());
         ASSERT_EQ(got.size(), expected.size()) << name;
-        EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.begin(), [](const engine::Vertex& x, const engine::Vertex& y) {
-            return std::memcmp(&x, &y, sizeof(engine::Vertex)) == 0;
-        })) << name;
+        EXPECT_TRUE(std::equal(got.begin(), got.end(), expected.begin(),
+                               [](const engine::Vertex& x, const engine::Vertex& y) {
+                                   return std::memcmp(&x, &y, sizeof(engine::Vertex)) == 0;
+                               }))
+            << name;
     }
 }
 

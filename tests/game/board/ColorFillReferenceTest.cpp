@@ -441,8 +441,9 @@ TEST_F(ColorFillReferenceTest, FillsReachTheRowsTheBoardGrewSinceTheLastFill) {
         ASSERT_GE(expected, layer_->rows);
         ASSERT_GT(layer_->rows, oldRows);
 
-        const int got = g.onClearBoard ? cycle_->matcher.markGroupByColorOnClearBoard(start, BubbleColors::Red, 3, false)
-                                       : cycle_->matcher.markGroupByColor(start, BubbleColors::Red, 3, 0, false);
+        const int got = g.onClearBoard
+                            ? cycle_->matcher.markGroupByColorOnClearBoard(start, BubbleColors::Red, 3, false)
+                            : cycle_->matcher.markGroupByColor(start, BubbleColors::Red, 3, 0, false);
         EXPECT_EQ(got, expected);
         EXPECT_TRUE(marks() == expectedMarks);
         EXPECT_EQ(cycle_->matcher.lastGroup(), expectedGroup);

@@ -55,9 +55,10 @@ TEST_F(HideThenLeaveTest, PlaysFrameByFrameAsTheSequenceItStandsFor) {
                 if (c.callbackStops) node->stopAllActions();
             };
             if (i == 0)
-                node->runAction(engine::Sequence::create(
-                    engine::DelayTime::create(c.hideAfter > 0 ? c.hideAfter : 0), engine::Hide::create(),
-                    engine::CallFunc::create(call), engine::DelayTime::create(c.leaveAfter), engine::RemoveSelf::create()));
+                node->runAction(engine::Sequence::create(engine::DelayTime::create(c.hideAfter > 0 ? c.hideAfter : 0),
+                                                         engine::Hide::create(), engine::CallFunc::create(call),
+                                                         engine::DelayTime::create(c.leaveAfter),
+                                                         engine::RemoveSelf::create()));
             else
                 node->runAction(HideThenLeave::create(c.hideAfter, call, c.leaveAfter));
         }

@@ -141,8 +141,11 @@ TEST_F(ShotCycleTest, AFallTakesTheMirrorPartsBesideItAlong) {
     };
     const PartCase cases[] = {
         {"a loose part beside a loose bubble", {"RRRRRRRR", ".......", "..GX...."}, {3, 2}, 1, true},
-        {"a held part with a loose bubble far off", {"RRRRRRRR", "...X...", "........", ".......", "G......."},
-         {3, 1}, 1, false},
+        {"a held part with a loose bubble far off",
+         {"RRRRRRRR", "...X...", "........", ".......", "G......."},
+         {3, 1},
+         1,
+         false},
     };
     for (const PartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -362,16 +365,18 @@ TEST_F(ShotCycleTest, NetsAndRingsWithNothingAroundThemGo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(openBoard(c.board), nullptr);
-        game::Bubble* b = c.ring ? game::createBubbleOfKind(game::BubbleKind::kLoop27)
-                                 : game::ColorBubble::create(BubbleColors::Red);
+        game::Bubble* b =
+            c.ring ? game::createBubbleOfKind(game::BubbleKind::kLoop27) : game::ColorBubble::create(BubbleColors::Red);
         ASSERT_NE(b, nullptr);
         if (!c.ring) b->setTop(game::BubbleTopKind::Net, true);
         put(c.cell, b);
         layer_->surveyBoard();
         cycle_->hold.checkNets();
         step(1.0);
-        if (c.ring) EXPECT_EQ(at(c.cell.col, c.cell.row)->type == game::BubbleKind::kLoop27, !c.alone);
-        else EXPECT_EQ(b->hasTop(game::BubbleTopKind::Net), !c.alone);
+        if (c.ring)
+            EXPECT_EQ(at(c.cell.col, c.cell.row)->type == game::BubbleKind::kLoop27, !c.alone);
+        else
+            EXPECT_EQ(b->hasTop(game::BubbleTopKind::Net), !c.alone);
         layer_->removeFromParent();
     }
 }

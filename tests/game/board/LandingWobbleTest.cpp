@@ -39,7 +39,8 @@ std::array<LandingWobble::Move, LandingWobble::kMoves> moves(const Vec2& v) {
 // The sequence the wobble replaces.
 engine::Action* asSequence(RedrawLog* b, const Vec2& v) {
     std::vector<engine::FiniteTimeAction*> steps;
-    for (const LandingWobble::Move& m : moves(v)) steps.push_back(engine::EasedMoveBy::create(m.ease, m.duration, m.delta));
+    for (const LandingWobble::Move& m : moves(v))
+        steps.push_back(engine::EasedMoveBy::create(m.ease, m.duration, m.delta));
     steps.push_back(engine::CallFunc::create([b] { b->refreshView(); }));
     return engine::Sequence::createWithActions(steps);
 }
