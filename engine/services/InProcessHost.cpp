@@ -7,6 +7,13 @@ namespace {
 bool isInt(const JavaArg& arg) { return std::holds_alternative<int>(arg); }
 bool isString(const JavaArg& arg) { return std::holds_alternative<std::string_view>(arg); }
 
+template <class T>
+void keepNewest(std::vector<T>& list, T&& item) {
+    if (list.size() >= InProcessHost::kMaxRecords)
+        list.erase(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(InProcessHost::kMaxRecords / 2));
+    list.push_back(std::move(item));
+}
+
 }  // namespace
 
 std::optional<int> InProcessHost::callInt(const JavaCall& call) {
@@ -28,7 +35,7 @@ bool InProcessHost::callVoid(const JavaCall& call) {
         const auto& args = call.args;
         if (args.size() == 1 && isString(args[0])) {
             line = std::get<std::string_view>(args[0]);
-            logLines_.push_back(line);
+            keepNewest(logLines_, std::string(line));
             echo = logEcho_;
         } else {
             recordOther(call);
@@ -41,10 +48,10 @@ bool InProcessHost::callVoid(const JavaCall& call) {
 void InProcessHost::recordOther(const JavaCall& call) {
     const auto& args = call.args;
     if (args.size() == 1 && isInt(args[0])) {
-        messages_.push_back(std::get<int>(args[0]));
+        keepNewest(messages_, int{std::get<int>(args[0])});
     } else if (args.size() == 2 && isString(args[0]) && isString(args[1])) {
-        events_.push_back({std::string(std::get<std::string_view>(args[0])),
-                           std::string(std::get<std::string_view>(args[1]))});
+        keepNewest(events_, Event{std::string(std::get<std::string_view>(args[0])),
+                                  std::string(std::get<std::string_view>(args[1]))});
     }
 }
 
@@ -63,7 +70,7 @@ void InProcessHost::record(const JavaCall& call) {
             recorded.args.emplace_back(std::string(std::get<std::string_view>(arg)));
         }
     }
-    calls_.push_back(std::move(recorded));
+    keepNewest(calls_, std::move(recorded));
 }
 
 void InProcessHost::setValue(int id, int value) {

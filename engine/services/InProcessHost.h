@@ -21,6 +21,11 @@ namespace engine {
 
 class InProcessHost : public JavaHost {
 public:
+    // Each record list keeps the newest calls only: a long headless session sends a message and
+    // events every level, and lists that only grow would hold ever more of the heap the game's
+    // frames share (and, by the end, all of its memory). Past the cap the oldest half goes.
+    static constexpr size_t kMaxRecords = 16384;
+
     struct RecordedCall {
         std::string className;
         std::string method;

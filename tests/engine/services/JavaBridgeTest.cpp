@@ -77,6 +77,32 @@ TEST_F(JavaBridgeTest, CallsAreRecordedByShapeAndInOrder) {
     EXPECT_TRUE(host.messages().empty());
 }
 
+// A long session sends the host messages, lines and events every level: each record keeps the
+// newest calls, in order, and never more than its cap.
+TEST_F(JavaBridgeTest, RecordsKeepTheNewestCallsUpToTheirCap) {
+    constexpr int kSent = static_cast<int>(InProcessHost::kMaxRecords) * 3 + 5;
+    for (int i = 0; i < kSent; ++i) {
+        JavaBridge::callStaticVoid(kClass, "message", "(I)V", {i});
+        JavaBridge::callStaticVoid(kClass, "log", "(Ljava/lang/String;)V", {std::to_string(i)});
+        JavaBridge::callStaticVoid(kClass, "event", "(Ljava/lang/String;Ljava/lang/String;)V",
+                                   {"e", std::to_string(i)});
+    }
+    const std::vector<int> messages = host.messages();
+    const std::vector<std::string> lines = host.logLines();
+    const std::vector<InProcessHost::Event> events = host.events();
+    const auto calls = host.calls();
+    for (size_t kept : {messages.size(), lines.size(), events.size(), calls.size()}) {
+        EXPECT_LE(kept, InProcessHost::kMaxRecords);
+        EXPECT_GE(kept, InProcessHost::kMaxRecords / 2);
+    }
+    ASSERT_FALSE(messages.empty());
+    EXPECT_EQ(messages.back(), kSent - 1);
+    for (size_t i = 1; i < messages.size(); ++i) ASSERT_EQ(messages[i], messages[i - 1] + 1);
+    EXPECT_EQ(lines.back(), std::to_string(kSent - 1));
+    EXPECT_EQ(events.back().params, std::to_string(kSent - 1));
+    EXPECT_EQ(calls.back().method, "event");
+}
+
 TEST_F(JavaBridgeTest, TextWithNulAndNonAsciiBytesIsKeptWhole) {
     const std::string text("a\0b \xc3\xa9 \xff", 8);
     JavaBridge::callStaticVoid(kClass, "log", "(Ljava/lang/String;)V", {text});
