@@ -82,6 +82,21 @@ namespace {
 const std::vector<FragmentEffect> kNoEffects;
 }
 
+inline void Sprite::drawWithEffects(Renderer& renderer, const AffineLanes& world, uint8_t opacity,
+                                    const Color3B& color, const std::vector<FragmentEffect>& effects) {
+    // A quad has a texture only while the sprite has a frame, so the frame itself is looked
+    // at only when there is nothing to draw.
+    if (quad_.texture)
+        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
+    else
+        drawPlaceholder(renderer, world.transform(), opacity, color);
+}
+
+void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
+                             const std::vector<FragmentEffect>& effects) {
+    drawWithEffects(renderer, AffineLanes::of(world), opacity, color, effects);
+}
+
 void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     drawWithEffects(renderer, world, opacity, color, hasEffects_ ? effects_ : kNoEffects);
 }
@@ -99,22 +114,10 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
     const AffineTransform& local = getNodeToParentTransform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
-    if (quad_.texture)
-        quad_.draw(renderer, AffineLanes::of(parentTransform) * AffineLanes::of(local), getContentSize(),
-                   Color4B(color, opacity), flipX_, flipY_, blend_, hasEffects_ ? effects_ : kNoEffects);
-    else
-        drawPlaceholder(renderer, parentTransform * local, opacity, color);
+    drawWithEffects(renderer, AffineLanes::of(parentTransform) * AffineLanes::of(local), opacity, color,
+                    hasEffects_ ? effects_ : kNoEffects);
 }
 
-void Sprite::drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
-                             const std::vector<FragmentEffect>& effects) {
-    // A quad has a texture only while the sprite has a frame, so the frame itself is looked
-    // at only when there is nothing to draw.
-    if (quad_.texture)
-        quad_.draw(renderer, world, getContentSize(), Color4B(color, opacity), flipX_, flipY_, blend_, effects);
-    else
-        drawPlaceholder(renderer, world, opacity, color);
-}
 
 void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     if (frame_ || source_.empty()) return;

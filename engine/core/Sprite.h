@@ -61,6 +61,10 @@ protected:
     // The sprite's draw under another list of effects than its own.
     void drawWithEffects(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color,
                          const std::vector<FragmentEffect>& effects);
+    // The same under a world transform already in lanes (the visit composes in them).
+    [[gnu::always_inline]] inline void drawWithEffects(Renderer& renderer, const AffineLanes& world, uint8_t opacity,
+                                                       const Color3B& color,
+                                                       const std::vector<FragmentEffect>& effects);
     // What a sprite without a quad shows: a labelled box when its image was asked for but
     // missing, nothing when none was.
     void drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
