@@ -239,14 +239,14 @@ void LayerBoardPlay::surveyBoard() {
             if (type == BubbleKind::kColor) {
                 // Most cells: the color kind's own answers, without asking the kind again.
                 seen.addColorBubble(static_cast<const ColorBubble&>(*b));
-                if (b->dimState != 2) ++colorCount;
-                if (b->hasTop(BubbleTopKind::Gem)) ++gems;
+                if (b->isActiveColorBubble()) ++colorCount;
+                if (b->hasGem()) ++gems;
                 kinds[BubbleKind::kColor] = true;
                 continue;
             }
+            // Only the color kind is active or carries a gem.
             seen.add(*b);
             if (type == BubbleKind::kColorShifter) ++colorCount;
-            if (b->hasGem()) ++gems;
             if (type >= 0 && type < BubbleKind::kCount) kinds[static_cast<size_t>(type)] = true;
             if (type == BubbleKind::kIdleProp) ++typeTens;
         }
