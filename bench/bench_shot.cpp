@@ -91,8 +91,8 @@ struct Resolution {
 };
 
 // The landing of a color shot in `target`, its steps in the game's order, without the flight
-// and without the time its effects then take to play out (the finishing of the empty cells'
-// looks in the next frame is timed after it).
+// and without the time its effects then take to play out (the finishing of the empty cells in
+// the next frame is timed after it).
 // Kept out of line so a profiler can collect exactly the timed work.
 [[gnu::noinline]] Resolution resolveShot(LayerBoardPlay& layer, game::ShotCycle& cycle, GridIndex target, game::Bubble* shot) {
     layer.placeBubble(target, shot, true);
@@ -110,9 +110,9 @@ struct Resolution {
     return r;
 }
 
-// The looks and board places of the empty cells the shot left, which the layer gives them in
-// the next frame's update: the shot's own work, done a frame later.
-[[gnu::noinline]] void finishShotLooks(LayerBoardPlay& layer) {
+// The board places of the empty cells the shot left, which the layer gives them in the next
+// frame's update: the shot's own work, done a frame later.
+[[gnu::noinline]] void finishShotCells(LayerBoardPlay& layer) {
     layer.finishEmptyCellsMadeBefore(engine::Director::getInstance()->getTotalFrames() + 1);
 }
 
@@ -139,7 +139,7 @@ void shotResolutions(benchmark::State& state, int rows) {
 
         const Resolution r = resolveShot(*board.layer, *board.cycle, board.target(), shot);
         const Clock::time_point deferredStart = Clock::now();
-        finishShotLooks(*board.layer);
+        finishShotCells(*board.layer);
         deferred += Clock::now() - deferredStart;
         total.removed += r.removed;
         total.dropped += r.dropped;

@@ -134,12 +134,13 @@ public:
     Bubble* placeEmptyBubble(GridIndex cell, bool removeOld);
     // The empty cell a bubble leaves when it falls or pops during a shot, the bubble staying in
     // the scene for its exit. A shot leaves a hundred at once, and nothing reads an empty
-    // cell's look, which draws nothing, in the frame it appears: the cell's look and its node
-    // place in the board follow in the next frame's update (finishEmptyCells).
+    // cell's node in the frame it appears: its node place in the board follows in the next
+    // frame's update (finishEmptyCells), and its look, a bare node that draws nothing, only
+    // once something needs it (EmptyCellBubble::createAwaitingLook).
     Bubble* placeEmptyBubbleAfterExit(GridIndex cell);
-    // Gives the cells placeEmptyBubbleAfterExit made in earlier frames their look and their
-    // place under boardNode, as placeEmptyBubble gives them at once; a cell no longer in its
-    // place on the board goes as it came. The layer's update calls it first thing.
+    // Gives the cells placeEmptyBubbleAfterExit made in earlier frames their place under
+    // boardNode, where placeEmptyBubble puts them at once; a cell no longer in its place on the
+    // board goes as it came. The layer's update calls it first thing.
     void finishEmptyCells();
     // The same for the cells made before `frame`: what the update of that frame would finish.
     void finishEmptyCellsMadeBefore(unsigned long frame);
@@ -345,13 +346,13 @@ private:
     unsigned bestColorPass_ = 0;
     // The cells the color search's rays cross, kept while the shooter and the board stay put.
     TouchRays touchRays_;
-    // The cells placeEmptyBubbleAfterExit made that wait for their look, in the order made,
+    // The cells placeEmptyBubbleAfterExit made that wait for their board place, in the order made,
     // with the frame count they were made at.
     struct AwaitingCell {
         engine::RefPtr<EmptyCellBubble> cell;
         unsigned long madeInFrame;
     };
-    std::vector<AwaitingCell> emptiesAwaitingLook_;
+    std::vector<AwaitingCell> emptiesAwaitingPlace_;
 };
 
 }  // namespace game

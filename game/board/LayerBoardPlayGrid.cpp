@@ -128,7 +128,7 @@ Bubble* LayerBoardPlay::placeEmptyBubbleAfterExit(GridIndex cell) {
     EmptyCellBubble* empty = EmptyCellBubble::createAwaitingLook();
     if (!empty) return nullptr;
     placeBubble(cell, empty, false);
-    emptiesAwaitingLook_.push_back({empty, engine::Director::getInstance()->getTotalFrames()});
+    emptiesAwaitingPlace_.push_back({empty, engine::Director::getInstance()->getTotalFrames()});
     return empty;
 }
 
@@ -139,17 +139,16 @@ void LayerBoardPlay::finishEmptyCells() {
 }
 
 void LayerBoardPlay::finishEmptyCellsMadeBefore(unsigned long frame) {
-    if (emptiesAwaitingLook_.empty()) return;
+    if (emptiesAwaitingPlace_.empty()) return;
     // In the order made, so that the cells reach boardNode in the order placeEmptyBubble would
     // have added them; finishing makes no new cell.
     size_t done = 0;
-    for (; done < emptiesAwaitingLook_.size() && emptiesAwaitingLook_[done].madeInFrame < frame; ++done) {
-        EmptyCellBubble* empty = emptiesAwaitingLook_[done].cell.get();
+    for (; done < emptiesAwaitingPlace_.size() && emptiesAwaitingPlace_[done].madeInFrame < frame; ++done) {
+        EmptyCellBubble* empty = emptiesAwaitingPlace_[done].cell.get();
         if (bubbleAt({empty->column, empty->row}) != empty) continue;
-        empty->finishLook();
         if (boardNode) boardNode->addChild(empty);
     }
-    emptiesAwaitingLook_.erase(emptiesAwaitingLook_.begin(), emptiesAwaitingLook_.begin() + static_cast<long>(done));
+    emptiesAwaitingPlace_.erase(emptiesAwaitingPlace_.begin(), emptiesAwaitingPlace_.begin() + static_cast<long>(done));
 }
 
 Bubble* LayerBoardPlay::firstBubbleOfType(int type) const {

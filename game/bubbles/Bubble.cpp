@@ -185,6 +185,7 @@ bool Bubble::setTopKind(int kind, bool on) {
 void Bubble::rotateArrow() {
     if (arrowAngle < 0) return;
     arrowAngle = ((arrowAngle + arrowStep * 60) % 360 + 360) % 360;
+    if (!viewRoot) lookNeeded();
     if (engine::Node* arrow = looks::childByEntry(viewRoot, 2888)) {
         arrow->stopAllActions();
         arrow->runAction(engine::EaseSineOut::create(engine::RotateTo::create(0.33, static_cast<float>(arrowAngle))));
@@ -192,6 +193,7 @@ void Bubble::rotateArrow() {
 }
 
 void Bubble::toggleOpenCover() {
+    if (!viewRoot) lookNeeded();
     auto* cover = dynamic_cast<engine::SkeletonNode*>(looks::childByEntry(viewRoot, 2886));
     if (coverState == 2) {
         coverState = 1;

@@ -225,6 +225,9 @@ protected:
     // none) on from..to with the loop flag.
     void buildLook(int entry, int from = -1, int to = -1, bool loop = false);
     void setViewRoot(engine::Node* node);
+    // Called by the base's steps that read the look when there is none yet: a kind that makes
+    // its look late (an empty cell) makes it here.
+    virtual void lookNeeded() {}
     // Whether the kind's own update has work every frame from the start. Other bubbles are
     // scheduled only once they are given a fly, snow-monster or octopus skeleton to keep over
     // them: a board of a hundred bubbles would otherwise cost the scheduler a hundred entries

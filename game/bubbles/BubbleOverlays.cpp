@@ -74,6 +74,7 @@ bool Bubble::mayShowOverlays() const {
 }
 
 void Bubble::refreshView() {
+    if (!viewRoot) lookNeeded();
     if (!keepZOrder) applyZOrder();
     // Without any overlay state or node every overlay step but the cover's changes nothing.
     if (!mayShowOverlays()) {

@@ -38,9 +38,11 @@ public:
     // zero fill of the whole object that making it through create()'s `T()` would otherwise
     // do before the field initialisers, which set every field anyway.
     EmptyCellBubble() {}
-    // A cell without its look yet, for the board to finish on a later frame (finishLook): a
-    // shot's falls and pops leave a hundred of these at once, and in the frame they appear
-    // nothing reads an empty cell's look, which draws nothing.
+    // A cell whose look is made only once something needs it (finishLook): a shot's falls and
+    // pops leave a hundred of these at once, and nearly all of them are shot into or taken
+    // off again without their look, a bare unnamed node drawing nothing, ever being read. The
+    // look is made before the cell is given a child, refreshed by the base's steps or updated,
+    // so from outside the cell reads as one made with its look at once.
     static EmptyCellBubble* createAwaitingLook() { return engine::createRefWith(&EmptyCellBubble::initAwaitingLook); }
     bool awaitingLook() const { return awaitingLook_; }
     // Gives a cell made by createAwaitingLook the look create() gives at once.
@@ -52,7 +54,31 @@ public:
     const char* typeName() const override { return "EmptyCellBubble"; }
     void refreshView() override {}
     void refreshMarkOverlay() override {}
+    void update(float dt) override {
+        finishLook();
+        Bubble::update(dt);
+    }
+    // Whatever is hung under the cell comes after its look, as under a cell made with it.
+    void addChild(engine::Node* child) override {
+        finishLook();
+        Bubble::addChild(child);
+    }
+    void addChild(engine::Node* child, int z) override {
+        finishLook();
+        Bubble::addChild(child, z);
+    }
+    void addChild(engine::Node* child, int z, int tag) override {
+        finishLook();
+        Bubble::addChild(child, z, tag);
+    }
+    void addChild(engine::Node* child, int z, const std::string& name) override {
+        finishLook();
+        Bubble::addChild(child, z, name);
+    }
     int windAngle = -1;  // the angle of the fan blowing over the cell, -1 for none
+
+protected:
+    void lookNeeded() override { finishLook(); }
 
 private:
     bool initAwaitingLook() {

@@ -64,11 +64,11 @@ TEST_F(ShotCycleTest, DroppedBubblesFallOffScreenAndScoreAsDrops) {
     EXPECT_LT(falling->getPositionY(), 0.0f);
 }
 
-// The cells the falls leave are read as empty cells at once and take their look and their
-// place under the board node in a later frame than the one they were made in, like cells
-// placed whole; a cell taken by a new bubble before then is not put back, and one moved to
-// another cell is still finished.
-TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
+// The cells the falls leave are read as empty cells at once and take their place under the
+// board node in a later frame than the one they were made in, like cells placed whole, and
+// their look once needed; a cell taken by a new bubble before then is not put back, and one
+// moved to another cell is still finished.
+TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirBoardPlaceNextFrame) {
     ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
     cycle_->hold.checkDrops();
     const GridIndex fallen[] = {{2, 2}, {3, 2}, {3, 3}};
@@ -103,21 +103,26 @@ TEST_F(ShotCycleTest, CellsLeftByFallsAreEmptyAtOnceAndTakeTheirLookNextFrame) {
     step(1.0 / 60);
     EXPECT_EQ(taken->getParent(), nullptr);
     EXPECT_EQ(taken->viewRoot, nullptr);
-    for (const game::Bubble* b : {at(3, 2), moved.get()}) {
+    for (game::Bubble* b : {at(3, 2), moved.get()}) {
         SCOPED_TRACE(b->column);
         EXPECT_EQ(b->getParent(), layer_->boardNode);
+        EXPECT_EQ(b->getLocalZOrder(), whole->getLocalZOrder());
+        EXPECT_TRUE(b->isRunning());
+        // The look waits until something needs it, and is then the one made at once.
+        EXPECT_EQ(b->viewRoot, nullptr);
+        static_cast<game::EmptyCellBubble*>(b)->finishLook();
         ASSERT_NE(b->viewRoot, nullptr);
         EXPECT_EQ(b->viewRoot->getParent(), b);
         EXPECT_EQ(b->getChildrenCount(), whole->getChildrenCount());
         EXPECT_EQ(b->viewRoot->getUserObject(), whole->viewRoot->getUserObject());
-        EXPECT_EQ(b->getLocalZOrder(), whole->getLocalZOrder());
-        EXPECT_TRUE(b->isRunning());
+        EXPECT_TRUE(b->viewRoot->isRunning());
     }
 }
 
 // A drop check run by a frame's actions, as the shot cycle runs it, leaves its cells waiting
-// through that frame's update: they take their look in the next frame.
-TEST_F(ShotCycleTest, CellsLeftByFallsInAFrameTakeTheirLookInTheNextOne) {
+// through that frame's update: they take their board place in the next frame, and their look
+// still only when needed.
+TEST_F(ShotCycleTest, CellsLeftByFallsInAFrameTakeTheirBoardPlaceInTheNextOne) {
     ASSERT_NE(openBoard({"RR......", "R......", "..YB....", "...B..."}), nullptr);
     cycle_->after(0, [this] { cycle_->hold.checkDrops(); });
     step(1.0 / 60);
@@ -125,8 +130,10 @@ TEST_F(ShotCycleTest, CellsLeftByFallsInAFrameTakeTheirLookInTheNextOne) {
     EXPECT_EQ(at(3, 3)->viewRoot, nullptr);
     EXPECT_EQ(at(3, 3)->getParent(), nullptr);
     step(1.0 / 60);
-    EXPECT_NE(at(3, 3)->viewRoot, nullptr);
     EXPECT_EQ(at(3, 3)->getParent(), layer_->boardNode);
+    EXPECT_EQ(at(3, 3)->viewRoot, nullptr);
+    step(1.0);
+    EXPECT_EQ(at(3, 3)->viewRoot, nullptr) << "nothing in play needed the look";
 }
 
 // A fall takes the mirror parts beside it off the board with it; elsewhere they stay. The

@@ -494,6 +494,72 @@ TEST_F(BubbleOverlaysTest, PartsOnBoardLayersFollowTheirBubble) {
     game::Bubble::nodeBottomRoot = nullptr;
 }
 
+// An empty cell left by a fall makes its look only once something needs it; whatever needs it
+// then finds the cell as one made with its look at once: the look first among its children,
+// with the layout's shared root info, and everything hung or drawn on it after the look.
+TEST_F(BubbleOverlaysTest, AnEmptyCellsLateLookIsTheOneMadeAtOnce) {
+    engine::RefPtr<engine::Node> top(engine::Node::create());
+    scene()->addChild(top.get());
+    game::Bubble::nodeTopRoot = top.get();
+    // Unnamed, so no one can ask a cell for its look by name.
+    EXPECT_EQ(placed(game::EmptyCellBubble::create())->viewRoot->getName(), "");
+    struct Case {
+        const char* what;
+        std::function<void(game::Bubble&)> need;
+    };
+    const Case cases[] = {
+        {"child", [](game::Bubble& b) { b.addChild(engine::Node::create()); }},
+        {"child in z", [](game::Bubble& b) { b.addChild(engine::Node::create(), -3); }},
+        {"child with a tag", [](game::Bubble& b) { b.addChild(engine::Node::create(), 0, 7); }},
+        {"child with a name", [](game::Bubble& b) { b.addChild(engine::Node::create(), 0, "hung"); }},
+        {"base overlays", [](game::Bubble& b) {
+             b.setTop(BubbleTopKind::Ice, true);
+             b.Bubble::refreshView();
+         }},
+        {"a creature followed", [](game::Bubble& b) {
+             b.setTop(BubbleTopKind::Fly, true);
+             b.Bubble::refreshView();
+             b.setPosition(150, 250);
+         }},
+    };
+    auto shape = [](game::Bubble& b) {
+        std::vector<std::string> out;
+        for (engine::Node* child : b.getChildren())
+            out.push_back(std::string(child == b.viewRoot ? "look " : "") + child->getName() + " z" +
+                          std::to_string(child->getLocalZOrder()) + " t" + std::to_string(child->getTag()));
+        if (b.viewRoot)
+            for (engine::Node* child : b.viewRoot->getChildren()) out.push_back("  " + child->getName());
+        if (b.flySkeleton) {
+            const engine::Vec2 at = b.flySkeleton->getPosition();
+            out.push_back("fly " + std::to_string(at.x) + "," + std::to_string(at.y));
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::EmptyCellBubble* late = game::EmptyCellBubble::createAwaitingLook();
+        game::EmptyCellBubble* whole = game::EmptyCellBubble::create();
+        for (game::EmptyCellBubble* b : {late, whole}) {
+            scene()->addChild(b);
+            b->setPosition(100, 200);
+        }
+        ASSERT_EQ(late->viewRoot, nullptr);
+        EXPECT_EQ(late->getChildrenCount(), 0u);
+        c.need(*late);
+        c.need(*whole);
+        step(1.0 / 60);
+        ASSERT_NE(late->viewRoot, nullptr);
+        EXPECT_FALSE(late->awaitingLook());
+        EXPECT_EQ(late->viewRoot->getUserObject(), whole->viewRoot->getUserObject());
+        EXPECT_EQ(late->viewRoot->getPosition(), whole->viewRoot->getPosition());
+        EXPECT_TRUE(late->viewRoot->isRunning());
+        EXPECT_EQ(shape(*late), shape(*whole));
+        late->removeFromParent();
+        whole->removeFromParent();
+    }
+    game::Bubble::nodeTopRoot = nullptr;
+}
+
 TEST_F(BubbleOverlaysTest, FireBallUnderShellShowsOnlyTheShell) {
     auto* ball = placed(game::FireBallBubble::create());
     ball->setTop(BubbleTopKind::Shell, true);
