@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
 #include "game/board/BoardMath.h"
+#include "game/board/FallingBubbles.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/board/NodeBoosterCharge.h"
 #include "game/board/NodeBubbleBottomRing.h"
@@ -306,8 +307,9 @@ void HoldSurvey::checkDrops() {
     // as one per bubble without laying the counter's text out a hundred times.
     int targetDrops = 0;
     const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
+    PassFalls falls{falling.size(), nullptr};
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts, keyword);
+        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts, keyword, &falls);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);
@@ -315,11 +317,11 @@ void HoldSurvey::checkDrops() {
 
 void HoldSurvey::dropBubble(Bubble* b) {
     int targetDrops = 0;
-    dropBubble(b, targetDrops, true, LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword);
+    dropBubble(b, targetDrops, true, LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword, nullptr);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
 }
 
-void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword) {
+void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword, PassFalls* falls) {
     if (!b) return;
     engine::RefPtr<Bubble> keep(b);
     const GridIndex cell{b->column, b->row};
@@ -349,13 +351,24 @@ void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool 
     const engine::Vec2 from = b->getPosition();
     b->stopAllActions();
     if (b->type == BubbleKind::kWall) {
-        b->runAction(engine::JumpToAndRemove::create(0.8, {from.x, -100.0f}, from.y / 5 + 200, 1));
+        jumpOff(b, 0.8, {from.x, -100.0f}, from.y / 5 + 200, falls);
         return;
     }
     const float x = from.x + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 300) - 150);
     const double duration = nonNegativeModulo(LayerBoardPlay::nextRandom(), 6) * 0.05 + 0.8;
     const float height = from.y / 5 + static_cast<float>(nonNegativeModulo(LayerBoardPlay::nextRandom(), 100) + 150);
-    b->runAction(engine::JumpToAndRemove::create(duration, {x, -100.0f}, height, 1));
+    jumpOff(b, duration, {x, -100.0f}, height, falls);
+}
+
+void HoldSurvey::jumpOff(Bubble* b, double duration, const engine::Vec2& end, float height, PassFalls* falls) {
+    if (falls) {
+        if (!falls->action) {
+            falls->action = FallingBubbles::create(falls->room);
+            if (falls->action) cycle_.runAction(falls->action.get());
+        }
+        if (falls->action && falls->action->add(b, duration, end, height)) return;
+    }
+    b->runAction(engine::JumpToAndRemove::create(duration, end, height, 1));
 }
 
 void HoldSurvey::surveyBoard() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "game/board/CellTable.h"
 #include "game/board/GridIndex.h"
@@ -18,6 +19,7 @@
 namespace game {
 
 class Bubble;
+class FallingBubbles;
 class LayerBoardPlay;
 class ShotCycle;
 
@@ -57,10 +59,18 @@ private:
     // Answers the number of loose bubbles among the first `countedCells` cells of the table.
     int writeHoldStates(size_t countedCells = 0);
     int neighbours(GridIndex cell, Neighbours& out) const;
+    // The jumps off the screen of one drop pass: one action on the cycle, made with the pass's
+    // first jump with room for all of them.
+    struct PassFalls {
+        size_t room = 0;
+        engine::RefPtr<FallingBubbles> action;
+    };
     // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of
     // taking it; the neighbouring mirror parts are looked for only with `mirrorParts`.
     // `keyword` tells whether the level is of the keyword format, asked once per drop pass.
-    void dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword);
+    // With `falls` the jump joins the pass's falls; without, it is the bubble's own action.
+    void dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool keyword, PassFalls* falls);
+    void jumpOff(Bubble* b, double duration, const engine::Vec2& end, float height, PassFalls* falls);
     // Whether a live row holds a bubble with a net or a loop bubble, the kinds checkNets acts on.
     bool holdsNetsOrLoops() const;
     // Both on the cell table markHeldBubbles has read.

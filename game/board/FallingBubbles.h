@@ -1,0 +1,55 @@
+#pragma once
+// The falls of one drop check: each loose bubble jumps off the bottom of the screen and leaves
+// its parent in the frame it lands. One action steps them all, each through a jump of its own
+// stepped exactly as that jump would be as the bubble's own action: a big drop starts a hundred
+// falls at once, and as actions of their own each cost the action manager a target record and
+// an entry to start and to stop. A landed bubble is let go at the end of its frame, as the
+// manager lets go of what it held.
+#include <cstddef>
+#include <memory>
+
+#include "engine/actions/ActionMove.h"
+#include "engine/core/Ref.h"
+
+namespace game {
+
+class Bubble;
+
+class FallingBubbles final : public engine::Action {
+public:
+    // Room for `capacity` falls, taken at once: a drop check knows how many bubbles it drops.
+    static FallingBubbles* create(size_t capacity) { return engine::createRef<FallingBubbles>(capacity); }
+    bool init(size_t capacity);
+    ~FallingBubbles() override;
+    // Starts the fall of `bubble` now, as JumpToAndRemove(duration, end, height, 1) run on it
+    // would start; its first step comes with this action's next one. False, starting nothing,
+    // once the room is full.
+    bool add(Bubble* bubble, double duration, const engine::Vec2& end, float height);
+    size_t falling() const { return falling_; }
+
+    // A copy holds no falls: they belong to their bubbles, which fall once.
+    FallingBubbles* clone() const override { return create(capacity_); }
+    void stop() override;
+    bool isDone() const override { return falling_ == 0; }
+    void step(double dt) override;
+
+private:
+    struct Fall {
+        engine::RefPtr<Bubble> bubble;  // null once landed
+        engine::JumpToAndRemove jump;
+    };
+    Fall& at(size_t i) { return falls_.get()[i]; }
+    void letGo(Fall& fall);
+    // Room taken at once, so that no fall moves once its jump has started; a fall is made in
+    // its place only when added.
+    struct FreeRoom {
+        void operator()(Fall* room) const { ::operator delete(room); }
+    };
+    std::unique_ptr<Fall, FreeRoom> falls_;
+    size_t capacity_ = 0;
+    size_t added_ = 0;
+    size_t falling_ = 0;
+    size_t firstFalling_ = 0;  // falls before it have all landed
+};
+
+}  // namespace game
