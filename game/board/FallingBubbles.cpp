@@ -1,25 +1,19 @@
 #include "game/board/FallingBubbles.h"
 
-#include <new>
-
 #include "game/bubbles/Bubble.h"
 
 namespace game {
 
-bool FallingBubbles::init(size_t capacity) {
-    falls_.reset(static_cast<Fall*>(::operator new(capacity * sizeof(Fall), std::nothrow)));
-    capacity_ = falls_ ? capacity : 0;
+bool FallingBubbles::init(size_t expected) {
+    falls_.reserve(expected);
     return true;
 }
 
-FallingBubbles::~FallingBubbles() {
-    for (size_t i = 0; i < added_; ++i) at(i).~Fall();
-}
-
 bool FallingBubbles::add(Bubble* bubble, double duration, const engine::Vec2& end, float height) {
-    if (!bubble || added_ == capacity_) return false;
-    Fall& fall = *new (falls_.get() + added_) Fall;
-    ++added_;
+    if (!bubble) return false;
+    std::unique_ptr<Fall> made(new (std::nothrow) Fall);
+    if (!made) return false;
+    Fall& fall = *falls_.emplace_back(std::move(made));
     fall.bubble = bubble;
     fall.jump.init(duration, end, height, 1);
     fall.jump.startWithTarget(bubble);
@@ -37,15 +31,15 @@ void FallingBubbles::letGo(Fall& fall) {
 }
 
 void FallingBubbles::stop() {
-    for (size_t i = firstFalling_; i < added_; ++i)
-        if (at(i).bubble) letGo(at(i));
-    firstFalling_ = added_;
+    for (size_t i = firstFalling_; i < falls_.size(); ++i)
+        if (falls_[i]->bubble) letGo(*falls_[i]);
+    firstFalling_ = falls_.size();
     Action::stop();
 }
 
 void FallingBubbles::step(double dt) {
-    for (size_t i = firstFalling_; i < added_; ++i) {
-        Fall& fall = at(i);
+    for (size_t i = firstFalling_; i < falls_.size(); ++i) {
+        Fall& fall = *falls_[i];
         if (!fall.bubble) continue;
         // A bubble taken out of the scene meanwhile took its own actions along.
         if (fall.bubble->isRunning()) {
@@ -54,7 +48,7 @@ void FallingBubbles::step(double dt) {
         }
         letGo(fall);
     }
-    while (firstFalling_ < added_ && !at(firstFalling_).bubble) ++firstFalling_;
+    while (firstFalling_ < falls_.size() && !falls_[firstFalling_]->bubble) ++firstFalling_;
 }
 
 }  // namespace game

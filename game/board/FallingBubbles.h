@@ -7,8 +7,11 @@
 // manager lets go of what it held.
 #include <cstddef>
 #include <memory>
+#include <new>
+#include <vector>
 
 #include "engine/actions/ActionMove.h"
+#include "engine/core/BlockMemory.h"
 #include "engine/core/Ref.h"
 
 namespace game {
@@ -17,37 +20,30 @@ class Bubble;
 
 class FallingBubbles final : public engine::Action {
 public:
-    // Room for `capacity` falls, taken at once: a drop check knows how many bubbles it drops.
-    static FallingBubbles* create(size_t capacity) { return engine::createRef<FallingBubbles>(capacity); }
-    bool init(size_t capacity);
-    ~FallingBubbles() override;
+    // With room for `expected` falls: a drop check knows how many bubbles it may drop.
+    static FallingBubbles* create(size_t expected) { return engine::createRef<FallingBubbles>(expected); }
+    bool init(size_t expected);
     // Starts the fall of `bubble` now, as JumpToAndRemove(duration, end, height, 1) run on it
-    // would start; its first step comes with this action's next one. False, starting nothing,
-    // once the room is full.
+    // would start; its first step comes with this action's next one.
     bool add(Bubble* bubble, double duration, const engine::Vec2& end, float height);
     size_t falling() const { return falling_; }
 
     // A copy holds no falls: they belong to their bubbles, which fall once.
-    FallingBubbles* clone() const override { return create(capacity_); }
+    FallingBubbles* clone() const override { return create(0); }
     void stop() override;
     bool isDone() const override { return falling_ == 0; }
     void step(double dt) override;
 
 private:
+    // Each in a kept block of its own (the whole drop's room at once is a large allocation, of
+    // the C allocator's slow kind), so that no fall moves once its jump has started.
     struct Fall {
+        ENGINE_OBJECTS_IN_KEPT_BLOCKS
         engine::RefPtr<Bubble> bubble;  // null once landed
         engine::JumpToAndRemove jump;
     };
-    Fall& at(size_t i) { return falls_.get()[i]; }
     void letGo(Fall& fall);
-    // Room taken at once, so that no fall moves once its jump has started; a fall is made in
-    // its place only when added.
-    struct FreeRoom {
-        void operator()(Fall* room) const { ::operator delete(room); }
-    };
-    std::unique_ptr<Fall, FreeRoom> falls_;
-    size_t capacity_ = 0;
-    size_t added_ = 0;
+    std::vector<std::unique_ptr<Fall>> falls_;
     size_t falling_ = 0;
     size_t firstFalling_ = 0;  // falls before it have all landed
 };

@@ -363,7 +363,7 @@ void HoldSurvey::dropBubble(Bubble* b, int& targetDrops, bool mirrorParts, bool 
 void HoldSurvey::jumpOff(Bubble* b, double duration, const engine::Vec2& end, float height, PassFalls* falls) {
     if (falls) {
         if (!falls->action) {
-            falls->action = FallingBubbles::create(falls->room);
+            falls->action = FallingBubbles::create(falls->expected);
             if (falls->action) cycle_.runAction(falls->action.get());
         }
         if (falls->action && falls->action->add(b, duration, end, height)) return;

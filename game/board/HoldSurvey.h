@@ -60,9 +60,9 @@ private:
     int writeHoldStates(size_t countedCells = 0);
     int neighbours(GridIndex cell, Neighbours& out) const;
     // The jumps off the screen of one drop pass: one action on the cycle, made with the pass's
-    // first jump with room for all of them.
+    // first jump with room for as many as the pass may drop.
     struct PassFalls {
-        size_t room = 0;
+        size_t expected = 0;
         engine::RefPtr<FallingBubbles> action;
     };
     // dropBubble, adding to `targetDrops` the fall's step of the target counter instead of

@@ -71,7 +71,6 @@ TEST_F(FallingBubblesTest, PlaysFrameByFrameAsEachBubblesOwnJump) {
             own.back()->runAction(engine::JumpToAndRemove::create(j.duration, j.end, j.height, 1));
             ASSERT_TRUE(falls->add(grouped.back().get(), j.duration, j.end, j.height));
         }
-        EXPECT_FALSE(falls->add(grouped.back().get(), 1, {}, 1)) << "no room beyond the count asked for";
         for (int frame = 1; frame <= 150; ++frame) {
             director()->setAnimationInterval(c.frames[static_cast<size_t>(frame - 1) % c.frames.size()]);
             stepFrames(1);
