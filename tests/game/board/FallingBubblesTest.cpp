@@ -42,8 +42,11 @@ TEST_F(FallingBubblesTest, PlaysFrameByFrameAsEachBubblesOwnJump) {
         int moveByHandAt = -1;       // a frame after which the first bubble is moved by hand
         int takeOffAt = -1;          // a frame after which the second bubble leaves the scene
     };
-    const std::vector<Jump> drop = {{0.8, {10, -100}, 230}, {1.05, {-40, -100}, 180}, {0.85, {300, -100}, 151},
-                                    {0.8, {-5, -100}, 399}, {0.95, {77.5f, -100}, 200}};
+    const std::vector<Jump> drop = {{0.8, {10, -100}, 230},
+                                    {1.05, {-40, -100}, 180},
+                                    {0.85, {300, -100}, 151},
+                                    {0.8, {-5, -100}, 399},
+                                    {0.95, {77.5f, -100}, 200}};
     const Case cases[] = {
         {"a drop at 60 fps", drop, {1.0 / 60}},
         {"uneven frames", drop, {0.013, 0.041, 0.0071, 0.2, 0.09}},
@@ -81,7 +84,8 @@ TEST_F(FallingBubblesTest, PlaysFrameByFrameAsEachBubblesOwnJump) {
             }
             ASSERT_EQ(actual, expected) << "frame " << frame;
             if (frame == c.moveByHandAt)
-                for (auto* set : {&own, &grouped}) (*set)[0]->setPosition((*set)[0]->getPosition() + engine::Vec2(30, 45));
+                for (auto* set : {&own, &grouped})
+                    (*set)[0]->setPosition((*set)[0]->getPosition() + engine::Vec2(30, 45));
             if (frame == c.takeOffAt)
                 for (auto* set : {&own, &grouped}) (*set)[1]->removeFromParent();
         }
