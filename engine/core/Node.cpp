@@ -13,6 +13,7 @@
 #include "engine/core/Rotation3D.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Sprite.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace engine {
@@ -77,6 +78,7 @@ void Node::insertChild(Node* child, int z) {
     // visit skips the sort.
     if (!children_.empty() && children_.back()->localZOrder_ > z) reorderDirty_ = true;
     children_.push_back(child);
+    setShape(kHasChildren, true);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -128,6 +130,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (child->drawingInSubtree_ != 0) addDrawingNodes(-static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     children_.erase(children_.begin() + static_cast<long>(index));
+    setShape(kHasChildren, !children_.empty());
     child->release();
 }
 
@@ -146,6 +149,7 @@ void Node::removeAllChildren(bool cleanup) {
     // Keep each child alive while it exits; a child's onExit may remove siblings.
     std::vector<Node*> children;
     children.swap(children_);
+    setShape(kHasChildren, false);
     for (Node* child : children) {
         if (running_) {
             child->onExitTransitionDidStart();
@@ -236,6 +240,7 @@ void Node::setNormalizedPosition(const Vec2& p) {
 
 void Node::setAnchorPoint(const Vec2& a) {
     anchor_ = a;
+    anchorInPoints_ = Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     markTransformDirty(false);
 }
 
@@ -246,6 +251,7 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 void Node::setContentSize(const Size& s) {
     contentSize_ = s;
+    anchorInPoints_ = Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     // The size only moves the node through its anchor.
     markTransformDirty(false);
 }
@@ -516,8 +522,8 @@ void Node::resume() {
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                  const Color3B& parentColor) {
     if (!visible_) return;
-    const AffineTransform world =
-        (AffineLanes::of(parentTransform) * AffineLanes::of(getNodeToParentTransform())).transform();
+    const AffineLanes worldLanes = AffineLanes::of(parentTransform) * AffineLanes::of(getNodeToParentTransform());
+    const AffineTransform world = worldLanes.transform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
     // Only a node with a global z looks back at the commands its subtree added.
@@ -536,14 +542,23 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
         if (ownDrawing_ != OwnDrawing::DrawsNothing) draw(renderer, world, opacity, color);
         for (; i < children_.size(); ++i) {
             // Siblings lie far apart in memory: fetch one a few places on while this one draws.
-            // Its first two lines: the flags, the transform and the order, then the anchor and
-            // the size its offset is made from.
+            // The first line of one further on, then the line a visit of one nearer reads next:
+            // a plain leaf sprite's quad, any other node's children, order, anchor and size.
             if (i + kVisitPrefetchAhead < children_.size()) {
+                if (i + 2 * kVisitPrefetchAhead < children_.size())
+                    __builtin_prefetch(children_[i + 2 * kVisitPrefetchAhead]);
                 const char* ahead = reinterpret_cast<const char*>(children_[i + kVisitPrefetchAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + kCacheLine);
+                __builtin_prefetch(ahead + (reinterpret_cast<const Node*>(ahead)->shape_ == kPlainLeafSprite
+                                                ? Sprite::kQuadOffset
+                                                : kCacheLine));
             }
-            if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
+            Node* child = children_[i];
+            if (!child->drawsWhenVisited()) continue;
+            // Nearly every drawing child of a busy scene: drawn without its virtual visit.
+            if (child->shape_ == kPlainLeafSprite)
+                static_cast<Sprite*>(child)->visitPlainLeaf(renderer, worldLanes, opacity, color);
+            else
+                child->visit(renderer, world, opacity, color);
         }
     }
     if (globalZOrder_ != 0) {

@@ -103,19 +103,36 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
 
 void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                    const Color3B& parentColor) {
-    if (ownKind_ == OwnKind::NotAsked)
-        ownKind_ = typeid(*this) == typeid(Sprite) ? OwnKind::PlainSprite : OwnKind::Derived;
-    if (ownKind_ != OwnKind::PlainSprite || !children_.empty() || globalZOrder_ != 0) {
+    // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt here (a
+    // constructor sees only its own class) for the parent's loop to read.
+    if (!(shape_ & kKindKnown)) shape_ |= typeid(*this) == typeid(Sprite) ? kPlainLeafSprite : kKindKnown;
+    if (shape_ != kPlainLeafSprite) {
         Node::visit(renderer, parentTransform, parentOpacity, parentColor);
         return;
     }
     if (!visible_) return;
+    visitPlainLeaf(renderer, AffineLanes::of(parentTransform), parentOpacity, parentColor);
+}
+
+void Sprite::visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld, uint8_t parentOpacity,
+                            const Color3B& parentColor) {
     // The node's visit and this sprite's draw, in line: the same products in the same order.
-    const AffineTransform& local = getNodeToParentTransform();
+    const AffineLanes world = parentWorld * AffineLanes::of(getNodeToParentTransform());
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
-    drawWithEffects(renderer, AffineLanes::of(parentTransform) * AffineLanes::of(local), opacity, color,
-                    hasEffects_ ? effects_ : kNoEffects);
+    if (!quad_.texture) {
+        drawPlaceholder(renderer, world.transform(), opacity, color);
+        return;
+    }
+    float sx = 1, sy = 1;
+    if (stretched_) sx = quad_.scaleX(getContentSize()), sy = quad_.scaleY(getContentSize());
+    quad_.drawScaled(renderer, world, sx, sy, Color4B(color, opacity), flipX_, flipY_, blend_,
+                     hasEffects_ ? effects_ : kNoEffects);
+}
+
+void Sprite::setContentSize(const Size& s) {
+    Node::setContentSize(s);
+    stretched_ = quad_.stretchedTo(s);
 }
 
 
@@ -133,6 +150,7 @@ void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, u
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
     quad_ = FrameQuad::of(frame);
+    stretched_ = quad_.stretchedTo(getContentSize());
 }
 
 }  // namespace engine

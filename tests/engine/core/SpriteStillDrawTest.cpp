@@ -158,6 +158,30 @@ TEST_F(SpriteStillDrawTest, EveryChangeReachesTheNextFrameAsAFreshTreeDrawsIt) {
         {"a plain sprite is flipped", [](Tree& t) { t.c->setFlippedY(true); }},
         {"a plain sprite is stretched", [](Tree& t) { t.c->setContentSize(Size(9, 9)); }},
         {"a plain sprite greys", [](Tree& t) { t.c->setEffects({engine::FragmentEffect::GreyScale}); }},
+        {"a plain sprite hides", [](Tree& t) { t.c->setVisible(false); }},
+        {"a plain sprite's anchor moves", [](Tree& t) { t.c->setAnchorPoint(Vec2(0.1f, 0.8f)); }},
+        {"a plain sprite ignores its anchor", [](Tree& t) { t.c->setIgnoreAnchorPointForPosition(true); }},
+        {"a plain sprite is stretched and its anchor moves",
+         [](Tree& t) { t.c->setContentSize(Size(9, 3)), t.c->setAnchorPoint(Vec2(0.25f, 1)); }},
+        {"a plain sprite shows a frame of another size", [](Tree& t) { t.c->setSpriteFrame(t.frames.wide); }},
+        {"a plain sprite is stretched, then shows a frame of that size",
+         [](Tree& t) { t.c->setContentSize(Size(24, 16)), t.c->setSpriteFrame(t.frames.wideElsewhere); }},
+        {"a plain sprite's picture goes missing", [](Tree& t) { t.c->setSpriteFrame("no/such/picture.png"); }},
+        {"a plain sprite takes a global z", [](Tree& t) { t.c->setGlobalZOrder(-2); }},
+        {"a plain sprite takes a child", [](Tree& t) { t.c->addChild(t.sprite(t.frames.wide, Vec2(1, 1))); }},
+        {"a plain sprite goes behind its parent", [](Tree& t) { t.c->setLocalZOrder(-1); }},
+        {"a sprite's only child is removed", [](Tree& t) { t.b->removeAllChildren(); }},
+        {"a plain sprite takes a child during the visit",
+         [](Tree& t) { t.hook->once = [&t] { t.c->addChild(t.sprite(t.frames.wide, Vec2(-2, 5))); }; }},
+        {"a plain sprite is moved to the board during the visit",
+         [](Tree& t) {
+             t.hook->once = [&t] {
+                 t.c->retain();
+                 t.c->removeFromParentAndCleanup(false);
+                 t.board->addChild(t.c);
+                 t.c->release();
+             };
+         }},
         {"a sprite blends and greys",
          [](Tree& t) {
              t.a->setBlendMode(engine::BlendMode::Additive);
