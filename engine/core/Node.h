@@ -254,15 +254,19 @@ protected:
     void addDrawingNodes(int delta);
 
     // What a parent's visit may learn of a child from its first line alone, as bits of
-    // `shape_`: whether it has children or a global z, and whether it is a plain sprite (known
-    // from its first visit on).
+    // `shape_`: whether it has children or a global z, whether it is a plain sprite (known
+    // from its first visit on), and whether it draws behind its parent (a negative local z).
     static constexpr uint8_t kHasChildren = 1;
     static constexpr uint8_t kHasGlobalZ = 2;
     static constexpr uint8_t kKindKnown = 4;
     static constexpr uint8_t kPlainSprite = 8;
+    static constexpr uint8_t kBehindParent = 16;
     // A plain sprite without children or global z: a parent draws it without the general visit.
     static constexpr uint8_t kPlainLeafSprite = kKindKnown | kPlainSprite;
+    bool drawsAsPlainLeaf() const { return (shape_ & ~kBehindParent) == kPlainLeafSprite; }
     void setShape(uint8_t bit, bool on) { shape_ = static_cast<uint8_t>(on ? shape_ | bit : shape_ & ~bit); }
+    // Fetches what the visits of the children a few places after the i-th will read.
+    void fetchAheadOfChild(size_t i) const;
 
     // Fields a moving node reads or writes every frame (its step and its visit) fill the
     // object's first cache line with the vtable and reference count: a moved leaf sprite's

@@ -78,9 +78,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
-namespace {
-const std::vector<FragmentEffect> kNoEffects;
-}
+const std::vector<FragmentEffect> Sprite::kNoEffects;
 
 inline void Sprite::drawWithEffects(Renderer& renderer, const AffineLanes& world, uint8_t opacity,
                                     const Color3B& color, const std::vector<FragmentEffect>& effects) {
@@ -106,28 +104,12 @@ void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, u
     // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt here (a
     // constructor sees only its own class) for the parent's loop to read.
     if (!(shape_ & kKindKnown)) shape_ |= typeid(*this) == typeid(Sprite) ? kPlainLeafSprite : kKindKnown;
-    if (shape_ != kPlainLeafSprite) {
+    if (!drawsAsPlainLeaf()) {
         Node::visit(renderer, parentTransform, parentOpacity, parentColor);
         return;
     }
     if (!visible_) return;
-    visitPlainLeaf(renderer, AffineLanes::of(parentTransform), parentOpacity, parentColor);
-}
-
-void Sprite::visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld, uint8_t parentOpacity,
-                            const Color3B& parentColor) {
-    // The node's visit and this sprite's draw, in line: the same products in the same order.
-    const AffineLanes world = parentWorld * AffineLanes::of(getNodeToParentTransform());
-    const uint8_t opacity = shownOpacity(parentOpacity);
-    const Color3B color = shownColor(parentColor);
-    if (!quad_.texture) {
-        drawPlaceholder(renderer, world.transform(), opacity, color);
-        return;
-    }
-    float sx = 1, sy = 1;
-    if (stretched_) sx = quad_.scaleX(getContentSize()), sy = quad_.scaleY(getContentSize());
-    quad_.drawScaled(renderer, world, sx, sy, Color4B(color, opacity), flipX_, flipY_, blend_,
-                     hasEffects_ ? effects_ : kNoEffects);
+    visitPlainLeaf(renderer, AffineLanes::of(parentTransform), Color4B(parentColor, parentOpacity));
 }
 
 void Sprite::setContentSize(const Size& s) {

@@ -55,10 +55,11 @@ public:
     // a scene of thousands of them pays neither a second call nor the general visit's checks.
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                const Color3B& parentColor) override;
-    // The same visit of a plain sprite without children or global z (a node whose shape is
-    // kPlainLeafSprite), called by its parent directly with the parent's world in lanes.
-    void visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld, uint8_t parentOpacity,
-                        const Color3B& parentColor);
+    // The same visit of a visible plain sprite without children or global z (a node that
+    // drawsAsPlainLeaf()), in line in its parent's loop, with the parent's world in lanes and
+    // its shown colour and opacity as one value.
+    [[gnu::always_inline]] inline void visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld,
+                                                      Color4B parentShown);
 
     // Where the quad's line starts in the object: right after the node, which is line-aligned
     // and so a whole number of lines; a parent fetches it ahead of the visit.
@@ -94,6 +95,24 @@ protected:
     RefPtr<SpriteFrame> frame_;
     std::vector<FragmentEffect> effects_;
     std::string source_;
+    static const std::vector<FragmentEffect> kNoEffects;
 };
+
+inline void Sprite::visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld, Color4B parentShown) {
+    // The node's visit and this sprite's draw: the same products in the same order.
+    const AffineLanes world = parentWorld * AffineLanes::of(getNodeToParentTransform());
+    // Nearly every sprite is opaque and white, and shows its parent's values unchanged.
+    const Color4B shown =
+        opacity_ == 255 && color_ == Color3B::white()
+            ? parentShown
+            : Color4B(shownColor(parentShown.rgb()), shownOpacity(parentShown.a));
+    if (!quad_.texture) {
+        drawPlaceholder(renderer, world.transform(), shown.a, shown.rgb());
+        return;
+    }
+    float sx = 1, sy = 1;
+    if (stretched_) sx = quad_.scaleX(getContentSize()), sy = quad_.scaleY(getContentSize());
+    quad_.drawScaled(renderer, world, sx, sy, shown, flipX_, flipY_, blend_, hasEffects_ ? effects_ : kNoEffects);
+}
 
 }  // namespace engine
