@@ -89,7 +89,7 @@ protected:
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
     bool hasEffects_ = false;
-    // Whether the content size differs from the frame's original size (FrameQuad::scaleTo):
+    // Whether the content size differs from the frame's original size (FrameQuad::stretchedTo):
     // kept by setFrame() and setContentSize().
     bool stretched_ = false;
     RefPtr<SpriteFrame> frame_;
