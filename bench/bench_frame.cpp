@@ -221,4 +221,47 @@ BENCHMARK(BM_ReferenceMovingSprites)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+
+// The least the draw of BM_DrawMovingSprites may cost while drawing the same bits: each
+// sprite's position read from a compact array, its offset about the centred anchor, the
+// composition under its group, the frame's quad transform and four corners in the engine's
+// lanes and order, then the engine's command and six vertices written into a kept draw list.
+// Nothing is kept between frames but the lists' room; read the draw's figure beside this one.
+void BM_ReferenceMovingSpritesEngineFormat(benchmark::State& state) {
+    const size_t sprites = static_cast<size_t>(state.range(0));
+    constexpr float kSide = 8;
+    std::vector<Vec2> positions(sprites);
+    for (size_t i = 0; i < sprites; ++i)
+        positions[i] = Vec2(static_cast<float>(i * 7 % 720), static_cast<float>(i * 13 % 1280));
+    RefPtr<Texture2D> texture(Texture2D::createWithPixels(8, 8, std::make_shared<std::vector<uint8_t>>(8 * 8 * 4, 0xff)));
+    Renderer renderer;
+    const AffineLanes group = AffineLanes::of(AffineTransform::identity());
+    const AffineLanes quadLocal{Float4{1, 0, 0, 1}, Float4{0, 0, 0, 0}};
+    const Rect uv(0, 0, 1, 1);
+    float step = 1;
+    for (auto _ : state) {
+        renderer.clear();
+        for (size_t i = 0; i < sprites; ++i) {
+            positions[i] = positions[i] + Vec2(step, step);
+            const Vec2 p = positions[i];
+            const AffineLanes local{Float4{1, 0, 0, 1},
+                                    Float4{p.x - (1 * (kSide / 2) + 0 * (kSide / 2)),
+                                           p.y - (0 * (kSide / 2) + 1 * (kSide / 2)), 0, 0}};
+            renderer.addQuad(texture.get(), (group * local) * quadLocal, Size(kSide, kSide), uv, Color4B(), false,
+                             false, BlendMode::Alpha, {});
+        }
+        step = -step;
+        benchmark::DoNotOptimize(renderer.commands().data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["draw_commands"] = static_cast<double>(renderer.commands().size());
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReferenceMovingSpritesEngineFormat)
+    ->Arg(250)
+    ->Arg(1000)
+    ->Arg(8000)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace

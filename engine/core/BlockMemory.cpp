@@ -15,13 +15,15 @@
 
 namespace engine::block_memory {
 
+namespace {
+constexpr std::size_t kLine = 64;
+}
+
 #ifndef ENGINE_BLOCK_MEMORY_PLAIN
 namespace {
 
-constexpr std::size_t kGrain = alignof(std::max_align_t);
 // Larger objects are rare and go straight to the allocator (bubbles are the largest kept).
 constexpr std::size_t kLargestKept = 1024;
-constexpr std::size_t kClasses = kLargestKept / kGrain;
 // Blocks kept per size at most, by count and by bytes; a burst beyond goes back to the
 // allocator.
 constexpr std::size_t kMaxKeptPerClass = 2048;
@@ -38,39 +40,68 @@ struct SizeClass {
     std::size_t count = 0;
 };
 
-SizeClass g_classes[kClasses];
 std::size_t g_kept = 0;
 std::size_t g_keptBytes = 0;
 
-// 0-based class of a size, kClasses when the size is not kept.
-std::size_t classOf(std::size_t size) {
-    if (size == 0 || size > kLargestKept) return kClasses;
-    return (size + kGrain - 1) / kGrain - 1;
-}
+// Blocks kept by size in steps of `Grain` bytes, each block a whole number of steps.
+template <std::size_t Grain>
+class Pool {
+public:
+    static constexpr std::size_t kClasses = kLargestKept / Grain;
 
-// Blocks of each class kept at most.
-constexpr std::array<std::size_t, kClasses> kKeptLimits = [] {
-    std::array<std::size_t, kClasses> limits{};
-    for (std::size_t c = 0; c < kClasses; ++c)
-        limits[c] = std::min(kMaxKeptPerClass, kMaxKeptBytesPerClass / ((c + 1) * kGrain));
-    return limits;
-}();
+    // 0-based class of a size, kClasses when the size is not kept.
+    static std::size_t classOf(std::size_t size) {
+        if (size == 0 || size > kLargestKept) return kClasses;
+        return (size + Grain - 1) / Grain - 1;
+    }
+    // A kept block of the size's class, or null; `size` becomes the class's full size, which
+    // every block of the class has, so that any of them fits any request of it.
+    void* take(std::size_t& size) {
+        const std::size_t c = classOf(size);
+        if (c == kClasses) return nullptr;
+        size = (c + 1) * Grain;
+        FreeBlock* block = classes_[c].head;
+        if (!block) return nullptr;
+        classes_[c].head = block->next;
+        --classes_[c].count;
+        --g_kept;
+        g_keptBytes -= size;
+        return block;
+    }
+    // Whether the block was kept (otherwise it is the caller's to free).
+    bool give(void* block, std::size_t size) {
+        const std::size_t c = classOf(size);
+        if (c == kClasses || classes_[c].count >= kKeptLimits[c] || g_keptBytes + (c + 1) * Grain > kMaxKeptBytes)
+            return false;
+        auto* freed = static_cast<FreeBlock*>(block);
+        freed->next = classes_[c].head;
+        classes_[c].head = freed;
+        ++classes_[c].count;
+        ++g_kept;
+        g_keptBytes += (c + 1) * Grain;
+        return true;
+    }
+
+private:
+    // Blocks of each class kept at most.
+    static constexpr std::array<std::size_t, kClasses> kKeptLimits = [] {
+        std::array<std::size_t, kClasses> limits{};
+        for (std::size_t c = 0; c < kClasses; ++c)
+            limits[c] = std::min(kMaxKeptPerClass, kMaxKeptBytesPerClass / ((c + 1) * Grain));
+        return limits;
+    }();
+    SizeClass classes_[kClasses];
+};
+
+Pool<alignof(std::max_align_t)> g_blocks;
+Pool<kLine> g_lines;
 
 }  // namespace
 #endif
 
 void* take(std::size_t size) noexcept {
 #ifndef ENGINE_BLOCK_MEMORY_PLAIN
-    if (const std::size_t c = classOf(size); c < kClasses && g_classes[c].head) {
-        FreeBlock* block = g_classes[c].head;
-        g_classes[c].head = block->next;
-        --g_classes[c].count;
-        --g_kept;
-        g_keptBytes -= (c + 1) * kGrain;
-        return block;
-    }
-    // Every block of a class has the class's full size, so any of them fits any request of it.
-    if (const std::size_t c = classOf(size); c < kClasses) size = (c + 1) * kGrain;
+    if (void* block = g_blocks.take(size)) return block;
 #endif
     return std::malloc(size);
 }
@@ -78,16 +109,24 @@ void* take(std::size_t size) noexcept {
 void give(void* block, std::size_t size) noexcept {
     if (!block) return;
 #ifndef ENGINE_BLOCK_MEMORY_PLAIN
-    if (const std::size_t c = classOf(size);
-        c < kClasses && g_classes[c].count < kKeptLimits[c] && g_keptBytes + (c + 1) * kGrain <= kMaxKeptBytes) {
-        auto* freed = static_cast<FreeBlock*>(block);
-        freed->next = g_classes[c].head;
-        g_classes[c].head = freed;
-        ++g_classes[c].count;
-        ++g_kept;
-        g_keptBytes += (c + 1) * kGrain;
-        return;
-    }
+    if (g_blocks.give(block, size)) return;
+#else
+    (void)size;
+#endif
+    std::free(block);
+}
+
+void* takeLine(std::size_t size) noexcept {
+#ifndef ENGINE_BLOCK_MEMORY_PLAIN
+    if (void* block = g_lines.take(size)) return block;
+#endif
+    return std::aligned_alloc(kLine, (size + kLine - 1) / kLine * kLine);
+}
+
+void giveLine(void* block, std::size_t size) noexcept {
+    if (!block) return;
+#ifndef ENGINE_BLOCK_MEMORY_PLAIN
+    if (g_lines.give(block, size)) return;
 #else
     (void)size;
 #endif

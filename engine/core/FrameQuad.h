@@ -34,10 +34,24 @@ struct FrameQuad {
     [[gnu::always_inline]] inline void draw(Renderer& renderer, const AffineLanes& world, Size content, Color4B color,
                                             bool flipX, bool flipY, BlendMode blend,
                                             const std::vector<FragmentEffect>& effects) const {
-        // A frame at its own size (nearly all of them) scales by exactly one without a
-        // division, as x / x is.
-        float sx = original.width > 0 && content.width != original.width ? content.width / original.width : 1;
-        float sy = original.height > 0 && content.height != original.height ? content.height / original.height : 1;
+        drawScaled(renderer, world, scaleX(content), scaleY(content), color, flipX, flipY, blend, effects);
+    }
+    // A frame at its own size (nearly all of them) scales by exactly one without a division,
+    // as x / x is; stretchedTo() says whether a content size scales it otherwise.
+    float scaleX(Size content) const {
+        return original.width > 0 && content.width != original.width ? content.width / original.width : 1;
+    }
+    float scaleY(Size content) const {
+        return original.height > 0 && content.height != original.height ? content.height / original.height : 1;
+    }
+    bool stretchedTo(Size content) const {
+        return (original.width > 0 && content.width != original.width) ||
+               (original.height > 0 && content.height != original.height);
+    }
+    // The same draw with the scales to the content size already known.
+    [[gnu::always_inline]] inline void drawScaled(Renderer& renderer, const AffineLanes& world, float sx, float sy,
+                                                  Color4B color, bool flipX, bool flipY, BlendMode blend,
+                                                  const std::vector<FragmentEffect>& effects) const {
         const AffineLanes local{Float4{sx, 0, 0, sy}, Float4{corner.x * sx, corner.y * sy, 0, 0}};
         AffineLanes t = world * local;
         Size size = frameSize;

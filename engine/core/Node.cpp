@@ -13,6 +13,7 @@
 #include "engine/core/Rotation3D.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Sprite.h"
 #include "engine/input/EventDispatcher.h"
 
 namespace engine {
@@ -71,12 +72,14 @@ void Node::insertChild(Node* child, int z) {
     if (child->drawingInSubtree_ != 0) addDrawingNodes(static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     child->localZOrder_ = z;
+    child->setShape(kBehindParent, z < 0);
     child->orderOfArrival_ = g_nextArrival++;
     // The newest child has the latest arrival, so behind siblings no deeper in z it is already
     // in its place: a board adding motes and effects on top leaves its children sorted, and its
     // visit skips the sort.
     if (!children_.empty() && children_.back()->localZOrder_ > z) reorderDirty_ = true;
     children_.push_back(child);
+    setShape(kHasChildren, true);
     if (running_) {
         child->onEnter();
         child->onEnterTransitionDidFinish();
@@ -128,6 +131,7 @@ void Node::detachChild(size_t index, bool cleanup) {
     if (child->drawingInSubtree_ != 0) addDrawingNodes(-static_cast<int>(child->drawingInSubtree_));
     child->invalidateWorldTransform();
     children_.erase(children_.begin() + static_cast<long>(index));
+    setShape(kHasChildren, !children_.empty());
     child->release();
 }
 
@@ -146,6 +150,7 @@ void Node::removeAllChildren(bool cleanup) {
     // Keep each child alive while it exits; a child's onExit may remove siblings.
     std::vector<Node*> children;
     children.swap(children_);
+    setShape(kHasChildren, false);
     for (Node* child : children) {
         if (running_) {
             child->onExitTransitionDidStart();
@@ -200,6 +205,7 @@ void Node::setComponent(NodeComponent* component) {
 void Node::setLocalZOrder(int z) {
     if (z == localZOrder_) return;
     localZOrder_ = z;
+    setShape(kBehindParent, z < 0);
     if (parent_) parent_->reorderDirty_ = true;
 }
 
@@ -236,6 +242,7 @@ void Node::setNormalizedPosition(const Vec2& p) {
 
 void Node::setAnchorPoint(const Vec2& a) {
     anchor_ = a;
+    anchorInPoints_ = Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     markTransformDirty(false);
 }
 
@@ -246,6 +253,7 @@ void Node::setIgnoreAnchorPointForPosition(bool ignore) {
 
 void Node::setContentSize(const Size& s) {
     contentSize_ = s;
+    anchorInPoints_ = Vec2(anchor_.x * contentSize_.width, anchor_.y * contentSize_.height);
     // The size only moves the node through its anchor.
     markTransformDirty(false);
 }
@@ -513,11 +521,38 @@ void Node::resume() {
 
 // --- drawing ------------------------------------------------------------------------------
 
+// Siblings lie far apart in memory, and so do a child's own children: a visit fetches each
+// line a few children before it reads it, in stages, each reading only lines an earlier stage
+// fetched. The first line of a child further on; then, that line read, the next line its visit
+// reads (a plain leaf sprite's quad, any other node's children list, order, anchor and size);
+// for a child with children, its list of children, and then its first children's first lines,
+// so that the first sprites of a group come from the cache as the later ones do.
+[[gnu::always_inline]] inline void Node::fetchAheadOfChild(size_t i) const {
+    const size_t count = children_.size();
+    if (i == 0)
+        for (size_t k = 0; k < count && k < 2 * kVisitPrefetchAhead; ++k) __builtin_prefetch(children_[k]);
+    if (i + 2 * kVisitPrefetchAhead < count) __builtin_prefetch(children_[i + 2 * kVisitPrefetchAhead]);
+    if (i + kVisitPrefetchAhead < count) {
+        const Node* ahead = children_[i + kVisitPrefetchAhead];
+        __builtin_prefetch(reinterpret_cast<const char*>(ahead) +
+                           (ahead->drawsAsPlainLeaf() ? Sprite::kQuadOffset : kCacheLine));
+    }
+    if (i + 2 < count) {
+        if (const Node* near = children_[i + 2]; near->shape_ & kHasChildren)
+            __builtin_prefetch(near->children_.data());
+    }
+    if (i + 1 < count) {
+        if (const Node* next = children_[i + 1]; next->shape_ & kHasChildren)
+            for (size_t k = 0; k < next->children_.size() && k < kVisitPrefetchAhead; ++k)
+                __builtin_prefetch(next->children_[k]);
+    }
+}
+
 void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                  const Color3B& parentColor) {
     if (!visible_) return;
-    const AffineTransform world =
-        (AffineLanes::of(parentTransform) * AffineLanes::of(getNodeToParentTransform())).transform();
+    const AffineLanes worldLanes = AffineLanes::of(parentTransform) * AffineLanes::of(getNodeToParentTransform());
+    const AffineTransform world = worldLanes.transform();
     const uint8_t opacity = shownOpacity(parentOpacity);
     const Color3B color = shownColor(parentColor);
     // Only a node with a global z looks back at the commands its subtree added.
@@ -530,20 +565,20 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentTransform, uin
     } else {
         sortAllChildren();
         size_t i = 0;
-        for (; i < children_.size() && children_[i]->localZOrder_ < 0; ++i)
+        for (; i < children_.size() && (children_[i]->shape_ & kBehindParent); ++i)
             if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
         // A bare container between drawing children: its draw is the empty one, not worth a call.
         if (ownDrawing_ != OwnDrawing::DrawsNothing) draw(renderer, world, opacity, color);
+        const Color4B shown(color, opacity);
         for (; i < children_.size(); ++i) {
-            // Siblings lie far apart in memory: fetch one a few places on while this one draws.
-            // Its first two lines: the flags, the transform and the order, then the anchor and
-            // the size its offset is made from.
-            if (i + kVisitPrefetchAhead < children_.size()) {
-                const char* ahead = reinterpret_cast<const char*>(children_[i + kVisitPrefetchAhead]);
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + kCacheLine);
-            }
-            if (Node* child = children_[i]; child->drawsWhenVisited()) child->visit(renderer, world, opacity, color);
+            fetchAheadOfChild(i);
+            Node* child = children_[i];
+            if (!child->drawsWhenVisited()) continue;
+            // Nearly every drawing child of a busy scene: drawn without its virtual visit.
+            if (child->drawsAsPlainLeaf())
+                static_cast<Sprite*>(child)->visitPlainLeaf(renderer, worldLanes, shown);
+            else
+                child->visit(renderer, world, opacity, color);
         }
     }
     if (globalZOrder_ != 0) {

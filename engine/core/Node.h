@@ -18,7 +18,9 @@ struct TargetActions;
 class Renderer;
 class Scene;
 
-class Node : public Ref {
+// Aligned to a cache line, so that the fields a frame reads of every node (see the first
+// members) lie in one line, and a sprite's drawing fields in the next line of its own.
+class alignas(64) Node : public Ref {
 public:
     static constexpr int kInvalidTag = -1;
     ENGINE_CREATE_FUNC(Node)
@@ -77,7 +79,10 @@ public:
     int getLocalZOrder() const { return localZOrder_; }
     virtual void setLocalZOrder(int z);
     float getGlobalZOrder() const { return globalZOrder_; }
-    void setGlobalZOrder(float z) { globalZOrder_ = z; }
+    void setGlobalZOrder(float z) {
+        globalZOrder_ = z;
+        setShape(kHasGlobalZ, z != 0);
+    }
     // Children in drawing order (sorts lazily).
     void sortAllChildren();
     unsigned orderOfArrival() const { return orderOfArrival_; }
@@ -99,7 +104,7 @@ public:
     void setNormalizedPosition(const Vec2& p);
     const Vec2& getAnchorPoint() const { return anchor_; }
     virtual void setAnchorPoint(const Vec2& a);
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * contentSize_.width, anchor_.y * contentSize_.height}; }
+    Vec2 getAnchorPointInPoints() const { return anchorInPoints_; }
     // Scenes and layers place their origin, not their anchor, at the position.
     bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
     void setIgnoreAnchorPointForPosition(bool ignore);
@@ -133,7 +138,7 @@ public:
         if (linearDirty_) rebuildLinearTransform();
         if (offsetDirty_) {
             AffineTransform& t = localTransform_;
-            const Vec2 anchorPts = ignoreAnchor_ ? Vec2() : getAnchorPointInPoints();
+            const Vec2 anchorPts = ignoreAnchor_ ? Vec2() : anchorInPoints_;
             t.tx = position_.x - (t.a * anchorPts.x + t.c * anchorPts.y);
             t.ty = position_.y - (t.b * anchorPts.x + t.d * anchorPts.y);
             offsetDirty_ = false;
@@ -248,9 +253,25 @@ protected:
     // Adds (or with a negative delta takes away) drawing nodes to this node and its ancestors.
     void addDrawingNodes(int delta);
 
-    // Fields a moving node reads or writes every frame (its step and its visit) come first,
-    // so that with the vtable and reference count they share the object's first cache lines;
-    // a scene of thousands of sprites is bound by those lines, not by arithmetic.
+    // What a parent's visit may learn of a child from its first line alone, as bits of
+    // `shape_`: whether it has children or a global z, whether it is a plain sprite (known
+    // from its first visit on), and whether it draws behind its parent (a negative local z).
+    static constexpr uint8_t kHasChildren = 1;
+    static constexpr uint8_t kHasGlobalZ = 2;
+    static constexpr uint8_t kKindKnown = 4;
+    static constexpr uint8_t kPlainSprite = 8;
+    static constexpr uint8_t kBehindParent = 16;
+    // A plain sprite without children or global z: a parent draws it without the general visit.
+    static constexpr uint8_t kPlainLeafSprite = kKindKnown | kPlainSprite;
+    bool drawsAsPlainLeaf() const { return (shape_ & ~kBehindParent) == kPlainLeafSprite; }
+    void setShape(uint8_t bit, bool on) { shape_ = static_cast<uint8_t>(on ? shape_ | bit : shape_ & ~bit); }
+    // Fetches what the visits of the children a few places after the i-th will read.
+    void fetchAheadOfChild(size_t i) const;
+
+    // Fields a moving node reads or writes every frame (its step and its visit) fill the
+    // object's first cache line with the vtable and reference count: a moved leaf sprite's
+    // offset, opacity, colour and shape are all read from it. A scene of thousands of sprites
+    // is bound by the lines it reads, not by arithmetic.
     Vec2 position_;
     // Cached transforms: the local one is rebuilt in two parts, since a move (the common
     // change) needs no trigonometry.
@@ -261,7 +282,6 @@ protected:
     bool visible_ = true;
     uint8_t opacity_ = 255;
     Color3B color_;
-    bool reorderDirty_ = false;
     bool ignoreAnchor_ = false;
     // Whether anything in the subtree may draw (drawingInSubtree_ != 0), and what this node's
     // kind answered: kept here beside `visible_`, since a parent reads them of every child and
@@ -269,9 +289,14 @@ protected:
     enum class OwnDrawing : uint8_t { NotAsked, Draws, DrawsNothing };
     bool subtreeDraws_ = false;
     OwnDrawing ownDrawing_ = OwnDrawing::NotAsked;
+    uint8_t shape_ = 0;
+    // anchor_ times contentSize_, kept by their setters: the offset of every move reads it.
+    Vec2 anchorInPoints_;
+    // The second line: what a visit of a node with children, and a sort, read.
+    std::vector<Node*> children_;
     int localZOrder_ = 0;
     float globalZOrder_ = 0;
-    std::vector<Node*> children_;
+    bool reorderDirty_ = false;
     Vec2 anchor_;
     Size contentSize_;
     float scaleX_ = 1, scaleY_ = 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The scene graph draws into a list of commands; a backend turns them into pixels (or nothing).
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,15 +266,27 @@ inline void Renderer::addQuad(Texture2D* texture, const AffineLanes& t, Size siz
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(v0, v1);
     // Bottom-left, bottom-right, top-left, top-right in node space; v grows downwards in images.
-    // Made in registers and stored once each: copying a vertex back out of the storage just
-    // written would wait on those stores.
+    // Each field is stored straight from the registers it was made in, a pair of floats at a
+    // time: putting whole vertices together first took more shuffles than the stores it saved,
+    // and copying a vertex back out of the storage just written would wait on those stores.
     Float4 xs, ys;
     t.corners(size, xs, ys);
-    const Vertex bl{{xs[0], ys[0]}, color, {u0, v1}};
-    const Vertex br{{xs[1], ys[1]}, color, {u1, v1}};
-    const Vertex tl{{xs[2], ys[2]}, color, {u0, v0}};
-    const Vertex tr{{xs[3], ys[3]}, color, {u1, v0}};
-    writeQuadTriangles(addTriangles(texture, 6, blend), bl, br, tl, tr);
+    const Float4 bottomXY = __builtin_shufflevector(xs, ys, 0, 4, 1, 5);  // bl, br
+    const Float4 topXY = __builtin_shufflevector(xs, ys, 2, 6, 3, 7);     // tl, tr
+    const Float4 bottomUV{u0, v1, u1, v1};
+    const Float4 topUV{u0, v0, u1, v0};
+    Vertex* out = addTriangles(texture, 6, blend);
+    const auto put = [color](Vertex& v, const Float4& xy, const Float4& texels, int half) {
+        std::memcpy(static_cast<void*>(&v.pos), reinterpret_cast<const float*>(&xy) + 2 * half, sizeof(Vec2));
+        v.color = color;
+        std::memcpy(static_cast<void*>(&v.uv), reinterpret_cast<const float*>(&texels) + 2 * half, sizeof(Vec2));
+    };
+    put(out[0], bottomXY, bottomUV, 0);  // bl br tl, tl br tr
+    put(out[1], bottomXY, bottomUV, 1);
+    put(out[2], topXY, topUV, 0);
+    put(out[3], topXY, topUV, 0);
+    put(out[4], bottomXY, bottomUV, 1);
+    put(out[5], topXY, topUV, 1);
     if (!effects.empty()) addDetail().effects = effects;
 }
 

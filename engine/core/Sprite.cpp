@@ -78,9 +78,7 @@ void Sprite::setSpriteFrame(SpriteFrame* frame) {
     setContentSize(frame ? frame->getOriginalSize() : Size());
 }
 
-namespace {
-const std::vector<FragmentEffect> kNoEffects;
-}
+const std::vector<FragmentEffect> Sprite::kNoEffects;
 
 inline void Sprite::drawWithEffects(Renderer& renderer, const AffineLanes& world, uint8_t opacity,
                                     const Color3B& color, const std::vector<FragmentEffect>& effects) {
@@ -103,19 +101,20 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& world, uint8_t opac
 
 void Sprite::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                    const Color3B& parentColor) {
-    if (ownKind_ == OwnKind::NotAsked)
-        ownKind_ = typeid(*this) == typeid(Sprite) ? OwnKind::PlainSprite : OwnKind::Derived;
-    if (ownKind_ != OwnKind::PlainSprite || !children_.empty() || globalZOrder_ != 0) {
+    // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt here (a
+    // constructor sees only its own class) for the parent's loop to read.
+    if (!(shape_ & kKindKnown)) shape_ |= typeid(*this) == typeid(Sprite) ? kPlainLeafSprite : kKindKnown;
+    if (!drawsAsPlainLeaf()) {
         Node::visit(renderer, parentTransform, parentOpacity, parentColor);
         return;
     }
     if (!visible_) return;
-    // The node's visit and this sprite's draw, in line: the same products in the same order.
-    const AffineTransform& local = getNodeToParentTransform();
-    const uint8_t opacity = shownOpacity(parentOpacity);
-    const Color3B color = shownColor(parentColor);
-    drawWithEffects(renderer, AffineLanes::of(parentTransform) * AffineLanes::of(local), opacity, color,
-                    hasEffects_ ? effects_ : kNoEffects);
+    visitPlainLeaf(renderer, AffineLanes::of(parentTransform), Color4B(parentColor, parentOpacity));
+}
+
+void Sprite::setContentSize(const Size& s) {
+    Node::setContentSize(s);
+    stretched_ = quad_.stretchedTo(s);
 }
 
 
@@ -133,6 +132,7 @@ void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, u
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
     quad_ = FrameQuad::of(frame);
+    stretched_ = quad_.stretchedTo(getContentSize());
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ public:
     bool isFlippedY() const { return flipY_; }
     void setFlippedX(bool f) { flipX_ = f; }
     void setFlippedY(bool f) { flipY_ = f; }
+    void setContentSize(const Size& s) override;
     BlendMode getBlendMode() const { return blend_; }
     void setBlendMode(BlendMode b) { blend_ = b; }
     // Fragment effects run in order over the drawn texture.
@@ -54,6 +55,15 @@ public:
     // a scene of thousands of them pays neither a second call nor the general visit's checks.
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                const Color3B& parentColor) override;
+    // The same visit of a visible plain sprite without children or global z (a node that
+    // drawsAsPlainLeaf()), in line in its parent's loop, with the parent's world in lanes and
+    // its shown colour and opacity as one value.
+    [[gnu::always_inline]] inline void visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld,
+                                                      Color4B parentShown);
+
+    // Where the quad's line starts in the object: right after the node, which is line-aligned
+    // and so a whole number of lines; a parent fetches it ahead of the visit.
+    static constexpr size_t kQuadOffset = sizeof(Node);
 
 protected:
     using FrameQuad = engine::FrameQuad;
@@ -69,21 +79,40 @@ protected:
     // missing, nothing when none was.
     void drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color);
 
-    // A sprite's draw reads the quad and the drawing flags, and they fill one line after the
-    // frame (read only when there is no quad); the effects list is read only when
-    // `hasEffects_` says it holds any. A scene of thousands of sprites thus touches one line of
-    // each beyond the node's own. Only setEffects() writes the list, to keep the flag true.
-    RefPtr<SpriteFrame> frame_;
-    FrameQuad quad_;
+    // A sprite's draw reads the quad and the drawing flags, and they fill the line after the
+    // node's own (the node is line-aligned, and so is this); the frame is read only when there
+    // is no quad, the effects list only when `hasEffects_` says it holds any, the content size
+    // only when `stretched_` says the quad is drawn at another size than its frame's. A plain
+    // leaf sprite thus draws from two lines. Only setEffects() writes the list, to keep the
+    // flag true.
+    alignas(64) FrameQuad quad_;
     bool flipX_ = false, flipY_ = false;
     BlendMode blend_ = BlendMode::Alpha;
     bool hasEffects_ = false;
-    // Whether this object is a Sprite itself, not a kind that draws otherwise: learnt at the
-    // first visit (a constructor sees only its own class), kept in the padding after the flags.
-    enum class OwnKind : uint8_t { NotAsked, PlainSprite, Derived };
-    OwnKind ownKind_ = OwnKind::NotAsked;
+    // Whether the content size differs from the frame's original size (FrameQuad::stretchedTo):
+    // kept by setFrame() and setContentSize().
+    bool stretched_ = false;
+    RefPtr<SpriteFrame> frame_;
     std::vector<FragmentEffect> effects_;
     std::string source_;
+    static const std::vector<FragmentEffect> kNoEffects;
 };
+
+inline void Sprite::visitPlainLeaf(Renderer& renderer, const AffineLanes& parentWorld, Color4B parentShown) {
+    // The node's visit and this sprite's draw: the same products in the same order.
+    const AffineLanes world = parentWorld * AffineLanes::of(getNodeToParentTransform());
+    // Nearly every sprite is opaque and white, and shows its parent's values unchanged.
+    const Color4B shown =
+        opacity_ == 255 && color_ == Color3B::white()
+            ? parentShown
+            : Color4B(shownColor(parentShown.rgb()), shownOpacity(parentShown.a));
+    if (!quad_.texture) {
+        drawPlaceholder(renderer, world.transform(), shown.a, shown.rgb());
+        return;
+    }
+    float sx = 1, sy = 1;
+    if (stretched_) sx = quad_.scaleX(getContentSize()), sy = quad_.scaleY(getContentSize());
+    quad_.drawScaled(renderer, world, sx, sy, shown, flipX_, flipY_, blend_, hasEffects_ ? effects_ : kNoEffects);
+}
 
 }  // namespace engine

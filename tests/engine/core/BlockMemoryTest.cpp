@@ -2,6 +2,7 @@
 // object, with nothing of the one that used it before.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,35 @@ TEST_F(BlockMemoryTest, BlocksGoBackToRequestsOfTheirSizeOnly) {
     const size_t kept = block_memory::keptBlocks();
     block_memory::give(large, 4096);
     EXPECT_EQ(block_memory::keptBlocks(), kept);  // too large to keep
+}
+
+// Nodes start on a cache line, fresh or made in a block that came back, and a block of either
+// kind goes back only to requests of its own kind.
+TEST_F(BlockMemoryTest, NodesStartOnACacheLineAndTheirBlocksStayApart) {
+    const auto onLine = [](const void* p) { return reinterpret_cast<std::uintptr_t>(p) % 64 == 0; };
+    for (int round = 0; round < 2; ++round) {
+        std::vector<RefPtr<Node>> nodes;
+        for (int i = 0; i < 8; ++i) {
+            nodes.emplace_back(Node::create());
+            nodes.emplace_back(Sprite::create());
+        }
+        for (const RefPtr<Node>& n : nodes) EXPECT_TRUE(onLine(n.get())) << "round " << round;
+    }  // the first round's blocks come back for the second
+
+    void* plain = block_memory::take(384);
+    void* line = block_memory::takeLine(384);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(onLine(line));
+    block_memory::giveLine(line, 384);
+    block_memory::give(plain, 384);  // the newest block given back, of the same size
+    void* lineAgain = block_memory::takeLine(384);
+    void* plainAgain = block_memory::take(384);
+    EXPECT_TRUE(onLine(lineAgain));
+    EXPECT_NE(lineAgain, plain);
+    EXPECT_NE(plainAgain, line);
+    block_memory::giveLine(lineAgain, 384);
+    block_memory::give(plainAgain, 384);
 }
 
 TEST_F(BlockMemoryTest, WhatIsKeptStaysBoundedWhateverTheMixOfSizes) {

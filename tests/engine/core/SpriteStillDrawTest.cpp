@@ -1,7 +1,9 @@
 // Whatever a tree drew before, and whatever changes between frames (a sprite, an ancestor, the
 // tree, even during the visit), the next frame must draw exactly what a freshly built tree in
 // the changed state draws: the same commands, bit for bit. Anything the draw keeps from frame
-// to frame (transforms, quads) must be dropped by every one of these changes.
+// to frame (transforms, quads) must be dropped by every one of these changes. The fresh tree's
+// sprites are of a subclass, so they take the general visit and draw, never a plain sprite's
+// own path or what it keeps of its shape, size and kind.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -40,6 +42,12 @@ public:
     }
 };
 
+// A sprite that is not a Sprite itself: drawn through the node's visit and the sprite's draw.
+class GeneralSprite : public Sprite {
+public:
+    ENGINE_CREATE_FUNC(GeneralSprite)
+};
+
 struct Frames {
     engine::SpriteFrame* wide;
     engine::SpriteFrame* narrow;
@@ -57,15 +65,18 @@ struct Tree {
     Sprite* c = nullptr;
     DrawHook* hook = nullptr;
     Frames frames{};
+    bool general = false;  // sprites of the subclass
 
     Sprite* sprite(engine::SpriteFrame* frame, Vec2 at) const {
-        Sprite* s = Sprite::createWithSpriteFrame(frame);
+        Sprite* s = general ? GeneralSprite::create() : Sprite::create();
+        s->setSpriteFrame(frame);
         s->setPosition(at);
         return s;
     }
-    static Tree build(const Frames& frames) {
+    static Tree build(const Frames& frames, bool general = false) {
         Tree t;
         t.frames = frames;
+        t.general = general;
         t.root = Node::create();
         t.board = Node::create();
         t.board->setPosition(Vec2(100.3f, 200.7f));
@@ -158,6 +169,30 @@ TEST_F(SpriteStillDrawTest, EveryChangeReachesTheNextFrameAsAFreshTreeDrawsIt) {
         {"a plain sprite is flipped", [](Tree& t) { t.c->setFlippedY(true); }},
         {"a plain sprite is stretched", [](Tree& t) { t.c->setContentSize(Size(9, 9)); }},
         {"a plain sprite greys", [](Tree& t) { t.c->setEffects({engine::FragmentEffect::GreyScale}); }},
+        {"a plain sprite hides", [](Tree& t) { t.c->setVisible(false); }},
+        {"a plain sprite's anchor moves", [](Tree& t) { t.c->setAnchorPoint(Vec2(0.1f, 0.8f)); }},
+        {"a plain sprite ignores its anchor", [](Tree& t) { t.c->setIgnoreAnchorPointForPosition(true); }},
+        {"a plain sprite is stretched and its anchor moves",
+         [](Tree& t) { t.c->setContentSize(Size(9, 3)), t.c->setAnchorPoint(Vec2(0.25f, 1)); }},
+        {"a plain sprite shows a frame of another size", [](Tree& t) { t.c->setSpriteFrame(t.frames.wide); }},
+        {"a plain sprite is stretched, then shows a frame of that size",
+         [](Tree& t) { t.c->setContentSize(Size(24, 16)), t.c->setSpriteFrame(t.frames.wideElsewhere); }},
+        {"a plain sprite's picture goes missing", [](Tree& t) { t.c->setSpriteFrame("no/such/picture.png"); }},
+        {"a plain sprite takes a global z", [](Tree& t) { t.c->setGlobalZOrder(-2); }},
+        {"a plain sprite takes a child", [](Tree& t) { t.c->addChild(t.sprite(t.frames.wide, Vec2(1, 1))); }},
+        {"a plain sprite goes behind its parent", [](Tree& t) { t.c->setLocalZOrder(-1); }},
+        {"a sprite's only child is removed", [](Tree& t) { t.b->removeAllChildren(); }},
+        {"a plain sprite takes a child during the visit",
+         [](Tree& t) { t.hook->once = [&t] { t.c->addChild(t.sprite(t.frames.wide, Vec2(-2, 5))); }; }},
+        {"a plain sprite is moved to the board during the visit",
+         [](Tree& t) {
+             t.hook->once = [&t] {
+                 t.c->retain();
+                 t.c->removeFromParentAndCleanup(false);
+                 t.board->addChild(t.c);
+                 t.c->release();
+             };
+         }},
         {"a sprite blends and greys",
          [](Tree& t) {
              t.a->setBlendMode(engine::BlendMode::Additive);
@@ -180,7 +215,7 @@ TEST_F(SpriteStillDrawTest, EveryChangeReachesTheNextFrameAsAFreshTreeDrawsIt) {
         engine::Renderer liveList, freshList;
         for (int frame = 0; frame < 3; ++frame) live.draw(liveList);
         c.change(live);
-        Tree fresh = Tree::build(f);
+        Tree fresh = Tree::build(f, true);
         c.change(fresh);
         expectSameCommands(live.draw(liveList), fresh.draw(freshList), c.name);
         // And the frame after, from whatever the change left kept.
