@@ -81,6 +81,7 @@ bool Sequence::onlyMoves() const {
 }
 
 void Sequence::update(float t) {
+    takeBackHeldState();
     const unsigned run = run_;
     const double now = static_cast<double>(t) * duration_;
     while (FiniteTimeAction* a = current_) {

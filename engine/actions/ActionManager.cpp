@@ -24,11 +24,27 @@ void keepUntilFrameEnd(Ref* object) {
         object->autorelease();
     }
 }
+
+// The managers alive, for an action whose values one of them holds (nearly always one).
+std::vector<ActionManager*>& liveManagers() {
+    static std::vector<ActionManager*> managers;
+    return managers;
+}
 }  // namespace
 
-ActionManager::ActionManager() = default;
+void Action::returnHeldState() const {
+    for (ActionManager* manager : liveManagers())
+        if (manager->giveBackHolding(this)) return;
+}
+
+ActionManager::ActionManager() { liveManagers().push_back(this); }
 
 ActionManager::~ActionManager() {
+    std::vector<ActionManager*>& managers = liveManagers();
+    managers.erase(std::find(managers.begin(), managers.end(), this));
+    for (size_t i = 0; i < held_.size(); ++i)
+        if (held_[i].node) giveBack(i);
+    held_.clear();
     // Destructors that run below see an empty, consistent manager.
     std::vector<Entry> entries;
     entries.swap(entries_);
@@ -44,6 +60,9 @@ ActionManager::~ActionManager() {
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
+    // A move or sequence started on its own while a repeat's record holds it: its entry number
+    // is the record's until it is given back.
+    action->takeBackHeldState();
     // One action object runs once at a time; a second run of a running action is ignored.
     if (!registerAction(action, entries_.size())) return;
     TargetActions& actions = recordOf(target);
@@ -54,6 +73,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
                           ? static_cast<RepeatForever*>(action)->repeatedMoves()
                           : nullptr;
     entries_.push_back(Entry{action, target, &actions, moves, false});
+    held_.emplace_back();
     ++live_;
     action->startWithTarget(target);
 }
@@ -110,9 +130,52 @@ void ActionManager::dropRecord(TargetActions& record) {
     if (spareRecords_.size() < kMaxSpareRecords) spareRecords_.push_back(std::move(gone));
 }
 
+void ActionManager::hold(size_t index) {
+    const Entry& e = entries_[index];
+    Sequence* sequence = e.repeatedMoves;
+    Node* node = e.target.get();
+    // Not a sequence or move that also runs elsewhere (the record takes their entry number) or
+    // that another record holds already.
+    if (!sequence || sequence->done_ || sequence->managerEntry_ != Action::kNotManaged ||
+        sequence->target_ != node)
+        return;
+    FiniteTimeAction* running = sequence->current_;
+    if (!running || running->stepKind() != Action::StepKind::kMove) return;
+    auto* move = static_cast<MoveBy*>(running);
+    if (move->managerEntry_ != Action::kNotManaged || move->target_ != node) return;
+    held_[index] = HeldMove{node, move->elapsed_, move->duration_, sequence->elapsed_, move->start_, move->previous_,
+                            move->delta_};
+    const auto slot = static_cast<std::uint32_t>(index);
+    sequence->managerEntry_ = move->managerEntry_ = slot;
+    sequence->heldByManager_ = move->heldByManager_ = true;
+}
+
+void ActionManager::giveBack(size_t index) {
+    HeldMove& held = held_[index];
+    Sequence* sequence = entries_[index].repeatedMoves;
+    auto* move = static_cast<MoveBy*>(sequence->current_);
+    sequence->elapsed_ = held.sequenceElapsed;
+    move->elapsed_ = held.elapsed;
+    move->start_ = held.start;
+    move->previous_ = held.previous;
+    sequence->managerEntry_ = move->managerEntry_ = Action::kNotManaged;
+    sequence->heldByManager_ = move->heldByManager_ = false;
+    held.node = nullptr;
+}
+
+bool ActionManager::giveBackHolding(const Action* action) {
+    const size_t slot = action->managerEntry_;
+    if (slot >= held_.size() || !held_[slot].node) return false;
+    const Sequence* sequence = entries_[slot].repeatedMoves;
+    if (action != sequence && action != sequence->current_) return false;
+    giveBack(slot);
+    return true;
+}
+
 void ActionManager::markDead(size_t index) {
     Entry& e = entries_[index];
     if (e.dead) return;
+    if (held_[index].node) giveBack(index);
     e.dead = true;
     // The loop fetches ahead through this pointer without asking whether the entry lives, and
     // the sequence goes with the action in the sweep.
@@ -217,42 +280,54 @@ void ActionManager::update(double dt) {
     const size_t count = entries_.size();
     const double stepped = dt > 0 ? dt : 0;  // as every composite and interval takes it
     for (size_t i = 0; i < count; ++i) {
-        // The actions of a busy scene lie far apart in memory, each a chain of objects (a
-        // repeat, its sequence, the running move) and a target: a step would wait on each in
-        // turn. Entries ahead are fetched in two stages: what the entry steps first (for a
-        // repeat of moves its sequence, never read otherwise) and its target, then, a few
-        // entries later when those have come, the move or sequence below. (A third stage and a
-        // stage written as a call were slower.) Tombstones hold no action.
-        if (i + 2 * kPrefetchAhead < count) {
-            const Entry& ahead = entries_[i + 2 * kPrefetchAhead];
-            if (ahead.repeatedMoves)
-                ahead.repeatedMoves->fetchStepAhead();
-            else
-                __builtin_prefetch(ahead.action.get());
-            __builtin_prefetch(ahead.target.get());
-        }
+        // The actions and nodes of a busy scene lie far apart in memory, each in its own cache
+        // lines: entries ahead are fetched, for a held move its node's position (the records
+        // themselves are read in order), else the action and target the step reads first.
         if (i + kPrefetchAhead < count) {
-            const Entry& ahead = entries_[i + kPrefetchAhead];
-            const Action* a = ahead.action.get();
-            if (ahead.repeatedMoves) {
-                // Null only past the end, when the sequence is done.
-                if (const FiniteTimeAction* move = ahead.repeatedMoves->running())
-                    static_cast<const MoveBy*>(move)->fetchStepAhead();
-            } else if (a && a->stepKind() == Action::StepKind::kRepeatForever) {
-                const Action* in = static_cast<const RepeatForever*>(a)->getInnerAction();
-                __builtin_prefetch(in);
-                __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
+            if (const Node* node = held_[i + kPrefetchAhead].node) {
+                __builtin_prefetch(&node->position_, 1);
+                __builtin_prefetch(&node->worldValid_);
+            } else {
+                const Entry& ahead = entries_[i + kPrefetchAhead];
+                __builtin_prefetch(ahead.action.get());
+                __builtin_prefetch(ahead.target.get());
             }
         }
-        if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) continue;
+        if (HeldMove& held = held_[i]; held.node) {
+            if (pausedTargets_ != 0 && entries_[i].actions->paused) continue;
+            // The sequence's and the move's step in a frame the move goes on through (the end
+            // test of `ActionInterval::isDone`, the progress of `progressAfter`, the path of
+            // `PositionAction::moveAlong`, in their order): nothing can end or call out in it.
+            // A progress that rounds to 1 may land on a "to" move's exact end: that frame, like
+            // one that ends the move, goes through the objects' own step.
+            const double elapsed = held.elapsed + stepped;
+            if (!(elapsed >= held.duration - Action::kTimeEpsilon)) {
+                const float t = std::min(static_cast<float>(elapsed / held.duration), 1.0f);
+                if (t != 1.0f) {
+                    held.elapsed = elapsed;
+                    held.sequenceElapsed += stepped;
+                    Node* node = held.node;
+                    held.start += node->getPosition() - held.previous;
+                    const Vec2 p = held.start + held.delta * t;
+                    node->setPosition(p);
+                    held.previous = p;
+                    continue;
+                }
+            }
+            giveBack(i);
+        } else if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) {
+            continue;
+        }
         // The entry keeps the action and its target alive across the step, whatever the step
         // does (stop itself, remove its target from the scene, drop the last outside reference
         // to either): an entry lets go of them only in the sweep after the loop.
-        // A repeat of moves is always running and nothing can end while its move goes on.
-        if (Sequence* moves = entries_[i].repeatedMoves; moves && moves->stepMovesShortOfEnd(stepped)) continue;
         Action* action = entries_[i].action.get();
         action_step::step<action_step::kJoinedInManager>(action, dt);
-        if (!entries_[i].dead && action_step::isDone(action)) markDead(i);  // the list may have grown during the step
+        if (entries_[i].dead) continue;  // the list may have grown during the step
+        if (action_step::isDone(action))
+            markDead(i);
+        else if (entries_[i].repeatedMoves)
+            hold(i);
     }
     updating_ = false;
     sweep();
@@ -281,15 +356,21 @@ void ActionManager::compactIfSparse() {
     size_t kept = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].dead) continue;
-        if (kept != i) entries_[kept] = std::move(entries_[i]);
+        if (kept != i) {
+            entries_[kept] = std::move(entries_[i]);
+            held_[kept] = held_[i];
+        }
         ++kept;
     }
     entries_.erase(entries_.begin() + static_cast<long>(kept), entries_.end());
+    held_.resize(kept);
     tombstones_ = 0;
     for (const auto& record : records_) record->entries.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].action->managerEntry_ = static_cast<std::uint32_t>(i);
+        const auto slot = static_cast<std::uint32_t>(i);
+        entries_[i].action->managerEntry_ = slot;
         entries_[i].actions->entries.push_back(i);
+        if (held_[i].node) entries_[i].repeatedMoves->managerEntry_ = entries_[i].repeatedMoves->current_->managerEntry_ = slot;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -51,15 +52,35 @@ public:
     void update(double dt);
 
 private:
+    friend class Action;  // hands a held action's values back (`Action::takeBackHeldState`)
     struct Entry {
         RefPtr<Action> action;
         RefPtr<Node> target;
         TargetActions* actions;  // valid while the entry is live
-        // The sequence a repeat of moves alone repeats (fixed for the repeat's life), stepped
-        // straight from here in the frames none of its moves ends; null for other kinds.
+        // The sequence a repeat of moves alone repeats (fixed for the repeat's life); null for
+        // other kinds.
         Sequence* repeatedMoves = nullptr;
         bool dead = false;
     };
+    // What a frame changes of a repeat of moves while its running move goes on: the move's and
+    // the sequence's elapsed time and the move's path, with the copies of what the step reads
+    // (duration, delta, node). Kept here, one record beside each entry, they are stepped in
+    // list order without reading the repeat, the sequence or the move, in the same arithmetic
+    // as their own step; the objects get the values back whenever anything else reads or
+    // changes them, and before any frame in which the move ends.
+    struct HeldMove {
+        Node* node = nullptr;  // null while the objects hold their own values
+        double elapsed = 0;
+        double duration = 0;
+        double sequenceElapsed = 0;
+        Vec2 start;
+        Vec2 previous;
+        Vec2 delta;
+    };
+    void hold(size_t index);
+    void giveBack(size_t index);
+    // Gives back the record holding `action`'s values; false when none here does.
+    bool giveBackHolding(const Action* action);
     enum class Match { kFirst, kAll };
     template <class Pred>
     void removeFromTarget(const Node* target, Match match, Pred pred);
@@ -77,6 +98,7 @@ private:
     // Removed entries stay as tombstones (positions do not move while a frame runs) and are
     // swept out once they outnumber the living.
     std::vector<Entry> entries_;
+    std::vector<HeldMove> held_;  // one per entry, at the same position
     // The records of targets with live actions, each reached from its node, none looked up by
     // address.
     std::vector<std::unique_ptr<TargetActions>> records_;
