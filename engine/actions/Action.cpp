@@ -34,7 +34,7 @@ void ActionInterval::step(double dt) {
 }
 
 double ActionInterval::leftover() const {
-    takeBackHeldState();
+    // Asks the virtual `isDone`, which takes held values back.
     if (!isDone()) return 0;
     return elapsed_ > duration_ ? elapsed_ - duration_ : 0;
 }

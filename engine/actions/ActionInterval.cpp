@@ -59,6 +59,7 @@ void Sequence::enter(size_t index) {
 }
 
 void Sequence::stop() {
+    takeBackHeldState();  // the running move may be one the manager's record knows
     if (!done_ && current_) current_->stop();
     ActionInterval::stop();
 }

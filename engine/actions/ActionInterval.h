@@ -48,7 +48,10 @@ public:
     inline void stepInLine(double dt);
     bool onlyMoves() const;
     // The running child; null past the end.
-    FiniteTimeAction* running() const { return current_; }
+    FiniteTimeAction* running() const {
+        takeBackHeldState();
+        return current_;
+    }
     void update(float t) override;
     bool isDone() const override { return done_; }
     double leftover() const override { return done_ ? leftover_ : 0; }

@@ -1,6 +1,7 @@
 #include "engine/actions/ActionManager.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/actions/ActionStep.h"
 #include "engine/core/Node.h"
@@ -45,6 +46,7 @@ ActionManager::~ActionManager() {
     for (size_t i = 0; i < held_.size(); ++i)
         if (held_[i].node) giveBack(i);
     held_.clear();
+    rounds_.clear();
     // Destructors that run below see an empty, consistent manager.
     std::vector<Entry> entries;
     entries.swap(entries_);
@@ -74,6 +76,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
                           : nullptr;
     entries_.push_back(Entry{action, target, &actions, moves, false});
     held_.emplace_back();
+    rounds_.emplace_back();
     ++live_;
     action->startWithTarget(target);
 }
@@ -134,32 +137,84 @@ void ActionManager::hold(size_t index) {
     const Entry& e = entries_[index];
     Sequence* sequence = e.repeatedMoves;
     Node* node = e.target.get();
-    // Not a sequence or move that also runs elsewhere (the record takes their entry number) or
-    // that another record holds already.
-    if (!sequence || sequence->done_ || sequence->managerEntry_ != Action::kNotManaged ||
-        sequence->target_ != node)
-        return;
+    // Not a sequence or move that also runs on its own (the record takes their entry number)
+    // or that another record holds already.
+    const auto free = [node](const Action* a) {
+        return !a->heldByManager_ && a->managerEntry_ == Action::kNotManaged && a->target_ == node;
+    };
+    if (!sequence || sequence->done_ || !free(sequence)) return;
     FiniteTimeAction* running = sequence->current_;
-    if (!running || running->stepKind() != Action::StepKind::kMove) return;
+    if (!running || running->stepKind() != Action::StepKind::kMove || !free(running)) return;
     auto* move = static_cast<MoveBy*>(running);
-    if (move->managerEntry_ != Action::kNotManaged || move->target_ != node) return;
-    held_[index] = HeldMove{node, move->elapsed_, move->duration_, sequence->elapsed_, move->start_, move->previous_,
-                            move->delta_};
-    const auto slot = static_cast<std::uint32_t>(index);
-    sequence->managerEntry_ = move->managerEntry_ = slot;
-    sequence->heldByManager_ = move->heldByManager_ = true;
+    const size_t count = sequence->children_.size();
+    bool rounds = count == 1 || (count == 2 && sequence->children_[0].action != sequence->children_[1].action);
+    for (size_t k = 0; rounds && k < count; ++k) {
+        const FiniteTimeAction* child = sequence->children_[k].action.get();
+        rounds =
+            typeid(*child) == typeid(MoveBy) && !child->heldByManager_ && child->managerEntry_ == Action::kNotManaged;
+    }
+    held_[index] = HeldMove{node,         move->elapsed_,  move->duration_, sequence->elapsed_,
+                            move->start_, move->previous_, move->delta_,    static_cast<std::uint8_t>(sequence->index_),
+                            rounds};
+    if (rounds) {
+        HeldRounds& r = rounds_[index];
+        r = HeldRounds{};
+        r.moves = static_cast<std::uint8_t>(count);
+        for (size_t k = 0; k < count; ++k) {
+            const auto* child = static_cast<const MoveBy*>(sequence->children_[k].action.get());
+            r.durations[k] = child->duration_;
+            r.deltas[k] = child->delta_;
+        }
+        r.firstStart = move->firstStart_;
+        r.tookTime = sequence->duration_ > Action::kTimeEpsilon;
+    }
+    markHeld(index, true);
+}
+
+void ActionManager::markHeld(size_t index, bool held) {
+    const std::uint32_t slot = held ? static_cast<std::uint32_t>(index) : Action::kNotManaged;
+    const auto mark = [slot, held](Action* a) {
+        a->managerEntry_ = slot;
+        a->heldByManager_ = held;
+    };
+    Sequence* sequence = entries_[index].repeatedMoves;
+    mark(sequence);
+    if (held_[index].rounds)
+        for (auto& child : sequence->children_) mark(child.action.get());
+    else
+        mark(sequence->current_);
 }
 
 void ActionManager::giveBack(size_t index) {
     HeldMove& held = held_[index];
     Sequence* sequence = entries_[index].repeatedMoves;
+    markHeld(index, false);
+    if (held.rounds) {
+        const HeldRounds& r = rounds_[index];
+        if (r.restarts != 0) {
+            // What each start of the sequence did, beside its time and running move.
+            sequence->run_ += r.restarts;
+            sequence->lastReached_ = false;
+            sequence->leftover_ = 0;
+        }
+        if (r.endedHere) {
+            auto* ended = static_cast<MoveBy*>(sequence->children_[r.ended].action.get());
+            ended->elapsed_ = r.endedElapsed;
+            ended->start_ = r.endedStart;
+            ended->previous_ = r.endedPrevious;
+            ended->firstStart_ = r.endedFirstStart;
+            ended->target_ = nullptr;
+        }
+        sequence->enter(held.running);
+        auto* running = static_cast<MoveBy*>(sequence->current_);
+        running->firstStart_ = r.firstStart;
+        running->target_ = held.node;
+    }
     auto* move = static_cast<MoveBy*>(sequence->current_);
     sequence->elapsed_ = held.sequenceElapsed;
     move->elapsed_ = held.elapsed;
     move->start_ = held.start;
     move->previous_ = held.previous;
-    sequence->managerEntry_ = move->managerEntry_ = Action::kNotManaged;
-    sequence->heldByManager_ = move->heldByManager_ = false;
     held.node = nullptr;
 }
 
@@ -167,9 +222,59 @@ bool ActionManager::giveBackHolding(const Action* action) {
     const size_t slot = action->managerEntry_;
     if (slot >= held_.size() || !held_[slot].node) return false;
     const Sequence* sequence = entries_[slot].repeatedMoves;
-    if (action != sequence && action != sequence->current_) return false;
+    const bool holds = action == sequence || std::any_of(sequence->children_.begin(), sequence->children_.end(),
+                                                         [action](const auto& c) { return c.action.get() == action; });
+    if (!holds) return false;
     giveBack(slot);
     return true;
+}
+
+// A move of a held round starts: `Sequence::advance` or the repeat's restart, then
+// `PositionAction::startWithTarget`.
+void ActionManager::HeldRounds::start(HeldMove& held, unsigned move) {
+    held.running = static_cast<std::uint8_t>(move);
+    held.elapsed = 0;
+    held.duration = durations[move];
+    held.delta = deltas[move];
+    held.start = held.previous = firstStart = held.node->getPosition();
+    if (endedHere && ended == move) endedHere = false;  // its last values are gone with the start
+}
+
+void ActionManager::stepRounds(size_t index, double dt) {
+    HeldMove& held = held_[index];
+    HeldRounds& r = rounds_[index];
+    Node* node = held.node;
+    // `RepeatForever::stepInLine` over `Sequence::stepInLine` over `MoveBy::stepAsMove`, in
+    // their order, with nothing that can call out or stop them.
+    double remaining = dt;
+    for (unsigned round = 1;; ++round) {
+        held.sequenceElapsed += remaining;
+        double left = remaining;
+        for (;;) {
+            held.elapsed += left;
+            const bool ended = held.elapsed >= held.duration - Action::kTimeEpsilon;
+            const float t = ended ? 1.0f : std::clamp(static_cast<float>(held.elapsed / held.duration), 0.0f, 1.0f);
+            held.start += node->getPosition() - held.previous;
+            const Vec2 p = held.start + held.delta * t;
+            node->setPosition(p);
+            held.previous = p;
+            if (!ended) return;
+            left = held.elapsed > held.duration ? held.elapsed - held.duration : 0;
+            r.ended = held.running;
+            r.endedHere = true;
+            r.endedElapsed = held.elapsed;
+            r.endedStart = held.start;
+            r.endedPrevious = held.previous;
+            r.endedFirstStart = r.firstStart;
+            if (held.running + 1u == r.moves) break;
+            r.start(held, held.running + 1u);
+        }
+        remaining = left;
+        ++r.restarts;
+        held.sequenceElapsed = 0;
+        r.start(held, 0);
+        if (!r.tookTime || round >= kMaxRoundsPerStep) return;
+    }
 }
 
 void ActionManager::markDead(size_t index) {
@@ -256,8 +361,10 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 void ActionManager::setPaused(TargetActions& actions, bool paused) {
     if (actions.paused == paused) return;
     actions.paused = paused;
-    if (paused) ++pausedTargets_;
-    else --pausedTargets_;
+    if (paused)
+        ++pausedTargets_;
+    else
+        --pausedTargets_;
 }
 
 void ActionManager::pauseTarget(Node* target) {
@@ -298,12 +405,12 @@ void ActionManager::update(double dt) {
             // The sequence's and the move's step in a frame the move goes on through (the end
             // test of `ActionInterval::isDone`, the progress of `progressAfter`, the path of
             // `PositionAction::moveAlong`, in their order): nothing can end or call out in it.
-            // A progress that rounds to 1 may land on a "to" move's exact end: that frame, like
-            // one that ends the move, goes through the objects' own step.
+            // A progress that rounds to 1 (the clamp's bound) may land on a "to" move's exact
+            // end: that frame, like one that ends the move, takes the longer way below.
             const double elapsed = held.elapsed + stepped;
             if (!(elapsed >= held.duration - Action::kTimeEpsilon)) {
-                const float t = std::min(static_cast<float>(elapsed / held.duration), 1.0f);
-                if (t != 1.0f) {
+                const float t = static_cast<float>(elapsed / held.duration);
+                if (t < 1.0f) {
                     held.elapsed = elapsed;
                     held.sequenceElapsed += stepped;
                     Node* node = held.node;
@@ -313,6 +420,10 @@ void ActionManager::update(double dt) {
                     held.previous = p;
                     continue;
                 }
+            }
+            if (held.rounds) {
+                stepRounds(i, stepped);
+                continue;
             }
             giveBack(i);
         } else if (entries_[i].dead || (pausedTargets_ != 0 && entries_[i].actions->paused)) {
@@ -359,18 +470,20 @@ void ActionManager::compactIfSparse() {
         if (kept != i) {
             entries_[kept] = std::move(entries_[i]);
             held_[kept] = held_[i];
+            rounds_[kept] = rounds_[i];
         }
         ++kept;
     }
     entries_.erase(entries_.begin() + static_cast<long>(kept), entries_.end());
     held_.resize(kept);
+    rounds_.resize(kept);
     tombstones_ = 0;
     for (const auto& record : records_) record->entries.clear();
     for (size_t i = 0; i < entries_.size(); ++i) {
         const auto slot = static_cast<std::uint32_t>(i);
         entries_[i].action->managerEntry_ = slot;
         entries_[i].actions->entries.push_back(i);
-        if (held_[i].node) entries_[i].repeatedMoves->managerEntry_ = entries_[i].repeatedMoves->current_->managerEntry_ = slot;
+        if (held_[i].node) markHeld(i, true);
     }
 }
 

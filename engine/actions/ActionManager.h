@@ -4,6 +4,7 @@
 // only after the frame's loop, through the autorelease pool, so a node that removes itself or
 // stops its own actions inside a callback lives until the frame ends. Removing an action stops
 // it; a finished action is stopped, then removed.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -67,7 +68,7 @@ private:
     // (duration, delta, node). Kept here, one record beside each entry, they are stepped in
     // list order without reading the repeat, the sequence or the move, in the same arithmetic
     // as their own step; the objects get the values back whenever anything else reads or
-    // changes them, and before any frame in which the move ends.
+    // changes them.
     struct HeldMove {
         Node* node = nullptr;  // null while the objects hold their own values
         double elapsed = 0;
@@ -76,11 +77,38 @@ private:
         Vec2 start;
         Vec2 previous;
         Vec2 delta;
+        std::uint8_t running = 0;  // the running move's place in the sequence
+        // Whether the moves' ends and the repeat's rounds are stepped here too (`HeldRounds`);
+        // otherwise a frame in which the move ends gives the values back first.
+        bool rounds = false;
+    };
+    // The rest of a repeat of one or two plain moves (MoveBy itself) whose rounds are stepped
+    // here: every move's duration and delta, and the values the objects have not been given
+    // yet. Read only in a frame in which a move ends and when the values are given back.
+    struct HeldRounds {
+        double durations[2] = {};
+        Vec2 deltas[2];
+        Vec2 firstStart;  // of the running move
+        // The move that ended last, while its values are still only here.
+        double endedElapsed = 0;
+        Vec2 endedStart;
+        Vec2 endedPrevious;
+        Vec2 endedFirstStart;
+        std::uint8_t ended = 0;
+        bool endedHere = false;
+        std::uint8_t moves = 0;
+        bool tookTime = false;  // a sequence that takes no time runs one round a frame
+        unsigned restarts = 0;  // rounds the sequence started since it was held
+        void start(HeldMove& held, unsigned move);
     };
     void hold(size_t index);
     void giveBack(size_t index);
+    // Sets or clears, on the sequence and the moves the record holds, their mark and its entry.
+    void markHeld(size_t index, bool held);
     // Gives back the record holding `action`'s values; false when none here does.
     bool giveBackHolding(const Action* action);
+    // The step of a held repeat of plain moves in a frame in which its move ends.
+    void stepRounds(size_t index, double dt);
     enum class Match { kFirst, kAll };
     template <class Pred>
     void removeFromTarget(const Node* target, Match match, Pred pred);
@@ -98,7 +126,8 @@ private:
     // Removed entries stay as tombstones (positions do not move while a frame runs) and are
     // swept out once they outnumber the living.
     std::vector<Entry> entries_;
-    std::vector<HeldMove> held_;  // one per entry, at the same position
+    std::vector<HeldMove> held_;      // one per entry, at the same position
+    std::vector<HeldRounds> rounds_;  // likewise
     // The records of targets with live actions, each reached from its node, none looked up by
     // address.
     std::vector<std::unique_ptr<TargetActions>> records_;
