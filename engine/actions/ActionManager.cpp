@@ -380,6 +380,42 @@ bool ActionManager::isTargetPaused(const Node* target) const {
     return record && record->paused;
 }
 
+// The sequence's and the move's step in a frame the move goes on through (the end test of
+// `ActionInterval::isDone`, the progress of `progressAfter`, the path of
+// `PositionAction::moveAlong`, in their order): nothing can end or call out in it. False,
+// changing nothing, for a frame that ends the move, or whose progress rounds to 1 (the clamp's
+// bound), which may land on a "to" move's exact end: those take the longer way.
+[[gnu::always_inline]] inline bool ActionManager::stepShortOfEnd(HeldMove& held, double dt) {
+    const double elapsed = held.elapsed + dt;
+    if (elapsed >= held.duration - Action::kTimeEpsilon) return false;
+    const float t = static_cast<float>(elapsed / held.duration);
+    if (!(t < 1.0f)) return false;
+    held.elapsed = elapsed;
+    held.sequenceElapsed += dt;
+    Node* node = held.node;
+    held.start += node->getPosition() - held.previous;
+    const Vec2 p = held.start + held.delta * t;
+    node->setPosition(p);
+    held.previous = p;
+    return true;
+}
+
+size_t ActionManager::stepHeldMoves(HeldMove* held, size_t i, size_t count, double dt) {
+    // The records are read in order; the nodes lie far apart, each in its own cache lines, and
+    // are fetched a few records ahead (the last few records fetch nothing).
+    const size_t fetched = count > kPrefetchAhead ? count - kPrefetchAhead : 0;
+    for (; i < fetched; ++i) {
+        if (const Node* ahead = held[i + kPrefetchAhead].node) {
+            __builtin_prefetch(&ahead->position_, 1);
+            __builtin_prefetch(&ahead->worldValid_);
+        }
+        if (!held[i].node || !stepShortOfEnd(held[i], dt)) return i;
+    }
+    for (; i < count; ++i)
+        if (!held[i].node || !stepShortOfEnd(held[i], dt)) return i;
+    return i;
+}
+
 void ActionManager::update(double dt) {
     if (updating_) return;
     updating_ = true;
@@ -387,40 +423,32 @@ void ActionManager::update(double dt) {
     const size_t count = entries_.size();
     const double stepped = dt > 0 ? dt : 0;  // as every composite and interval takes it
     for (size_t i = 0; i < count; ++i) {
-        // The actions and nodes of a busy scene lie far apart in memory, each in its own cache
-        // lines: entries ahead are fetched, for a held move its node's position (the records
-        // themselves are read in order), else the action and target the step reads first.
-        if (i + kPrefetchAhead < count) {
-            if (const Node* node = held_[i + kPrefetchAhead].node) {
-                __builtin_prefetch(&node->position_, 1);
-                __builtin_prefetch(&node->worldValid_);
-            } else {
-                const Entry& ahead = entries_[i + kPrefetchAhead];
-                __builtin_prefetch(ahead.action.get());
-                __builtin_prefetch(ahead.target.get());
+        // While no target is paused, a run of held moves going on through the frame is stepped
+        // in a loop of its own: nothing in it can call out, so it keeps its place in locals.
+        if (pausedTargets_ == 0 && held_[i].node) {
+            i = stepHeldMoves(held_.data(), i, count, stepped);
+            if (i == count) break;
+        }
+        // The actions of a busy scene lie far apart in memory, each a chain of objects (a
+        // repeat, what it repeats) and a target: a step would wait on each in turn. Entries
+        // ahead are fetched in two stages: the action and its target, then, a few entries later
+        // when those have come, what a repeat runs. (A third stage and a stage written as a call
+        // were slower.) Held moves and tombstones hold nothing to fetch here.
+        if (i + 2 * kPrefetchAhead < count && !held_[i + 2 * kPrefetchAhead].node) {
+            const Entry& ahead = entries_[i + 2 * kPrefetchAhead];
+            __builtin_prefetch(ahead.action.get());
+            __builtin_prefetch(ahead.target.get());
+        }
+        if (i + kPrefetchAhead < count && !held_[i + kPrefetchAhead].node) {
+            const Action* a = entries_[i + kPrefetchAhead].action.get();
+            if (a && a->stepKind() == Action::StepKind::kRepeatForever) {
+                const Action* in = static_cast<const RepeatForever*>(a)->getInnerAction();
+                __builtin_prefetch(in);
+                __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
             }
         }
         if (HeldMove& held = held_[i]; held.node) {
-            if (pausedTargets_ != 0 && entries_[i].actions->paused) continue;
-            // The sequence's and the move's step in a frame the move goes on through (the end
-            // test of `ActionInterval::isDone`, the progress of `progressAfter`, the path of
-            // `PositionAction::moveAlong`, in their order): nothing can end or call out in it.
-            // A progress that rounds to 1 (the clamp's bound) may land on a "to" move's exact
-            // end: that frame, like one that ends the move, takes the longer way below.
-            const double elapsed = held.elapsed + stepped;
-            if (!(elapsed >= held.duration - Action::kTimeEpsilon)) {
-                const float t = static_cast<float>(elapsed / held.duration);
-                if (t < 1.0f) {
-                    held.elapsed = elapsed;
-                    held.sequenceElapsed += stepped;
-                    Node* node = held.node;
-                    held.start += node->getPosition() - held.previous;
-                    const Vec2 p = held.start + held.delta * t;
-                    node->setPosition(p);
-                    held.previous = p;
-                    continue;
-                }
-            }
+            if (pausedTargets_ != 0 && (entries_[i].actions->paused || stepShortOfEnd(held, stepped))) continue;
             if (held.rounds) {
                 stepRounds(i, stepped);
                 continue;

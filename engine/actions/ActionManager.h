@@ -107,6 +107,9 @@ private:
     void markHeld(size_t index, bool held);
     // Gives back the record holding `action`'s values; false when none here does.
     bool giveBackHolding(const Action* action);
+    static bool stepShortOfEnd(HeldMove& held, double dt);
+    // Steps held moves from `i` on while they go on through the frame; the first it did not.
+    static size_t stepHeldMoves(HeldMove* held, size_t i, size_t count, double dt);
     // The step of a held repeat of plain moves in a frame in which its move ends.
     void stepRounds(size_t index, double dt);
     enum class Match { kFirst, kAll };
