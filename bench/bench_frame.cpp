@@ -98,6 +98,11 @@ void BM_ActionManagerUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionManagerUpdate)->Unit(benchmark::kMicrosecond);
 
+// The sizes the step of the moving sprites' frame and its floor are read at, linear in them.
+void threeSceneSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+}
+
 // 250 to 8,000 textured sprites, 16 of them to a group, each moving back and forth on its own
 // by an action; returns them in the order made.
 std::vector<Sprite*> buildMovingSprites(int sprites) {
@@ -174,12 +179,7 @@ void BM_StepMovingSprites(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     stopDrawing();
 }
-BENCHMARK(BM_StepMovingSprites)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(8000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepMovingSprites)->Apply(threeSceneSizes);
 
 // The floor under BM_StepMovingSprites: what every moving sprite's step must do to land on the
 // same bits (the move's end test, its time as a double quotient rounded to float, the path
@@ -223,12 +223,7 @@ void BM_ReferenceStepMovingSprites(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_ReferenceStepMovingSprites)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(8000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceStepMovingSprites)->Apply(threeSceneSizes);
 
 // The floor under BM_FrameMovingSprites: the same arithmetic per sprite on plain arrays, with
 // no scene, actions or draw list. Each sprite advances, builds its affine about a centred
