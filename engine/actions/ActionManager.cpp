@@ -74,7 +74,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     Sequence* moves = action->stepKind() == Action::StepKind::kRepeatForever
                           ? static_cast<RepeatForever*>(action)->repeatedMoves()
                           : nullptr;
-    entries_.push_back(Entry{action, target, &actions, moves, false});
+    entries_.push_back(Entry{action, target, &actions, moves, false, false});
     held_.emplace_back();
     rounds_.emplace_back();
     ++live_;
@@ -168,6 +168,7 @@ void ActionManager::hold(size_t index) {
         r.firstStart = move->firstStart_;
         r.tookTime = sequence->duration_ > Action::kTimeEpsilon;
     }
+    entries_[index].held = true;
     markHeld(index, true);
 }
 
@@ -188,6 +189,7 @@ void ActionManager::markHeld(size_t index, bool held) {
 void ActionManager::giveBack(size_t index) {
     HeldMove& held = held_[index];
     Sequence* sequence = entries_[index].repeatedMoves;
+    entries_[index].held = false;
     markHeld(index, false);
     if (held.rounds) {
         const HeldRounds& r = rounds_[index];
@@ -280,7 +282,7 @@ void ActionManager::stepRounds(size_t index, double dt) {
 void ActionManager::markDead(size_t index) {
     Entry& e = entries_[index];
     if (e.dead) return;
-    if (held_[index].node) giveBack(index);
+    if (e.held) giveBack(index);
     e.dead = true;
     // The loop fetches ahead through this pointer without asking whether the entry lives, and
     // the sequence goes with the action in the sweep.
@@ -424,8 +426,9 @@ void ActionManager::update(double dt) {
     const double stepped = dt > 0 ? dt : 0;  // as every composite and interval takes it
     for (size_t i = 0; i < count; ++i) {
         // While no target is paused, a run of held moves going on through the frame is stepped
-        // in a loop of its own: nothing in it can call out, so it keeps its place in locals.
-        if (pausedTargets_ == 0 && held_[i].node) {
+        // in a loop of its own: nothing in it can call out, so it keeps its place in locals. A
+        // held move among other kinds is stepped below.
+        if (pausedTargets_ == 0 && entries_[i].held && i + 1 < count && entries_[i + 1].held) {
             i = stepHeldMoves(held_.data(), i, count, stepped);
             if (i == count) break;
         }
@@ -434,12 +437,12 @@ void ActionManager::update(double dt) {
         // ahead are fetched in two stages: the action and its target, then, a few entries later
         // when those have come, what a repeat runs. (A third stage and a stage written as a call
         // were slower.) Held moves and tombstones hold nothing to fetch here.
-        if (i + 2 * kPrefetchAhead < count && !held_[i + 2 * kPrefetchAhead].node) {
+        if (i + 2 * kPrefetchAhead < count && !entries_[i + 2 * kPrefetchAhead].held) {
             const Entry& ahead = entries_[i + 2 * kPrefetchAhead];
             __builtin_prefetch(ahead.action.get());
             __builtin_prefetch(ahead.target.get());
         }
-        if (i + kPrefetchAhead < count && !held_[i + kPrefetchAhead].node) {
+        if (i + kPrefetchAhead < count && !entries_[i + kPrefetchAhead].held) {
             const Action* a = entries_[i + kPrefetchAhead].action.get();
             if (a && a->stepKind() == Action::StepKind::kRepeatForever) {
                 const Action* in = static_cast<const RepeatForever*>(a)->getInnerAction();
@@ -447,8 +450,9 @@ void ActionManager::update(double dt) {
                 __builtin_prefetch(reinterpret_cast<const char*>(in) + 64);
             }
         }
-        if (HeldMove& held = held_[i]; held.node) {
-            if (pausedTargets_ != 0 && (entries_[i].actions->paused || stepShortOfEnd(held, stepped))) continue;
+        if (entries_[i].held) {
+            HeldMove& held = held_[i];
+            if ((pausedTargets_ != 0 && entries_[i].actions->paused) || stepShortOfEnd(held, stepped)) continue;
             if (held.rounds) {
                 stepRounds(i, stepped);
                 continue;
@@ -482,7 +486,7 @@ void ActionManager::sweep() {
         Entry& e = entries_[i];
         keepUntilFrameEnd(e.action.get());
         keepUntilFrameEnd(e.target.get());
-        removed.push_back(Entry{std::move(e.action), std::move(e.target), nullptr, nullptr, true});
+        removed.push_back(Entry{std::move(e.action), std::move(e.target), nullptr, nullptr, true, false});
     }
     tombstones_ += dying_.size();
     dying_.clear();

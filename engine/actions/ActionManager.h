@@ -62,6 +62,9 @@ private:
         // other kinds.
         Sequence* repeatedMoves = nullptr;
         bool dead = false;
+        // Whether the record beside it holds the values (read here by the loop over all kinds,
+        // which then touches no record of other kinds).
+        bool held = false;
     };
     // What a frame changes of a repeat of moves while its running move goes on: the move's and
     // the sequence's elapsed time and the move's path, with the copies of what the step reads
