@@ -363,10 +363,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
 void ActionManager::setPaused(TargetActions& actions, bool paused) {
     if (actions.paused == paused) return;
     actions.paused = paused;
-    if (paused)
-        ++pausedTargets_;
-    else
-        --pausedTargets_;
+    if (paused) ++pausedTargets_;
+    else --pausedTargets_;
 }
 
 void ActionManager::pauseTarget(Node* target) {
