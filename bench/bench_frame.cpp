@@ -98,6 +98,11 @@ void BM_ActionManagerUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionManagerUpdate)->Unit(benchmark::kMicrosecond);
 
+// The sizes the step of the moving sprites' frame and its floor are read at, linear in them.
+void threeSceneSizes(benchmark::internal::Benchmark* b) {
+    b->Arg(250)->Arg(1000)->Arg(8000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+}
+
 // 250 to 8,000 textured sprites, 16 of them to a group, each moving back and forth on its own
 // by an action; returns them in the order made.
 std::vector<Sprite*> buildMovingSprites(int sprites) {
@@ -174,12 +179,51 @@ void BM_StepMovingSprites(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
     stopDrawing();
 }
-BENCHMARK(BM_StepMovingSprites)
-    ->Arg(250)
-    ->Arg(1000)
-    ->Arg(8000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepMovingSprites)->Apply(threeSceneSizes);
+
+// The floor under BM_StepMovingSprites: what every moving sprite's step must do to land on the
+// same bits (the move's end test, its time as a double quotient rounded to float, the path
+// kept from where the node is, both elapsed times), on plain arrays of moves and positions in
+// order, with no move ending and nothing else to look at.
+void BM_ReferenceStepMovingSprites(benchmark::State& state) {
+    struct Move {
+        double elapsed = 0, duration = 1e9, sequenceElapsed = 0;
+        Vec2 start, previous, delta;
+    };
+    struct Place {
+        Vec2 position;
+        bool moved = false;
+    };
+    const size_t sprites = static_cast<size_t>(state.range(0));
+    std::vector<Move> moves(sprites);
+    std::vector<Place> places(sprites);
+    for (size_t i = 0; i < sprites; ++i) {
+        places[i].position = Vec2(static_cast<float>(i * 7 % 720), static_cast<float>(i * 13 % 1280));
+        moves[i].start = moves[i].previous = places[i].position;
+        moves[i].delta = Vec2(static_cast<float>(i % 9 + 1) * 4, 8);
+    }
+    const double dt = 1.0 / 60.0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < sprites; ++i) {
+            Move& m = moves[i];
+            const double elapsed = m.elapsed + dt;
+            if (elapsed >= m.duration - Action::kTimeEpsilon) continue;
+            const float t = static_cast<float>(elapsed / m.duration);
+            if (!(t < 1.0f)) continue;
+            m.elapsed = elapsed;
+            m.sequenceElapsed += dt;
+            m.start += places[i].position - m.previous;
+            const Vec2 p = m.start + m.delta * t;
+            places[i].position = p;
+            places[i].moved = true;
+            m.previous = p;
+        }
+        benchmark::DoNotOptimize(places.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReferenceStepMovingSprites)->Apply(threeSceneSizes);
 
 // The floor under BM_FrameMovingSprites: the same arithmetic per sprite on plain arrays, with
 // no scene, actions or draw list. Each sprite advances, builds its affine about a centred

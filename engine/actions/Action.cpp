@@ -8,24 +8,33 @@ void Action::startWithTarget(Node* target) { target_ = target; }
 
 // A stopped action has no target; composites use this to notice that a child's callback
 // stopped them in the middle of their own step.
-void Action::stop() { target_ = nullptr; }
+void Action::stop() {
+    takeBackHeldState();
+    target_ = nullptr;
+}
 
 bool Action::isDone() const { return true; }
 
 bool ActionInterval::initWithDuration(double d) {
+    takeBackHeldState();
     setDuration(d);
     elapsed_ = 0;
     return true;
 }
 
 void ActionInterval::startWithTarget(Node* target) {
+    takeBackHeldState();
     Action::startWithTarget(target);
     elapsed_ = 0;
 }
 
-void ActionInterval::step(double dt) { update(progressAfter(dt)); }
+void ActionInterval::step(double dt) {
+    takeBackHeldState();
+    update(progressAfter(dt));
+}
 
 double ActionInterval::leftover() const {
+    // Asks the virtual `isDone`, which takes held values back.
     if (!isDone()) return 0;
     return elapsed_ > duration_ ? elapsed_ - duration_ : 0;
 }

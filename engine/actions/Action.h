@@ -40,7 +40,10 @@ public:
     StepKind stepKind() const { return stepKind_; }
 
     Node* getTarget() const { return target_; }
-    void setTarget(Node* target) { target_ = target; }
+    void setTarget(Node* target) {
+        takeBackHeldState();
+        target_ = target;
+    }
     int getTag() const { return tag_; }
     void setTag(int tag) { tag_ = tag; }
 
@@ -66,6 +69,18 @@ protected:
     // Set by the init of the exact class whose step it names (a derived class that may step
     // otherwise keeps kVirtual); sits in the padding after the entry.
     StepKind stepKind_ = StepKind::kVirtual;
+    // Set while the action manager keeps this action's stepped values in its own records (the
+    // running move of a repeat of moves, and that sequence), so that a frame steps them without
+    // reading this object; `managerEntry_` then names the record. Every method that reads or
+    // changes those values, or what the record copied, first takes them back.
+    bool heldByManager_ = false;
+    void takeBackHeldState() const {
+        if (heldByManager_) [[unlikely]]
+            returnHeldState();
+    }
+
+private:
+    void returnHeldState() const;  // defined with the manager
 };
 
 class FiniteTimeAction : public Action {
@@ -74,7 +89,10 @@ public:
     FiniteTimeAction* reverse() const override { return nullptr; }
     double getDuration() const { return duration_; }
     // Negative and NaN durations count as zero: the action ends in the frame it is reached.
-    void setDuration(double d) { duration_ = d > 0 ? d : 0; }
+    void setDuration(double d) {
+        takeBackHeldState();
+        duration_ = d > 0 ? d : 0;
+    }
 
 protected:
     double duration_ = 0;
@@ -91,7 +109,10 @@ public:
     // In line: the step of every interval and of the composites around it asks it.
     bool isDone() const override { return elapsed_ >= duration_ - kTimeEpsilon; }
     double leftover() const override;
-    double getElapsed() const { return elapsed_; }
+    double getElapsed() const {
+        takeBackHeldState();
+        return elapsed_;
+    }
 
 protected:
     // The step's time keeping: the progress after `dt` more seconds, for `update`.

@@ -59,6 +59,7 @@ void Sequence::enter(size_t index) {
 }
 
 void Sequence::stop() {
+    takeBackHeldState();  // the running move may be one the manager's record knows
     if (!done_ && current_) current_->stop();
     ActionInterval::stop();
 }
@@ -81,6 +82,7 @@ bool Sequence::onlyMoves() const {
 }
 
 void Sequence::update(float t) {
+    takeBackHeldState();
     const unsigned run = run_;
     const double now = static_cast<double>(t) * duration_;
     while (FiniteTimeAction* a = current_) {

@@ -46,21 +46,19 @@ public:
     void step(double dt) override;
     // The body of `step`, defined with the loops that join it into theirs.
     inline void stepInLine(double dt);
-    // For a sequence whose children are all moves (StepKind::kMove): the step by `dt` (not
-    // negative) when the running move goes on past it, which can finish nothing; false,
-    // changing nothing, when the step is one for `step`.
-    inline bool stepMovesShortOfEnd(double dt);
     bool onlyMoves() const;
     // The running child; null past the end.
-    FiniteTimeAction* running() const { return current_; }
-    // Asks for the line `stepMovesShortOfEnd` reads of this sequence.
-    void fetchStepAhead() const { __builtin_prefetch(&current_); }
+    FiniteTimeAction* running() const {
+        takeBackHeldState();
+        return current_;
+    }
     void update(float t) override;
     bool isDone() const override { return done_; }
     double leftover() const override { return done_ ? leftover_ : 0; }
     size_t size() const { return children_.size(); }
 
 private:
+    friend class ActionManager;  // keeps the elapsed time of a repeat's sequence of moves
     bool interrupted(unsigned run) const { return run != run_ || !target_; }
     bool advance(unsigned run);
     void enter(size_t index);

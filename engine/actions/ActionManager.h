@@ -4,9 +4,11 @@
 // only after the frame's loop, through the autorelease pool, so a node that removes itself or
 // stops its own actions inside a callback lives until the frame ends. Removing an action stops
 // it; a finished action is stopped, then removed.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -51,15 +53,68 @@ public:
     void update(double dt);
 
 private:
+    friend class Action;  // hands a held action's values back (`Action::takeBackHeldState`)
     struct Entry {
         RefPtr<Action> action;
         RefPtr<Node> target;
         TargetActions* actions;  // valid while the entry is live
-        // The sequence a repeat of moves alone repeats (fixed for the repeat's life), stepped
-        // straight from here in the frames none of its moves ends; null for other kinds.
+        // The sequence a repeat of moves alone repeats (fixed for the repeat's life); null for
+        // other kinds.
         Sequence* repeatedMoves = nullptr;
         bool dead = false;
+        // Whether the record beside it holds the values (read here by the loop over all kinds,
+        // which then touches no record of other kinds).
+        bool held = false;
     };
+    // What a frame changes of a repeat of moves while its running move goes on: the move's and
+    // the sequence's elapsed time and the move's path, with the copies of what the step reads
+    // (duration, delta, node). Kept here, one record beside each entry, they are stepped in
+    // list order without reading the repeat, the sequence or the move, in the same arithmetic
+    // as their own step; the objects get the values back whenever anything else reads or
+    // changes them.
+    struct HeldMove {
+        Node* node = nullptr;  // null while the objects hold their own values
+        double elapsed = 0;
+        double duration = 0;
+        double sequenceElapsed = 0;
+        Vec2 start;
+        Vec2 previous;
+        Vec2 delta;
+        std::uint8_t running = 0;  // the running move's place in the sequence
+        // Whether the moves' ends and the repeat's rounds are stepped here too (`HeldRounds`);
+        // otherwise a frame in which the move ends gives the values back first.
+        bool rounds = false;
+    };
+    // The rest of a repeat of one or two plain moves (MoveBy itself) whose rounds are stepped
+    // here: every move's duration and delta, and the values the objects have not been given
+    // yet. Read only in a frame in which a move ends and when the values are given back.
+    struct HeldRounds {
+        double durations[2] = {};
+        Vec2 deltas[2];
+        Vec2 firstStart;  // of the running move
+        // The move that ended last, while its values are still only here.
+        double endedElapsed = 0;
+        Vec2 endedStart;
+        Vec2 endedPrevious;
+        Vec2 endedFirstStart;
+        std::uint8_t ended = 0;
+        bool endedHere = false;
+        std::uint8_t moves = 0;
+        bool tookTime = false;  // a sequence that takes no time runs one round a frame
+        unsigned restarts = 0;  // rounds the sequence started since it was held
+        void start(HeldMove& held, unsigned move);
+    };
+    void hold(size_t index);
+    void giveBack(size_t index);
+    // Sets or clears, on the sequence and the moves the record holds, their mark and its entry.
+    void markHeld(size_t index, bool held);
+    // Gives back the record holding `action`'s values; false when none here does.
+    bool giveBackHolding(const Action* action);
+    static bool stepShortOfEnd(HeldMove& held, double dt);
+    // Steps held moves from `i` on while they go on through the frame; the first it did not.
+    static size_t stepHeldMoves(HeldMove* held, size_t i, size_t count, double dt);
+    // The step of a held repeat of plain moves in a frame in which its move ends.
+    void stepRounds(size_t index, double dt);
     enum class Match { kFirst, kAll };
     template <class Pred>
     void removeFromTarget(const Node* target, Match match, Pred pred);
@@ -77,6 +132,8 @@ private:
     // Removed entries stay as tombstones (positions do not move while a frame runs) and are
     // swept out once they outnumber the living.
     std::vector<Entry> entries_;
+    std::vector<HeldMove> held_;      // one per entry, at the same position
+    std::vector<HeldRounds> rounds_;  // likewise
     // The records of targets with live actions, each reached from its node, none looked up by
     // address.
     std::vector<std::unique_ptr<TargetActions>> records_;

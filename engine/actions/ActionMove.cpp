@@ -16,7 +16,10 @@ void PositionAction::update(float t) {
     moveAlong(t, [this](float at) { return offset(at); });
 }
 
-void MoveBy::update(float t) { moveBy(t); }
+void MoveBy::update(float t) {
+    takeBackHeldState();
+    moveBy(t);
+}
 
 bool MoveBy::init(double duration, const Vec2& delta) {
     delta_ = delta;

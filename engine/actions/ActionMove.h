@@ -47,20 +47,19 @@ public:
     // The step of a move by or to (StepKind::kMove) without its virtual calls: the same
     // arithmetic in the same order as `step`. Defined with the loops that call it.
     inline void stepAsMove(double dt);
-    // Whether `dt` more seconds (not negative) bring the move to its end, and the step of one
-    // that they do not: the same arithmetic as `stepAsMove` without the end's branches.
-    bool endsWithin(double dt) const { return elapsed_ + dt >= duration_ - kTimeEpsilon; }
-    inline void stepShortOfEnd(double dt);
-    // Asks for the lines such a step reads of this move (from its target to its delta).
-    void fetchStepAhead() const {
-        __builtin_prefetch(&target_);
-        __builtin_prefetch(&delta_);
+    // Its time may be kept by the action manager (see `heldByManager_`).
+    bool isDone() const override {
+        takeBackHeldState();
+        return ActionInterval::isDone();
     }
 
 protected:
     Vec2 offset(float t) const final { return delta_ * t; }
     // update(t) of this class.
     inline void moveBy(float t);
+
+private:
+    friend class ActionManager;  // keeps the stepped values of a repeat's running move
 };
 
 class MoveTo : public MoveBy {

@@ -24,12 +24,9 @@ template <class Offset>
     moveAlong(t, [this](float at) { return MoveBy::offset(at); });
 }
 
-[[gnu::always_inline]] inline void MoveBy::stepAsMove(double dt) { moveBy(progressAfter(dt)); }
-
-[[gnu::always_inline]] inline void MoveBy::stepShortOfEnd(double dt) {
-    elapsed_ += dt;
-    // The clamp of `progressAfter`: the time is not negative here, nor the quotient.
-    moveBy(std::min(static_cast<float>(elapsed_ / duration_), 1.0f));
+[[gnu::always_inline]] inline void MoveBy::stepAsMove(double dt) {
+    takeBackHeldState();
+    moveBy(progressAfter(dt));
 }
 
 }  // namespace engine
@@ -90,6 +87,7 @@ inline double leftover(const Action* a) {
 namespace engine {
 
 [[gnu::always_inline]] inline void Sequence::stepInLine(double dt) {
+    takeBackHeldState();
     if (done_) return;
     dt = dt > 0 ? dt : 0;
     elapsed_ += dt;
@@ -103,14 +101,6 @@ namespace engine {
     }
     done_ = true;
     leftover_ = remaining;
-}
-
-[[gnu::always_inline]] inline bool Sequence::stepMovesShortOfEnd(double dt) {
-    auto* move = static_cast<MoveBy*>(current_);
-    if (done_ || move->endsWithin(dt)) return false;
-    elapsed_ += dt;
-    move->stepShortOfEnd(dt);
-    return true;
 }
 
 [[gnu::always_inline]] inline void RepeatForever::stepInLine(double dt) {
