@@ -265,7 +265,6 @@ BENCHMARK(BM_ReferenceMovingSprites)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
-
 // The least the draw of BM_DrawMovingSprites may cost while drawing the same bits: each
 // sprite's position read from a compact array, its offset about the centred anchor, the
 // composition under its group, the frame's quad transform and four corners in the engine's
@@ -277,7 +276,8 @@ void BM_ReferenceMovingSpritesEngineFormat(benchmark::State& state) {
     std::vector<Vec2> positions(sprites);
     for (size_t i = 0; i < sprites; ++i)
         positions[i] = Vec2(static_cast<float>(i * 7 % 720), static_cast<float>(i * 13 % 1280));
-    RefPtr<Texture2D> texture(Texture2D::createWithPixels(8, 8, std::make_shared<std::vector<uint8_t>>(8 * 8 * 4, 0xff)));
+    RefPtr<Texture2D> texture(
+        Texture2D::createWithPixels(8, 8, std::make_shared<std::vector<uint8_t>>(8 * 8 * 4, 0xff)));
     Renderer renderer;
     const AffineLanes group = AffineLanes::of(AffineTransform::identity());
     const AffineLanes quadLocal{Float4{1, 0, 0, 1}, Float4{0, 0, 0, 0}};
@@ -288,9 +288,8 @@ void BM_ReferenceMovingSpritesEngineFormat(benchmark::State& state) {
         for (size_t i = 0; i < sprites; ++i) {
             positions[i] = positions[i] + Vec2(step, step);
             const Vec2 p = positions[i];
-            const AffineLanes local{Float4{1, 0, 0, 1},
-                                    Float4{p.x - (1 * (kSide / 2) + 0 * (kSide / 2)),
-                                           p.y - (0 * (kSide / 2) + 1 * (kSide / 2)), 0, 0}};
+            const AffineLanes local{Float4{1, 0, 0, 1}, Float4{p.x - (1 * (kSide / 2) + 0 * (kSide / 2)),
+                                                               p.y - (0 * (kSide / 2) + 1 * (kSide / 2)), 0, 0}};
             renderer.addQuad(texture.get(), (group * local) * quadLocal, Size(kSide, kSide), uv, Color4B(), false,
                              false, BlendMode::Alpha, {});
         }

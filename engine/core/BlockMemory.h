@@ -25,24 +25,22 @@ std::size_t keptBlocks() noexcept;
 // The class-level operators that put a class hierarchy's objects in kept blocks. The deleting
 // destructor passes the size of the object's own class, so every subclass gets its own size.
 // A class aligned to a cache line (nodes) takes the line-aligned overloads.
-#define ENGINE_OBJECTS_IN_KEPT_BLOCKS                                                                \
-    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {                    \
-        return ::engine::block_memory::take(size);                                                   \
-    }                                                                                                \
-    static void* operator new(std::size_t size) {                                                    \
-        if (void* block = ::engine::block_memory::take(size)) return block;                          \
-        throw std::bad_alloc();                                                                      \
-    }                                                                                                \
-    static void operator delete(void* block, std::size_t size) noexcept {                            \
-        ::engine::block_memory::give(block, size);                                                   \
-    }                                                                                                \
-    static void* operator new(std::size_t size, std::align_val_t, const std::nothrow_t&) noexcept {  \
-        return ::engine::block_memory::takeLine(size);                                               \
-    }                                                                                                \
-    static void* operator new(std::size_t size, std::align_val_t) {                                  \
-        if (void* block = ::engine::block_memory::takeLine(size)) return block;                      \
-        throw std::bad_alloc();                                                                      \
-    }                                                                                                \
-    static void operator delete(void* block, std::size_t size, std::align_val_t) noexcept {          \
-        ::engine::block_memory::giveLine(block, size);                                               \
+#define ENGINE_OBJECTS_IN_KEPT_BLOCKS                                                                                  \
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept {                                      \
+        return ::engine::block_memory::take(size);                                                                     \
+    }                                                                                                                  \
+    static void* operator new(std::size_t size) {                                                                      \
+        if (void* block = ::engine::block_memory::take(size)) return block;                                            \
+        throw std::bad_alloc();                                                                                        \
+    }                                                                                                                  \
+    static void operator delete(void* block, std::size_t size) noexcept { ::engine::block_memory::give(block, size); } \
+    static void* operator new(std::size_t size, std::align_val_t, const std::nothrow_t&) noexcept {                    \
+        return ::engine::block_memory::takeLine(size);                                                                 \
+    }                                                                                                                  \
+    static void* operator new(std::size_t size, std::align_val_t) {                                                    \
+        if (void* block = ::engine::block_memory::takeLine(size)) return block;                                        \
+        throw std::bad_alloc();                                                                                        \
+    }                                                                                                                  \
+    static void operator delete(void* block, std::size_t size, std::align_val_t) noexcept {                            \
+        ::engine::block_memory::giveLine(block, size);                                                                 \
     }

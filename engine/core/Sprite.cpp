@@ -117,7 +117,6 @@ void Sprite::setContentSize(const Size& s) {
     stretched_ = quad_.stretchedTo(s);
 }
 
-
 void Sprite::drawPlaceholder(Renderer& renderer, const AffineTransform& world, uint8_t opacity, const Color3B& color) {
     if (frame_ || source_.empty()) return;
     // Centre a small labelled box on the anchor so a missing image still shows where it is.

@@ -102,10 +102,9 @@ inline void Sprite::visitPlainLeaf(Renderer& renderer, const AffineLanes& parent
     // The node's visit and this sprite's draw: the same products in the same order.
     const AffineLanes world = parentWorld * AffineLanes::of(getNodeToParentTransform());
     // Nearly every sprite is opaque and white, and shows its parent's values unchanged.
-    const Color4B shown =
-        opacity_ == 255 && color_ == Color3B::white()
-            ? parentShown
-            : Color4B(shownColor(parentShown.rgb()), shownOpacity(parentShown.a));
+    const Color4B shown = opacity_ == 255 && color_ == Color3B::white()
+                              ? parentShown
+                              : Color4B(shownColor(parentShown.rgb()), shownOpacity(parentShown.a));
     if (!quad_.texture) {
         drawPlaceholder(renderer, world.transform(), shown.a, shown.rgb());
         return;

@@ -309,7 +309,8 @@ void HoldSurvey::checkDrops() {
     const bool keyword = LevelDataStore::levelFormat() == LevelDataStore::kFormatKeyword;
     PassFalls falls{falling.size(), nullptr};
     for (auto& b : falling)
-        if (layer_.bubbleAt({b->column, b->row}) == b.get()) dropBubble(b.get(), targetDrops, mirrorParts, keyword, &falls);
+        if (layer_.bubbleAt({b->column, b->row}) == b.get())
+            dropBubble(b.get(), targetDrops, mirrorParts, keyword, &falls);
     if (targetDrops > 0) cycle_.specials().addTargetCount(-targetDrops);
     falling.clear();
     falling_ = std::move(falling);

@@ -512,11 +512,13 @@ TEST_F(BubbleOverlaysTest, AnEmptyCellsLateLookIsTheOneMadeAtOnce) {
         {"child in z", [](game::Bubble& b) { b.addChild(engine::Node::create(), -3); }},
         {"child with a tag", [](game::Bubble& b) { b.addChild(engine::Node::create(), 0, 7); }},
         {"child with a name", [](game::Bubble& b) { b.addChild(engine::Node::create(), 0, "hung"); }},
-        {"base overlays", [](game::Bubble& b) {
+        {"base overlays",
+         [](game::Bubble& b) {
              b.setTop(BubbleTopKind::Ice, true);
              b.Bubble::refreshView();
          }},
-        {"a creature followed", [](game::Bubble& b) {
+        {"a creature followed",
+         [](game::Bubble& b) {
              b.setTop(BubbleTopKind::Fly, true);
              b.Bubble::refreshView();
              b.setPosition(150, 250);
