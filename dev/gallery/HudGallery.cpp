@@ -18,7 +18,7 @@
 #include "game/hud/SettingsButton.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
-#include "game/mailbox/LayerMailbox.h"
+#include "game/mailbox/MailList.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
@@ -62,7 +62,7 @@ void prepareState() {
     setStoredInt("furnitureIndex_1", 12);
     setStoredInt("villaCollectTimes_1", 0);
     LayerVillaRoom::setStarCount(20);
-    LayerMailbox::setUnreadCount(2);
+    while (MailList::unreadCount() < 2) MailList::addMail(3, 500, localClockSeconds());
     if (ItemInventory::unlimitedSecondsLeft(GameItem::levelCoinBonusTime) < 1)
         ItemInventory::addUnlimitedSeconds(GameItem::levelCoinBonusTime, 3661);
     if (ItemInventory::unlimitedSecondsLeft(GameItem::unlimitedBoosterD) < 1)

@@ -10,6 +10,7 @@
 #include "game/events/shell_tower/ShellTowerFeature.h"
 #include "game/events/tournament/TournamentFeature.h"
 #include "game/events/wish_wheel/WishWheelFeature.h"
+#include "game/mailbox/MailboxFeature.h"
 #include "game/merge/MergeFeature.h"
 #include "game/passes/PassesFeature.h"
 #include "game/rewards/RewardsFeature.h"
@@ -48,6 +49,7 @@ void registerFeatures() {
     registerPiggyBank();
     registerDailyReward();
     registerFreeCoins();
+    registerMailbox();
     registerShop();
     registerVilla();
 }

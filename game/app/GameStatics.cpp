@@ -20,7 +20,7 @@
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/EventScheduler.h"
-#include "game/mailbox/LayerMailbox.h"
+#include "game/mailbox/MailList.h"
 #include "game/play/LayerExtraShotsVideoOffer.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerLevelStart.h"
@@ -67,7 +67,7 @@ void resetHudAndPopups() {
     LayerSettings::musicId = -1;
     LayerRateUs::hasShow = false;
     VillaProgressItem::bShowVillaGift = false;
-    LayerMailbox::setUnreadCount(0);
+    MailList::forget();
     SceneSwitch::lobbyReason = EnterLevelFromType::appLaunch;
     setTallScreen(0);
 }

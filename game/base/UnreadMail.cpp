@@ -1,21 +1,19 @@
 #include "game/base/UnreadMail.h"
 
-#include "engine/services/NotificationCenter.h"
-#include "game/base/NotificationNames.h"
-
 namespace game {
 
 namespace {
 
-int unread = 0;
+UnreadMail::Hooks installed;
 
 }  // namespace
 
-int UnreadMail::count() { return unread; }
+void UnreadMail::install(const Hooks& hooks) { installed = hooks; }
 
-void UnreadMail::setCount(int n) {
-    unread = n < 0 ? 0 : n;
-    engine::NotificationCenter::instance().post(notify::kMailChanged);
+int UnreadMail::count() { return installed.count ? installed.count() : 0; }
+
+void UnreadMail::send(int type, int value, int time) {
+    if (installed.send) installed.send(type, value, time);
 }
 
 }  // namespace game

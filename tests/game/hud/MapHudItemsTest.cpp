@@ -9,7 +9,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/hud/CoinBonusIcon.h"
 #include "game/hud/SettingsButton.h"
-#include "game/mailbox/LayerMailbox.h"
+#include "game/mailbox/MailList.h"
 #include "game/popups/LayerCoinBonusInfo.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/popups/LayerSettings.h"
@@ -184,13 +184,13 @@ TEST_F(MapHudItemsTest, CoinBonusShowsOnlyWhileItRuns) {
 
 // With unread mail the badge loops frames 1..200; reading it stops the badge on frame 0.
 TEST_F(MapHudItemsTest, SettingsBadgeMovesWhileMailIsUnread) {
-    game::LayerMailbox::setUnreadCount(1);
+    game::MailList::addMail(1, 100, now());
     game::SettingsButton* settings = bind<game::SettingsButton>(game::SettingsButton::kLayoutEntry);
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->timeline()->isLooping());
     EXPECT_EQ(settings->timeline()->getStartFrame(), 1);
     EXPECT_EQ(settings->timeline()->getEndFrame(), 200);
-    game::LayerMailbox::setUnreadCount(0);  // posts "mail_changed"
+    game::MailList::claim(0);  // posts "mail_changed"
     EXPECT_FALSE(settings->timeline()->isLooping());
     EXPECT_EQ(settings->timeline()->getEndFrame(), 0);
     step(0.1);

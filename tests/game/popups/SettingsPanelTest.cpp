@@ -13,6 +13,7 @@
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/mailbox/LayerMailbox.h"
+#include "game/mailbox/MailList.h"
 #include "game/popups/LayerLanguageSelect.h"
 #include "game/popups/LayerQuitGame.h"
 #include "game/popups/LayerSettings.h"
@@ -56,7 +57,6 @@ protected:
 };
 
 TEST_F(SettingsPanelTest, InTheLobbyTheMailboxShowsItsUnreadCount) {
-    game::LayerMailbox::setUnreadCount(0);
     LayerSettings* panel = openSettings(0);
     ASSERT_NE(panel, nullptr);
     expectFoundEveryChild();
@@ -64,8 +64,10 @@ TEST_F(SettingsPanelTest, InTheLobbyTheMailboxShowsItsUnreadCount) {
     EXPECT_TRUE(panel->button(LayerSettings::kMailboxTag)->isVisible());
     EXPECT_FALSE(panel->unreadBadge()->isVisible());
 
-    // The badge follows "mail_changed".
-    game::LayerMailbox::setUnreadCount(3);
+    // The badge follows "mail_changed": four mails arrive unannounced, one is claimed.
+    for (int rank : {1, 2, 3, 4}) game::MailList::addMail(rank, 100, now());
+    EXPECT_FALSE(panel->unreadBadge()->isVisible());
+    game::MailList::claim(0);
     EXPECT_TRUE(panel->unreadBadge()->isVisible());
     EXPECT_EQ(panel->unreadText()->getString(), "3");
 
