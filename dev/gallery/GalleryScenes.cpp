@@ -5,6 +5,7 @@
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/LobbyGallery.h"
+#include "dev/gallery/MailboxGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/PopupGallery.h"
 #include "dev/gallery/SkeletonGallery.h"
@@ -41,6 +42,9 @@ void registerGalleryScenes() {
     registerGalleryScene("guide_tip", createGuideTipGalleryScene);
     registerGalleryScene("level_failed", createLevelFailedGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
+    registerGalleryScene("mailbox", [] { return createMailboxGalleryScene(0); });
+    registerGalleryScene("mailbox_1", [] { return createMailboxGalleryScene(1); });
+    registerGalleryScene("mailbox_5", [] { return createMailboxGalleryScene(5); });
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("lives_confirm", createLivesConfirmGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);

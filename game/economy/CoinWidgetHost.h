@@ -12,6 +12,9 @@ public:
     virtual ~CoinWidgetHost() = default;
     // The layout node the screen gave to CoinCounter::attachToLayout, or null.
     virtual engine::Node* coinWidgetNode() const = 0;
+
+    // The nearest ancestor that knows its coin widget, starting at `node`; null when none does.
+    static const CoinWidgetHost* around(const engine::Node* node);
 };
 
 }  // namespace game

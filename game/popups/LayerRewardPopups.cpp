@@ -25,14 +25,6 @@ constexpr const char* kFlyOutSound = "kvx_ass_crazy";
 constexpr int kCardTextOffset = 8;
 constexpr float kSparklesSeconds = 2.0f;
 
-// The nearest ancestor that knows its coin widget, starting at `node`.
-const CoinWidgetHost* coinWidgetHostOf(const engine::Node* node) {
-    for (; node; node = node->getParent()) {
-        if (const auto* host = dynamic_cast<const CoinWidgetHost*>(node)) return host;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // --- shared ---------------------------------------------------------------------------------
@@ -79,7 +71,7 @@ engine::Node* LayerRewardPopup::slot(int n) const {
 
 engine::Vec2 LayerRewardPopup::coinWidgetPoint() const {
     engine::Node* parent = getParent();
-    const CoinWidgetHost* host = coinWidgetHostOf(parent);
+    const CoinWidgetHost* host = CoinWidgetHost::around(parent);
     engine::Node* widget = host ? host->coinWidgetNode() : nullptr;
     if (widget) {
         engine::Vec2 point = widget->getPosition() + engine::Vec2(kCoinWidgetOffsetX, 0);

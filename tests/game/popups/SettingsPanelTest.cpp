@@ -64,13 +64,6 @@ TEST_F(SettingsPanelTest, InTheLobbyTheMailboxShowsItsUnreadCount) {
     EXPECT_TRUE(panel->button(LayerSettings::kMailboxTag)->isVisible());
     EXPECT_FALSE(panel->unreadBadge()->isVisible());
 
-    // The badge follows "mail_changed": four mails arrive unannounced, one is claimed.
-    for (int rank : {1, 2, 3, 4}) game::MailList::addMail(rank, 100, now());
-    EXPECT_FALSE(panel->unreadBadge()->isVisible());
-    game::MailList::claim(0);
-    EXPECT_TRUE(panel->unreadBadge()->isVisible());
-    EXPECT_EQ(panel->unreadText()->getString(), "3");
-
     // A double tap on the mailbox opens one mailbox beside the panel.
     doubleTapTag(panel, LayerSettings::kMailboxTag);
     int mailboxes = 0;
@@ -80,6 +73,13 @@ TEST_F(SettingsPanelTest, InTheLobbyTheMailboxShowsItsUnreadCount) {
     EXPECT_EQ(mailboxes, 1);
     EXPECT_NE(runningScene()->getChildByName(game::LayerMailbox::kNodeName), nullptr);
     EXPECT_EQ(timesPlayed("kvx_cai_cool"), 0);  // the mailbox button makes no sound
+
+    // The badge follows "mail_changed": four mails arrive unannounced, one is claimed.
+    for (int rank : {1, 2, 3, 4}) game::MailList::addMail(rank, 100, now());
+    EXPECT_FALSE(panel->unreadBadge()->isVisible());
+    game::MailList::claim(0);
+    EXPECT_TRUE(panel->unreadBadge()->isVisible());
+    EXPECT_EQ(panel->unreadText()->getString(), "3");
 
     // In the lobby, quit opens the quit-game dialog beside the panel.
     LayerSettings::type = 0;

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Sprite.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/ui/Text.h"
+#include "game/base/Localization.h"
+#include "game/economy/CoinCounter.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/mailbox/LayerMailbox.h"
+#include "game/mailbox/MailList.h"
+#include "game/mailbox/NodeMailRow.h"
+#include "game/ui/LayerPanel.h"
+#include "game/ui/PanelDirectory.h"
+#include "tests/game/app/PopupFixture.h"
+#include "tests/support/KilledChild.h"
+
+namespace {
+
+using game::LayerMailbox;
+using game::Mail;
+using game::MailList;
+using game::NodeMailRow;
+
+constexpr int kStartCoins = 1000;
+constexpr const char* kFlightSound = "kvx_met_several";
+
+class LayerMailboxTest : public popuptest::PopupTest {
+protected:
+    void storeMails(const std::vector<Mail>& mails) {
+        store().setString(MailList::kStoredKey, MailList::format(mails));
+        MailList::forget();
+        setStored(game::CoinCounter::kBalanceKey, kStartCoins);
+    }
+    // `n` mails sent a day apart, newest first; mail i is worth 100 * (i + 1) and has rank i + 1.
+    std::vector<Mail> mails(int n, bool read) const {
+        std::vector<Mail> list;
+        for (int i = 0; i < n; ++i) list.push_back({i + 1, 100 * (i + 1), read, now() - i * 86400});
+        return list;
+    }
+    // The lobby with nothing open over it.
+    void runLobby() {
+        setLevel(30);
+        run(game::SceneLobby::createScene());
+        step(2.0);
+        for (engine::Node* child : std::vector<engine::Node*>(runningScene()->getChildren())) {
+            if (dynamic_cast<game::LayerPanel*>(child)) child->removeFromParent();
+        }
+    }
+    // As the settings panel opens it: through the directory, onto the running scene.
+    LayerMailbox* openMailbox() {
+        engine::LayoutDiagnostics::instance().clear();
+        auto* panel = dynamic_cast<LayerMailbox*>(game::PanelDirectory::create(game::PanelId::mailbox));
+        return open(panel, LayerMailbox::kNodeName);
+    }
+    static bool shown(const engine::Node* node) { return node && node->isVisible(); }
+    // The lobby's own touch listener takes the test's taps before the popups over it do, so
+    // presses over the lobby go to the popup's handler as the button passes them on.
+    static void pressTwice(LayerMailbox* mailbox, engine::Widget* button) {
+        ASSERT_NE(button, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            mailbox->onButtonTouch(button, engine::TouchEventType::Began);
+            mailbox->onButtonTouch(button, engine::TouchEventType::Ended);
+        }
+    }
+};
+
+TEST_F(LayerMailboxTest, AnEmptyMailboxShowsItsEmptyPanelAndItsButtonsDoNothing) {
+    storeMails({});
+    LayerMailbox* mailbox = openMailbox();
+    ASSERT_NE(mailbox, nullptr);
+    EXPECT_TRUE(shown(mailbox->emptyPanel()));
+    EXPECT_FALSE(shown(mailbox->listPanel()));
+    EXPECT_TRUE(mailbox->rows().empty());
+    for (engine::Widget* button : {mailbox->claimButton(), mailbox->deleteButton()}) {
+        ASSERT_NE(button, nullptr);
+        mailbox->onButtonTouch(button, engine::TouchEventType::Ended);
+    }
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins);
+    EXPECT_EQ(store().getString(MailList::kStoredKey, "<none>"), "");
+    expectFoundEveryChild();
+}
+
+TEST_F(LayerMailboxTest, RowsListEveryMailAndTheDetailFollowsTheTappedRow) {
+    std::vector<Mail> list = mails(5, false);
+    list[2].read = true;
+    storeMails(list);
+    LayerMailbox* mailbox = openMailbox();
+    ASSERT_NE(mailbox, nullptr);
+    step(0.5);
+    ASSERT_EQ(mailbox->rows().size(), 5u);
+    EXPECT_FALSE(shown(mailbox->emptyPanel()));
+    // Five rows scroll: the inner list is as tall as they are.
+    const float height = 5 * LayerMailbox::kRowPitch * LayerMailbox::kRowScale + 10;
+    EXPECT_NEAR(mailbox->list()->getInnerContainerSize().height, height, 0.01);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE("row " + std::to_string(i));
+        NodeMailRow* row = mailbox->rows()[static_cast<size_t>(i)];
+        EXPECT_EQ(row->index(), i);
+        EXPECT_NEAR(row->getPositionY(), height - i * LayerMailbox::kRowPitch * LayerMailbox::kRowScale - 10, 0.01);
+        EXPECT_EQ(shown(row->glow()), i == 0);
+        EXPECT_EQ(row->ageText()->getString(), std::to_string(i) + "D");
+        EXPECT_EQ(shown(row->greyIcon()), i == 2);
+        const engine::Color4B colour = row->ageText()->getTextColor();
+        EXPECT_EQ(colour.r, (i == 2 ? NodeMailRow::kReadColour : NodeMailRow::kUnreadColour).r);
+    }
+    EXPECT_EQ(mailbox->valueText()->getString(), "100");
+
+    struct Pick {
+        int row;
+        const char* value;
+        bool read;
+    };
+    for (const Pick& p : {Pick{2, "300", true}, Pick{1, "200", false}}) {
+        SCOPED_TRACE("tapped row " + std::to_string(p.row));
+        tap(mailbox->rows()[static_cast<size_t>(p.row)]->button());
+        EXPECT_EQ(mailbox->selectedIndex(), p.row);
+        EXPECT_EQ(mailbox->valueText()->getString(), p.value);
+        EXPECT_EQ(shown(mailbox->claimButton()), !p.read);
+        EXPECT_EQ(shown(mailbox->deleteButton()), p.read);
+        EXPECT_EQ(shown(mailbox->claimedMark()), p.read);
+        for (NodeMailRow* row : mailbox->rows()) EXPECT_EQ(shown(row->glow()), row->index() == p.row);
+    }
+    EXPECT_EQ(timesPlayed("kvx_cai_cool"), 2);
+    expectFoundEveryChild();
+}
+
+TEST_F(LayerMailboxTest, TheTitleNamesTheRankInTheLanguageShown) {
+    storeMails({{3, 500, false, now()}});
+    for (int language : {0, 2}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        game::setLanguage(language);
+        LayerMailbox* mailbox = openMailbox();
+        ASSERT_NE(mailbox, nullptr);
+        std::string title = mailbox->detailTitle()->getString();
+        std::erase(title, '\n');
+        const std::string rank = language == 0 ? "3th" : "3 ";
+        EXPECT_NE(title.find(game::localizedString(541) + rank), std::string::npos) << title;
+        mailbox->removeFromParent();
+    }
+}
+
+TEST_F(LayerMailboxTest, DeletingMovesTheSelectionToTheLastMailWhenItPassesTheEnd) {
+    struct Case {
+        int mails;
+        int selected;
+        int selectedAfter;
+        int mailsAfter;
+    };
+    const Case cases[] = {{3, 2, 1, 2}, {3, 0, 0, 2}, {3, 1, 1, 2}, {1, 0, -1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.mails) + " mails, deleting " + std::to_string(c.selected));
+        storeMails(mails(c.mails, true));
+        const Mail next = MailList::mailAt(c.selected + 1);
+        LayerMailbox* mailbox = openMailbox();
+        ASSERT_NE(mailbox, nullptr);
+        mailbox->select(c.selected);
+        tapTag(mailbox, LayerMailbox::kDeleteTag);
+        EXPECT_EQ(mailbox->selectedIndex(), c.selectedAfter);
+        EXPECT_EQ(MailList::mails().size(), static_cast<size_t>(c.mailsAfter));
+        EXPECT_EQ(mailbox->rows().size(), static_cast<size_t>(c.mailsAfter));
+        EXPECT_EQ(shown(mailbox->emptyPanel()), c.mailsAfter == 0);
+        EXPECT_EQ(shown(mailbox->listPanel()), c.mailsAfter != 0);
+        if (c.selectedAfter == c.selected) {
+            EXPECT_EQ(MailList::mailAt(c.selected), next) << "the next mail moved up";
+        }
+        mailbox->removeFromParent();
+    }
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins);
+}
+
+// The coins are in the wallet as the claim is tapped; the flight to the lobby's wallet only
+// shows them, so neither a double tap, closing the popup under the flight nor leaving the
+// screen pays twice or loses them.
+TEST_F(LayerMailboxTest, AClaimPaysOnceWhateverHappensWhileTheCoinsFly) {
+    enum class Then { wait, close, leave };
+    struct Case {
+        Then then;
+        const char* why;
+    };
+    for (const Case& c : {Case{Then::wait, "the coins land"}, Case{Then::close, "closed while they fly"},
+                          Case{Then::leave, "the screen changes while they fly"}}) {
+        SCOPED_TRACE(c.why);
+        storeMails(mails(2, false));
+        runLobby();
+        LayerMailbox* mailbox = openMailbox();
+        ASSERT_NE(mailbox, nullptr);
+        step(0.5);
+        clearSounds();
+        // Two releases in a row, as a double tap reaches the popup.
+        pressTwice(mailbox, mailbox->claimButton());
+        EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100) << "paid as the claim is tapped";
+        EXPECT_EQ(timesPlayed(kFlightSound), 1) << "the coins fly to the lobby's wallet once";
+        EXPECT_TRUE(MailList::mailAt(0).read);
+        EXPECT_FALSE(shown(mailbox->claimButton()));
+        EXPECT_TRUE(shown(mailbox->deleteButton()) && shown(mailbox->claimedMark()));
+        EXPECT_TRUE(shown(mailbox->rows()[0]->greyIcon()));
+        if (c.then == Then::close) pressTwice(mailbox, buttonByTag(mailbox, game::LayerPanel::kCloseTag));
+        if (c.then == Then::leave) run(engine::Scene::create());
+        step(3.0);
+        EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
+        EXPECT_EQ(MailList::unreadCount(), 1);
+        // The next launch reads the same: the claim is not made again.
+        MailList::forget();
+        EXPECT_EQ(MailList::claim(0), 0);
+        EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
+        expectFoundEveryChild();
+    }
+}
+
+TEST_F(LayerMailboxTest, WithoutALobbyTheClaimPaysWithoutAFlight) {
+    storeMails(mails(1, false));
+    run(engine::Scene::create());  // inside a level: no screen with a wallet below
+    LayerMailbox* mailbox = openMailbox();
+    ASSERT_NE(mailbox, nullptr);
+    clearSounds();
+    tapTag(mailbox, LayerMailbox::kClaimTag);
+    step(2.0);
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
+    EXPECT_EQ(timesPlayed(kFlightSound), 0);
+    EXPECT_EQ(timesPlayed("kvx_cai_cool"), 1);
+}
+
+// Killed after any write from the claim's tap to the coins' landing, the game has the mail
+// unread and the old balance, or read and paid; the next launch does not pay it again.
+TEST_F(LayerMailboxTest, AKillAtAnyWriteFromTheTapToTheLandingPaysTheClaimOnce) {
+    bool sawUnpaid = false;
+    bool sawPaid = false;
+    int killAt = 1;
+    for (; killAt < 40; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        storeMails(mails(1, false));
+        runLobby();
+        const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [this] {
+            LayerMailbox* mailbox = openMailbox();
+            if (!mailbox) _exit(3);
+            step(0.5);
+            mailbox->onButtonTouch(mailbox->claimButton(), engine::TouchEventType::Ended);
+            step(3.0);
+        });
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+        MailList::forget();
+        const bool read = MailList::mailAt(0).read;
+        EXPECT_EQ(game::CoinCounter::count(), read ? kStartCoins + 100 : kStartCoins);
+        (read ? sawPaid : sawUnpaid) = true;
+        if (code == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawPaid && sawUnpaid);
+    EXPECT_LT(killAt, 40);
+}
+
+}  // namespace
