@@ -45,6 +45,7 @@ void registerGalleryScenes() {
     registerGalleryScene("mailbox", [] { return createMailboxGalleryScene(0); });
     registerGalleryScene("mailbox_1", [] { return createMailboxGalleryScene(1); });
     registerGalleryScene("mailbox_5", [] { return createMailboxGalleryScene(5); });
+    registerGalleryScene("mailbox_claimed", [] { return createMailboxGalleryScene(5, 2); });
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("lives_confirm", createLivesConfirmGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/SettingsStore.h"
 #include "game/base/LocalClock.h"
+#include "game/economy/CoinCounter.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/mailbox/LayerMailbox.h"
@@ -14,12 +15,12 @@ namespace game {
 
 namespace {
 
-// Above the lobby's own layers and popups.
-constexpr int kOverLobbyZ = 1000;
+// Above the lobby's own layers and popups, below the coins that fly to its wallet.
+constexpr int kOverLobbyZ = CoinCounter::kCoinZOrder - 1;
 
 }  // namespace
 
-engine::Scene* createMailboxGalleryScene(int mails) {
+engine::Scene* createMailboxGalleryScene(int mails, int selected) {
     const int now = localClockSeconds();
     // Rank, prize, claimed, days ago.
     const struct {
@@ -37,7 +38,9 @@ engine::Scene* createMailboxGalleryScene(int mails) {
     engine::Scene* lobby = SceneLobby::createScene();
     LayerMailbox* mailbox = LayerMailbox::create();
     if (!lobby) return nullptr;
-    if (mailbox) lobby->addChild(mailbox, kOverLobbyZ, LayerMailbox::kNodeName);
+    if (!mailbox) return lobby;
+    lobby->addChild(mailbox, kOverLobbyZ, LayerMailbox::kNodeName);
+    mailbox->select(selected);
     return lobby;
 }
 

@@ -36,6 +36,7 @@ constexpr int kEmptyRow = 544;
 constexpr int kClaimRow = 545;
 constexpr int kClaimedRow = 546;
 
+constexpr float kDetailTitleWidth = 240.0f;
 constexpr float kRowX = 7.0f;
 constexpr float kRowTopMargin = 10.0f;
 // Where on the value text the coins set off, and where they land beside the coin widget.
@@ -44,6 +45,16 @@ constexpr float kCoinWidgetOffsetX = -84.0f;
 constexpr float kTallCoinWidgetOffsetY = 160.0f;
 
 }  // namespace
+
+std::string LayerMailbox::rankText(int rank, int language) {
+    if (language != 0) return std::to_string(rank) + " ";
+    // English ordinals: 1st, 2nd, 3rd, 4th ... 11th, 12th, 13th ... 21st.
+    const int lastTwo = (rank < 0 ? -rank : rank) % 100;
+    const int last = lastTwo % 10;
+    const char* suffix = "th";
+    if (lastTwo < 11 || lastTwo > 13) suffix = last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th";
+    return std::to_string(rank) + suffix + " ";
+}
 
 bool LayerMailbox::init() {
     if (!Layer::init()) return false;
@@ -62,6 +73,11 @@ bool LayerMailbox::init() {
         list_->addScrollEventListener([this](engine::Ref*, engine::ScrollView::EventType) { showRowsInWindow(); });
     }
     title_ = childByEntryAs<engine::Text>(listPanel_, kDetailTitleEntry);
+    if (title_) {
+        // Wrapped at word (or, in the scripts without spaces, character) breaks to the column.
+        title_->setTextAreaSize({kDetailTitleWidth, 0});
+        title_->setTextHorizontalAlignment(engine::TextHAlignment::Center);
+    }
     claimed_ = childByEntry(listPanel_, kClaimedMarkEntry);
     value_ = childByEntryAs<engine::Text>(listPanel_, kValueEntry);
     claimedNote_ = childByEntry(listPanel_, kClaimedNoteEntry);
@@ -99,9 +115,8 @@ void LayerMailbox::refreshView() {
 
     const Mail mail = MailList::mailAt(selected_);
     if (title_) {
-        const char* suffix = currentLanguage() == 0 ? "th " : " ";
-        setLocalizedText(title_, localizedString(kRankBeforeRow) + std::to_string(mail.type) + suffix +
-                                     localizedString(kRankAfterRow), 4);
+        setLocalizedText(title_, localizedString(kRankBeforeRow) + rankText(mail.type, currentLanguage()) +
+                                     localizedString(kRankAfterRow));
     }
     if (value_) value_->setString(FeatureStrings::formatThousands(mail.value));
     if (claimed_) claimed_->setVisible(mail.read);

@@ -12,6 +12,7 @@
 // panel 7 holding its heading 9, the scroll list 10, the detail's title 11, claimed mark 12,
 // value 13, claimed note ("Text" of 14), the claim button 15 (tag 1, "Text") and the delete
 // button 16 (tag 2).
+#include <string>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -36,6 +37,10 @@ public:
     static constexpr float kRowScale = 0.83f;
     static constexpr float kRowPitch = 110.0f;
     static constexpr int kRowsInWindow = 3;
+
+    // The rank as the detail's title shows it between its two texts: an English ordinal
+    // ("1st ") in English, the number and a blank in the other languages.
+    static std::string rankText(int rank, int language);
 
     ENGINE_CREATE_FUNC(LayerMailbox)
     bool init() override;

@@ -56,8 +56,8 @@ protected:
         return open(panel, LayerMailbox::kNodeName);
     }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
-    // The lobby's own touch listener takes the test's taps before the popups over it do, so
-    // presses over the lobby go to the popup's handler as the button passes them on.
+    // Over the lobby the fixture's taps do not reach a popup's buttons (the runner's taps do),
+    // so the presses go to the popup's handler as its button passes them on.
     static void pressTwice(LayerMailbox* mailbox, engine::Widget* button) {
         ASSERT_NE(button, nullptr);
         for (int i = 0; i < 2; ++i) {
@@ -127,6 +127,20 @@ TEST_F(LayerMailboxTest, RowsListEveryMailAndTheDetailFollowsTheTappedRow) {
     expectFoundEveryChild();
 }
 
+TEST(MailboxRank, EnglishTakesOrdinalsAndTheOtherLanguagesTheNumber) {
+    struct Case {
+        int rank;
+        int language;
+        const char* shown;
+    };
+    const Case cases[] = {{1, 0, "1st "},  {2, 0, "2nd "},   {3, 0, "3rd "},   {4, 0, "4th "},     {10, 0, "10th "},
+                          {11, 0, "11th "}, {12, 0, "12th "}, {13, 0, "13th "}, {21, 0, "21st "},   {22, 0, "22nd "},
+                          {101, 0, "101st "}, {111, 0, "111th "}, {0, 0, "0th "}, {3, 2, "3 "}, {1, 4, "1 "}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(LayerMailbox::rankText(c.rank, c.language), c.shown) << c.rank << " in language " << c.language;
+    }
+}
+
 TEST_F(LayerMailboxTest, TheTitleNamesTheRankInTheLanguageShown) {
     storeMails({{3, 500, false, now()}});
     for (int language : {0, 2}) {
@@ -134,10 +148,8 @@ TEST_F(LayerMailboxTest, TheTitleNamesTheRankInTheLanguageShown) {
         game::setLanguage(language);
         LayerMailbox* mailbox = openMailbox();
         ASSERT_NE(mailbox, nullptr);
-        std::string title = mailbox->detailTitle()->getString();
-        std::erase(title, '\n');
-        const std::string rank = language == 0 ? "3th" : "3 ";
-        EXPECT_NE(title.find(game::localizedString(541) + rank), std::string::npos) << title;
+        EXPECT_EQ(mailbox->detailTitle()->getString(),
+                  game::localizedString(541) + LayerMailbox::rankText(3, language) + game::localizedString(542));
         mailbox->removeFromParent();
     }
 }
