@@ -25,7 +25,7 @@ TEST(LayoutNames, ListedEntriesKeepTheirNamesAndTheOthersAreNumbered) {
     EXPECT_EQ(game::layoutName(1), "bg_dim");
     EXPECT_EQ(game::layoutName(5), "btn_close");
     EXPECT_EQ(game::layoutName(458), "body");
-    EXPECT_EQ(game::layoutName(0), "entry0");
+    EXPECT_EQ(game::layoutName(2), "entry2");
     EXPECT_EQ(game::layoutName(3799), "entry3799");
 }
 
