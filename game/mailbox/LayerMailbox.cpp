@@ -196,7 +196,8 @@ void LayerMailbox::claimSelected() {
 }
 
 void LayerMailbox::deleteSelected() {
-    MailList::removeMail(selected_);
+    // Only a claimed mail can go: an unread one still owes its coins.
+    if (MailList::mailAt(selected_).read) MailList::removeMail(selected_);
     const int last = static_cast<int>(MailList::mails().size()) - 1;
     if (selected_ > last) selected_ = last;
     refreshView();

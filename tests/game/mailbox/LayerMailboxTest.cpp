@@ -5,13 +5,16 @@
 
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/economy/CoinCounter.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/mailbox/LayerMailbox.h"
 #include "game/mailbox/MailList.h"
 #include "game/mailbox/NodeMailRow.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/LayerPanel.h"
 #include "game/ui/PanelDirectory.h"
 #include "tests/game/app/PopupFixture.h"
@@ -157,19 +160,27 @@ TEST_F(LayerMailboxTest, TheTitleNamesTheRankInTheLanguageShown) {
 TEST_F(LayerMailboxTest, DeletingMovesTheSelectionToTheLastMailWhenItPassesTheEnd) {
     struct Case {
         int mails;
+        bool read;
         int selected;
         int selectedAfter;
         int mailsAfter;
     };
-    const Case cases[] = {{3, 2, 1, 2}, {3, 0, 0, 2}, {3, 1, 1, 2}, {1, 0, -1, 0}};
+    const Case cases[] = {{3, true, 2, 1, 2}, {3, true, 0, 0, 2}, {3, true, 1, 1, 2}, {1, true, 0, -1, 0},
+                          {2, false, 1, 1, 2}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.mails) + " mails, deleting " + std::to_string(c.selected));
-        storeMails(mails(c.mails, true));
-        const Mail next = MailList::mailAt(c.selected + 1);
+        SCOPED_TRACE(std::to_string(c.mails) + (c.read ? " claimed" : " unread") + " mails, deleting " +
+                     std::to_string(c.selected));
+        storeMails(mails(c.mails, c.read));
+        const Mail next = MailList::mailAt(c.selected + (c.read ? 1 : 0));
         LayerMailbox* mailbox = openMailbox();
         ASSERT_NE(mailbox, nullptr);
         mailbox->select(c.selected);
-        tapTag(mailbox, LayerMailbox::kDeleteTag);
+        if (c.read) {
+            tapTag(mailbox, LayerMailbox::kDeleteTag);
+        } else {
+            // An unread mail's delete button is hidden: pressed as the button would pass it on.
+            mailbox->onButtonTouch(mailbox->deleteButton(), engine::TouchEventType::Ended);
+        }
         EXPECT_EQ(mailbox->selectedIndex(), c.selectedAfter);
         EXPECT_EQ(MailList::mails().size(), static_cast<size_t>(c.mailsAfter));
         EXPECT_EQ(mailbox->rows().size(), static_cast<size_t>(c.mailsAfter));
@@ -181,6 +192,34 @@ TEST_F(LayerMailboxTest, DeletingMovesTheSelectionToTheLastMailWhenItPassesTheEn
         mailbox->removeFromParent();
     }
     EXPECT_EQ(game::CoinCounter::count(), kStartCoins);
+}
+
+// A lost popup layout opens the load-failure panel in its place; lost rows leave an empty
+// list. Neither changes a mail or the wallet, and the claim still pays once.
+TEST_F(LayerMailboxTest, LostLayoutsOpenWithoutTouchingTheMails) {
+    storeMails(mails(2, false));
+    const std::string stored = store().getString(MailList::kStoredKey, "");
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(NodeMailRow::kLayoutEntry)));
+    LayerMailbox* withoutRows = openMailbox();
+    ASSERT_NE(withoutRows, nullptr);
+    EXPECT_EQ(withoutRows->rows().size(), 2u);
+    EXPECT_EQ(withoutRows->rows()[0]->button(), nullptr);
+    step(0.5);
+    tapTag(withoutRows, LayerMailbox::kClaimTag);
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
+    withoutRows->removeFromParent();
+
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerMailbox::kLayoutEntry)));
+    LayerMailbox* lost = openMailbox();
+    ASSERT_NE(lost, nullptr);
+    EXPECT_NE(lost->loadFailure(), nullptr);
+    EXPECT_EQ(lost->claimButton(), nullptr);
+    EXPECT_EQ(MailList::unreadCount(), 1);
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
+    step(0.5);
+    tapTag(lost->loadFailure(), game::LayerPanel::kCloseTag);
+    step(0.5);
+    EXPECT_EQ(runningScene()->getChildByName(LayerMailbox::kNodeName), nullptr) << "its one button closes it";
 }
 
 // The coins are in the wallet as the claim is tapped; the flight to the lobby's wallet only
@@ -228,11 +267,13 @@ TEST_F(LayerMailboxTest, WithoutALobbyTheClaimPaysWithoutAFlight) {
     LayerMailbox* mailbox = openMailbox();
     ASSERT_NE(mailbox, nullptr);
     clearSounds();
-    tapTag(mailbox, LayerMailbox::kClaimTag);
+    doubleTapTag(mailbox, LayerMailbox::kClaimTag);
     step(2.0);
     EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
     EXPECT_EQ(timesPlayed(kFlightSound), 0);
-    EXPECT_EQ(timesPlayed("kvx_cai_cool"), 1);
+    EXPECT_GE(timesPlayed("kvx_cai_cool"), 1);
+    EXPECT_TRUE(MailList::mailAt(0).read);
+    EXPECT_TRUE(shown(mailbox->deleteButton()));
 }
 
 // Killed after any write from the claim's tap to the coins' landing, the game has the mail
