@@ -43,9 +43,9 @@ protected:
         for (int i = 0; i < n; ++i) list.push_back({i + 1, 100 * (i + 1), read, now() - i * 86400});
         return list;
     }
-    // The lobby with nothing open over it.
+    // The lobby with nothing open over it (at a level that shows no guide over its panels).
     void runLobby() {
-        setLevel(30);
+        setLevel(5);
         run(game::SceneLobby::createScene());
         step(2.0);
         for (engine::Node* child : std::vector<engine::Node*>(runningScene()->getChildren())) {
@@ -59,15 +59,6 @@ protected:
         return open(panel, LayerMailbox::kNodeName);
     }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
-    // Over the lobby the fixture's taps do not reach a popup's buttons (the runner's taps do),
-    // so the presses go to the popup's handler as its button passes them on.
-    static void pressTwice(LayerMailbox* mailbox, engine::Widget* button) {
-        ASSERT_NE(button, nullptr);
-        for (int i = 0; i < 2; ++i) {
-            mailbox->onButtonTouch(button, engine::TouchEventType::Began);
-            mailbox->onButtonTouch(button, engine::TouchEventType::Ended);
-        }
-    }
 };
 
 TEST_F(LayerMailboxTest, AnEmptyMailboxShowsItsEmptyPanelAndItsButtonsDoNothing) {
@@ -240,15 +231,14 @@ TEST_F(LayerMailboxTest, AClaimPaysOnceWhateverHappensWhileTheCoinsFly) {
         ASSERT_NE(mailbox, nullptr);
         step(0.5);
         clearSounds();
-        // Two releases in a row, as a double tap reaches the popup.
-        pressTwice(mailbox, mailbox->claimButton());
+        doubleTapTag(mailbox, LayerMailbox::kClaimTag);
         EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100) << "paid as the claim is tapped";
         EXPECT_EQ(timesPlayed(kFlightSound), 1) << "the coins fly to the lobby's wallet once";
         EXPECT_TRUE(MailList::mailAt(0).read);
         EXPECT_FALSE(shown(mailbox->claimButton()));
         EXPECT_TRUE(shown(mailbox->deleteButton()) && shown(mailbox->claimedMark()));
         EXPECT_TRUE(shown(mailbox->rows()[0]->greyIcon()));
-        if (c.then == Then::close) pressTwice(mailbox, buttonByTag(mailbox, game::LayerPanel::kCloseTag));
+        if (c.then == Then::close) doubleTapTag(mailbox, game::LayerPanel::kCloseTag);
         if (c.then == Then::leave) run(engine::Scene::create());
         step(3.0);
         EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
@@ -290,7 +280,7 @@ TEST_F(LayerMailboxTest, AKillAtAnyWriteFromTheTapToTheLandingPaysTheClaimOnce) 
             LayerMailbox* mailbox = openMailbox();
             if (!mailbox) _exit(3);
             step(0.5);
-            mailbox->onButtonTouch(mailbox->claimButton(), engine::TouchEventType::Ended);
+            tapTag(mailbox, LayerMailbox::kClaimTag);
             step(3.0);
         });
         ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
