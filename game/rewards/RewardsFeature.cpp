@@ -5,7 +5,10 @@
 #include "game/base/PendingPurchases.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/rewards/LayerDailyReward.h"
+#include "game/rewards/FreeCoinsIcon.h"
+#include "game/rewards/FreeCoinsViews.h"
 #include "game/rewards/LayerFreeCoins.h"
+#include "game/rewards/LayerFreeCoinsReward.h"
 #include "game/rewards/LayerPiggyBank.h"
 #include "game/ui/PanelAdding.h"
 
@@ -29,13 +32,15 @@ void deliverPiggyBank(engine::Node& host) {
 
 void openDailyReward(engine::Node& lobby) { addNewPanel<LayerDailyReward>(lobby, 0); }
 
-constexpr int kFreeCoinsPanelEntry = 3251;
-
-// The watched free-coins video: its reward popup, and the open panel rolls its rewards.
+// The watched free-coins video: paid (a view used and the goods credited, together) before
+// its popup shows the goods flying; the open panel then rolls a new offer. A report of a video
+// nobody asked for, or a second report of the same one, pays and shows nothing.
 void payFreeCoins(engine::Node& lobby) {
-    if (auto* reward = LayerFreeCoinsReward::create()) lobby.addChild(reward, 1, "LayerFreeCoinsReward");
-    if (auto* panel = dynamic_cast<LayerFreeCoins*>(lobby.getChildByName(layoutName(kFreeCoinsPanelEntry))))
-        panel->rollRewards(1.5f);
+    if (!FreeCoinsViews::payVideo()) return;
+    if (!lobby.getChildByName(LayerFreeCoinsReward::kNodeName))
+        if (auto* reward = LayerFreeCoinsReward::create()) lobby.addChild(reward, 1, LayerFreeCoinsReward::kNodeName);
+    if (auto* panel = dynamic_cast<LayerFreeCoins*>(lobby.getChildByName(layoutName(FreeCoinsIcon::kPanelEntry))))
+        panel->rollRewards(LayerFreeCoins::kAfterVideoDelay);
 }
 
 }  // namespace
@@ -69,6 +74,7 @@ void registerFreeCoins() {
     d.icons = {{3206, true, &createNode<FreeCoinsIcon>}};
     d.videoRequest = static_cast<int>(VideoRequestType::freeCoins);
     d.videoRewarded = &payFreeCoins;
+    d.resetStatics = &FreeCoinsViews::resetStatics;
     FeatureRegistry::add(d);
 }
 

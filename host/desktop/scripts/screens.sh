@@ -10,14 +10,18 @@
 # that language, when a text is too long for its box or when a font is missing.
 # NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
-#       level_start coin_store lives_refill level1500 level2101 skeleton_poses.
+#       level_start coin_store lives_refill level1500 level2101 skeleton_poses
+#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
 #       the lobby at level 30 as a won level's seven quest bubbles count into the quest card and
 #       quest_reward the popup of a completed quest over it; level_won also writes
 #       level_won_opening.png, the panel under its win burst, and
-#       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png.
+#       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png;
+#       the free_coins screens are the lobby of level 31 with the runner's videos: its icon, the
+#       panel with four views (none: no video can be shown), the reward popup of a watched
+#       video and the panel with all four used, counting down to the next.
 set -euo pipefail
 runner=$1
 out=$2
@@ -45,6 +49,7 @@ run() {
 : >"$out/$shot.log"
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
+seed31() { run --level 31 --frames 5; }
 guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
@@ -67,6 +72,11 @@ case "$name" in
   language_picker) seed30; run --frames 860 --script "$scripts/language_picker.script" --screenshot "$out/$shot.png" ;;
   level_start) seed30; run --frames 420 --script "$scripts/level_start.script" --screenshot "$out/$shot.png" ;;
   coin_store) seed30; run --frames 660 --script "$scripts/coin_store.script" --screenshot "$out/$shot.png" ;;
+  free_coins_icon) seed31; run --video complete:30 --frames 450 --script "$scripts/lobby.script" --screenshot "$out/$shot.png" ;;
+  free_coins) seed31; run --video complete:30 --frames 700 --script "$scripts/free_coins.script" --screenshot "$out/$shot.png" ;;
+  free_coins_novideo) seed31; run --video none --frames 700 --script "$scripts/free_coins.script" --screenshot "$out/$shot.png" ;;
+  free_coins_reward) seed31; run --video complete:30 --frames 780 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
+  free_coins_countdown) seed31; run --video complete:30 --frames 1900 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;

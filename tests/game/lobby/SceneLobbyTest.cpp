@@ -21,6 +21,7 @@
 #include "game/lobby/EventScheduler.h"
 #include "game/play/LayerLevelStart.h"
 #include "game/play/ScenePlay.h"
+#include "game/rewards/FreeCoinsViews.h"
 #include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/TempDir.h"
@@ -378,6 +379,8 @@ TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
         lobby->addChild(engine::Layer::create(), 0, offerName);
         const size_t before = lobby->getChildren().size();
         game::VideoRewardWatcher::type = c.kind;
+        // Free coins pay only a video their panel asked for.
+        if (c.kind == game::VideoRequestType::freeCoins) game::FreeCoinsViews::markVideoAsked();
         engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
         if (!c.reward) {
             EXPECT_EQ(lobby->getChildren().size(), before) << "another scene's video pays nothing here";
