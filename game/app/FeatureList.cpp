@@ -47,6 +47,7 @@ void registerFeatures() {
     registerMonthlyPass();
     registerPiggyBank();
     registerDailyReward();
+    registerChestOpening();
     registerFreeCoins();
     registerShop();
     registerVilla();
