@@ -73,6 +73,7 @@ void registerDailyReward() {
     d.kind = FeatureKind::lobbyPanel;
     d.shouldShow = &LayerDailyReward::shouldShow;
     d.arrivals = {{"daily reward", 70, false, nullptr, &openDailyReward}};
+    d.resetStatics = [] { LayerDailyReward::hasShow = false; };
     FeatureRegistry::add(d);
 }
 
