@@ -34,6 +34,10 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerRewardReceived", nullptr},
     {"LayerChestReward", nullptr},
     {"LayerRewardFlyIn", nullptr},
+    // The chest opening and the daily reward: the chest is opened and collected with its one
+    // button; the day is claimed, and the panel closes by itself once its rewards have flown.
+    {"LayerChestOpen", "btn_use"},
+    {"LayerDailyReward", "btn_claim"},
 };
 
 // Tried in order on a panel the table does not name.

@@ -48,6 +48,7 @@ void registerFeatures() {
     registerMonthlyPass();
     registerPiggyBank();
     registerDailyReward();
+    registerChestOpening();
     registerFreeCoins();
     registerMailbox();
     registerShop();

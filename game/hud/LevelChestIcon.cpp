@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/services/SettingsStore.h"
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/NotificationNames.h"
@@ -67,6 +68,9 @@ void LevelChestIcon::showFullChest() {
 
 void LevelChestIcon::openChest(engine::Node* host, int progress) {
     const int need = needed();
+    // The opening panel keeps the chest it draws in the store: one transaction with the
+    // threshold taken off, so a chest is never lost or had twice.
+    engine::SettingsStore::Batch batch;
     setStoredInt(kCountKey, std::min(need, flooredSum(progress, -static_cast<int64_t>(need))));
     PanelDirectory::open(PanelId::levelChestOpen, host, 0, kChestOpenNodeName);
 }

@@ -7,6 +7,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/effects/ParticleSystem.h"
+#include "engine/services/SettingsStore.h"
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/NotificationNames.h"
@@ -115,6 +116,9 @@ void StarChestIcon::showFullChest() {
 }
 
 void StarChestIcon::openChest(engine::Node* host, int /*shown*/) {
+    // The opening panel keeps the chest it draws in the store: one transaction with the
+    // threshold taken off, so a chest is never lost or had twice.
+    engine::SettingsStore::Batch batch;
     PanelDirectory::open(PanelId::starChestOpen, host, 0, kChestOpenNodeName);
     // From the stored counter, not the shown one: stars still in flight stay paid.
     setStoredInt(kCountKey, std::min(needed(), flooredSum(starCount(), -kFullStars)));

@@ -18,9 +18,9 @@ namespace game {
 namespace {
 
 // The lobby's own steps among the features' candidates; the ranks interleave them:
-//   10 monkey run reopening, 20 magical sale, 30 flower sale, 40 guide steps, 50 board
-//   journey, 60 wonder deals, 70 daily reward, 80 rotating sale, 90 treasure wheel, 100 villa
-//   guide, 110 farm pass season end, 120 piggy bank, 130 rate us, 140 tournament intro,
+//   5 a chest left uncollected, 10 monkey run reopening, 20 magical sale, 30 flower sale,
+//   40 guide steps, 50 board journey, 60 wonder deals, 70 daily reward, 80 rotating sale,
+//   90 treasure wheel, 100 villa guide, 110 farm pass season end, 120 piggy bank, 130 rate us, 140 tournament intro,
 //   150 merge game, 160 shell tower, 170 property board, 180 jackpot, 190 magic pair,
 //   200 monkey run, 210 dream board, 220 video offer, 230 build-button guide.
 constexpr int kGuideStepsRank = 40;

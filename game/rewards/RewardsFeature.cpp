@@ -1,9 +1,13 @@
 #include "game/rewards/RewardsFeature.h"
 
+#include <vector>
+
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/VideoRewardWatcher.h"
+#include "game/rewards/ChestContents.h"
+#include "game/rewards/LayerChestOpen.h"
 #include "game/rewards/LayerDailyReward.h"
 #include "game/rewards/FreeCoinsIcon.h"
 #include "game/rewards/FreeCoinsViews.h"
@@ -31,6 +35,16 @@ void deliverPiggyBank(engine::Node& host) {
 }
 
 void openDailyReward(engine::Node& lobby) { addNewPanel<LayerDailyReward>(lobby, 0); }
+
+// A chest the game stopped before it was collected: shown again as it was drawn.
+bool hasWaitingChest() { return !ChestContents::pending().empty(); }
+
+void openWaitingChest(engine::Node& lobby) {
+    const std::vector<ChestDraw> waiting = ChestContents::pending();
+    if (waiting.empty() || lobby.getChildByName(LayerChestOpen::kNodeName)) return;
+    if (LayerChestOpen* panel = addNewPanel<LayerChestOpen>(lobby, 0, LayerChestOpen::kNodeName))
+        panel->showWaitingChest(waiting.front());
+}
 
 // The watched free-coins video: paid (a view used and the goods credited, together) before
 // its popup shows the goods flying; the open panel then rolls a new offer. A report of a video
@@ -64,6 +78,15 @@ void registerDailyReward() {
     d.kind = FeatureKind::lobbyPanel;
     d.shouldShow = &LayerDailyReward::shouldShow;
     d.arrivals = {{"daily reward", 70, false, nullptr, &openDailyReward}};
+    d.resetStatics = [] { LayerDailyReward::hasShow = false; };
+    FeatureRegistry::add(d);
+}
+
+void registerChestOpening() {
+    FeatureDescriptor d;
+    d.name = "chest opening";
+    d.kind = FeatureKind::lobbyPanel;
+    d.arrivals = {{"waiting chest", 5, false, &hasWaitingChest, &openWaitingChest}};
     FeatureRegistry::add(d);
 }
 

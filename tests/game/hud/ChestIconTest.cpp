@@ -105,7 +105,9 @@ TEST_F(ChestIconTest, FullLevelChestOpensOnceAndDropsByItsThreshold) {
     ASSERT_NE(icon->chestButton()->getChildByName("guide"), nullptr);
 
     press(icon->chestButton());
-    press(icon->chestButton());
+    // The opening popup covers the map now; a second tap that still reaches the icon (a
+    // double tap) must not open a second chest.
+    icon->onButtonTouch(icon->chestButton(), engine::TouchEventType::Ended);
     EXPECT_EQ(openedPanels(), 1);
     ASSERT_NE(openedPanel(), nullptr);
     EXPECT_FALSE(openedPanel()->isPurple());

@@ -22,6 +22,7 @@
 #include "game/play/LayerLevelStart.h"
 #include "game/play/ScenePlay.h"
 #include "game/rewards/FreeCoinsViews.h"
+#include "game/rewards/LayerDailyReward.h"
 #include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/TempDir.h"
@@ -37,6 +38,9 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         setLevel(5);
+        // Today's daily reward has shown in this run already, so that only the popups a test
+        // sets up arrive.
+        game::LayerDailyReward::hasShow = true;
     }
 
     SceneLobby* enter(EnterLevelFromType reason) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/app/GameApplication.h"
 #include "game/base/HostMessages.h"
+#include "game/base/LocalClock.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
@@ -38,6 +39,7 @@
 #include "game/play/PlayBoardHooks.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/popups/LayerLivesRefill.h"
+#include "game/rewards/DailyStreak.h"
 #include "game/ui/LayerLayoutPopup.h"
 #include "game/ui/LayerLoadFailure.h"
 #include "game/ui/PanelSupport.h"
@@ -197,6 +199,9 @@ TEST_F(PlaySceneTest, WonLevelFourGoesThroughTheLobby) {
 TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItAndTheLobbySaysEveryLevelIsWon) {
     static constexpr int kLast = game::LevelDataStore::kMaxLevel;
     constexpr int kContinueTag = 1;
+    // Today's daily reward was claimed earlier, so the lobby's play button is free at launch.
+    setStored(game::DailyStreak::kDayKey, game::dayOfYear());
+    setStored(game::DailyStreak::kStampKey, game::localClockSeconds() / game::kClockDaySeconds);
     const auto expectLastLevelWon = [this](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(stored("levelId"), kLast);
