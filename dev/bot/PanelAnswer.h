@@ -34,6 +34,9 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerRewardReceived", nullptr},
     {"LayerChestReward", nullptr},
     {"LayerRewardFlyIn", nullptr},
+    // The piggy bank's first deposit waits on a tap anywhere over its introduction; later ones
+    // go on by themselves, and a tap before the introduction takes taps does nothing.
+    {"LayerPiggyBankGuide", "bg_dim"},
 };
 
 // Tried in order on a panel the table does not name.
