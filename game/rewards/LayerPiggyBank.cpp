@@ -48,7 +48,9 @@ bool LayerPiggyBank::init() {
     lockSign_ = childByEntry(buyButton_, kLockEntry);
     bindButton(childByEntry(content_, kHelpEntry), kHelpTag);
     progressText_ = childByEntryAs<engine::Text>(content_, kProgressEntry);
-    progressBar_ = childByEntryAs<engine::LoadingBar>(childByEntry(content_, kBarGroupEntry), kBarEntry);
+    engine::Node* barGroup = childByEntry(content_, kBarGroupEntry);
+    progressBar_ = childByEntryAs<engine::LoadingBar>(barGroup, kBarEntry);
+    barLabel_ = textChild(barGroup);
     countdown_ = textChild(childByEntry(content_, kCountdownEntry));
     lastDayBox_ = childByEntry(content_, kLastDayBoxEntry);
     coinTotal_ = childByEntryAs<engine::Text>(lastDayBox_, kCoinTotalEntry);
@@ -74,6 +76,9 @@ void LayerPiggyBank::refreshView() {
     if (lockSign_) lockSign_->setVisible(!openable);
     if (progressBar_) progressBar_->setPercent(static_cast<float>(coins) * 100.0f / PiggyBankRules::kFullCoins);
     if (coinTotal_) coinTotal_->setString(FeatureStrings::formatThousands(coins));
+    if (barLabel_)
+        barLabel_->setString(FeatureStrings::formatThousands(coins) + " / " +
+                             FeatureStrings::formatThousands(PiggyBankRules::kFullCoins));
     if (countdown_) countdown_->setString(formatTimeLeft(left < 0 ? 0 : left));
 
     const bool lastDay = left <= PiggyBankRules::kLastDaySeconds;

@@ -9,8 +9,8 @@
 // Layout (layout-name entries): the root of kLayoutEntry, its entry 1 dimmed; in the panel
 // (entry 4 of entry 3): the title ("Text" of 17), the close (5, tag 0), buy (60, tag 1; its
 // "Text" the price, its 1531 the lock sign) and help (892, tag 2) buttons, the progress text
-// (11), the bar (129 in 336), the countdown ("Text" of 187) and the last-day box (1527: the
-// coin total 43, its label "Text" of 1535 and note "Text" of 1537).
+// (11), the bar (129 in 336, its "Text" the coins of the capacity), the countdown ("Text" of 187) and the last-day box
+// (1527: the coin total 43, its label "Text" of 1535 and note "Text" of 1537).
 #include "game/ui/LayerPanel.h"
 
 namespace engine {
@@ -42,6 +42,8 @@ public:
     engine::Node* lastDayBox() const { return lastDayBox_; }
     engine::Text* coinTotal() const { return coinTotal_; }
     engine::Text* countdown() const { return countdown_; }
+    // "coins / capacity" on the bar.
+    engine::Text* barLabel() const { return barLabel_; }
 
 private:
     engine::Widget* buyButton_ = nullptr;
@@ -49,6 +51,7 @@ private:
     engine::Node* lockSign_ = nullptr;
     engine::Text* progressText_ = nullptr;
     engine::LoadingBar* progressBar_ = nullptr;
+    engine::Text* barLabel_ = nullptr;
     engine::Node* lastDayBox_ = nullptr;
     engine::Text* coinTotal_ = nullptr;
     engine::Text* countdown_ = nullptr;

@@ -3,9 +3,9 @@
 // countdown to the cycle's end, a last-day box on its last day, and a wobble while the bank is
 // full. A tap asks the lobby for the panel.
 //
-// Layout (layout-name entries, below the lobby's node): the button (20), the countdown
-// ("Text" of 110 in the button) and the last-day box (177, else 1561, else 1174, in the
-// button; its "Text"); the wobble is the timeline of kTimelineEntry.
+// Layout (layout-name entries): the lobby's node is the layout of kTimelineEntry, nested; in it
+// the button (20), the countdown ("Text" of 110 in the button) and the last-day box (177,
+// else 1561, else 1174, in the button; its "Text"); the wobble is that layout's timeline.
 #include "game/ui/FeatureIcon.h"
 
 namespace engine {
