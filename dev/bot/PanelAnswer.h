@@ -37,6 +37,7 @@ inline constexpr PanelAnswer kAnswers[] = {
     // The piggy bank's first deposit waits on a tap anywhere over its introduction; later ones
     // go on by themselves, and a tap before the introduction takes taps does nothing.
     {"LayerPiggyBankGuide", "bg_dim"},
+    {"LayerPiggyBankOpen", "btn_collect"},
 };
 
 // Tried in order on a panel the table does not name.
