@@ -112,7 +112,8 @@ void LayerPiggyBank::onButtonTouch(engine::Ref* sender, engine::TouchEventType t
             sendHostMessage(kHostBuyMessage);
             break;
         case kHelpTag:
-            if (engine::Node* parent = getParent()) {
+            // One page however often it is tapped before the page covers the button.
+            if (engine::Node* parent = getParent(); parent && !parent->getChildByName(LayerPiggyBankHelp::kNodeName)) {
                 if (auto* help = LayerPiggyBankHelp::create()) parent->addChild(help, 0, LayerPiggyBankHelp::kNodeName);
             }
             break;

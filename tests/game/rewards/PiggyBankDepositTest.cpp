@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameApplication.h"
 #include "game/base/LayoutNames.h"
@@ -17,6 +18,7 @@
 #include "game/play/PlayBoardHooks.h"
 #include "game/rewards/LayerPiggyBankGuide.h"
 #include "game/rewards/PiggyBankRules.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/KilledChild.h"
 
@@ -116,6 +118,23 @@ TEST_F(PiggyBankDepositTest, ABankThatTakesNoCoinsGoesStraightToTheLevelComplete
         EXPECT_EQ(stored(PiggyBankRules::kCoinsKey), c.coins);
         EXPECT_EQ(PiggyBankRules::lastDeposit(), 0);
     }
+}
+
+// A popup whose layout cannot be read shows the load-failure panel; its button goes on to the
+// level complete, and the deposit stays paid.
+TEST_F(PiggyBankDepositTest, ADepositPopupThatCannotLoadStillLeadsToTheLevelComplete) {
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerPiggyBankGuide::kLayoutEntry)));
+    prepare(kLevel, 10000, false, true);
+    winLevel();
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_NE(popup()->loadFailure(), nullptr);
+    const int deposit = PiggyBankRules::lastDeposit();
+    EXPECT_GT(deposit, 0);
+    tap(popup()->loadFailure()->button());
+    step(1.0);
+    EXPECT_EQ(popup(), nullptr);
+    EXPECT_NE(levelComplete(), nullptr);
+    EXPECT_EQ(stored(PiggyBankRules::kCoinsKey), 10000 + deposit);
 }
 
 TEST_F(PiggyBankDepositTest, AKillAtAnyWriteDepositsWithTheWinOrNotAtAllAndNeverTwice) {

@@ -132,10 +132,13 @@ TEST_F(PiggyBankPanelsTest, BuyAsksTheHostOnlyWhenOpenableAndHelpAndCloseWork) {
     tapTag(panel, LayerPiggyBank::kBuyTag);
     EXPECT_EQ(buyMessages(), 1);
     EXPECT_EQ(panel->getParent(), scene_) << "the panel waits for the delivery";
-    tapTag(panel, LayerPiggyBank::kHelpTag);
+    doubleTapTag(panel, LayerPiggyBank::kHelpTag);
     step(0.5);
     auto* help = dynamic_cast<game::LayerPiggyBankHelp*>(child(game::LayerPiggyBankHelp::kNodeName));
     ASSERT_NE(help, nullptr);
+    int helpPages = 0;
+    for (engine::Node* node : scene_->getChildren()) helpPages += dynamic_cast<game::LayerPiggyBankHelp*>(node) ? 1 : 0;
+    EXPECT_EQ(helpPages, 1);
     doubleTapTag(help, game::LayerPanel::kCloseTag);
     step(1.0);
     EXPECT_EQ(child(game::LayerPiggyBankHelp::kNodeName), nullptr);
