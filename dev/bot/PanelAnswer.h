@@ -38,6 +38,10 @@ inline constexpr PanelAnswer kAnswers[] = {
     // button; the day is claimed, and the panel closes by itself once its rewards have flown.
     {"LayerChestOpen", "btn_use"},
     {"LayerDailyReward", "btn_claim"},
+    // The piggy bank's first deposit waits on a tap anywhere over its introduction; later ones
+    // go on by themselves, and a tap before the introduction takes taps does nothing.
+    {"LayerPiggyBankGuide", "bg_dim"},
+    {"LayerPiggyBankOpen", "btn_claim"},
 };
 
 // Tried in order on a panel the table does not name.

@@ -7,6 +7,7 @@
 // hub. Descriptors are kept in registration order, which is the order the scheduler rebuilds
 // its list in; the arrival queue and delivery, whose orders interleave features with the
 // lobby's own steps, sort by the rank each entry carries.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,13 @@ struct FeatureDescriptor {
     // -1: none), and the payment.
     int videoRequest = -1;
     void (*videoRewarded)(engine::Node& lobby) = nullptr;
+
+    // A won level: what the feature adds to the win's payment, stored inside the win's batch
+    // before its paid mark (so a kill neither loses nor doubles it); and the popup it puts up
+    // on `parent` before the level-complete layer, which runs `done` when it goes. False: no
+    // popup, the level-complete layer opens at once.
+    void (*payWin)(int level) = nullptr;
+    bool (*showWinPopup)(engine::Node& parent, std::function<void()> done) = nullptr;
 
     // What the feature keeps in statics between screens (a restart flag, tables read once),
     // put back to its launch value; the tests' reset of the game walks it.

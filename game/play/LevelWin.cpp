@@ -6,6 +6,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
 #include "game/base/CountMath.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/CoinCounter.h"
@@ -52,6 +53,8 @@ bool LevelWin::pay(const Payment& payment) {
     LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), payment.stars));
     CoinCounter::addCount(payment.coins);
     StarChestIcon::payStars(payment.chestStars);
+    for (const FeatureDescriptor& feature : FeatureRegistry::all())
+        if (feature.payWin) feature.payWin(payment.level);
     setStoredInt(kPaidKey, payment.level);
     const std::string level = "level " + std::to_string(payment.level);
     if (batch.commit()) {

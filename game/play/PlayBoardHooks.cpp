@@ -1,5 +1,6 @@
 #include "game/play/PlayBoardHooks.h"
 
+#include "game/base/FeatureRegistry.h"
 #include "game/base/LayoutNames.h"
 #include "game/board/LayerBoardPlay.h"
 #include "game/play/LayerLevelComplete.h"
@@ -29,7 +30,19 @@ void PlayBoardHooks::showLevelCompleteLayer(engine::Node* layer) {
     complete->refreshView();
 }
 
-void PlayBoardHooks::showPiggyBankGuideOrLevelComplete() { showLevelCompleteLayer(&layer_); }
+void PlayBoardHooks::showPiggyBankGuideOrLevelComplete() {
+    // Paid first, so a feature's popup before the level-complete layer only shows what the
+    // win's batch stored.
+    LevelWin::payCurrentWin();
+    engine::RefPtr<engine::Node> board(&layer_);
+    if (engine::Node* parent = layer_.getParent()) {
+        for (const FeatureDescriptor& feature : FeatureRegistry::all()) {
+            if (feature.showWinPopup && feature.showWinPopup(*parent, [board] { showLevelCompleteLayer(board.get()); }))
+                return;
+        }
+    }
+    showLevelCompleteLayer(&layer_);
+}
 
 void PlayBoardHooks::addTargetCount(int delta) {
     if (LayerPlayHud* hud = PlayBoardScreen::hudOf(layer_)) hud->addTargetCount(delta);

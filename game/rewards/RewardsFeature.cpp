@@ -5,6 +5,7 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/base/RandomPool.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/rewards/ChestContents.h"
 #include "game/rewards/LayerChestOpen.h"
@@ -14,6 +15,10 @@
 #include "game/rewards/LayerFreeCoins.h"
 #include "game/rewards/LayerFreeCoinsReward.h"
 #include "game/rewards/LayerPiggyBank.h"
+#include "game/rewards/LayerPiggyBankGuide.h"
+#include "game/rewards/LayerPiggyBankOpen.h"
+#include "game/rewards/PiggyBankIcon.h"
+#include "game/rewards/PiggyBankRules.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -21,17 +26,35 @@ namespace game {
 namespace {
 
 constexpr int kPiggyBankProduct = 18;
-constexpr int kPiggyBankEntry = 3154;
+constexpr int kPiggyBankEntry = LayerPiggyBank::kNodeNameEntry;
+constexpr int kPiggyBankIconEntry = 3214;
 
 void openPiggyBank(engine::Node& lobby) {
-    if (addNewPanel<LayerPiggyBank>(lobby, 0, layoutName(kPiggyBankEntry))) LayerPiggyBank::markShown();
+    if (addNewPanel<LayerPiggyBank>(lobby, 0, layoutName(kPiggyBankEntry))) PiggyBankRules::markShown();
 }
 
+// Inside the delivery's batch: the purchase taken, the coins credited and the bank marked
+// bought reach the file together; the payout panel only shows them.
 void deliverPiggyBank(engine::Node& host) {
     if (!PendingPurchases::take(kPiggyBankProduct)) return;
-    LayerPiggyBank::setBought();
+    const int coins = PiggyBankRules::payOut();
     closeChildNamed(host, kPiggyBankEntry);
-    addNewPanel<LayerPiggyBankOpen>(host, 0, "LayerPiggyBankOpen");
+    if (auto* payout = LayerPiggyBankOpen::create(coins)) host.addChild(payout, 0, LayerPiggyBankOpen::kNodeName);
+}
+
+// Inside the win's batch.
+void payPiggyBankDeposit(int) { PiggyBankRules::payWinDeposit(RandomPool::next()); }
+
+bool showPiggyBankDeposit(engine::Node& parent, std::function<void()> done) {
+    const int amount = PiggyBankRules::lastDeposit();
+    if (amount <= 0) return false;
+    const std::string name = layoutName(LayerPiggyBankGuide::kNodeNameEntry);
+    // One is up already: it opens the level-complete layer when it goes.
+    if (parent.getChildByName(name)) return true;
+    auto* popup = LayerPiggyBankGuide::create(amount, std::move(done));
+    if (!popup) return false;
+    parent.addChild(popup, 0, name);
+    return true;
 }
 
 void openDailyReward(engine::Node& lobby) { addNewPanel<LayerDailyReward>(lobby, 0); }
@@ -63,12 +86,14 @@ void registerPiggyBank() {
     FeatureDescriptor d;
     d.name = "piggy bank";
     d.kind = FeatureKind::lobbyPanel;
-    d.shouldShow = &LayerPiggyBank::shouldShow;
-    d.markShown = &LayerPiggyBank::markShown;
+    d.shouldShow = &PiggyBankRules::shouldShow;
+    d.markShown = &PiggyBankRules::markShown;
     d.panels = {{static_cast<int>(ELayers::piggyBank), kPiggyBankEntry, &createNode<LayerPiggyBank>}};
-    d.icons = {{3214, false, &createNode<PiggyBankIcon>}};
+    d.icons = {{kPiggyBankIconEntry, true, &createNode<PiggyBankIcon>}};
     d.arrivals = {{"piggy bank", 120, true, nullptr, &openPiggyBank}};
     d.products = {{kPiggyBankProduct, kPiggyBankProduct, 50, &deliverPiggyBank}};
+    d.payWin = &payPiggyBankDeposit;
+    d.showWinPopup = &showPiggyBankDeposit;
     FeatureRegistry::add(d);
 }
 

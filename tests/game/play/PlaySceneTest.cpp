@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dev/bot/BoardBot.h"
+#include "dev/bot/PanelAnswer.h"
 #include "engine/core/EngineLog.h"
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutDiagnostics.h"
@@ -69,6 +70,10 @@ protected:
         for (double t = 0; t < 15 && !panel; t += 0.1) {
             step(0.1);
             panel = levelComplete(scene);
+            // A popup before the panel (the piggy bank's deposit) is answered as the bot does.
+            if (!panel) {
+                if (engine::Widget* answer = bot::answerButton(bot::topPanel(runningScene()))) tap(answer);
+            }
         }
         return panel;
     }
