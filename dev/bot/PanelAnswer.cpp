@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/base/LayoutNames.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/ModalDim.h"
 
@@ -45,8 +46,16 @@ bool isPanelLayer(const engine::Node* node) {
            !dynamic_cast<const engine::Scene*>(node);
 }
 
+// A button shrinking to nothing (a claim button leaving) shows no place to tap.
+bool scaledAway(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (node->getScaleX() == 0.0f || node->getScaleY() == 0.0f) return true;
+    return false;
+}
+
 bool takesTap(const engine::Widget* button) {
-    return button && button->isVisibleInTree() && button->isEnabled() && button->isTouchEnabled();
+    return button && button->isVisibleInTree() && button->isEnabled() && button->isTouchEnabled() &&
+           !scaledAway(button);
 }
 
 engine::Widget* shownButton(engine::Node* panel, const char* name) {
@@ -77,7 +86,12 @@ engine::Widget* answerButton(engine::Node* panel) {
     if (!panel) return nullptr;
     for (const PanelAnswer& answer : kAnswers) {
         if (std::strcmp(answer.panel, panel->typeName()) != 0) continue;
-        return answer.button ? shownButton(panel, answer.button) : nullptr;
+        if (answer.button) return shownButton(panel, answer.button);
+        for (int entry : answer.entries) {
+            if (entry == 0) break;
+            if (engine::Widget* button = shownButton(panel, game::layoutName(entry).c_str())) return button;
+        }
+        return nullptr;
     }
     for (const char* name : kCloseButtons)
         if (engine::Widget* button = shownButton(panel, name)) return button;
