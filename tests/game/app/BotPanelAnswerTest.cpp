@@ -3,7 +3,6 @@
 // layout-name entries of the panel's layout, in the order a player would tap them.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,17 +10,12 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LayoutNames.h"
-#include "game/mailbox/LayerMailbox.h"
-#include "game/rewards/LayerChestOpen.h"
-#include "game/rewards/LayerDailyReward.h"
-#include "game/rewards/LayerFreeCoins.h"
-#include "game/rewards/LayerPiggyBank.h"
 #include "game/ui/ModalDim.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
 
-// A panel known to the bot only by its type name (for panels not built here).
+// A panel as the bot sees it: a type name over a dimming, with its buttons.
 class NamedPanel : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(NamedPanel)
@@ -30,7 +24,7 @@ public:
 };
 
 // How a button of the panel stands.
-enum class Button { absent, shown, hidden, disabled, scaledAway };
+enum class Button { shown, hidden, disabled, scaledAway };
 
 struct ButtonState {
     int entry;
@@ -48,7 +42,6 @@ protected:
         engine::Node* body = engine::Node::create();
         panel->addChild(body);
         for (const ButtonState& b : buttons) {
-            if (b.state == Button::absent) continue;
             engine::Widget* button = engine::Widget::create();
             button->setName(game::layoutName(b.entry));
             button->setTouchEnabled(true);
@@ -61,12 +54,7 @@ protected:
     }
 };
 
-template <class T>
-engine::Layer* make() {
-    return T::create();
-}
-
-// A panel of the type name `name`, for panels the lobby's features build on their own.
+// A panel of the type name `name`: the bot knows the panels by their type names only.
 engine::Layer* namedPanel(const char* name) {
     NamedPanel* panel = NamedPanel::create();
     if (panel) panel->name = name;
@@ -76,31 +64,31 @@ engine::Layer* namedPanel(const char* name) {
 TEST_F(BotPanelAnswerTest, TheLobbysRewardPanelsAreClaimedThenClosedOrWaitedFor) {
     struct Case {
         const char* what;
-        std::function<engine::Layer*()> make;
+        const char* type;
         std::vector<ButtonState> buttons;
         int tapped;  // the entry tapped; 0: the bot waits
     };
     const Case cases[] = {
-        {"mailbox with an unread mail selected: claim", make<game::LayerMailbox>, {{15, Button::shown}, {5, Button::shown}}, 15},
-        {"mailbox on a read mail: close", make<game::LayerMailbox>, {{15, Button::hidden}, {5, Button::shown}}, 5},
-        {"chest before its button shows: wait", make<game::LayerChestOpen>, {{20, Button::hidden}, {5, Button::shown}}, 0},
-        {"chest: open, then collect", make<game::LayerChestOpen>, {{20, Button::shown}}, 20},
-        {"piggy bank: closed, not bought", make<game::LayerPiggyBank>, {{60, Button::shown}, {5, Button::shown}}, 5},
-        {"piggy payout: collect", make<game::LayerPiggyBankOpen>, {{15, Button::shown}, {5, Button::shown}}, 15},
-        {"first piggy deposit: tap its background", [] { return namedPanel("LayerPiggyBankGuide"); }, {{1, Button::shown}}, 1},
-        {"later piggy deposit: goes on by itself", [] { return namedPanel("LayerPiggyBankGuide"); }, {{1, Button::disabled}}, 0},
-        {"piggy help: closed", [] { return namedPanel("LayerPiggyBankHelp"); }, {{5, Button::shown}}, 5},
-        {"daily reward: claim", make<game::LayerDailyReward>, {{1942, Button::shown}, {5, Button::hidden}}, 1942},
-        {"daily reward claimed, its claim button shrinking: wait for it to close itself", make<game::LayerDailyReward>,
+        {"mailbox with an unread mail selected: claim", "LayerMailbox", {{15, Button::shown}, {5, Button::shown}}, 15},
+        {"mailbox on a read mail: close", "LayerMailbox", {{15, Button::hidden}, {5, Button::shown}}, 5},
+        {"chest before its button shows: wait", "LayerChestOpen", {{20, Button::hidden}, {5, Button::shown}}, 0},
+        {"chest: open, then collect", "LayerChestOpen", {{20, Button::shown}}, 20},
+        {"piggy bank: closed, not bought", "LayerPiggyBank", {{60, Button::shown}, {5, Button::shown}}, 5},
+        {"piggy payout: collect", "LayerPiggyBankOpen", {{15, Button::shown}, {5, Button::shown}}, 15},
+        {"first piggy deposit: tap its background", "LayerPiggyBankGuide", {{1, Button::shown}}, 1},
+        {"later piggy deposit: goes on by itself", "LayerPiggyBankGuide", {{1, Button::disabled}}, 0},
+        {"piggy help: closed", "LayerPiggyBankHelp", {{5, Button::shown}}, 5},
+        {"daily reward: claim", "LayerDailyReward", {{1942, Button::shown}, {5, Button::hidden}}, 1942},
+        {"daily reward claimed, its claim button shrinking: wait for it to close itself", "LayerDailyReward",
          {{1942, Button::scaledAway}, {5, Button::shown}}, 0},
-        {"daily reward while its claim button is disabled: wait", make<game::LayerDailyReward>, {{1942, Button::disabled}}, 0},
-        {"free coins panel: closed", make<game::LayerFreeCoins>,
+        {"daily reward while its claim button is disabled: wait", "LayerDailyReward", {{1942, Button::disabled}}, 0},
+        {"free coins panel: closed", "LayerFreeCoins",
          {{1119, Button::shown}, {62, Button::shown}, {5, Button::shown}}, 5},
-        {"free coins reward: flies by itself", make<game::LayerFreeCoinsReward>, {{5, Button::shown}, {77, Button::shown}}, 0},
+        {"free coins reward: flies by itself", "LayerFreeCoinsReward", {{5, Button::shown}, {77, Button::shown}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Layer* panel = c.make();
+        engine::Layer* panel = namedPanel(c.type);
         ASSERT_NE(panel, nullptr);
         engine::Node* scene = place(panel, c.buttons);
         ASSERT_EQ(bot::topPanel(scene), panel);
