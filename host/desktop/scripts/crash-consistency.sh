@@ -132,16 +132,10 @@ first_check=$check
 first_runs=$run
 
 # The rewards store, made by a short run at level 30 and then given what the lobby's rewards
-# wait on (the mail's time is the game's clock: seconds since 2000 in years of 366 days).
+# wait on.
 rewards="$out/rewards-data"
 "$runner" --headless --level 30 --frames 5 --data-dir "$rewards" 2>"$out/rewards-seed.err"
-read -r year yday hour minute second <<<"$(date '+%Y %j %H %M %S')"
-clock=$(( (year - 2000) * 31622400 + (10#$yday - 1) * 86400 + 10#$hour * 3600 + 10#$minute * 60 + 10#$second ))
-sqlite3 "$rewards/settings.sqlite" "
-  insert or replace into settings (key, type, value) values ('piggy_coins', 'int', 65000);
-  insert or replace into settings (key, type, value) values ('inbox_mails', 'string', '1*$mail_coins*0*$clock');
-  insert or replace into settings (key, type, value) values ('level_chest_level', 'int', 19);
-  delete from settings where key in ('daily_time_day', 'daily_time_index');"
+MAIL_COINS=$mail_coins bash "$here/seed-lobby-rewards.sh" "$rewards"
 kill_runs "$rewards" "${reward_kills[@]}"
 elapsed=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.1f", b - a }')
 
