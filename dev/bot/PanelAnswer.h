@@ -3,7 +3,8 @@
 // wants to go on playing: offers and questions are declined, rewards claimed, a lost level is
 // given up and retried, the level start is played. The panel on top is found the same way for
 // every kind: the last drawn panel that dims the screen under it (or a guide step, which the
-// bot follows itself); the button it gets is looked
+// bot follows itself, or the load-failure panel standing in for a panel that could not be read,
+// whose one button it taps); the button it gets is looked
 // up by the panel's type in a small table (kAnswers), and a panel the table does not name is
 // closed by the first of the usual close buttons it has. A panel that goes away by itself, or
 // that the bot answers elsewhere, is named with no button, so the bot waits for it.
@@ -63,9 +64,10 @@ inline constexpr const char* kCloseButtons[] = {"btn_close", "btn_ok", "btn_done
 // The first node named `name` in the tree below `root`, at any depth.
 engine::Node* findNamed(engine::Node* root, const std::string& name);
 
-// What stands on top of `scene`: of the visible panel dimmings and guide steps in its tree,
-// the one drawn last; for a dimming, the panel (the nearest layer) it belongs to. Null when
-// nothing covers the screen. A guide step drawn under a panel is left to the panel.
+// What stands on top of `scene`: of the visible panel dimmings, guide steps and load-failure
+// panels in its tree, the one drawn last; for a dimming, the panel (the nearest layer) it
+// belongs to. Null when nothing covers the screen. A guide step drawn under a panel is left to
+// the panel.
 engine::Node* topPanel(engine::Node* scene);
 
 // The button a player taps on `panel` to go on: shown (not scaled away) and taking touches.

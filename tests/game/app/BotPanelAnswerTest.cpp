@@ -9,7 +9,10 @@
 #include "dev/bot/PanelAnswer.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "engine/layout/LayoutReader.h"
 #include "game/base/LayoutNames.h"
+#include "game/popups/LayerRewardPopups.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/ModalDim.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -100,6 +103,23 @@ TEST_F(BotPanelAnswerTest, TheLobbysRewardPanelsAreClaimedThenClosedOrWaitedFor)
             EXPECT_EQ(button->getName(), game::layoutName(c.tapped));
         }
     }
+}
+
+// A reward popup whose layout cannot be read shows the load-failure panel instead and never
+// goes by itself: the bot answers that panel's button rather than wait for ever.
+TEST_F(BotPanelAnswerTest, ARewardPopupWithoutItsLayoutIsAnsweredByItsLoadFailure) {
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(game::LayerRewardFlyIn::kLayoutEntry)));
+    engine::Scene* scene = engine::Scene::create();
+    run(scene);
+    game::LayerRewardFlyIn* popup = game::LayerRewardFlyIn::create();
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    ASSERT_NE(popup->loadFailure(), nullptr);
+    step(6.0);
+    ASSERT_NE(popup->getParent(), nullptr) << "it stays";
+    engine::Node* top = bot::topPanel(scene);
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(bot::answerButton(top), popup->loadFailure()->button()) << "answered " << top->typeName();
 }
 
 }  // namespace
