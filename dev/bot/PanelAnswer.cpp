@@ -7,7 +7,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
+#include "game/base/LayoutNames.h"
 #include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/ModalDim.h"
 
 namespace bot {
@@ -24,9 +26,12 @@ std::vector<engine::Node*> drawOrder(const engine::Node& node) {
     return children;
 }
 
-// Over the screen: a shown dimming of a panel, or a guide step (which dims the screen itself).
+// Over the screen: a shown dimming of a panel, a guide step (which dims the screen itself), or
+// the load-failure panel that stands in for a panel or screen that could not be read (it takes
+// every touch, and a panel showing it never goes by itself).
 bool covers(const engine::Node& node) {
-    return dynamic_cast<const game::ModalDim*>(&node) || dynamic_cast<const game::LayerTutorialGuide*>(&node);
+    return dynamic_cast<const game::ModalDim*>(&node) || dynamic_cast<const game::LayerTutorialGuide*>(&node) ||
+           dynamic_cast<const game::LayerLoadFailure*>(&node);
 }
 
 // The last visible cover below `node`, in drawing order.
@@ -45,8 +50,16 @@ bool isPanelLayer(const engine::Node* node) {
            !dynamic_cast<const engine::Scene*>(node);
 }
 
+// A button shrinking to nothing (a claim button leaving) shows no place to tap.
+bool scaledAway(const engine::Node* node) {
+    for (; node; node = node->getParent())
+        if (node->getScaleX() == 0.0f || node->getScaleY() == 0.0f) return true;
+    return false;
+}
+
 bool takesTap(const engine::Widget* button) {
-    return button && button->isVisibleInTree() && button->isEnabled() && button->isTouchEnabled();
+    return button && button->isVisibleInTree() && button->isEnabled() && button->isTouchEnabled() &&
+           !scaledAway(button);
 }
 
 engine::Widget* shownButton(engine::Node* panel, const char* name) {
@@ -67,7 +80,8 @@ engine::Node* findNamed(engine::Node* root, const std::string& name) {
 
 engine::Node* topPanel(engine::Node* scene) {
     engine::Node* cover = scene ? lastCover(*scene) : nullptr;
-    if (!cover || dynamic_cast<game::LayerTutorialGuide*>(cover)) return cover;
+    if (!cover || dynamic_cast<game::LayerTutorialGuide*>(cover) || dynamic_cast<game::LayerLoadFailure*>(cover))
+        return cover;
     engine::Node* panel = cover->getParent();
     while (panel && !isPanelLayer(panel)) panel = panel->getParent();
     return panel;
@@ -75,9 +89,16 @@ engine::Node* topPanel(engine::Node* scene) {
 
 engine::Widget* answerButton(engine::Node* panel) {
     if (!panel) return nullptr;
+    if (auto* failure = dynamic_cast<game::LayerLoadFailure*>(panel))
+        return takesTap(failure->button()) ? failure->button() : nullptr;
     for (const PanelAnswer& answer : kAnswers) {
         if (std::strcmp(answer.panel, panel->typeName()) != 0) continue;
-        return answer.button ? shownButton(panel, answer.button) : nullptr;
+        if (answer.button) return shownButton(panel, answer.button);
+        for (int entry : answer.entries) {
+            if (entry == 0) break;
+            if (engine::Widget* button = shownButton(panel, game::layoutName(entry).c_str())) return button;
+        }
+        return nullptr;
     }
     for (const char* name : kCloseButtons)
         if (engine::Widget* button = shownButton(panel, name)) return button;

@@ -3,10 +3,16 @@
 // wants to go on playing: offers and questions are declined, rewards claimed, a lost level is
 // given up and retried, the level start is played. The panel on top is found the same way for
 // every kind: the last drawn panel that dims the screen under it (or a guide step, which the
-// bot follows itself); the button it gets is looked
+// bot follows itself, or the load-failure panel standing in for a panel that could not be read,
+// whose one button it taps); the button it gets is looked
 // up by the panel's type in a small table (kAnswers), and a panel the table does not name is
 // closed by the first of the usual close buttons it has. A panel that goes away by itself, or
 // that the bot answers elsewhere, is named with no button, so the bot waits for it.
+//
+// The lobby's reward panels name their buttons by layout-name entry, as their layouts do, so
+// the answer holds whatever name the table gives the entry: the first of the listed entries
+// whose button takes a tap is tapped. So a reward is claimed while its claim button shows and
+// the panel is closed after; a chest is opened and then collected by its one button.
 #include <string>
 
 namespace engine {
@@ -17,8 +23,10 @@ class Widget;
 namespace bot {
 
 struct PanelAnswer {
-    const char* panel;   // the panel's type name
-    const char* button;  // the node name of the button to tap; null: wait
+    static constexpr int kMaxEntries = 2;
+    const char* panel;              // the panel's type name
+    const char* button = nullptr;   // the node name of the button to tap
+    int entries[kMaxEntries] = {};  // else the buttons' layout-name entries, tried in order (0 ends)
 };
 
 inline constexpr PanelAnswer kAnswers[] = {
@@ -34,14 +42,20 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerRewardReceived", nullptr},
     {"LayerChestReward", nullptr},
     {"LayerRewardFlyIn", nullptr},
-    // The chest opening and the daily reward: the chest is opened and collected with its one
-    // button; the day is claimed, and the panel closes by itself once its rewards have flown.
-    {"LayerChestOpen", "btn_use"},
-    {"LayerDailyReward", "btn_claim"},
-    // The piggy bank's first deposit waits on a tap anywhere over its introduction; later ones
-    // go on by themselves, and a tap before the introduction takes taps does nothing.
-    {"LayerPiggyBankGuide", "bg_dim"},
-    {"LayerPiggyBankOpen", "btn_claim"},
+    // The lobby's rewards: the selected mail claimed, then the mailbox closed.
+    {"LayerMailbox", nullptr, {15, 5}},
+    // The chest's one button opens it, and once the contents show, collects them.
+    {"LayerChestOpen", nullptr, {20}},
+    {"LayerPiggyBank", nullptr, {5}},
+    // The first deposit waits for a tap on its background; later ones go on by themselves.
+    {"LayerPiggyBankGuide", nullptr, {1}},
+    {"LayerPiggyBankOpen", nullptr, {15}},
+    {"LayerPiggyBankHelp", nullptr, {5}},
+    // Claimed; the panel closes itself once its rewards flew (its close button would leave
+    // the arrival popups waiting).
+    {"LayerDailyReward", nullptr, {1942}},
+    {"LayerFreeCoins", nullptr, {5}},
+    {"LayerFreeCoinsReward", nullptr},
 };
 
 // Tried in order on a panel the table does not name.
@@ -50,13 +64,14 @@ inline constexpr const char* kCloseButtons[] = {"btn_close", "btn_ok", "btn_done
 // The first node named `name` in the tree below `root`, at any depth.
 engine::Node* findNamed(engine::Node* root, const std::string& name);
 
-// What stands on top of `scene`: of the visible panel dimmings and guide steps in its tree,
-// the one drawn last; for a dimming, the panel (the nearest layer) it belongs to. Null when
-// nothing covers the screen. A guide step drawn under a panel is left to the panel.
+// What stands on top of `scene`: of the visible panel dimmings, guide steps and load-failure
+// panels in its tree, the one drawn last; for a dimming, the panel (the nearest layer) it
+// belongs to. Null when nothing covers the screen. A guide step drawn under a panel is left to
+// the panel.
 engine::Node* topPanel(engine::Node* scene);
 
-// The button a player taps on `panel` to go on: shown and taking touches. Null when the panel
-// is to be waited for or shows none of its buttons yet.
+// The button a player taps on `panel` to go on: shown (not scaled away) and taking touches.
+// Null when the panel is to be waited for or shows none of its buttons yet.
 engine::Widget* answerButton(engine::Node* panel);
 
 }  // namespace bot

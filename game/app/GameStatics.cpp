@@ -86,7 +86,7 @@ void resetEventsAndSales() {
     EventScheduler::maxRunCount = 0;
     for (const FeatureDescriptor& feature : FeatureRegistry::all())
         if (feature.resetStatics) feature.resetStatics();
-    takeVideoWatched();
+    // A watched video's report lives in the store, which is not a static: it is left alone.
     onHostVideoStatus(0);
     VideoRewardWatcher::type = VideoRequestType::freeCoins;
     FeatureStrings::lastLangFile.clear();

@@ -105,7 +105,9 @@ struct FeatureDescriptor {
     std::vector<ItemHook> items;
 
     // The rewarded video the lobby pays for this feature (VideoRewardWatcher's request type;
-    // -1: none), and the payment.
+    // -1: none), and the payment. The lobby calls it inside the store batch that takes the
+    // host's report of the video, once per report: what it stores before it returns is paid
+    // together with the report, and anything it shows afterwards only displays.
     int videoRequest = -1;
     void (*videoRewarded)(engine::Node& lobby) = nullptr;
 

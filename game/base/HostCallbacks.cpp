@@ -1,19 +1,31 @@
 #include "game/base/HostCallbacks.h"
 
 #include <atomic>
+#include <mutex>
 
+#include "engine/services/SettingsStore.h"
 #include "game/base/PendingPurchases.h"
 
 namespace game {
 
 namespace {
 
-std::atomic<bool> g_videoWatched{false};
 std::atomic<bool> g_videoReady{false};
+
+engine::SettingsStore& store() { return engine::SettingsStore::instance(); }
+
+// A report must not fall between the engine thread's read of the mark and its removal.
+std::mutex& videoMarkMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 }  // namespace
 
-void onHostVideoWatched() { g_videoWatched.store(true); }
+void onHostVideoWatched() {
+    std::lock_guard<std::mutex> lock(videoMarkMutex());
+    store().setInt(kVideoWatchedKey, 1);
+}
 
 void onHostVideoStatus(int status) { g_videoReady.store(status == 1); }
 
@@ -29,7 +41,16 @@ void onHostOfferwallStatus(int) {}
 
 void onHostShowOurBigAd() {}
 
-bool takeVideoWatched() { return g_videoWatched.exchange(false); }
+bool hasVideoWatched() { return store().getInt(kVideoWatchedKey, 0) == 1; }
+
+bool takeVideoWatched() {
+    std::lock_guard<std::mutex> lock(videoMarkMutex());
+    if (!store().hasKey(kVideoWatchedKey)) return false;
+    const bool watched = hasVideoWatched();
+    // A damaged mark holds no video; it goes too.
+    store().remove(kVideoWatchedKey);
+    return watched;
+}
 
 bool isVideoReady() { return g_videoReady.load(); }
 

@@ -2,11 +2,17 @@
 // What the Java host's native callbacks do. The host may call them on a thread of its own, so
 // each only stores a flag or raises one stored counter; the engine thread acts on them later
 // (its one-second ticks). Nothing here touches the scene graph.
+//
+// A finished video is a mark in the store ("video_watched" = 1), so a video the host reported
+// is still owed after the process dies before the engine paid it. Two reports before the
+// payment are one video; any other stored value is no video.
 #include <string>
 
 #include "game/base/HostMessages.h"
 
 namespace game {
+
+inline constexpr const char* kVideoWatchedKey = "video_watched";
 
 // "sendVideoWatched": a rewarded video was watched to the end.
 void onHostVideoWatched();
@@ -18,7 +24,10 @@ void onHostItemBought(int productId);
 void onHostOfferwallStatus(int status);
 void onHostShowOurBigAd();
 
-// Engine thread: true once per reported video (the report is consumed).
+// Engine thread: a reported video is owed (the mark is left in place).
+bool hasVideoWatched();
+// Engine thread: true once per reported video (the mark is removed). Called inside the batch
+// that stores the video's reward, the mark and the reward reach the store together.
 bool takeVideoWatched();
 bool isVideoReady();
 

@@ -5,6 +5,7 @@
 #include "game/base/HostCallbacks.h"
 #include "game/base/HostMessages.h"
 #include "game/base/NotificationNames.h"
+#include "game/base/StoredValues.h"
 
 namespace game {
 
@@ -12,7 +13,15 @@ VideoRequestType VideoRewardWatcher::type = VideoRequestType::freeCoins;
 
 void VideoRewardWatcher::requestVideo(VideoRequestType kind) {
     type = kind;
+    setStoredInt(kRequestKey, static_cast<int>(kind));
     sendHostMessage(kMessageRewardedVideo);
+}
+
+VideoRequestType VideoRewardWatcher::storedType(VideoRequestType fallback) {
+    const int stored = getStoredInt(kRequestKey, -1);
+    const bool known = stored >= static_cast<int>(VideoRequestType::freeCoins) &&
+                       stored <= static_cast<int>(VideoRequestType::videoOffer);
+    return known ? static_cast<VideoRequestType>(stored) : fallback;
 }
 
 bool VideoRewardWatcher::isReady() { return isVideoReady(); }
@@ -26,7 +35,11 @@ bool VideoRewardWatcher::init() {
 VideoRewardWatcher::~VideoRewardWatcher() { unschedule(kTickKey); }
 
 void VideoRewardWatcher::onSecondTick(float) {
-    if (takeVideoWatched()) engine::NotificationCenter::instance().post(notify::kVideoWatched);
+    if (!hasVideoWatched()) return;
+    // After a relaunch only the store knows what the video was for.
+    type = storedType(type);
+    engine::NotificationCenter::instance().post(notify::kVideoWatched);
+    takeVideoWatched();
 }
 
 }  // namespace game

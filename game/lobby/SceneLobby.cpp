@@ -10,8 +10,10 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/services/SettingsStore.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureRegistry.h"
+#include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
@@ -407,7 +409,10 @@ void SceneLobby::onVideoRewarded() {
     // Two lobbies live during a fade; only the newest pays, so a video is never paid twice.
     if (instance != this) return;
     const FeatureDescriptor* feature = FeatureRegistry::ofVideoRequest(static_cast<int>(VideoRewardWatcher::type));
-    if (feature && feature->videoRewarded) feature->videoRewarded(*this);
+    if (!feature || !feature->videoRewarded) return;
+    // The report goes with what the feature stores for it: a kill leaves both or neither.
+    engine::SettingsStore::Batch batch;
+    if (takeVideoWatched()) feature->videoRewarded(*this);
 }
 
 void SceneLobby::onCheckShowLayer() {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/actions/Actions.h"
-#include "engine/core/Director.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
@@ -48,17 +47,6 @@ bool LayerRewardPopup::init() {
     return true;
 }
 
-LayerRewardPopup::~LayerRewardPopup() {
-    // A popup that never reached a running scene still owes what it was given; not while the
-    // process shuts down, when the services the rewards go to may be gone already.
-    if (engine::Director::getInstanceIfAlive()) creditUnlaunched();
-}
-
-void LayerRewardPopup::onExit() {
-    creditUnlaunched();
-    LayerPanel::onExit();
-}
-
 void LayerRewardPopup::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (takeRelease(sender, type)) close();
 }
@@ -86,12 +74,8 @@ engine::Vec2 LayerRewardPopup::coinWidgetPoint() const {
 
 void LayerRewardPopup::addReward(GameItem item, int amount, const engine::Vec2& target) {
     if (rewards_.size() >= capacity_) return;
-    rewards_.push_back(Reward{item, amount, target, false});
-    // Too late to be shown: paid now rather than never.
-    if (flownOut_) {
-        rewards_.back().launched = true;
-        if (rewards_.size() <= shown_) ItemInventory::addCount(item, amount);
-    }
+    // Too late to be shown flying; it was paid by whoever added it.
+    rewards_.push_back(Reward{item, amount, target, flownOut_});
 }
 
 void LayerRewardPopup::playChimes() {
@@ -144,19 +128,9 @@ void LayerRewardPopup::flyOut() {
         const engine::Vec2 world = holder ? holder->convertToWorldSpace(engine::Vec2()) : convertToWorldSpace(engine::Vec2());
         const engine::Vec2 from = parent ? parent->convertToNodeSpace(world) : world;
         // The icon joins the popup's parent, so it outlives the popup.
-        ItemInventory::flyItemAndAdd(reward.item, parent, from, targetOf(reward), reward.amount, kFlyingScale);
+        ItemInventory::flyItem(reward.item, parent, from, targetOf(reward), reward.amount, kFlyingScale);
         playSoundEffect(kFlyOutSound);
         if (timeline_) timeline_->gotoFrameAndPlay(kCloseFirstFrame, kCloseLastFrame, false);
-    }
-}
-
-void LayerRewardPopup::creditUnlaunched() {
-    const size_t count = std::min(shown_, rewards_.size());
-    for (size_t i = 0; i < count; ++i) {
-        Reward& reward = rewards_[i];
-        if (reward.launched) continue;
-        reward.launched = true;
-        ItemInventory::addCount(reward.item, reward.amount);
     }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // The shared reward popups. A feature creates one, adds it to its screen and fills it with
 // addItem right away; the popup then runs by itself: the chest opens (2.083 s), the rewards
-// appear on glowing cards (2.35 s), fly to their counters (4.35 s) and are credited through the
-// item fly-in when they land (5.35 s); the popup is gone at 4.683 s. Touches do not close it.
+// appear on glowing cards (2.35 s) and fly to their counters (4.35 s, landing at 5.35 s); the
+// popup is gone at 4.683 s. Touches do not close it.
 //
 //   LayerRewardReceived  two rewards, slots 1 and 2, flying to the screen's coin widget
 //   LayerChestReward     the first reward, slot 2, flying to a fixed point by item
 //   LayerRewardFlyIn     three rewards, slots 1 to 3, each to its own target or the coin widget
 //
-// Rewards are never lost: a popup removed before its rewards took off (closed early, its
-// screen replaced) credits them at that moment, and a reward added after the fly-out is
-// credited at once. A reward in flight is owed by its flying icon (ItemInventory::flyItemAndAdd).
+// The popups only show rewards: whoever opens one has stored what it shows, together with
+// what marks it paid, before it is added. Nothing the popup does or misses (closed early, its
+// screen replaced, the process killed) changes a count, so a reward is paid exactly once.
 //
 // Layout (layout-name entries): the root of the popup's entry, its entry 1 dimmed; the content
 // is entry 1690 of entry 3, holding the chest (1691, or 2688 in the other two; its timeline is
@@ -30,7 +30,7 @@ public:
         GameItem item = GameItem::none;
         int amount = 0;
         engine::Vec2 target;
-        bool launched = false;  // flying, or credited
+        bool launched = false;  // flown out
     };
 
     // Layout-name entries shared by the three.
@@ -50,8 +50,6 @@ public:
     static constexpr float kTallCoinWidgetOffsetY = 160.0f;
 
     bool init() override;
-    ~LayerRewardPopup() override;
-    void onExit() override;
 
     // The standard close (press feedback, closing frames, removal 1/3 s later); no button of
     // the popup is bound to it.
@@ -76,7 +74,7 @@ protected:
         int chestTimelineEntry;
     };
     virtual Look look() const = 0;
-    // How many rewards the popup keeps, and how many of them it shows (and pays).
+    // How many rewards the popup keeps, and how many of them it shows.
     virtual size_t capacity() const = 0;
     virtual size_t shownCount() const = 0;
     // The slot the shown reward `index` sits in.
@@ -91,11 +89,9 @@ private:
     void openChest();
     void reveal();
     void flyOut();
-    // Credits every shown reward that has not taken off yet.
-    void creditUnlaunched();
 
     std::vector<Reward> rewards_;
-    // The subclass's numbers, kept at init: the destructor cannot ask the subclass any more.
+    // The subclass's numbers, kept at init.
     size_t capacity_ = 0;
     size_t shown_ = 0;
     engine::Node* chest_ = nullptr;
@@ -125,7 +121,7 @@ public:
     static constexpr int kLayoutEntry = 2683;
     ENGINE_CREATE_FUNC(LayerChestReward)
     const char* typeName() const override { return "LayerChestReward"; }
-    // Keeps up to three rewards; only the first is shown and paid.
+    // Keeps up to three rewards; only the first is shown.
     void addItem(GameItem item, int amount);
     // (-1, -1) until chosen: then (50, 1230), or (50, 1390) on tall screens, with the dream
     // board's dice flying to (600, 170) and its gold stars to (552, 1212.59) (+160 when tall).

@@ -4,14 +4,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/actions/Actions.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/services/SettingsStore.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/ItemInventory.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/NodeHelpers.h"
@@ -108,16 +111,16 @@ void VillaProgressItem::refreshView(bool animate) {
             }
         }
         if (placed >= target && animate) {
-            setStoredInt(roomKey("villaCollectTimes_%d", room_), done + 1);
+            const std::vector<Item> gift = completeRoom(done);
             // Timed on the widget itself: the layout (and its text) may outlive it.
-            runAfterDelay(this, [this, placed] {
+            runAfterDelay(this, [this, gift, placed] {
                 refreshView(false);
                 float delay = kGiftDelay;
                 if (placed >= furnitureCount(room_)) {
                     bShowVillaGift = true;
                     delay = kGiftDelayWithUnlock;
                 }
-                runAfterDelay(this, [this] { giveGift(); }, delay);
+                runAfterDelay(this, [this, gift] { showGift(gift); }, delay);
             }, kCompletionDelay);
         }
     }
@@ -126,20 +129,29 @@ void VillaProgressItem::refreshView(bool animate) {
     if (badge_) badge_->setVisible(n > 0);
 }
 
-void VillaProgressItem::giveGift() {
-    engine::Node* host = getParent();
-    if (!host) return;
-    LayerRewardFlyIn* gift = LayerRewardFlyIn::create();
-    if (!gift) return;
-    const engine::Vec2 toCoins(LayerRewardFlyIn::kCoinWidgetTarget, LayerRewardFlyIn::kCoinWidgetTarget);
+std::vector<Item> VillaProgressItem::completeRoom(int done) const {
     const int coins = (std::rand() % 4) * 1000 + 5000;
     const int ball = std::rand() % 2;  // wild ball or +5 bubbles
     const int balls = std::rand() % 2 + 1;
     const int booster = std::rand() % 4 + 7;  // half an hour of one unlimited pre-level booster
-    gift->addItem(GameItem::coins, coins, toCoins);
-    gift->addItem(gameItem(ball), balls, toCoins);
-    gift->addItem(gameItem(booster), kGiftBoosterMinutes, toCoins);
-    host->addChild(gift);
+    const std::vector<Item> gift = {
+        {GameItem::coins, coins}, {gameItem(ball), balls}, {gameItem(booster), kGiftBoosterMinutes}};
+    // The gift is paid with the completion that marks it given, before anything shows it:
+    // its popup only displays, so no moment of the animation can lose it or pay it twice.
+    engine::SettingsStore::Batch batch;
+    setStoredInt(roomKey("villaCollectTimes_%d", room_), done + 1);
+    for (const Item& reward : gift) ItemInventory::addCount(reward.item, reward.amount);
+    return gift;
+}
+
+void VillaProgressItem::showGift(const std::vector<Item>& gift) {
+    engine::Node* host = getParent();
+    if (!host) return;
+    LayerRewardFlyIn* popup = LayerRewardFlyIn::create();
+    if (!popup) return;
+    const engine::Vec2 toCoins(LayerRewardFlyIn::kCoinWidgetTarget, LayerRewardFlyIn::kCoinWidgetTarget);
+    for (const Item& reward : gift) popup->addItem(reward.item, reward.amount, toCoins);
+    host->addChild(popup);
 }
 
 int VillaProgressItem::affordableCount() const {

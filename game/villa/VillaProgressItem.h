@@ -1,7 +1,8 @@
 #pragma once
 // The villa widget of the level map: how much furniture of one villa room is placed, a badge
 // with the pieces the stars in hand would buy, and, when the last piece of a room is placed, a
-// gift of three rewards. A tap opens the villa.
+// gift of three rewards, paid with the room's completion and then shown flying in. A tap opens
+// the villa.
 //
 // Stored per room r (0..3): "furnitureIndex_<r>" (pieces placed) and "villaCollectTimes_<r>"
 // (completions: 0 or 1). A completed room shows full and never gives its gift again; a room
@@ -10,10 +11,13 @@
 // Layout (layout-name entry 409, its timeline): the button is child 20 of the layout node and
 // holds the progress text (411), the bar (129), the label "Text" and the count badge (413,
 // with its "Text").
+#include <vector>
+
 #include "engine/core/Math.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/base/GameItem.h"
 #include "game/ui/HudWidget.h"
 
 namespace game {
@@ -67,7 +71,9 @@ protected:
 
 private:
     bool hasRoom() const { return room_ >= 0 && room_ < kRooms; }
-    void giveGift();
+    // Draws the room's gift and stores it with the completion `done` + 1; answers the gift.
+    std::vector<Item> completeRoom(int done) const;
+    void showGift(const std::vector<Item>& gift);
 
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> progressText_;

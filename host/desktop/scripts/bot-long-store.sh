@@ -7,7 +7,10 @@
 # aged by three days: the install, the last win, the quest and every event's run end moved
 # back, as on a phone where the game was last played days ago. EXPECTED, when given, is text
 # the run must print too (e.g. "answered LayerRateUs"), so the test shows the popup it is about
-# was met. OUT_DIR/LEVEL/ keeps the store, the run's stderr (bot.err) and its last frame.
+# was met. With REWARDS=1 the store is also given what the lobby's rewards wait on
+# (seed-lobby-rewards.sh: a full piggy bank, a mail, the daily reward due, the level chest one
+# win short), so the four rounds go through their popups. OUT_DIR/LEVEL/ keeps the store, the
+# run's stderr (bot.err) and its last frame.
 set -euo pipefail
 runner=$1
 out=$2/$3
@@ -27,6 +30,7 @@ for _ in 1 2 3; do "$runner" --headless --seed "$seed" --frames 5 --data-dir "$d
 days=3
 sqlite3 "$data/settings.sqlite" "update settings set value = value - $days * 86400
   where key in ('start_time', 'last_win_time', 'quest_end_time', 'lose_lives_time') or key like '%endtime';"
+if [ "${REWARDS:-0}" = 1 ]; then bash "$(dirname "$0")/seed-lobby-rewards.sh" "$data"; fi
 
 "$runner" --headless --seed "$seed" --size 450x800 --bot 4 --frames "$frames" --data-dir "$data" --screenshot "$out/end.png" \
   2>"$out/bot.err" || true

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/base/GameItem.h"
 #include "game/base/Localization.h"
+#include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/hud/CoinBonusIcon.h"
 #include "game/hud/SettingsButton.h"
@@ -17,9 +18,11 @@
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaProgressItem.h"
 #include "tests/game/app/HudFixture.h"
+#include "tests/support/KilledChild.h"
 
 namespace {
 
+using game::GameItem;
 using game::VillaProgressItem;
 
 class MapHudItemsTest : public hudtest::HudTest {
@@ -99,6 +102,106 @@ TEST_F(MapHudItemsTest, CompletingARoomGivesItsGiftOnce) {
     EXPECT_EQ(stored("villaCollectTimes_1"), 1);
     EXPECT_FALSE(VillaProgressItem::bShowVillaGift);
     EXPECT_LE(gifts(), 1);
+}
+
+// What a room's gift changes in the store.
+struct GiftAccount {
+    int completions = 0;
+    int coins = 0;
+    int balls = 0;           // wild balls and +5 bubbles
+    int boosterSeconds = 0;  // the unlimited pre-level boosters
+};
+
+class VillaGiftTest : public MapHudItemsTest {
+protected:
+    static constexpr int kStartCoins = 100;
+
+    static GiftAccount account() {
+        using game::ItemInventory;
+        GiftAccount a{VillaProgressItem::completions(1), game::CoinCounter::count(), 0, 0};
+        for (int i : {0, 1}) a.balls += ItemInventory::itemCount(game::gameItem(i));
+        for (int i = 7; i <= 10; ++i) a.boosterSeconds += ItemInventory::unlimitedSecondsLeft(game::gameItem(i));
+        return a;
+    }
+    // Room 1 one piece short, on a known wallet; answers the account before the last piece.
+    GiftAccount prepare() {
+        setRoom(1, 28, 0);
+        setStored(game::CoinCounter::kBalanceKey, kStartCoins);
+        for (int i = 7; i <= 10; ++i) store().remove(game::ItemInventory::unlimitedKey(game::gameItem(i)));
+        return account();
+    }
+    // The last piece placed and the villa redrawn with its animation, as the villa room does.
+    void placeLastPiece() {
+        VillaProgressItem* villa = bindVilla(1);
+        ASSERT_NE(villa, nullptr);
+        setRoom(1, 29, 0);
+        villa->refreshView(true);
+    }
+    // The gift paid whole on top of `before`: 5000..8000 coins by the thousand, one or two
+    // balls, half an hour of one booster.
+    static void expectPaidWhole(const GiftAccount& before, const GiftAccount& after) {
+        EXPECT_EQ(after.completions, 1);
+        const int coins = after.coins - before.coins;
+        EXPECT_TRUE(coins >= 5000 && coins <= 8000 && coins % 1000 == 0) << coins << " coins";
+        const int balls = after.balls - before.balls;
+        EXPECT_TRUE(balls == 1 || balls == 2) << balls << " balls";
+        EXPECT_GT(after.boosterSeconds, 29 * 60);
+        EXPECT_LE(after.boosterSeconds, 30 * 60);
+    }
+};
+
+// The gift is stored in the write that completes the room, before its popup opens; the
+// popup only shows it, so nothing more arrives while it plays or after it is gone.
+TEST_F(VillaGiftTest, TheGiftIsPaidWithTheCompletionAndItsPopupOnlyShowsIt) {
+    const GiftAccount before = prepare();
+    placeLastPiece();
+    const GiftAccount paid = account();
+    expectPaidWhole(before, paid);
+    EXPECT_EQ(gifts(), 0);
+    step(3.0);
+    ASSERT_EQ(gifts(), 1);
+    const auto* popup = dynamic_cast<game::LayerRewardFlyIn*>(runningScene()->getChildren().back());
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->rewards().size(), 3u);
+    EXPECT_EQ(popup->rewards()[0].item, GameItem::coins);
+    EXPECT_EQ(popup->rewards()[0].amount, paid.coins - before.coins) << "it shows what was paid";
+    step(6.0);
+    EXPECT_EQ(gifts(), 0);
+    const GiftAccount after = account();
+    EXPECT_EQ(after.coins, paid.coins);
+    EXPECT_EQ(after.balls, paid.balls);
+}
+
+// Whatever write the game dies after, the room is either not completed and nothing is paid,
+// or completed with its gift paid whole.
+TEST_F(VillaGiftTest, AKillAtAnyWriteLeavesTheGiftUnpaidOrPaidWithTheCompletion) {
+    bool sawUnpaid = false;
+    bool sawPaid = false;
+    int killAt = 1;
+    for (; killAt < 40; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        const GiftAccount before = prepare();
+        const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [this] {
+            placeLastPiece();
+            step(8.0);
+        });
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+        const GiftAccount stored = account();
+        if (stored.completions == 0) {
+            EXPECT_EQ(stored.coins, before.coins);
+            EXPECT_EQ(stored.balls, before.balls);
+            EXPECT_EQ(stored.boosterSeconds, 0);
+            sawUnpaid = true;
+        } else {
+            expectPaidWhole(before, stored);
+            sawPaid = true;
+        }
+        if (code == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawUnpaid && sawPaid);
+    EXPECT_LT(killAt, 40) << "the completion ends within the writes tried";
 }
 
 // Damaged completions and rooms outside 0..3 read safely: a room done more than once is

@@ -11,6 +11,7 @@
 #include "engine/services/FileUtils.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
+#include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/NotificationNames.h"
 #include "game/economy/VideoRewardWatcher.h"
@@ -385,8 +386,10 @@ TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
         game::VideoRewardWatcher::type = c.kind;
         // Free coins pay only a video their panel asked for.
         if (c.kind == game::VideoRequestType::freeCoins) game::FreeCoinsViews::markVideoAsked();
+        game::onHostVideoWatched();
         engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
         if (!c.reward) {
+            game::takeVideoWatched();  // the watcher drops what nobody took
             EXPECT_EQ(lobby->getChildren().size(), before) << "another scene's video pays nothing here";
             continue;
         }
@@ -399,8 +402,13 @@ TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
     }
     // No offer panel open: the reward still comes.
     game::VideoRewardWatcher::type = game::VideoRequestType::videoOffer;
+    game::onHostVideoWatched();
     engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
     EXPECT_NE(lobby->getChildByName("LayerWatchVideoX2Complete"), nullptr);
+    // A post with no report left (a second watcher's, an old lobby's) pays nothing again.
+    while (engine::Node* reward = lobby->getChildByName("LayerWatchVideoX2Complete")) reward->removeFromParent();
+    engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
+    EXPECT_EQ(lobby->getChildByName("LayerWatchVideoX2Complete"), nullptr);
 }
 
 TEST_F(SceneLobbyTest, LeavingBuildModeOnTheFirstLobbyLevelsOpensTheLevelStart) {

@@ -5,9 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/NotificationCenter.h"
 #include "game/base/CommonHelpers.h"
-#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
@@ -21,18 +19,14 @@ namespace {
 using game::GameItem;
 using game::ItemInventory;
 
-// Where flying rewards are as they land: read inside the credit's notification, while the
-// landing icon is still in place.
+// Where flying rewards are as they land: a probe rides on every icon in flight and notes the
+// icon's place when the icon leaves the screen after landing.
 class LandingSpy {
 public:
-    LandingSpy(engine::Node* scene, const std::vector<std::string>& notifications) : scene_(scene) {
-        for (const std::string& name : notifications) {
-            engine::NotificationCenter::instance().addObserver(this, name, [this] { record(scene_); });
-        }
-    }
-    ~LandingSpy() { engine::NotificationCenter::instance().removeAllObservers(this); }
-    LandingSpy(const LandingSpy&) = delete;
-    LandingSpy& operator=(const LandingSpy&) = delete;
+    explicit LandingSpy(engine::Node* scene) : scene_(scene) {}
+
+    // Rides on the icons flying now.
+    void watch() { watch(scene_); }
 
     std::vector<engine::Vec2> sortedLandings() const {
         std::vector<engine::Vec2> sorted = landings_;
@@ -43,11 +37,26 @@ public:
     }
 
 private:
-    void record(engine::Node* node) {
+    class Probe : public engine::Node {
+    public:
+        std::vector<engine::Vec2>* landings = nullptr;
+        void onExit() override {
+            auto* carrier = dynamic_cast<game::NodeFlyingReward*>(getParent());
+            if (carrier && carrier->hasLanded() && landings) landings->push_back(carrier->getPosition());
+            engine::Node::onExit();
+        }
+    };
+
+    void watch(engine::Node* node) {
         for (engine::Node* child : node->getChildren()) {
             auto* carrier = dynamic_cast<game::NodeFlyingReward*>(child);
-            if (carrier && carrier->hasLanded() && seen_.insert(carrier).second) landings_.push_back(carrier->getPosition());
-            record(child);
+            if (carrier && seen_.insert(carrier).second) {
+                if (Probe* probe = engine::createRef<Probe>()) {
+                    probe->landings = &landings_;
+                    carrier->addChild(probe);
+                }
+            }
+            watch(child);
         }
     }
 
@@ -98,8 +107,10 @@ protected:
     double elapsed = 0;
 };
 
-TEST_F(RewardPopupsTest, TwoRewardsRevealFlyToTheCoinWidgetAndAreCreditedOnArrival) {
-    LandingSpy spy(lobby, {game::notify::kCoinsChanged, game::notify::kItemsChanged});
+// The popup shows rewards its opener has paid already: no count moves, from the opening to
+// well after the icons landed.
+TEST_F(RewardPopupsTest, TwoRewardsRevealAndFlyToTheCoinWidgetWithoutCreditingAnything) {
+    LandingSpy spy(lobby);
     game::LayerRewardReceived* popup = openReceived();
     ASSERT_NE(popup, nullptr);
     popup->addItem(GameItem::undo, 5);  // a third reward has no slot
@@ -116,6 +127,7 @@ TEST_F(RewardPopupsTest, TwoRewardsRevealFlyToTheCoinWidgetAndAreCreditedOnArriv
     stepTo(4.40);
     EXPECT_TRUE(popup->hasFlownOut());
     expectFoundEveryChild();
+    spy.watch();
     stepTo(4.70);
     // Gone: it removed itself.
     EXPECT_EQ(std::count_if(lobby->getChildren().begin(), lobby->getChildren().end(),
@@ -123,11 +135,10 @@ TEST_F(RewardPopupsTest, TwoRewardsRevealFlyToTheCoinWidgetAndAreCreditedOnArriv
               0);
 
     stepTo(5.30);
+    EXPECT_TRUE(spy.sortedLandings().empty());
+    stepTo(7.00);
     EXPECT_EQ(coins(), 5000);
     EXPECT_EQ(boosters(), 3);
-    stepTo(5.40);
-    EXPECT_EQ(coins(), 8000);
-    EXPECT_EQ(boosters(), 4);
     EXPECT_EQ(ItemInventory::itemCount(GameItem::undo), 3);
     const std::vector<engine::Vec2> landings = spy.sortedLandings();
     ASSERT_EQ(landings.size(), 2u);
@@ -139,7 +150,8 @@ TEST_F(RewardPopupsTest, TwoRewardsRevealFlyToTheCoinWidgetAndAreCreditedOnArriv
     EXPECT_EQ(timesPlayed("kvx_ass_crazy"), 2);
 }
 
-TEST_F(RewardPopupsTest, RewardsAreCreditedOnceWhenThePopupOrItsScreenGoesEarly) {
+// However the popup ends, it pays nothing of what it shows: its opener did.
+TEST_F(RewardPopupsTest, NothingIsCreditedWhenThePopupOrItsScreenGoesEarly) {
     enum class Ending { closedByHandler, sceneReplacedBeforeFlight, sceneReplacedInFlight, neverShown };
     struct Case {
         const char* name;
@@ -177,25 +189,26 @@ TEST_F(RewardPopupsTest, RewardsAreCreditedOnceWhenThePopupOrItsScreenGoesEarly)
                 run(engine::Scene::create());
             }
         }
-        EXPECT_EQ(coins(), 8000);
-        EXPECT_EQ(boosters(), 4);
+        EXPECT_EQ(coins(), 5000);
+        EXPECT_EQ(boosters(), 3);
         step(3.0);
-        EXPECT_EQ(coins(), 8000);
-        EXPECT_EQ(boosters(), 4);
+        EXPECT_EQ(coins(), 5000);
+        EXPECT_EQ(boosters(), 3);
     }
 }
 
-TEST_F(RewardPopupsTest, ARewardWithoutAnIconIsCreditedAtTheFlyOut) {
+TEST_F(RewardPopupsTest, ARewardWithoutAnIconFliesNothingAndCreditsNothing) {
     game::LayerRewardReceived* popup = game::LayerRewardReceived::create();
     ASSERT_NE(popup, nullptr);
     lobby->addChild(popup);
     popup->addItem(GameItem::birdBall, 2);  // no icon exists for it
-    stepTo(4.30);
-    EXPECT_EQ(ItemInventory::itemCount(GameItem::birdBall), 3);
     stepTo(4.40);
-    EXPECT_EQ(ItemInventory::itemCount(GameItem::birdBall), 5);
+    EXPECT_TRUE(popup->hasFlownOut());
+    EXPECT_EQ(std::count_if(lobby->getChildren().begin(), lobby->getChildren().end(),
+                            [](engine::Node* n) { return dynamic_cast<game::NodeFlyingReward*>(n) != nullptr; }),
+              0);
     stepTo(6.0);
-    EXPECT_EQ(ItemInventory::itemCount(GameItem::birdBall), 5);
+    EXPECT_EQ(ItemInventory::itemCount(GameItem::birdBall), 3);
 }
 
 TEST_F(RewardPopupsTest, TheChestRewardShowsItsFirstRewardAndFliesItToAFixedPoint) {
@@ -220,7 +233,7 @@ TEST_F(RewardPopupsTest, TheChestRewardShowsItsFirstRewardAndFliesItToAFixedPoin
         ASSERT_NE(popup, nullptr);
         lobby->addChild(popup);
         popup->addItem(c.item, 5);
-        popup->addItem(GameItem::undo, 7);  // kept, but only the first is shown and paid
+        popup->addItem(GameItem::undo, 7);  // kept, but only the first is shown
         EXPECT_EQ(popup->rewards().size(), 2u);
         EXPECT_EQ(popup->flyTarget(), engine::Vec2(-1, -1));
         elapsed = 0;
@@ -230,18 +243,20 @@ TEST_F(RewardPopupsTest, TheChestRewardShowsItsFirstRewardAndFliesItToAFixedPoin
         stepTo(6.0);
         EXPECT_EQ(ItemInventory::itemCount(GameItem::undo), 3);
     }
-    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 3 + 5 + 5);
-    EXPECT_EQ(game::CoinCounter::count(), 5000 + 5 + 5);
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 3);
+    EXPECT_EQ(game::CoinCounter::count(), 5000);
 }
 
-TEST_F(RewardPopupsTest, TheChestRewardFliesTheDiceThereAndAddsThemToTheBoard) {
-    LandingSpy spy(lobby, {game::notify::kDreamDiceAdded});
+TEST_F(RewardPopupsTest, TheChestRewardFliesTheDiceToTheBoardWithoutAddingThem) {
+    LandingSpy spy(lobby);
     game::LayerChestReward* popup = game::LayerChestReward::create();
     ASSERT_NE(popup, nullptr);
     lobby->addChild(popup);
     popup->addItem(GameItem::dreamBoardDice, 5);
+    stepTo(4.40);
+    spy.watch();
     stepTo(6.0);
-    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 8);
+    EXPECT_EQ(game::LayerDreamBoard::diceCount(), 3);
     const std::vector<engine::Vec2> landings = spy.sortedLandings();
     ASSERT_EQ(landings.size(), 1u);
     expectNear(landings[0], {600, 170});
@@ -258,7 +273,7 @@ TEST_F(RewardPopupsTest, TheChestRewardFliesTheDiceThereAndAddsThemToTheBoard) {
 }
 
 TEST_F(RewardPopupsTest, TheFlyInSendsEachRewardToItsTargetOrTheCoinWidget) {
-    LandingSpy spy(lobby, {game::notify::kCoinsChanged, game::notify::kItemsChanged});
+    LandingSpy spy(lobby);
     game::LayerRewardFlyIn* popup = game::LayerRewardFlyIn::create();
     ASSERT_NE(popup, nullptr);
     lobby->addChild(popup);
@@ -267,11 +282,13 @@ TEST_F(RewardPopupsTest, TheFlyInSendsEachRewardToItsTargetOrTheCoinWidget) {
     popup->addItem(GameItem::undo, 2, {300, -1000});
     popup->addItem(GameItem::plusFiveBubbles, 9, {10, 10});  // a fourth is ignored
     EXPECT_EQ(popup->rewards().size(), 3u);
+    stepTo(4.40);
+    spy.watch();
     stepTo(6.0);
     expectFoundEveryChild();
-    EXPECT_EQ(coins(), 5100);
-    EXPECT_EQ(boosters(), 4);
-    EXPECT_EQ(ItemInventory::itemCount(GameItem::undo), 5);
+    EXPECT_EQ(coins(), 5000);
+    EXPECT_EQ(boosters(), 3);
+    EXPECT_EQ(ItemInventory::itemCount(GameItem::undo), 3);
     EXPECT_EQ(ItemInventory::itemCount(GameItem::plusFiveBubbles), 3);
     const std::vector<engine::Vec2> landings = spy.sortedLandings();
     ASSERT_EQ(landings.size(), 3u);

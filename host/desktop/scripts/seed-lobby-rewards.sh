@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Gives a store what the lobby's rewards wait on, so the next lobby rounds meet their popups:
+# a full piggy bank, an unread mail of MAIL_COINS coins (default 12000), the daily reward due
+# and the level chest one win short.
+#   host/desktop/scripts/seed-lobby-rewards.sh DATA_DIR
+# The store must exist (a short run made it). The mail's time is the game's clock: seconds
+# since the start of 2000 in years of 366 days, local time.
+set -euo pipefail
+db=$1/settings.sqlite
+mail_coins=${MAIL_COINS:-12000}
+[ -e "$db" ] || { echo "seed-lobby-rewards.sh: no store at $db" >&2; exit 2; }
+read -r year yday hour minute second <<<"$(date '+%Y %j %H %M %S')"
+clock=$(( (year - 2000) * 31622400 + (10#$yday - 1) * 86400 + 10#$hour * 3600 + 10#$minute * 60 + 10#$second ))
+sqlite3 "$db" "
+  insert or replace into settings (key, type, value) values ('piggy_coins', 'int', 65000);
+  insert or replace into settings (key, type, value) values ('inbox_mails', 'string', '1*$mail_coins*0*$clock');
+  insert or replace into settings (key, type, value) values ('level_chest_level', 'int', 19);
+  delete from settings where key in ('daily_time_day', 'daily_time_index');"
