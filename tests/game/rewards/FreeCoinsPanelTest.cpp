@@ -15,6 +15,7 @@
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/rewards/LayerDailyReward.h"
 #include "game/rewards/FreeCoinsIcon.h"
 #include "game/rewards/FreeCoinsViews.h"
 #include "game/rewards/LayerFreeCoinsReward.h"
@@ -40,6 +41,8 @@ protected:
         EconomyTest::SetUp();
         setLevel(FreeCoinsIcon::kMinLevel);
         setStored("level_quest", 1);  // the quest guide of the first visit was seen
+        // Today's daily reward has shown in this run already, so that it does not cover the map.
+        game::LayerDailyReward::hasShow = true;
         game::onHostVideoStatus(1);
     }
     void TearDown() override {
