@@ -16,6 +16,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/rewards/LayerDailyReward.h"
+#include "game/rewards/PiggyBankRules.h"
 #include "game/rewards/FreeCoinsIcon.h"
 #include "game/rewards/FreeCoinsViews.h"
 #include "game/rewards/LayerFreeCoinsReward.h"
@@ -41,8 +42,11 @@ protected:
         EconomyTest::SetUp();
         setLevel(FreeCoinsIcon::kMinLevel);
         setStored("level_quest", 1);  // the quest guide of the first visit was seen
-        // Today's daily reward has shown in this run already, so that it does not cover the map.
+        // Today's daily reward has shown in this run already and the piggy bank has opened by
+        // itself in its cycle, so that no arrival popup covers the map.
         game::LayerDailyReward::hasShow = true;
+        game::PiggyBankRules::remainingSeconds();
+        game::PiggyBankRules::markShown();
         game::onHostVideoStatus(1);
     }
     void TearDown() override {
