@@ -29,8 +29,8 @@ namespace {
 constexpr int kOpenLastFrame = 30;
 constexpr int kClaimFirstFrame = 120;
 constexpr int kClaimLastFrame = 247;
-constexpr int kCloseFirstFrame = 483;
-constexpr int kCloseLastFrame = 513;
+constexpr int kDailyCloseFirstFrame = 483;
+constexpr int kDailyCloseLastFrame = 513;
 // The close button's removal, and the one after the rewards (which then posts).
 constexpr double kCloseButtonSeconds = 0.5;
 constexpr double kAutoCloseSeconds = 25.0 / 60.0;
@@ -255,7 +255,7 @@ void LayerDailyReward::showReward(engine::Node* lobby, GameItem item, int amount
 void LayerDailyReward::closeAfterRewards() {
     if (isClosing()) return;
     closesWithRewards_ = true;
-    close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+    close(kCloseSound, kDailyCloseFirstFrame, kDailyCloseLastFrame,
           [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
 }
 
