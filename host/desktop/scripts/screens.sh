@@ -11,7 +11,8 @@
 # NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
-#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown.
+#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
+#       daily_reward mailbox mailbox_claimed chest_open piggy_bank.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -21,7 +22,13 @@
 #       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png;
 #       the free_coins screens are the lobby of level 31 with the runner's videos: its icon, the
 #       panel with four views (none: no video can be shown), the reward popup of a watched
-#       video and the panel with all four used, counting down to the next.
+#       video and the panel with all four used, counting down to the next; daily_reward is the
+#       daily reward as it arrives at launch, mailbox the mailbox opened from the settings
+#       panel with an unread mail of 12000 coins (mailbox_claimed: the mail claimed, its coins
+#       flying), chest_open the level chest opened from its full icon and piggy_bank the full
+#       piggy bank's panel opened from its icon; these start from a store whose first lobby
+#       visit is over and is given what the rewards wait on (scripts/seed-lobby-rewards.sh),
+#       and all but daily_reward from a day whose daily reward is claimed.
 set -euo pipefail
 runner=$1
 out=$2
@@ -51,6 +58,17 @@ run() {
 seed30() { run --level 30 --frames 5; }
 seed31() { run --level 31 --frames 5; }
 guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
+# The seeded runs' clock starts at 2026-06-01 12:00 (in the game's clock, whose years have 366
+# days): the rewards are seeded for it, and its day's daily reward is marked claimed.
+seededClock=835272000
+rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data"; }
+dailySeen() {
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
+    insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);
+    insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
+}
+lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
@@ -77,6 +95,14 @@ case "$name" in
   free_coins_novideo) seed31; run --video none --frames 700 --script "$scripts/free_coins.script" --screenshot "$out/$shot.png" ;;
   free_coins_reward) seed31; run --video complete:30 --frames 780 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
   free_coins_countdown) seed31; run --video complete:30 --frames 1900 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
+  daily_reward) lobbyRewards; run --frames 200 --screenshot "$out/$shot.png" ;;
+  mailbox) lobbyRewards; dailySeen; run --frames 450 --script "$scripts/mailbox.script" --screenshot "$out/$shot.png" ;;
+  mailbox_claimed) lobbyRewards; dailySeen; run --frames 520 --script "$scripts/mailbox.script" --screenshot "$out/$shot.png" ;;
+  chest_open)
+    lobbyRewards; dailySeen
+    sqlite3 "$data/settings.sqlite" "update settings set value = 20 where key = 'level_chest_level'"
+    run --frames 600 --script "$scripts/chest_open.script" --screenshot "$out/$shot.png" ;;
+  piggy_bank) lobbyRewards; dailySeen; run --frames 400 --script "$scripts/piggy_bank.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;
