@@ -21,10 +21,18 @@
 namespace game {
 
 engine::Vec2 CoinCounter::endPos;
+int CoinCounter::inFlight_ = 0;
 
 // --- wallet ---------------------------------------------------------------------------------
 
 int CoinCounter::count() { return getStoredCount(kBalanceKey, kDefaultBalance); }
+
+int CoinCounter::shownCount() { return std::max(0, count() - inFlight_); }
+
+void CoinCounter::releaseShown(int coins) {
+    inFlight_ = std::max(0, inFlight_ - coins);
+    engine::NotificationCenter::instance().post(notify::kCoinsChanged);
+}
 
 void CoinCounter::addCount(int delta) {
     setStoredInt(kBalanceKey, flooredSum(count(), delta));
@@ -47,8 +55,8 @@ engine::Vec2 CoinCounter::curveControlPoint(const engine::Vec2& from, const engi
             from.y + (d.y + (0.3f + r2 * 0.1f) * dist * s) / 2.0f};
 }
 
-void CoinCounter::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to) {
-    flyCoinsCrediting(parent, from, to, 0, false);
+void CoinCounter::flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int shown) {
+    flyCoinsCrediting(parent, from, to, parent ? std::max(0, shown) : 0, false);
 }
 
 void CoinCounter::flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to,
@@ -58,18 +66,26 @@ void CoinCounter::flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from,
 
 void CoinCounter::flyCoinsCrediting(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
                                     bool credits) {
-    // A flight that only shows coins writes no balance, not even a share of none.
+    // A flight that only shows coins writes no balance, not even a share of none: each coin
+    // gives its share back to the counters' total instead. A carrier that leaves the scene
+    // unlanded gives it back too, so no total is left short.
     const auto credit = [credits](int coins) {
         if (credits) addCount(coins);
+        else if (coins > 0) releaseShown(coins);
     };
     const auto creditOf = [credits](int coins) -> NodeFlyingReward::Credit {
-        if (!credits) return {};
-        return [coins] { addCount(coins); };
+        if (credits) return [coins] { addCount(coins); };
+        if (coins <= 0) return {};
+        return [coins] { releaseShown(coins); };
     };
     playSoundEffect("kvx_met_several");
     if (!parent) {
         credit(amount);
         return;
+    }
+    if (!credits && amount > 0) {
+        inFlight_ = saturatedSum(inFlight_, amount);
+        engine::NotificationCenter::instance().post(notify::kCoinsChanged);
     }
     const int share = amount / kFlyingCoins;
     const int rest = amount % kFlyingCoins;
@@ -137,7 +153,7 @@ void CoinCounter::bindLayout(engine::Node* layoutNode) {
 }
 
 void CoinCounter::refreshView() {
-    if (label_) label_->setString(FeatureStrings::formatThousands(count()));
+    if (label_) label_->setString(FeatureStrings::formatThousands(shownCount()));
 }
 
 void CoinCounter::onCoinsChanged() { refreshView(); }

@@ -44,8 +44,13 @@ public:
     // --- fly-in -----------------------------------------------------------------------------
     // Nothing is credited at the call; without a parent the whole amount is credited at once.
     static void flyCoinsAndAdd(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount);
-    // The same flight for coins credited already: it only shows them coming.
-    static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to);
+    // The same flight for coins credited already: it only shows them coming. The counters
+    // leave `shown` of those coins out of the total they show until the coins carrying them
+    // land, so the total counts up as they arrive rather than before they set off; the wallet
+    // itself is not touched.
+    static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int shown = 0);
+    // The total the counters show: the wallet less the coins still in flight to them.
+    static int shownCount();
     // A random control point: the middle of the path pushed to the left of the direction of
     // flight by 0.15 to 0.35 of its length (two rand() draws, x first).
     static engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to);
@@ -71,6 +76,10 @@ protected:
 private:
     static void flyCoinsCrediting(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int amount,
                                   bool credits);
+    static void releaseShown(int coins);
+
+    // Coins credited already whose flight has not landed yet (display only, never stored).
+    static int inFlight_;
 
     engine::RefPtr<engine::Widget> button_;
     engine::RefPtr<engine::Text> label_;

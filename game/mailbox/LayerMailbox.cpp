@@ -192,7 +192,7 @@ void LayerMailbox::claimSelected() {
     // The landing point is in the screen's coordinates, so the coins fly on the screen.
     auto* flightLayer = const_cast<engine::Node*>(screen);
     const engine::Vec2 from = value_->convertToWorldSpace({kFlightStartInValue, kFlightStartInValue});
-    CoinCounter::flyCoins(flightLayer, flightLayer->convertToNodeSpace(from), to);
+    CoinCounter::flyCoins(flightLayer, flightLayer->convertToNodeSpace(from), to, coins);
 }
 
 void LayerMailbox::deleteSelected() {

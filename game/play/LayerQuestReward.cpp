@@ -127,7 +127,7 @@ void LayerQuestReward::claim() {
         ItemInventory::flyItem(reward.item, parent, from, target, reward.amount, kFlyScale);
         playSoundEffect(kIconSound);
     }
-    if (coins >= 1) CoinCounter::flyCoins(parent, kCoinFlightStart, target);
+    if (coins >= 1) CoinCounter::flyCoins(parent, kCoinFlightStart, target, coins);
     close(nullptr, kCloseFirstFrame, kCloseLastFrame, [] {
         NodeQuest::willReward = false;
         engine::NotificationCenter::instance().post(notify::kCheckShowLayer);

@@ -208,7 +208,8 @@ void LayerChestOpen::collect() {
     // Paid here, with the chest's removal from the store; the coins that fly only show it.
     const bool paid = ChestContents::collect(chest_);
     engine::Node* lobby = getParent();
-    if (paid && lobby) CoinCounter::flyCoins(lobby, isTallScreen() ? kCoinsFromTall : kCoinsFrom, CoinCounter::endPos);
+    if (paid && lobby)
+        CoinCounter::flyCoins(lobby, isTallScreen() ? kCoinsFromTall : kCoinsFrom, CoinCounter::endPos, chest_.coins());
     leave();
 }
 

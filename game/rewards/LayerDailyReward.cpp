@@ -233,11 +233,11 @@ void LayerDailyReward::showReward(engine::Node* lobby, GameItem item, int amount
     addChild(node, 1);
     const bool coins = item == GameItem::coins;
     engine::RefPtr<engine::Node> flightParent(lobby);
-    auto* fly = engine::CallFunc::create([this, flightParent, item, target, coins] {
+    auto* fly = engine::CallFunc::create([this, flightParent, item, target, coins, amount] {
         engine::Node* parent = flightParent.get();
         if (coins) {
             refreshView();
-            CoinCounter::flyCoins(parent, target, CoinCounter::endPos);
+            CoinCounter::flyCoins(parent, target, CoinCounter::endPos, amount);
         } else {
             playSoundEffect(kRewardSound);
             ItemInventory::flyItem(item, parent, target, CoinCounter::endPos, 1, kBoosterFlightScale);

@@ -46,7 +46,7 @@ void LayerPiggyBankOpen::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
     if (tagOf(sender) != kCloseTag) return;
     if (engine::Node* parent = getParent(); parent && coins_ > 0) {
         const engine::Vec2 from(isTallScreen() ? kTallFlightStartX : kFlightStartX, kFlightStartY);
-        CoinCounter::flyCoins(parent, from, parent->convertToNodeSpace(CoinCounter::endPos));
+        CoinCounter::flyCoins(parent, from, parent->convertToNodeSpace(CoinCounter::endPos), coins_);
     }
     close();
 }

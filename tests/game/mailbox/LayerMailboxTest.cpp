@@ -59,6 +59,16 @@ protected:
         return open(panel, LayerMailbox::kNodeName);
     }
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
+    game::CoinCounter* lobbyCounter() const {
+        std::vector<engine::Node*> open{runningScene()};
+        while (!open.empty()) {
+            engine::Node* node = open.back();
+            open.pop_back();
+            if (auto* counter = dynamic_cast<game::CoinCounter*>(node)) return counter;
+            for (engine::Node* child : node->getChildren()) open.push_back(child);
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(LayerMailboxTest, AnEmptyMailboxShowsItsEmptyPanelAndItsButtonsDoNothing) {
@@ -234,14 +244,29 @@ TEST_F(LayerMailboxTest, AClaimPaysOnceWhateverHappensWhileTheCoinsFly) {
         doubleTapTag(mailbox, LayerMailbox::kClaimTag);
         EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100) << "paid as the claim is tapped";
         EXPECT_EQ(timesPlayed(kFlightSound), 1) << "the coins fly to the lobby's wallet once";
+        game::CoinCounter* counter = lobbyCounter();
+        ASSERT_NE(counter, nullptr);
+        EXPECT_EQ(game::CoinCounter::shownCount(), kStartCoins) << "the counter waits for the coins";
+        EXPECT_EQ(counter->label()->getString(), "1,000");
         EXPECT_TRUE(MailList::mailAt(0).read);
         EXPECT_FALSE(shown(mailbox->claimButton()));
         EXPECT_TRUE(shown(mailbox->deleteButton()) && shown(mailbox->claimedMark()));
         EXPECT_TRUE(shown(mailbox->rows()[0]->greyIcon()));
         if (c.then == Then::close) doubleTapTag(mailbox, game::LayerPanel::kCloseTag);
         if (c.then == Then::leave) run(engine::Scene::create());
+        if (c.then != Then::leave) {
+            // The coins set off 0.04 s apart and fly for 1.5 s.
+            step(1.6);
+            const int midway = game::CoinCounter::shownCount();
+            EXPECT_GT(midway, kStartCoins) << "the total counts up as the first coins land";
+            EXPECT_LT(midway, kStartCoins + 100);
+        }
         step(3.0);
         EXPECT_EQ(game::CoinCounter::count(), kStartCoins + 100);
+        EXPECT_EQ(game::CoinCounter::shownCount(), kStartCoins + 100) << "every coin's share shown, none twice";
+        if (c.then != Then::leave) {
+            EXPECT_EQ(counter->label()->getString(), "1,100");
+        }
         EXPECT_EQ(MailList::unreadCount(), 1);
         // The next launch reads the same: the claim is not made again.
         MailList::forget();
