@@ -43,13 +43,16 @@ struct LobbyIcon {
 
 // One candidate of the arrival popups. `rank` places it among every lobby's candidates
 // (ascending). A null due test asks the descriptor's shouldShow; a null open marks the
-// feature shown and requests its first panel.
+// feature shown and requests its first panel. `oncePerVisit` keeps it from opening again in
+// the same lobby visit, for a popup whose due test can still hold after it opened (a panel
+// that opens by itself at several stages, all of them reached while the player was away).
 struct ArrivalCandidate {
     const char* name = "";
     int rank = 0;
     bool notAtLaunch = true;
     bool (*isDue)() = nullptr;
     void (*open)(engine::Node& lobby) = nullptr;
+    bool oncePerVisit = false;
 };
 
 // The delivery of the products firstProduct..lastProduct: takes what is pending, grants it,

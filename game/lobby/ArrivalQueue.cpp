@@ -1,6 +1,7 @@
 #include "game/lobby/ArrivalQueue.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "game/base/FeatureRegistry.h"
@@ -43,7 +44,16 @@ ArrivalQueue::Candidate featureCandidate(const FeatureDescriptor& feature, const
             requestLobbyPanel(panel);
         };
     }
-    return {arrival.name, arrival.notAtLaunch, [isDue](SceneLobby&) { return isDue && isDue(); }, open};
+    if (!arrival.oncePerVisit)
+        return {arrival.name, arrival.notAtLaunch, [isDue](SceneLobby&) { return isDue && isDue(); }, open};
+    // Each lobby builds its own candidates, so the mark lasts one visit.
+    auto opened = std::make_shared<bool>(false);
+    return {arrival.name, arrival.notAtLaunch,
+            [isDue, opened](SceneLobby&) { return !*opened && isDue && isDue(); },
+            [open, opened](SceneLobby& lobby) {
+                *opened = true;
+                open(lobby);
+            }};
 }
 
 }  // namespace

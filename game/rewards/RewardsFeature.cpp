@@ -90,7 +90,9 @@ void registerPiggyBank() {
     d.markShown = &PiggyBankRules::markShown;
     d.panels = {{static_cast<int>(ELayers::piggyBank), kPiggyBankEntry, &createNode<LayerPiggyBank>}};
     d.icons = {{kPiggyBankIconEntry, true, &createNode<PiggyBankIcon>}};
-    d.arrivals = {{"piggy bank", 120, true, nullptr, &openPiggyBank}};
+    // Its stages can all be reached between two visits (a bank filled by several wins): one
+    // opening a visit, the next stage on the next visit.
+    d.arrivals = {{"piggy bank", 120, true, nullptr, &openPiggyBank, true}};
     d.products = {{kPiggyBankProduct, kPiggyBankProduct, 50, &deliverPiggyBank}};
     d.payWin = &payPiggyBankDeposit;
     d.showWinPopup = &showPiggyBankDeposit;

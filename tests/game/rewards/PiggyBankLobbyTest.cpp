@@ -61,6 +61,25 @@ TEST_F(PiggyBankLobbyTest, TheArrivalPopupsOpenTheBankOncePerStageButNeverAtLaun
     EXPECT_EQ(stored(PiggyBankRules::kShowKey), 1);
 }
 
+// A bank filled while the player was away has reached three stages at once; closing its panel
+// must not open it again in the same visit, over and over: one stage a visit.
+TEST_F(PiggyBankLobbyTest, AFullBankOpensOnceAVisitAndTheNextStageOnTheNextVisit) {
+    ASSERT_GE(PiggyBankRules::remainingSeconds(), 1);  // the cycle starts
+    setStored(PiggyBankRules::kCoinsKey, PiggyBankRules::kFullCoins);
+    const std::string name = game::layoutName(game::LayerPiggyBank::kNodeNameEntry);
+    for (int visit = 1; visit <= 3; ++visit) {
+        SCOPED_TRACE(visit);
+        SceneLobby* lobby = enter(EnterLevelFromType::levelWon);
+        ASSERT_NE(lobby, nullptr);
+        engine::Node* panel = panelAfterQueue(lobby);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(stored(PiggyBankRules::kShowKey), visit);
+        panel->removeFromParent();
+        EXPECT_EQ(panelAfterQueue(lobby), nullptr) << "closed, it stays closed this visit";
+        EXPECT_EQ(stored(PiggyBankRules::kShowKey), visit);
+    }
+}
+
 TEST_F(PiggyBankLobbyTest, TheIconOpensThePanelOnce) {
     setStored(PiggyBankRules::kShowKey, 4);  // no arrival opening
     SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
