@@ -232,7 +232,15 @@ TEST_F(FreeCoinsPanelTest, TheIconIsGreyBelowItsLevelAndCountsViewsOrTheNextOne)
         ASSERT_NE(shown, nullptr);
         ASSERT_NE(shown->layoutNode(), nullptr);
         EXPECT_TRUE(shown->layoutNode()->isVisible());
-        EXPECT_EQ(shown->layoutNode()->getColor() == engine::Color3B(200, 200, 200), c.grey);
+        const engine::Color3B tint = shown->layoutNode()->getColor();
+        if (c.grey) {
+            // Clearly darker than the open icons, and grey rather than coloured.
+            EXPECT_LE(tint.r, 150);
+            EXPECT_EQ(tint.r, tint.g);
+            EXPECT_EQ(tint.g, tint.b);
+        } else {
+            EXPECT_EQ(tint, engine::Color3B::white());
+        }
         EXPECT_EQ(shown->button()->isEnabled(), !c.grey);
         EXPECT_EQ(shown->badge()->isVisible(), c.badge);
         EXPECT_EQ(shown->count()->getString(), std::to_string(c.views));
