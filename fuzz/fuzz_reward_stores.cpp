@@ -1,10 +1,12 @@
 // Bytes as the lobby rewards' stored values: the mail list, the chests waiting to be collected,
-// the free-coin views, the piggy bank's cycle, the daily streak and the kind of video asked for.
+// the free-coin views and the offer a free-coins video was asked for, the piggy bank's cycle, the
+// daily streak and the kind of video asked for.
 // Lines of the input go to the keys in turn, so that every key can hold its own text. Whatever
 // a key holds, each reader gives a state its rules allow, and the mails read and written back
 // read back the same.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,7 @@ const char* const kKeys[] = {
     FreeCoinsViews::kStartKey,    PiggyBankRules::kCoinsKey,   PiggyBankRules::kEndTimeKey,
     PiggyBankRules::kShowKey,     PiggyBankRules::kBoughtKey,  PiggyBankRules::kDepositKey,
     DailyStreak::kDayKey,         DailyStreak::kIndexKey,      DailyStreak::kStampKey,
-    VideoRewardWatcher::kRequestKey,
+    VideoRewardWatcher::kRequestKey, FreeCoinsViews::kAskedKey,
 };
 
 void check(bool condition) {
@@ -67,6 +69,13 @@ void checkViews() {
     const FreeCoinsViews::State now = FreeCoinsViews::regenerate();
     check(now.views >= 0 && now.views <= FreeCoinsViews::kMaxViews);
     check(FreeCoinsViews::secondsToNextView(now, kNow) >= 0);
+    if (const std::optional<FreeCoinsViews::Offer> asked = FreeCoinsViews::askedOffer()) {
+        check(FreeCoinsViews::isRollable(*asked));
+        check(FreeCoinsViews::parseOffer(FreeCoinsViews::format(*asked)) == asked);
+    }
+    (void)FreeCoinsViews::payVideo();
+    check(!FreeCoinsViews::isVideoAsked());
+    check(FreeCoinsViews::stored().views <= FreeCoinsViews::kMaxViews);
 }
 
 void checkPiggyBank() {

@@ -19,6 +19,9 @@ constexpr int kLastDayOfYear = 365;
 constexpr int kFirstBoosterIndex = 3;
 constexpr int kLastIndex = DailyStreak::kDays - 1;
 constexpr int kBoosterKinds = 2;
+// Whole days: over two years (the local clock's years have 366 days, and a calendar year set
+// back can be one more).
+constexpr int64_t kLongestClockSetBack = 800;
 
 // The whole day of the local clock: it runs on across the year's turn.
 int clockDay() {
@@ -34,9 +37,12 @@ int storedDay() {
 }
 
 // The stored whole day of the last claim, or kNoClaim for a store from before it was kept.
+// A claim more than two years ahead of today is damage, not a clock set back: read as kept,
+// it would hold the reward back for good.
 int storedStamp() {
     const int stamp = getStoredInt(DailyStreak::kStampKey, kNoClaim);
-    return stamp >= 0 ? stamp : kNoClaim;
+    if (stamp < 0 || static_cast<int64_t>(stamp) > static_cast<int64_t>(clockDay()) + kLongestClockSetBack) return kNoClaim;
+    return stamp;
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 // the day of the year, so the year's turn starts it again; the whole day tells a clock set
 // back (nothing is due until the clock passes the last claim again, so no day pays twice) and
 // the same day of the year a year later (not claimed) from a claim made today. A store
-// without the stamp, from before it was kept, follows the day of the year alone.
+// without the stamp, from before it was kept, or with one more than two years ahead of today
+// (damaged), follows the day of the year alone.
 #include <array>
 
 #include "game/base/GameItem.h"

@@ -17,7 +17,9 @@ namespace game {
 
 namespace {
 
-const engine::Color3B kLockedTint{200, 200, 200};
+// Half the light: a locked icon has to read as out of reach next to the bright open icons
+// around it, which a slight tint does not.
+const engine::Color3B kLockedTint{128, 128, 128};
 
 bool isOpen() { return LevelDataStore::currentLevel() >= FreeCoinsIcon::kMinLevel; }
 

@@ -6,15 +6,16 @@
 
 #include "engine/core/EngineLog.h"
 #include "engine/services/SettingsStore.h"
+#include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/VideoRewardWatcher.h"
 
 namespace game {
 
 FreeCoinsViews::Offer FreeCoinsViews::offer_;
-bool FreeCoinsViews::videoAsked_ = false;
 
 namespace {
 
@@ -27,6 +28,14 @@ constexpr int kDoubleUndoPercent = 27;
 
 // A remainder that stays in 0..n-1 for a clock value below 0 as well.
 int slotOf(int64_t value, int n) { return static_cast<int>(((value % n) + n) % n); }
+
+bool isDrawnCoins(int coins) {
+    return coins >= kBaseCoins && coins < kBaseCoins + kCoinStep * kCoinSteps && (coins - kBaseCoins) % kCoinStep == 0;
+}
+
+bool isBooster(GameItem item) { return std::find(std::begin(kBoosters), std::end(kBoosters), item) != std::end(kBoosters); }
+
+int mostPieces(GameItem booster) { return booster == GameItem::undo ? 2 : 1; }
 
 }  // namespace
 
@@ -111,25 +120,82 @@ const FreeCoinsViews::Offer& FreeCoinsViews::roll() {
     return offer_;
 }
 
-bool FreeCoinsViews::payVideo(Offer* paid) {
-    if (!videoAsked_) return false;
-    const int64_t now = localClockSeconds();
-    const State state = regenerated(stored(), now);
-    if (state.views <= 0) return false;
-    videoAsked_ = false;
-    const State used = changed(state, -1, now);
-    engine::SettingsStore::Batch batch;
-    setStoredInt(kViewsKey, used.views);
-    setStoredInt(kStartKey, clampToInt(used.start));
-    for (int i = 0; i < kSlots; ++i) ItemInventory::addCount(offer_.items[i], offer_.counts[i]);
-    if (!batch.commit()) engine::EngineLog::instance().write("free coins video paid in memory only: the store could not keep it");
-    if (paid) *paid = offer_;
+bool FreeCoinsViews::isRollable(const Offer& offer) {
+    int boosters = 0;
+    for (int i = 0; i < kSlots; ++i) {
+        const GameItem item = offer.items[static_cast<size_t>(i)];
+        const int count = offer.counts[static_cast<size_t>(i)];
+        if (item == GameItem::coins) {
+            if (!isDrawnCoins(count)) return false;
+        } else if (!isBooster(item) || count < 1 || count > mostPieces(item) || ++boosters > 1) {
+            return false;
+        }
+    }
     return true;
 }
 
-void FreeCoinsViews::resetStatics() {
-    offer_ = Offer{};
-    videoAsked_ = false;
+std::string FreeCoinsViews::format(const Offer& offer) {
+    std::string text;
+    for (int i = 0; i < kSlots; ++i) {
+        if (i > 0) text += kListSeparator;
+        text += std::to_string(itemNumber(offer.items[static_cast<size_t>(i)])) + kListSeparator +
+                std::to_string(offer.counts[static_cast<size_t>(i)]);
+    }
+    return text;
 }
+
+std::optional<FreeCoinsViews::Offer> FreeCoinsViews::parseOffer(const std::string& text) {
+    const std::vector<std::string> parts = splitString(text, kListSeparator, false);
+    if (parts.size() != static_cast<size_t>(2 * kSlots)) return std::nullopt;
+    Offer offer;
+    for (size_t i = 0; i < static_cast<size_t>(kSlots); ++i) {
+        // Every part a whole number: a torn or padded text is no offer anyone took.
+        if (std::to_string(leadingInt(parts[2 * i])) != parts[2 * i] ||
+            std::to_string(leadingInt(parts[2 * i + 1])) != parts[2 * i + 1])
+            return std::nullopt;
+        offer.items[i] = static_cast<GameItem>(leadingInt(parts[2 * i]));
+        offer.counts[i] = leadingInt(parts[2 * i + 1]);
+    }
+    if (!isRollable(offer)) return std::nullopt;
+    return offer;
+}
+
+void FreeCoinsViews::askVideo() {
+    // A kill leaves both the request and the offer it pays, or neither.
+    engine::SettingsStore::Batch batch;
+    markVideoAsked();
+    VideoRewardWatcher::requestVideo(VideoRequestType::freeCoins);
+}
+
+void FreeCoinsViews::markVideoAsked() { engine::SettingsStore::instance().setString(kAskedKey, format(offer_)); }
+
+std::optional<FreeCoinsViews::Offer> FreeCoinsViews::askedOffer() {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    if (!store.hasKey(kAskedKey)) return std::nullopt;
+    return parseOffer(store.getString(kAskedKey));
+}
+
+bool FreeCoinsViews::payVideo(Offer* paid) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    if (!store.hasKey(kAskedKey)) return false;
+    const std::optional<Offer> asked = askedOffer();
+    const int64_t now = localClockSeconds();
+    const State state = regenerated(stored(), now);
+    engine::SettingsStore::Batch batch;
+    // Taken with this report whatever it pays (a damaged offer too): the next report is of
+    // another video.
+    store.remove(kAskedKey);
+    if (!asked || state.views <= 0) return false;
+    const State used = changed(state, -1, now);
+    setStoredInt(kViewsKey, used.views);
+    setStoredInt(kStartKey, clampToInt(used.start));
+    for (int i = 0; i < kSlots; ++i) ItemInventory::addCount(asked->items[i], asked->counts[i]);
+    if (!batch.commit()) engine::EngineLog::instance().write("free coins video paid in memory only: the store could not keep it");
+    offer_ = *asked;
+    if (paid) *paid = *asked;
+    return true;
+}
+
+void FreeCoinsViews::resetStatics() { offer_ = Offer{}; }
 
 }  // namespace game

@@ -8,10 +8,16 @@
 // A stored view count outside 0..4 or a negative start reads as a fresh install (four views,
 // nothing regenerating), so damage never hands out views or stalls them for good.
 //
-// The offer (three slots of coins, one of them a booster in most rolls) is kept in memory
-// only: it is rolled again whenever the panel opens, so nothing of it needs to survive.
+// The offer on show (three slots of coins, one of them a booster in most rolls) is kept in
+// memory: it is rolled again whenever the panel opens. The offer the player took by asking for
+// a video is stored, in the same transaction as the request ("free_coins_video_offer": item
+// and amount of each slot joined by "*"), because the host's report of the video may come
+// after the game was killed and relaunched; the transaction that pays the video removes it.
+// A stored offer no roll can give reads as no video asked for.
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "game/base/GameItem.h"
 
@@ -21,6 +27,7 @@ class FreeCoinsViews {
 public:
     static constexpr const char* kViewsKey = "free_coins_w_times";
     static constexpr const char* kStartKey = "free_coins_add_start_time";
+    static constexpr const char* kAskedKey = "free_coins_video_offer";
     static constexpr int kMaxViews = 4;
     static constexpr int kViewSeconds = 3600;
     static constexpr int kSlots = 3;
@@ -63,20 +70,32 @@ public:
     static const Offer& offer() { return offer_; }
     static void setOffer(const Offer& offer) { offer_ = offer; }
 
+    // Whether some roll gives `offer` (coins of a drawn amount, at most one booster).
+    static bool isRollable(const Offer& offer);
+    // The stored form of an offer, and back; nullopt for a text that holds no rollable offer.
+    static std::string format(const Offer& offer);
+    static std::optional<Offer> parseOffer(const std::string& text);
+
     // --- payment ------------------------------------------------------------------------------
-    // The watch button asked for a video; only a video asked for is paid.
-    static void markVideoAsked() { videoAsked_ = true; }
-    static bool isVideoAsked() { return videoAsked_; }
-    // Pays the offer of a finished video: one view used and the three goods credited, in one
-    // store transaction. Nothing when no video was asked for or no view is left (a second
-    // report of the same video). Answers whether it paid; `paid` receives what it paid.
+    // The watch button: the offer on show is stored as the one asked for, together with the
+    // request of the video. Only a video asked for is paid.
+    static void askVideo();
+    // Stores the offer on show as asked for (inside the caller's transaction when there is one).
+    static void markVideoAsked();
+    // The offer asked for, read back from the store; nullopt when none (or a damaged one) is.
+    static std::optional<Offer> askedOffer();
+    static bool isVideoAsked() { return askedOffer().has_value(); }
+    // Pays the asked-for offer of a finished video: one view used, the three goods credited and
+    // the asked-for offer removed, in one store transaction; the paid offer is then the one in
+    // memory, for the popup. Nothing is paid when no video was asked for or no view is left; a
+    // second report of the same video finds nothing asked. Answers whether it paid; `paid`
+    // receives what it paid.
     static bool payVideo(Offer* paid = nullptr);
 
     static void resetStatics();
 
 private:
     static Offer offer_;
-    static bool videoAsked_;
 };
 
 }  // namespace game

@@ -70,6 +70,8 @@ std::string dayLabel(int day) {
     return text.replace(mark, 2, std::to_string(day));
 }
 
+void postCheckShowLayer() { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); }
+
 void show(engine::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
@@ -154,8 +156,13 @@ void LayerDailyReward::onButtonTouch(engine::Ref* sender, engine::TouchEventType
         return;
     }
     if (tagOf(sender) != kCloseTag) return;
-    // Closed by hand once today is claimed: the arrival popups go on as after the rewards.
-    closeAfterRewards();
+    closeByHand();
+}
+
+void LayerDailyReward::closeByHand() {
+    // The close button's own, longer removal; the arrival popups still go on as after the
+    // rewards, or the lobby's queue would stop at this panel.
+    close(kCloseSound, kDailyCloseFirstFrame, kDailyCloseLastFrame, postCheckShowLayer);
 }
 
 void LayerDailyReward::startClaim() {
@@ -255,8 +262,7 @@ void LayerDailyReward::showReward(engine::Node* lobby, GameItem item, int amount
 void LayerDailyReward::closeAfterRewards() {
     if (isClosing()) return;
     closesWithRewards_ = true;
-    close(kCloseSound, kDailyCloseFirstFrame, kDailyCloseLastFrame,
-          [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
+    close(kCloseSound, kDailyCloseFirstFrame, kDailyCloseLastFrame, postCheckShowLayer);
 }
 
 double LayerDailyReward::closeSeconds() const { return closesWithRewards_ ? kAutoCloseSeconds : kCloseButtonSeconds; }

@@ -80,6 +80,8 @@ public:
     void refreshView();
     // Closes by itself once the rewards have flown: posts "check_show_layer".
     void closeAfterRewards();
+    // The close button, once today is claimed: closes at once, the claim kept as stored.
+    void closeByHand();
 
     bool isClaiming() const { return claiming_; }
     const DailyClaim& lastClaim() const { return claim_; }

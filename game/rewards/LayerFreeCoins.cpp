@@ -164,8 +164,7 @@ void LayerFreeCoins::onButtonTouch(engine::Ref* sender, engine::TouchEventType t
             if (!VideoRewardWatcher::isReady()) {
                 showNoVideoNotice();
             } else if (FreeCoinsViews::views() > 0) {
-                FreeCoinsViews::markVideoAsked();
-                VideoRewardWatcher::requestVideo(VideoRequestType::freeCoins);
+                FreeCoinsViews::askVideo();
             }
             return;
         case kRerollTag:

@@ -12,7 +12,7 @@
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
-#       daily_reward mailbox mailbox_claimed chest_open piggy_bank.
+#       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_bank.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -23,12 +23,13 @@
 #       the free_coins screens are the lobby of level 31 with the runner's videos: its icon, the
 #       panel with four views (none: no video can be shown), the reward popup of a watched
 #       video and the panel with all four used, counting down to the next; daily_reward is the
-#       daily reward as it arrives at launch, mailbox the mailbox opened from the settings
+#       daily reward as it arrives at launch (daily_reward_claimed: 5.7 s after its claim, the
+#       rewards flying and the close button up), mailbox the mailbox opened from the settings
 #       panel with an unread mail of 12000 coins (mailbox_claimed: the mail claimed, its coins
 #       flying), chest_open the level chest opened from its full icon and piggy_bank the full
 #       piggy bank's panel opened from its icon; these start from a store whose first lobby
 #       visit is over and is given what the rewards wait on (scripts/seed-lobby-rewards.sh),
-#       and all but daily_reward from a day whose daily reward is claimed.
+#       and all but the daily_reward screens from a day whose daily reward is claimed.
 set -euo pipefail
 runner=$1
 out=$2
@@ -96,6 +97,7 @@ case "$name" in
   free_coins_reward) seed31; run --video complete:30 --frames 780 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
   free_coins_countdown) seed31; run --video complete:30 --frames 1900 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
   daily_reward) lobbyRewards; run --frames 200 --screenshot "$out/$shot.png" ;;
+  daily_reward_claimed) lobbyRewards; run --frames 400 --script "$scripts/daily_reward_claim.script" --screenshot "$out/$shot.png" ;;
   mailbox) lobbyRewards; dailySeen; run --frames 450 --script "$scripts/mailbox.script" --screenshot "$out/$shot.png" ;;
   mailbox_claimed) lobbyRewards; dailySeen; run --frames 520 --script "$scripts/mailbox.script" --screenshot "$out/$shot.png" ;;
   chest_open)

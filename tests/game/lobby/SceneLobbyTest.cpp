@@ -385,7 +385,10 @@ TEST_F(SceneLobbyTest, AWatchedVideoIsPaidByTheKindThatAskedForIt) {
         const size_t before = lobby->getChildren().size();
         game::VideoRewardWatcher::type = c.kind;
         // Free coins pay only a video their panel asked for.
-        if (c.kind == game::VideoRequestType::freeCoins) game::FreeCoinsViews::markVideoAsked();
+        if (c.kind == game::VideoRequestType::freeCoins) {
+            game::FreeCoinsViews::setOffer(game::FreeCoinsViews::rolledOffer({0, 1, 2}, 0, 0));
+            game::FreeCoinsViews::markVideoAsked();
+        }
         game::onHostVideoWatched();
         engine::NotificationCenter::instance().post(game::notify::kVideoWatched);
         if (!c.reward) {

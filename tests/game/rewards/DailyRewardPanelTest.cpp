@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/Timeline.h"
 #include "engine/services/Clock.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
@@ -224,6 +225,52 @@ TEST_F(DailyRewardPanelTest, CloseDuringTheRewardsKeepsThePaymentAndGoesOn) {
     step(5.0);
     EXPECT_EQ(coins(), 100 + 2000);
     EXPECT_EQ(log.count("check_show_layer"), 1);
+}
+
+// Both ways out play the panel's own closing frames (not the shared panel's 80..100): by
+// hand after the claim it goes 0.5 s after the tap, by itself 25/60 s after the last reward;
+// either way once, with the day paid once and the arrival popups going on.
+TEST_F(DailyRewardPanelTest, ClosesWithItsOwnFramesByHandOrByItself) {
+    struct Case {
+        const char* what;
+        bool byHand;
+        double removedAfter;
+    } cases[] = {
+        {"by hand", true, 0.5},
+        {"by itself", false, 25.0 / 60.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().remove(DailyStreak::kDayKey);
+        store().remove(DailyStreak::kStampKey);
+        setStored(game::CoinCounter::kBalanceKey, 100);
+        LayerDailyReward* p = openPanel();
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->timeline(), nullptr);
+        economytest::NotificationLog log({"check_show_layer"});
+        tapTag(p, LayerDailyReward::kClaimTag);
+        if (c.byHand) {
+            step(5.5);  // the coins are on their way: the close button is up
+            ASSERT_TRUE(p->closeButton()->isVisible());
+            tapTag(p, LayerDailyReward::kCloseTag);
+            tapTag(p, LayerDailyReward::kCloseTag);
+        } else {
+            for (int frame = 0; frame < 10 * 60 && !p->isClosing(); ++frame) step(1.0 / 60.0);
+        }
+        ASSERT_TRUE(p->isClosing());
+        EXPECT_EQ(p->timeline()->getStartFrame(), 483);
+        EXPECT_EQ(p->timeline()->getEndFrame(), 513);
+        step(c.removedAfter - 0.03);
+        EXPECT_EQ(panel(), p) << "still closing";
+        EXPECT_EQ(log.count("check_show_layer"), 0);
+        step(0.06);
+        EXPECT_EQ(panel(), nullptr);
+        EXPECT_EQ(log.count("check_show_layer"), 1);
+        step(5.0);
+        EXPECT_EQ(coins(), 100 + 2000) << "the claim stays paid once";
+        EXPECT_EQ(log.count("check_show_layer"), 1);
+        EXPECT_TRUE(DailyStreak::isClaimedToday());
+    }
 }
 
 // Due from level 5 on a day not claimed, once a run: the first panel made holds it back.

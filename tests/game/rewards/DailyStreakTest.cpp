@@ -6,6 +6,7 @@
 
 #include "engine/services/Clock.h"
 #include "game/base/GameItem.h"
+#include "game/base/LocalClock.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/rewards/DailyStreak.h"
@@ -133,6 +134,36 @@ TEST_F(DailyStreakTest, ClockSetBackPaysNoDayTwice) {
     setClock(kMar10 + kDay);
     EXPECT_TRUE(DailyStreak::isDue());
     EXPECT_EQ(DailyStreak::claim(kBoosters).index, 2);
+}
+
+// A claim stamped after today is a clock set back while it lies within two years, and damage
+// beyond: then the day of the year decides, so the reward is not held back for good.
+TEST_F(DailyStreakTest, AClaimStampedFarAheadIsDamageNotAClockSetBack) {
+    struct Case {
+        const char* what;
+        int64_t daysAhead;
+        bool claimed;
+    } cases[] = {
+        {"a day ahead", 1, true},
+        {"a year ahead", 367, true},
+        {"two years ahead", 800, true},
+        {"just over two years ahead", 801, false},
+        {"thirty years ahead", 30 * 366, false},
+    };
+    setLevel(20);
+    setClock(kMar10);
+    const int64_t today = game::localClockSeconds() / kDay;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setStored(DailyStreak::kDayKey, 68);  // yesterday's day of the year
+        setStored(DailyStreak::kIndexKey, 2);
+        setStored(DailyStreak::kStampKey, static_cast<int>(today + c.daysAhead));
+        EXPECT_EQ(DailyStreak::isClaimedToday(), c.claimed);
+        EXPECT_EQ(DailyStreak::isDue(), !c.claimed);
+    }
+    setStored(DailyStreak::kStampKey, 2147483647);
+    EXPECT_TRUE(DailyStreak::isDue()) << "the largest stored stamp";
+    EXPECT_EQ(DailyStreak::claim(kBoosters).coins, 2000 + 500 * 3) << "yesterday's streak goes on";
 }
 
 TEST_F(DailyStreakTest, DueFromLevelFiveWhileTodayIsOpen) {

@@ -14,6 +14,7 @@
 #include "game/base/LayoutNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/VideoRewardWatcher.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/rewards/LayerDailyReward.h"
 #include "game/rewards/PiggyBankRules.h"
@@ -231,7 +232,15 @@ TEST_F(FreeCoinsPanelTest, TheIconIsGreyBelowItsLevelAndCountsViewsOrTheNextOne)
         ASSERT_NE(shown, nullptr);
         ASSERT_NE(shown->layoutNode(), nullptr);
         EXPECT_TRUE(shown->layoutNode()->isVisible());
-        EXPECT_EQ(shown->layoutNode()->getColor() == engine::Color3B(200, 200, 200), c.grey);
+        const engine::Color3B tint = shown->layoutNode()->getColor();
+        if (c.grey) {
+            // Clearly darker than the open icons, and grey rather than coloured.
+            EXPECT_LE(tint.r, 150);
+            EXPECT_EQ(tint.r, tint.g);
+            EXPECT_EQ(tint.g, tint.b);
+        } else {
+            EXPECT_EQ(tint, engine::Color3B::white());
+        }
         EXPECT_EQ(shown->button()->isEnabled(), !c.grey);
         EXPECT_EQ(shown->badge()->isVisible(), c.badge);
         EXPECT_EQ(shown->count()->getString(), std::to_string(c.views));
@@ -266,47 +275,133 @@ protected:
         store().close();
         ASSERT_TRUE(store().open(settings_.path()));
     }
-};
-
-// The view and the goods are one transaction: whatever write the game dies after, the video is
-// either not paid (four views, nothing credited) or paid whole, and a relaunch adds nothing.
-TEST_F(FreeCoinsKillTest, AKillAtAnyWriteOfTheVideoPaymentPaysAllOrNothing) {
-    bool sawPaid = false;
-    bool sawUnpaid = false;
-    int killAt = 1;
-    for (; killAt < 200; ++killAt) {
-        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+    // A new process on the store file: nothing of the dead one's memory, the launch's lobby up.
+    void relaunch() {
+        reopenStore();
+        FreeCoinsViews::resetStatics();
+        game::VideoRewardWatcher::type = game::VideoRequestType::extraFiveShots;
+        engine::EngineLog::instance().clear();
+        game::GameApplication app;
+        ASSERT_TRUE(app.launch());
+        step(2.0);
+    }
+    void resetWallet() {
         setStored(game::CoinCounter::kBalanceKey, 100);
         setStored(game::ItemInventory::countKey(GameItem::undo), 0);
         store().remove(FreeCoinsViews::kViewsKey);
         store().remove(FreeCoinsViews::kStartKey);
+        store().remove(FreeCoinsViews::kAskedKey);
+        store().remove(game::VideoRewardWatcher::kRequestKey);
+    }
+};
+
+// The game is killed while the video plays: the report that reaches the next launch pays the
+// offer the player took, once however often it comes, and nothing when no video was asked for.
+TEST_F(FreeCoinsKillTest, AVideoAskedBeforeAKillIsPaidOnceAfterTheRelaunch) {
+    struct Case {
+        const char* what;
+        bool asked;
+        int reports;
+    } cases[] = {
+        {"asked, reported once", true, 1},
+        {"asked, reported twice", true, 2},
+        {"not asked, reported", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetWallet();
+        const int code = testsupport::playInChildKilledAtWrite(settings_.path(), 0, [this, &c] {
+            LayerFreeCoins* shown = openPanel();
+            if (!shown) _exit(3);
+            if (c.asked) tapTag(shown, LayerFreeCoins::kWatchTag);
+            step(0.5);
+        });
+        ASSERT_EQ(code, testsupport::kPlayedOut);
+        relaunch();
+        ASSERT_NE(dynamic_cast<game::SceneLobby*>(runningScene()), nullptr);
+        EXPECT_EQ(game::CoinCounter::count(), 100) << "nothing before the report";
+        for (int i = 0; i < c.reports; ++i) {
+            reportVideo();
+            if (i == 0 && c.asked) {
+                ASSERT_NE(rewardPopup(), nullptr);
+                EXPECT_EQ(rewardPopup()->rewards(), kOffer) << "the popup shows the offer taken before the kill";
+            }
+        }
+        step(3.0);
+        EXPECT_EQ(game::CoinCounter::count(), 100 + (c.asked ? kOfferCoins : 0));
+        EXPECT_EQ(undos(), c.asked ? 2 : 0);
+        EXPECT_EQ(FreeCoinsViews::stored().views, c.asked ? 3 : 4);
+        EXPECT_FALSE(FreeCoinsViews::isVideoAsked()) << "the payment took the asked-for offer with it";
+    }
+}
+
+// A stored asked-for offer that no roll gives is no video asked for: the report pays nothing
+// and the damaged offer goes with it.
+TEST_F(FreeCoinsKillTest, ADamagedAskedOfferPaysNothing) {
+    for (const char* text : {"14*90000*14*1000*14*1000", "garbage", ""}) {
+        SCOPED_TRACE(text);
+        resetWallet();
+        ASSERT_NE(enterLobby(), nullptr);
+        game::VideoRewardWatcher::requestVideo(game::VideoRequestType::freeCoins);
+        store().setString(FreeCoinsViews::kAskedKey, text);
+        reportVideo();
+        EXPECT_EQ(rewardPopup(), nullptr);
+        EXPECT_EQ(game::CoinCounter::count(), 100);
+        EXPECT_EQ(FreeCoinsViews::stored().views, 4);
+        EXPECT_FALSE(store().hasKey(FreeCoinsViews::kAskedKey));
+    }
+}
+
+// The view and the goods are one transaction: whatever write the game dies after, the video is
+// either not paid (four views, nothing credited) or paid whole, and a relaunch pays only a
+// video that was asked for, reported and not yet paid, once.
+TEST_F(FreeCoinsKillTest, AKillAtAnyWriteOfTheVideoPaymentPaysAllOrNothing) {
+    bool sawPaid = false;
+    bool sawUnpaid = false;
+    bool sawOwed = false;
+    int killAt = 1;
+    for (; killAt < 200; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        resetWallet();
         const int code = watchInChild(killAt);
         ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
         reopenStore();
         const int views = FreeCoinsViews::stored().views;
         const int coins = game::CoinCounter::count();
         const int undo = undos();
+        const bool asked = FreeCoinsViews::isVideoAsked();
+        EXPECT_EQ(asked || views == 3, store().hasKey(game::VideoRewardWatcher::kRequestKey))
+            << "the request and the offer it pays are stored together";
+        // Reported and still owed: the next launch pays it.
+        const bool owed = asked && game::hasVideoWatched();
         if (views == 4) {
             EXPECT_EQ(coins, 100) << "not paid: nothing credited";
             EXPECT_EQ(undo, 0);
             sawUnpaid = true;
+            sawOwed = sawOwed || owed;
         } else {
             EXPECT_EQ(views, 3);
             EXPECT_EQ(coins, 100 + kOfferCoins) << "paid whole";
             EXPECT_EQ(undo, 2);
+            EXPECT_FALSE(asked) << "paid and still asked for";
             sawPaid = true;
         }
-        engine::EngineLog::instance().clear();
-        game::GameApplication app;
-        ASSERT_TRUE(app.launch());
-        step(2.0);
-        EXPECT_EQ(game::CoinCounter::count(), coins) << "a relaunch pays nothing more";
-        EXPECT_EQ(FreeCoinsViews::stored().views, views);
+        relaunch();
+        EXPECT_EQ(game::CoinCounter::count(), owed ? 100 + kOfferCoins : coins) << "a relaunch pays only what is owed";
+        EXPECT_EQ(FreeCoinsViews::stored().views, owed ? 3 : views);
+        // A report after the relaunch: the video still asked for (never reported before the
+        // kill) is paid now; one paid already is not paid again.
+        const int before = game::CoinCounter::count();
+        const bool stillAsked = FreeCoinsViews::isVideoAsked();
+        EXPECT_FALSE(owed && stillAsked);
+        reportVideo();
+        EXPECT_EQ(game::CoinCounter::count(), before + (stillAsked ? kOfferCoins : 0)) << "paid once";
         if (code == testsupport::kPlayedOut) break;
     }
     EXPECT_LT(killAt, 200) << "the play never ran to its end";
     EXPECT_TRUE(sawPaid);
     EXPECT_TRUE(sawUnpaid);
+    EXPECT_TRUE(sawOwed) << "some kill fell between the report and the payment";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/services/SettingsStore.h"
@@ -108,6 +109,47 @@ TEST(FreeCoinsOfferRoll, CoinsInEverySlotAndABoosterInFourRollsOfFive) {
         const Offer offer = FreeCoinsViews::rolledOffer(k.coinDraws, k.boosterDraw, k.now);
         EXPECT_EQ(offer.items, k.offer.items);
         EXPECT_EQ(offer.counts, k.offer.counts);
+    }
+}
+
+// The offer a video was asked for is read back only as a roll could have made it; anything
+// else reads as no video asked for, so a damaged store never pays more (or other goods).
+TEST(FreeCoinsAskedOffer, OnlyARollableOfferReadsBack) {
+    struct Case {
+        const char* text;
+        bool reads;
+    } cases[] = {
+        {"14*1150*2*2*14*1000", true},
+        {"3*1*14*1000*14*1050", true},
+        {"14*1000*14*1000*14*1000", true},
+        {"14*1150*2*2*14*1000*", false},      // a part too many
+        {"14*1150*2*2*14", false},            // torn
+        {"", false},
+        {"14*1175*14*1000*14*1000", false},   // coins between the steps
+        {"14*1200*14*1000*14*1000", false},   // coins above the top step
+        {"14*999999*14*1000*14*1000", false},
+        {"14*-1000*14*1000*14*1000", false},
+        {"3*2*14*1000*14*1000", false},       // two pieces of a booster that comes alone
+        {"2*3*14*1000*14*1000", false},       // three undos
+        {"2*0*14*1000*14*1000", false},
+        {"3*1*4*1*14*1000", false},           // two boosters
+        {"16*1*14*1000*14*1000", false},      // an item no roll gives
+        {"14*1000x*14*1000*14*1000", false},  // trailing rubbish
+        {" 14*1000*14*1000*14*1000", false},
+        {"14*99999999999*14*1000*14*1000", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<FreeCoinsViews::Offer> offer = FreeCoinsViews::parseOffer(c.text);
+        EXPECT_EQ(offer.has_value(), c.reads);
+        if (offer) {
+            EXPECT_EQ(FreeCoinsViews::format(*offer), c.text) << "reads back as written";
+        }
+    }
+    // Every roll is stored and read back as it was rolled.
+    for (int draw = 0; draw < 300; ++draw) {
+        const FreeCoinsViews::Offer rolled = FreeCoinsViews::rolledOffer({draw, draw / 4, draw / 16}, draw, draw / 3);
+        EXPECT_EQ(FreeCoinsViews::parseOffer(FreeCoinsViews::format(rolled)), rolled) << draw;
     }
 }
 
