@@ -11,7 +11,8 @@
 # NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
-#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown.
+#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
+#       piggy_panel piggy_help piggy_payout piggy_deposit piggy_deposit_first.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -21,7 +22,12 @@
 #       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png;
 #       the free_coins screens are the lobby of level 31 with the runner's videos: its icon, the
 #       panel with four views (none: no video can be shown), the reward popup of a watched
-#       video and the panel with all four used, counting down to the next.
+#       video and the panel with all four used, counting down to the next;
+#       the piggy screens are the lobby of level 30 with PIGGY_COINS (default 52000) in the bank
+#       (set with sqlite3 once its cycle runs): the panel opened from the icon, its help page,
+#       the payout panel of a purchase the runner's store completes, and the deposit popup of a
+#       won level over the board, later deposits counting (piggy_deposit) and the first waiting
+#       on its tap over the introduction (piggy_deposit_first).
 set -euo pipefail
 runner=$1
 out=$2
@@ -51,6 +57,16 @@ run() {
 seed30() { run --level 30 --frames 5; }
 seed31() { run --level 31 --frames 5; }
 guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
+# Level 30 with its quest guide seen, the piggy bank's cycle running, holding PIGGY_COINS, and
+# today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
+# what the lobby shows.
+piggy30() {
+  seed30; guideSeen
+  sqlite3 "$data/settings.sqlite" "
+    update settings set value = ${PIGGY_COINS:-52000} where key = 'piggy_coins';
+    insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
+    insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);"
+}
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
@@ -77,6 +93,11 @@ case "$name" in
   free_coins_novideo) seed31; run --video none --frames 700 --script "$scripts/free_coins.script" --screenshot "$out/$shot.png" ;;
   free_coins_reward) seed31; run --video complete:30 --frames 780 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
   free_coins_countdown) seed31; run --video complete:30 --frames 1900 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
+  piggy_panel) piggy30; run --frames 400 --script "$scripts/piggy_panel.script" --screenshot "$out/$shot.png" ;;
+  piggy_help) piggy30; run --frames 520 --script "$scripts/piggy_help.script" --screenshot "$out/$shot.png" ;;
+  piggy_payout) piggy30; run --store complete:30 --frames 700 --script "$scripts/piggy_payout.script" --screenshot "$out/$shot.png" ;;
+  piggy_deposit) seed30; run --frames 55 --scene piggy_deposit --screenshot "$out/$shot.png" ;;
+  piggy_deposit_first) seed30; run --frames 120 --scene piggy_deposit_first --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;
