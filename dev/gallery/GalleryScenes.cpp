@@ -7,6 +7,7 @@
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
+#include "dev/gallery/PiggyBankGallery.h"
 #include "dev/gallery/PopupGallery.h"
 #include "dev/gallery/SkeletonGallery.h"
 #include "dev/gallery/SmallPopupGallery.h"
@@ -49,6 +50,8 @@ void registerGalleryScenes() {
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("lives_confirm", createLivesConfirmGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);
+    registerGalleryScene("piggy_deposit", [] { return createPiggyBankDepositGalleryScene(true); });
+    registerGalleryScene("piggy_deposit_first", [] { return createPiggyBankDepositGalleryScene(false); });
     registerGalleryScene("quest_progress", createQuestProgressGalleryScene);
     registerGalleryScene("quest_reward", createQuestRewardGalleryScene);
     registerGalleryScene("quit_warning", createQuitWarningGalleryScene);

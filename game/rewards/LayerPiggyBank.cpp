@@ -8,20 +8,17 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/HostBridge.h"
-#include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/rewards/LayerPiggyBankHelp.h"
 #include "game/rewards/PiggyBankRules.h"
 #include "game/rewards/PiggyBankTexts.h"
+#include "game/ui/NodeCountdownClock.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {
 
 namespace {
-
-// The opening of the layout's popup motion.
-constexpr int kOpenLastFrame = 20;
 
 // Entries of the layout.
 constexpr int kBuyEntry = 60;
@@ -30,7 +27,6 @@ constexpr int kHelpEntry = 892;
 constexpr int kProgressEntry = 11;
 constexpr int kBarGroupEntry = 336;
 constexpr int kBarEntry = 129;
-constexpr int kCountdownEntry = 187;
 constexpr int kLastDayBoxEntry = 1527;
 constexpr int kCoinTotalEntry = 43;
 constexpr int kYourCoinsEntry = 1535;
@@ -40,7 +36,7 @@ constexpr int kLastDayEntry = 1537;
 
 bool LayerPiggyBank::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    if (!openLayout(kLayoutEntry, kBankOpenLastFrame)) return showsLoadFailure();
 
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     buyButton_ = bindButton(childByEntry(content_, kBuyEntry), kBuyTag);
@@ -51,7 +47,10 @@ bool LayerPiggyBank::init() {
     engine::Node* barGroup = childByEntry(content_, kBarGroupEntry);
     progressBar_ = childByEntryAs<engine::LoadingBar>(barGroup, kBarEntry);
     barLabel_ = textChild(barGroup);
-    countdown_ = textChild(childByEntry(content_, kCountdownEntry));
+    if (engine::Node* clockNode = childByEntry(content_, NodeCountdownClock::kNodeNameEntry)) {
+        clock_ = NodeCountdownClock::create();
+        if (clock_) clock_->attachToLayout(clockNode, this, kClockFile);
+    }
     lastDayBox_ = childByEntry(content_, kLastDayBoxEntry);
     coinTotal_ = childByEntryAs<engine::Text>(lastDayBox_, kCoinTotalEntry);
 
@@ -79,7 +78,7 @@ void LayerPiggyBank::refreshView() {
     if (barLabel_)
         barLabel_->setString(FeatureStrings::formatThousands(coins) + " / " +
                              FeatureStrings::formatThousands(PiggyBankRules::kFullCoins));
-    if (countdown_) countdown_->setString(formatTimeLeft(left < 0 ? 0 : left));
+    if (clock_) clock_->refreshView(left);
 
     const bool lastDay = left <= PiggyBankRules::kLastDaySeconds;
     if (lastDayBox_) lastDayBox_->setVisible(lastDay);
@@ -97,11 +96,13 @@ void LayerPiggyBank::refreshView() {
     }
 }
 
+engine::Text* LayerPiggyBank::countdown() const { return clock_ ? clock_->label() : nullptr; }
+
 void LayerPiggyBank::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
     switch (tagOf(sender)) {
         case kCloseTag:
-            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+            close(kCloseSound, kBankCloseFirstFrame, kBankCloseLastFrame,
                   [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
             break;
         case kBuyTag:

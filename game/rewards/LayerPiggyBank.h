@@ -9,8 +9,9 @@
 // Layout (layout-name entries): the root of kLayoutEntry, its entry 1 dimmed; in the panel
 // (entry 4 of entry 3): the title ("Text" of 17), the close (5, tag 0), buy (60, tag 1; its
 // "Text" the price, its 1531 the lock sign) and help (892, tag 2) buttons, the progress text
-// (11), the bar (129 in 336, its "Text" the coins of the capacity), the countdown ("Text" of 187) and the last-day box
-// (1527: the coin total 43, its label "Text" of 1535 and note "Text" of 1537).
+// (11), the bar (129 in 336, its "Text" the coins of the capacity), the countdown clock (187,
+// NodeCountdownClock's parts, the nested kClockFile) and the last-day box (1527: the coin total
+// 43, its label "Text" of 1535 and note "Text" of 1537).
 #include "game/ui/LayerPanel.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class Text;
 
 namespace game {
 
+class NodeCountdownClock;
+
 class LayerPiggyBank : public LayerPanel {
 public:
     static constexpr int kLayoutEntry = 1521;
@@ -27,6 +30,13 @@ public:
     static constexpr int kBuyTag = 1;
     static constexpr int kHelpTag = 2;
     static constexpr int kHostBuyMessage = 68;
+    // The countdown clock's own layout, run on the panel's clock node.
+    static constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
+    // The panel's own frames (named apart from LayerPanel's common close frames, which they
+    // replace here).
+    static constexpr int kBankOpenLastFrame = 60;
+    static constexpr int kBankCloseFirstFrame = 160;
+    static constexpr int kBankCloseLastFrame = 180;
 
     ENGINE_CREATE_FUNC(LayerPiggyBank)
     bool init() override;
@@ -41,7 +51,9 @@ public:
     engine::LoadingBar* progressBar() const { return progressBar_; }
     engine::Node* lastDayBox() const { return lastDayBox_; }
     engine::Text* coinTotal() const { return coinTotal_; }
-    engine::Text* countdown() const { return countdown_; }
+    NodeCountdownClock* clock() const { return clock_; }
+    // The clock's label.
+    engine::Text* countdown() const;
     // "coins / capacity" on the bar.
     engine::Text* barLabel() const { return barLabel_; }
 
@@ -54,7 +66,7 @@ private:
     engine::Text* barLabel_ = nullptr;
     engine::Node* lastDayBox_ = nullptr;
     engine::Text* coinTotal_ = nullptr;
-    engine::Text* countdown_ = nullptr;
+    NodeCountdownClock* clock_ = nullptr;
 };
 
 }  // namespace game

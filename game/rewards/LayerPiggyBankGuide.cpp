@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/Localization.h"
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr int kOpenLastFrame = 20;
 constexpr int kIntroductionEntry = 1568;
 constexpr int kIntroductionLines = 4;
 constexpr int kTotalBoxEntry = 1569;
@@ -45,7 +45,9 @@ bool LayerPiggyBankGuide::initWith(int amount, std::function<void()> done) {
     if (!Layer::init()) return false;
     amount_ = amount < 0 ? 0 : amount;
     done_ = std::move(done);
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    const bool introductionSeen = getStoredInt(PiggyBankRules::kGuideKey, 0) != 0;
+    if (!openLayout(kLayoutEntry, introductionSeen ? kDepositLastFrame : kIntroductionLastFrame))
+        return showsLoadFailure();
 
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry)))
         setLocalizedText(title, piggytext::kTitle);
@@ -58,7 +60,7 @@ bool LayerPiggyBankGuide::initWith(int amount, std::function<void()> done) {
     amountText_ = childByEntryAs<engine::Text>(childByEntry(content_, kAmountBoxEntry), kAmountEntry);
     if (amountText_) amountText_->setString(std::to_string(amount_));
 
-    if (getStoredInt(PiggyBankRules::kGuideKey, 0) != 0) {
+    if (introductionSeen) {
         countDown(kAutomaticLead);
         finishAfter(kAutomaticSeconds);
         return true;
@@ -86,6 +88,7 @@ void LayerPiggyBankGuide::onButtonTouch(engine::Ref* sender, engine::TouchEventT
     if (introduction_) introduction_->setVisible(false);
     if (background_) background_->setTouchEnabled(false);
     playSoundEffect(kCloseSound);
+    if (timeline_) timeline_->gotoFrameAndPlay(kIntroductionLastFrame, kDepositLastFrame, false);
     countDown(kAfterTapLead);
     finishAfter(kAfterTapSeconds);
 }
@@ -115,7 +118,9 @@ void LayerPiggyBankGuide::finish() {
     if (isClosing()) return;
     std::function<void()> done = std::move(done_);
     done_ = nullptr;
-    close(nullptr, kCloseFirstFrame, kCloseLastFrame, std::move(done));
+    close(nullptr, kDepositLastFrame, kDepositLastFrame, std::move(done));
 }
+
+double LayerPiggyBankGuide::closeSeconds() const { return 0.0; }
 
 }  // namespace game

@@ -29,6 +29,10 @@ public:
     static constexpr float kAfterTapSeconds = 2.6f;
     // From the opening of the first deposit to the introduction taking taps.
     static constexpr float kIntroductionSeconds = 0.54f;
+    // The popup's own frames: the first deposit rests on the introduction's last frame until
+    // the tap, then plays on to the last, where the popup has faded out and is removed.
+    static constexpr int kIntroductionLastFrame = 27;
+    static constexpr int kDepositLastFrame = 157;
 
     // `amount`: the deposit the win stored; `done` runs once, as the popup closes.
     static LayerPiggyBankGuide* create(int amount, std::function<void()> done);
@@ -48,6 +52,8 @@ private:
     void countDown(float lead);
     void finishAfter(float seconds);
     void finish();
+    // The popup has faded out with its last frame: the removal follows at once.
+    double closeSeconds() const override;
 
     int amount_ = 0;
     std::function<void()> done_;

@@ -9,9 +9,6 @@ namespace game {
 
 namespace {
 
-// The opening of the layout's popup motion.
-constexpr int kOpenLastFrame = 20;
-
 struct HelpLine {
     int entry;
     int row;
@@ -27,7 +24,7 @@ constexpr HelpLine kLines[] = {
 
 bool LayerPiggyBankHelp::init() {
     if (!Layer::init()) return false;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    if (!openLayout(kLayoutEntry, kHelpOpenLastFrame)) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry)))
         setLocalizedText(title, piggytext::kHelpTitle);
@@ -40,7 +37,7 @@ bool LayerPiggyBankHelp::init() {
 
 void LayerPiggyBankHelp::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
-    if (tagOf(sender) == kCloseTag) close();
+    if (tagOf(sender) == kCloseTag) close(kCloseSound, kHelpCloseFirstFrame, kHelpCloseLastFrame);
 }
 
 }  // namespace game

@@ -13,6 +13,10 @@ class LayerPiggyBankHelp : public LayerPanel {
 public:
     static constexpr int kLayoutEntry = 1541;
     static constexpr const char* kNodeName = "LayerPiggyBankHelp";
+    // The page's own frames, named apart from LayerPanel's common ones.
+    static constexpr int kHelpOpenLastFrame = 108;
+    static constexpr int kHelpCloseFirstFrame = 120;
+    static constexpr int kHelpCloseLastFrame = 140;
 
     ENGINE_CREATE_FUNC(LayerPiggyBankHelp)
     bool init() override;

@@ -13,7 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kOpenLastFrame = 20;
 constexpr int kCollectEntry = 15;
 constexpr int kTotalBoxEntry = 1556;
 constexpr int kTotalEntry = 241;
@@ -29,7 +28,7 @@ LayerPiggyBankOpen* LayerPiggyBankOpen::create(int coins) {
 bool LayerPiggyBankOpen::initWith(int coins) {
     if (!Layer::init()) return false;
     coins_ = coins < 0 ? 0 : coins;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    if (!openLayout(kLayoutEntry, kPayoutOpenLastFrame)) return showsLoadFailure();
     engine::Widget* collect = bindButton(childByEntry(content_, kCollectEntry), kCloseTag);
     if (engine::Text* label = textChild(collect)) setLocalizedText(label, piggytext::kCollect, 1);
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry)))
@@ -48,7 +47,7 @@ void LayerPiggyBankOpen::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
         const engine::Vec2 from(isTallScreen() ? kTallFlightStartX : kFlightStartX, kFlightStartY);
         CoinCounter::flyCoins(parent, from, parent->convertToNodeSpace(CoinCounter::endPos), coins_);
     }
-    close();
+    close(kCloseSound, kPayoutCloseFirstFrame, kPayoutCloseLastFrame);
 }
 
 }  // namespace game

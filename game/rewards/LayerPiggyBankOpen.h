@@ -23,6 +23,10 @@ public:
     static constexpr float kFlightStartX = 360.0f;
     static constexpr float kTallFlightStartX = 440.0f;
     static constexpr float kFlightStartY = 640.0f;
+    // The panel's own frames, named apart from LayerPanel's common ones.
+    static constexpr int kPayoutOpenLastFrame = 180;
+    static constexpr int kPayoutCloseFirstFrame = 200;
+    static constexpr int kPayoutCloseLastFrame = 220;
 
     // `coins`: what the delivery paid.
     static LayerPiggyBankOpen* create(int coins);

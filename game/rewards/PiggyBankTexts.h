@@ -14,8 +14,11 @@ inline constexpr int kHelpFill = 586;
 inline constexpr int kHelpOpen = 587;
 inline constexpr int kHelpFull = 588;
 inline constexpr int kFull = 589;
-// The deposit popup's introduction, on the first deposit ever (four lines).
+// The deposit popup's introduction, on the first deposit ever (four lines). Below the bank's
+// other rows because 590 is the load-failure panel's title.
 inline constexpr int kIntroduction = 578;
+// The payout's button, a row of its own: kOnly opens the progress sentence ("Nur noch", "あと"),
+// which reads as no button label in any language.
 inline constexpr int kCollect = 577;
 
 }  // namespace game::piggytext

@@ -12,7 +12,8 @@
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
-#       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_bank.
+#       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
+#       piggy_payout piggy_deposit piggy_deposit_first.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -26,10 +27,14 @@
 #       daily reward as it arrives at launch (daily_reward_claimed: 5.7 s after its claim, the
 #       rewards flying and the close button up), mailbox the mailbox opened from the settings
 #       panel with an unread mail of 12000 coins (mailbox_claimed: the mail claimed, its coins
-#       flying), chest_open the level chest opened from its full icon and piggy_bank the full
-#       piggy bank's panel opened from its icon; these start from a store whose first lobby
-#       visit is over and is given what the rewards wait on (scripts/seed-lobby-rewards.sh),
-#       and all but the daily_reward screens from a day whose daily reward is claimed.
+#       flying) and chest_open the level chest opened from its full icon; these start from a
+#       store whose first lobby visit is over and is given what the rewards wait on
+#       (scripts/seed-lobby-rewards.sh), and all but the daily_reward screens from a day whose
+#       daily reward is claimed; the piggy screens are the lobby of level 30 with PIGGY_COINS (default 52000) in the bank
+#       (set with sqlite3 once its cycle runs): the panel opened from the icon, its help page,
+#       the payout panel of a purchase the runner's store completes, and the deposit popup of a
+#       won level over the board, later deposits counting (piggy_deposit) and the first waiting
+#       on its tap over the introduction (piggy_deposit_first).
 set -euo pipefail
 runner=$1
 out=$2
@@ -70,6 +75,16 @@ dailySeen() {
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
 }
 lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
+# Level 30 with its quest guide seen, the piggy bank's cycle running, holding PIGGY_COINS, and
+# today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
+# what the lobby shows.
+piggy30() {
+  seed30; guideSeen
+  sqlite3 "$data/settings.sqlite" "
+    update settings set value = ${PIGGY_COINS:-52000} where key = 'piggy_coins';
+    insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
+    insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);"
+}
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
@@ -104,7 +119,11 @@ case "$name" in
     lobbyRewards; dailySeen
     sqlite3 "$data/settings.sqlite" "update settings set value = 20 where key = 'level_chest_level'"
     run --frames 600 --script "$scripts/chest_open.script" --screenshot "$out/$shot.png" ;;
-  piggy_bank) lobbyRewards; dailySeen; run --frames 400 --script "$scripts/piggy_bank.script" --screenshot "$out/$shot.png" ;;
+  piggy_panel) piggy30; run --frames 400 --script "$scripts/piggy_panel.script" --screenshot "$out/$shot.png" ;;
+  piggy_help) piggy30; run --frames 520 --script "$scripts/piggy_help.script" --screenshot "$out/$shot.png" ;;
+  piggy_payout) piggy30; run --store complete:30 --frames 700 --script "$scripts/piggy_payout.script" --screenshot "$out/$shot.png" ;;
+  piggy_deposit) seed30; run --frames 55 --scene piggy_deposit --screenshot "$out/$shot.png" ;;
+  piggy_deposit_first) seed30; run --frames 120 --scene piggy_deposit_first --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;

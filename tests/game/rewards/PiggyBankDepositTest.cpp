@@ -7,6 +7,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "game/app/GameApplication.h"
 #include "game/base/LayoutNames.h"
@@ -95,6 +96,47 @@ TEST_F(PiggyBankDepositTest, TheFirstDepositEverWaitsOnATapOverItsIntroduction) 
     step(3.5);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_NE(levelComplete(), nullptr);
+}
+
+// The popup plays its own frames: a later deposit runs through to the last, where it has faded
+// out; the first rests on the introduction's last frame and plays on from there after the tap.
+// Either way the level complete follows on time, with no closing frames of its own after it.
+TEST_F(PiggyBankDepositTest, TheDepositPopupPlaysItsOwnFrames) {
+    struct Case {
+        const char* what;
+        bool guideSeen;
+        int restsOn;        // before the tap, or the whole run
+        double toTheEnd;    // seconds from the opening (or the tap) to the level complete
+    };
+    const Case cases[] = {
+        {"later deposit", true, LayerPiggyBankGuide::kDepositLastFrame, LayerPiggyBankGuide::kAutomaticSeconds},
+        {"first deposit", false, LayerPiggyBankGuide::kIntroductionLastFrame, LayerPiggyBankGuide::kAfterTapSeconds},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prepare(kLevel, 10000, false, c.guideSeen);
+        winLevel();
+        ASSERT_NE(popup(), nullptr);
+        engine::Timeline* timeline = popup()->timeline();
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_EQ(timeline->getStartFrame(), 0);
+        EXPECT_EQ(timeline->getEndFrame(), c.restsOn);
+        if (!c.guideSeen) {
+            step(1.0);
+            EXPECT_EQ(timeline->getCurrentFrame(), c.restsOn) << "waiting on the tap";
+            tap(button(popup()->root(), game::layoutName(game::LayerPanel::kDimEntry)));
+            EXPECT_EQ(timeline->getStartFrame(), LayerPiggyBankGuide::kIntroductionLastFrame);
+            EXPECT_EQ(timeline->getEndFrame(), LayerPiggyBankGuide::kDepositLastFrame);
+        }
+        step(c.toTheEnd - 0.1);
+        ASSERT_NE(popup(), nullptr);
+        EXPECT_EQ(timeline->getCurrentFrame(), LayerPiggyBankGuide::kDepositLastFrame);
+        EXPECT_EQ(popup()->content()->getOpacity(), 0) << "faded out with its last frame";
+        EXPECT_EQ(levelComplete(), nullptr);
+        step(0.2);
+        EXPECT_EQ(popup(), nullptr);
+        EXPECT_NE(levelComplete(), nullptr);
+    }
 }
 
 TEST_F(PiggyBankDepositTest, ABankThatTakesNoCoinsGoesStraightToTheLevelComplete) {

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/Timeline.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -25,6 +27,7 @@
 #include "game/rewards/PiggyBankRules.h"
 #include "game/rewards/PiggyBankTexts.h"
 #include "game/scene/SceneBase.h"
+#include "game/ui/NodeCountdownClock.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/KilledChild.h"
 
@@ -103,6 +106,9 @@ TEST_F(PiggyBankPanelsTest, ThePanelShowsTheFillTheStepsAndTheLastDay) {
             EXPECT_EQ(panel->progressText()->getString(), c.progress);
         }
         EXPECT_EQ(panel->coinTotal()->getString(), game::FeatureStrings::formatThousands(std::min(c.coins, 65000)));
+        ASSERT_NE(panel->clock(), nullptr);
+        EXPECT_EQ(panel->clock()->isOver(), c.left <= 0) << "the clock stands still once the cycle is over";
+        EXPECT_EQ(panel->countdown()->getString(), game::formatTimeLeft(std::max(c.left, 0)));
         panel->removeFromParent();
     }
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
@@ -117,6 +123,50 @@ TEST_F(PiggyBankPanelsTest, TheCountdownTicksAndTheLastDayComesWhileThePanelIsOp
     step(1.1);
     EXPECT_TRUE(panel->lastDayBox()->isVisible());
     EXPECT_EQ(panel->countdown()->getString(), game::formatTimeLeft(PiggyBankRules::remainingSeconds()));
+}
+
+// Each of the bank's panels opens and closes on its own frames of its own layout, not on the
+// shared panel's, and is gone a third of a second after its closing frames start.
+TEST_F(PiggyBankPanelsTest, EachPanelOpensAndClosesOnItsOwnFrames) {
+    setCycle(kCycle, 45000);
+    struct Case {
+        const char* name;
+        std::function<game::LayerPanel*()> open;
+        int openLast;
+        int closeFirst;
+        int closeLast;
+    };
+    const Case cases[] = {
+        {"panel", [] { return LayerPiggyBank::create(); }, LayerPiggyBank::kBankOpenLastFrame,
+         LayerPiggyBank::kBankCloseFirstFrame, LayerPiggyBank::kBankCloseLastFrame},
+        {"help", [] { return game::LayerPiggyBankHelp::create(); }, game::LayerPiggyBankHelp::kHelpOpenLastFrame,
+         game::LayerPiggyBankHelp::kHelpCloseFirstFrame, game::LayerPiggyBankHelp::kHelpCloseLastFrame},
+        {"payout", [] { return game::LayerPiggyBankOpen::create(45000); },
+         game::LayerPiggyBankOpen::kPayoutOpenLastFrame, game::LayerPiggyBankOpen::kPayoutCloseFirstFrame,
+         game::LayerPiggyBankOpen::kPayoutCloseLastFrame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::LayerPanel* panel = c.open();
+        ASSERT_NE(panel, nullptr);
+        scene_->addChild(panel, 0, c.name);
+        ASSERT_NE(panel->timeline(), nullptr);
+        EXPECT_EQ(panel->timeline()->getStartFrame(), 0);
+        EXPECT_EQ(panel->timeline()->getEndFrame(), c.openLast);
+        step(c.openLast / 60.0 + 0.1);
+        EXPECT_EQ(panel->timeline()->getCurrentFrame(), c.openLast) << "the opening plays to its end";
+        EXPECT_FLOAT_EQ(panel->content()->getScale(), 1.0f) << "at rest once open";
+
+        tapTag(panel, game::LayerPanel::kCloseTag);
+        EXPECT_EQ(panel->timeline()->getStartFrame(), c.closeFirst);
+        EXPECT_EQ(panel->timeline()->getEndFrame(), c.closeLast);
+        step(0.2);
+        EXPECT_EQ(child(c.name), panel);
+        EXPECT_LT(panel->content()->getOpacity(), 255) << "fading out with its closing frames";
+        step(0.2);
+        EXPECT_EQ(child(c.name), nullptr);
+    }
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
 }
 
 TEST_F(PiggyBankPanelsTest, BuyAsksTheHostOnlyWhenOpenableAndHelpAndCloseWork) {
