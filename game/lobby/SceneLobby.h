@@ -104,6 +104,8 @@ private:
     void onShowLayer();
     void onVideoRewarded();
     void onCheckShowLayer();
+    // Runs the arrival step again shortly (once, however often it is asked for meanwhile).
+    void retryArrivalStep();
     void onUpdateLanguage();
     void onSecondTick(float dt);
     void showLoadFailure();
@@ -119,6 +121,7 @@ private:
     void openPanel(int id);
 
     int shownLevel_ = 1;
+    bool arrivalRetryPending_ = false;
     int flightStars_ = 0;
     engine::RefPtr<engine::Node> coinWidget_;
     engine::RefPtr<engine::Node> root_;
