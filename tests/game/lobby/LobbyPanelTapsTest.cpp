@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "dev/gallery/GalleryScenes.h"
 #include "game/economy/CoinCounter.h"
 #include "game/hud/SettingsButton.h"
 #include "game/lobby/SceneLobby.h"
@@ -11,8 +12,11 @@
 #include "game/mailbox/MailList.h"
 #include "game/mailbox/NodeMailRow.h"
 #include "game/popups/LayerSettings.h"
+#include "game/rewards/DailyStreak.h"
 #include "game/rewards/LayerDailyReward.h"
 #include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/LayerPanel.h"
+#include "game/ui/PanelDirectory.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -28,6 +32,13 @@ T* childOf(const engine::Node* parent) {
     for (engine::Node* child : parent->getChildren())
         if (auto* found = dynamic_cast<T*>(child)) return found;
     return nullptr;
+}
+
+template <class T>
+int countInTree(const engine::Node* node) {
+    int n = dynamic_cast<const T*>(node) ? 1 : 0;
+    for (engine::Node* child : node->getChildren()) n += countInTree<T>(child);
+    return n;
 }
 
 class LobbyPanelTapsTest : public economytest::EconomyTest {
@@ -80,6 +91,68 @@ TEST_F(LobbyPanelTapsTest, SettingsOpenAsTheLobbyArrivesTheMailboxAnswersAndTheG
     EXPECT_EQ(childOf<game::LayerSettings>(lobby), nullptr);
     EXPECT_TRUE(lobby->tutorialGuide()->isVisible());
     EXPECT_EQ(SceneLobby::showLayerTimes, 1);
+}
+
+// On a day whose login reward is still open, the reward waits while another panel is up and
+// arrives alone once that one has gone; the one after it waits for the reward to go in turn.
+TEST_F(LobbyPanelTapsTest, TheDailyRewardAndAnotherPanelNeverShowTogether) {
+    setLevel(game::DailyStreak::kFirstLevel);
+    game::LayerDailyReward::hasShow = false;
+    SceneLobby* lobby = enterAtLaunch();
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(game::LayerDailyReward::shouldShow());
+    engine::Node* mailbox = game::PanelDirectory::create(game::PanelId::mailbox);
+    ASSERT_NE(mailbox, nullptr);
+    lobby->addChild(mailbox, 0, game::LayerMailbox::kNodeName);
+    step(2.0);
+    EXPECT_EQ(countInTree<game::LayerDailyReward>(lobby), 0) << "not over the open mailbox";
+
+    tapTag(mailbox, game::LayerMailbox::kCloseTag);
+    step(0.2);
+    EXPECT_EQ(countInTree<game::LayerDailyReward>(lobby), 0) << "not over the closing mailbox either";
+    step(0.5);
+    EXPECT_EQ(childOf<game::LayerMailbox>(lobby), nullptr);
+    auto* daily = childOf<game::LayerDailyReward>(lobby);
+    ASSERT_NE(daily, nullptr) << "the reward arrives once the lobby is bare";
+    EXPECT_EQ(SceneLobby::showLayerTimes, 1);
+
+    // Something due after the reward opens only once the reward has gone.
+    bool laterShown = false;
+    lobby->arrivalQueue().setCandidates({{"later", false, [&laterShown](SceneLobby&) { return !laterShown; },
+                                          [&laterShown](SceneLobby&) { laterShown = true; }}});
+    engine::RefPtr<engine::Node> keep(daily);
+    // Claimed, the reward closes by itself once its rewards have flown.
+    tapTag(daily, game::LayerDailyReward::kClaimTag);
+    for (int frame = 0; frame < 900 && !laterShown; ++frame) {
+        step(1.0 / 60);
+        EXPECT_TRUE(!laterShown || daily->getParent() == nullptr) << "frame " << frame;
+    }
+    EXPECT_TRUE(laterShown);
+}
+
+TEST_F(LobbyPanelTapsTest, GalleryScenesOverTheLobbyShowOnlyTheirOwnPanel) {
+    game::registerGalleryScenes();
+    for (const char* name : {"mailbox", "mailbox_1", "mailbox_5", "mailbox_claimed", "lives_refill", "lives_confirm"}) {
+        SCOPED_TRACE(name);
+        // A fresh run on a day whose reward is open, at the level of the quest guide.
+        game::LayerDailyReward::hasShow = false;
+        store().remove(game::DailyStreak::kDayKey);
+        store().remove(game::DailyStreak::kStampKey);
+        engine::Scene* scene = game::createGalleryScene(name);
+        ASSERT_NE(scene, nullptr);
+        run(scene);
+        step(2.0);
+        EXPECT_EQ(countInTree<game::LayerDailyReward>(scene), 0);
+        auto* lobby = dynamic_cast<SceneLobby*>(scene);
+        ASSERT_NE(lobby, nullptr);
+        EXPECT_FALSE(lobby->tutorialGuide() && lobby->tutorialGuide()->isVisible());
+        // The scene's panel gone, today's reward (stored as taken) does not come after it.
+        for (engine::Node* child : std::vector<engine::Node*>(scene->getChildren()))
+            if (dynamic_cast<game::LayerPanel*>(child)) child->removeFromParent();
+        step(2.0);
+        EXPECT_EQ(countInTree<game::LayerDailyReward>(scene), 0);
+        EXPECT_FALSE(game::DailyStreak::isDue());
+    }
 }
 
 }  // namespace
