@@ -11,7 +11,8 @@
 # NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
-#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown.
+#       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
+#       mailbox mailbox_1 mailbox_5 mailbox_claimed mailbox_from_settings.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -21,7 +22,10 @@
 #       skeleton_poses writes one skeleton at three times of one animation, NAME_<frame>.png;
 #       the free_coins screens are the lobby of level 31 with the runner's videos: its icon, the
 #       panel with four views (none: no video can be shown), the reward popup of a watched
-#       video and the panel with all four used, counting down to the next.
+#       video and the panel with all four used, counting down to the next; the mailbox screens are
+#       its gallery scenes over the lobby of level 30 (no mail, one, five, five with a claimed
+#       one selected) and mailbox_from_settings the empty mailbox a player opens from the
+#       settings panel there.
 set -euo pipefail
 runner=$1
 out=$2
@@ -77,6 +81,8 @@ case "$name" in
   free_coins_novideo) seed31; run --video none --frames 700 --script "$scripts/free_coins.script" --screenshot "$out/$shot.png" ;;
   free_coins_reward) seed31; run --video complete:30 --frames 780 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
   free_coins_countdown) seed31; run --video complete:30 --frames 1900 --script "$scripts/free_coins_watch.script" --screenshot "$out/$shot.png" ;;
+  mailbox|mailbox_1|mailbox_5|mailbox_claimed) seed30; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
+  mailbox_from_settings) seed30; run --frames 900 --script "$scripts/mailbox.script" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;
