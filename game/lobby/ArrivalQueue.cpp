@@ -103,7 +103,7 @@ bool ArrivalQueue::openFirstDue(SceneLobby& lobby, bool atLaunch) {
 // One step of the queue.
 void SceneLobby::showNextArrivalPopup() {
     // A step already waits for the lobby to be bare; it runs then.
-    if (arrivalRetryPending_) return;
+    if (arrivalRetryPending()) return;
     // A quest reward is about to show; it posts "check_show_layer" when it closes.
     if (NodeQuest::hasPendingReward()) {
         arrivalQueueActive = true;
@@ -134,12 +134,11 @@ void SceneLobby::showNextArrivalPopup() {
 }
 
 void SceneLobby::retryArrivalStep() {
-    if (arrivalRetryPending_) return;
-    arrivalRetryPending_ = true;
-    runAfterDelay(
+    if (arrivalRetryPending()) return;
+    arrivalRetry_ = runAfterDelay(
         this,
         [this] {
-            arrivalRetryPending_ = false;
+            arrivalRetry_ = nullptr;
             showNextArrivalPopup();
         },
         kCoveredArrivalRetrySeconds);
