@@ -14,6 +14,9 @@
 #include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
 #include "engine/core/Scene.h"
+#include "game/base/LocalClock.h"
+#include "game/base/StoredValues.h"
+#include "game/rewards/DailyStreak.h"
 
 namespace game {
 
@@ -21,6 +24,16 @@ namespace {
 std::map<std::string, GallerySceneFactory>& registry() {
     static std::map<std::string, GallerySceneFactory> scenes;
     return scenes;
+}
+
+// A scene shows its own panel only: on a day whose login reward is still open, a lobby under
+// the panel would bring the reward in over it. Today is stored as claimed, as a player who
+// took it earlier has it; the streak's day index stays as it was.
+void storeTodaysLoginRewardClaimed() {
+    if (DailyStreak::isClaimedToday()) return;
+    const int seconds = localClockSeconds();
+    setStoredInt(DailyStreak::kDayKey, dayOfYear());
+    setStoredInt(DailyStreak::kStampKey, seconds >= 0 ? seconds / kClockDaySeconds : 0);
 }
 }  // namespace
 
@@ -62,7 +75,9 @@ void registerGalleryScenes() {
 
 engine::Scene* createGalleryScene(const std::string& name) {
     auto it = registry().find(name);
-    return it == registry().end() ? nullptr : it->second();
+    if (it == registry().end()) return nullptr;
+    storeTodaysLoginRewardClaimed();
+    return it->second();
 }
 
 std::vector<std::string> galleryScenes() {

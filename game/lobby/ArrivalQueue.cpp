@@ -11,12 +11,17 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/popups/LayerRateUs.h"
 #include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/ModalDim.h"
+#include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelAdding.h"
 #include "game/villa/LayerVillaRoom.h"
 
 namespace game {
 
 namespace {
+
+// How often a waiting arrival step looks whether the panel over the lobby has gone.
+constexpr float kCoveredArrivalRetrySeconds = 0.25f;
 
 // The lobby's own steps among the features' candidates; the ranks interleave them:
 //   5 a chest left uncollected, 10 monkey run reopening, 20 magical sale, 30 flower sale,
@@ -107,6 +112,8 @@ bool ArrivalQueue::openFirstDue(SceneLobby& lobby, bool atLaunch) {
 
 // One step of the queue.
 void SceneLobby::showNextArrivalPopup() {
+    // A step already waits for the lobby to be bare; it runs then.
+    if (arrivalRetryPending()) return;
     // A quest reward is about to show; it posts "check_show_layer" when it closes.
     if (NodeQuest::hasPendingReward()) {
         arrivalQueueActive = true;
@@ -114,6 +121,13 @@ void SceneLobby::showNextArrivalPopup() {
     }
     setMapTouchable(true);
     arrivalQueueActive = true;
+    // Arrivals come one at a time: while a panel covers the lobby (one the player opened, or one
+    // still on its way out) the next popup or guide step waits for it to go. A guide drawn over
+    // a panel would take the taps meant for the panel.
+    if (ModalDim::coversSceneOf(this)) {
+        retryArrivalStep();
+        return;
+    }
     const bool guideShown = guide_ && guide_->isVisible();
     if (showLayerTimes >= ArrivalQueue::kMaxShown) {
         arrivalQueueActive = false;
@@ -127,6 +141,17 @@ void SceneLobby::showNextArrivalPopup() {
     } else if (arrivalQueueActive) {
         ++showLayerTimes;
     }
+}
+
+void SceneLobby::retryArrivalStep() {
+    if (arrivalRetryPending()) return;
+    arrivalRetry_ = runAfterDelay(
+        this,
+        [this] {
+            arrivalRetry_ = nullptr;
+            showNextArrivalPopup();
+        },
+        kCoveredArrivalRetrySeconds);
 }
 
 }  // namespace game

@@ -104,6 +104,9 @@ private:
     void onShowLayer();
     void onVideoRewarded();
     void onCheckShowLayer();
+    // Runs the arrival step again shortly (once, however often it is asked for meanwhile).
+    void retryArrivalStep();
+    bool arrivalRetryPending() const { return arrivalRetry_ && arrivalRetry_->getParent() == this; }
     void onUpdateLanguage();
     void onSecondTick(float dt);
     void showLoadFailure();
@@ -119,6 +122,8 @@ private:
     void openPanel(int id);
 
     int shownLevel_ = 1;
+    // The helper that runs a waiting arrival step; it is pending while it is in the lobby.
+    engine::RefPtr<engine::Node> arrivalRetry_;
     int flightStars_ = 0;
     engine::RefPtr<engine::Node> coinWidget_;
     engine::RefPtr<engine::Node> root_;

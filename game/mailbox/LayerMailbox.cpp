@@ -11,6 +11,7 @@
 #include "game/economy/CoinWidgetHost.h"
 #include "game/mailbox/MailList.h"
 #include "game/mailbox/NodeMailRow.h"
+#include "game/ui/NodeHelpers.h"
 
 namespace game {
 
@@ -43,6 +44,8 @@ constexpr float kRowTopMargin = 10.0f;
 constexpr float kFlightStartInValue = 50.0f;
 constexpr float kCoinWidgetOffsetX = -84.0f;
 constexpr float kTallCoinWidgetOffsetY = 160.0f;
+// Longer than the two taps of one quick double tap, shorter than a player's next deliberate press.
+constexpr float kDeleteGuardSeconds = 0.4f;
 
 }  // namespace
 
@@ -196,8 +199,15 @@ void LayerMailbox::claimSelected() {
 }
 
 void LayerMailbox::deleteSelected() {
+    // The next mail moves up under the button that stays where it was, so the second tap of a
+    // double tap would take it too: a removal holds the button back for a moment.
+    if (deleteGuarded_) return;
     // Only a claimed mail can go: an unread one still owes its coins.
-    if (MailList::mailAt(selected_).read) MailList::removeMail(selected_);
+    if (MailList::mailAt(selected_).read) {
+        MailList::removeMail(selected_);
+        deleteGuarded_ = true;
+        runAfterDelay(this, [this] { deleteGuarded_ = false; }, kDeleteGuardSeconds);
+    }
     const int last = static_cast<int>(MailList::mails().size()) - 1;
     if (selected_ > last) selected_ = last;
     refreshView();

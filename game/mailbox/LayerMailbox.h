@@ -69,6 +69,7 @@ private:
     void deleteSelected();
 
     int selected_ = 0;
+    bool deleteGuarded_ = false;
     engine::Node* empty_ = nullptr;
     engine::Node* listPanel_ = nullptr;
     engine::ScrollView* list_ = nullptr;

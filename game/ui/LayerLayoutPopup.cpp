@@ -11,7 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kOpenLastFrame = 35;
-constexpr unsigned char kDimOpacity = 200;
 
 engine::Node* child(engine::Node* parent, int entry) {
     return parent ? engine::findChild(parent, layoutName(entry)) : nullptr;
@@ -44,16 +43,11 @@ bool LayerLayoutPopup::init(const std::string& layoutFile, int titleRow, int tex
 
 bool LayerLayoutPopup::initWithLayout(const std::string& layoutFile, int titleRow, int textRow, int buttonRow,
                                       int textLines) {
-    // The frame (entry 4 of entry 3) is the content; the shade is a plain colour layer, not
-    // the modal dimming of the other panels.
+    // The frame (entry 4 of entry 3) is the content. The shade is the modal dimming of the
+    // other panels, so what waits for a bare screen (the lobby's arrivals, the aim
+    // demonstration) waits for a notice too.
     if (!loadLayout(layoutFile, kOpenLastFrame, kFrameEntry, false)) return showsLoadFailure();
-    if (engine::Node* dim = child(root_, kDimEntry)) {
-        const engine::Size size = dim->getContentSize();
-        if (engine::LayerColor* shade =
-                engine::LayerColor::create({0, 0, 0, kDimOpacity}, size.width, size.height)) {
-            dim->addChild(shade);
-        }
-    }
+    addDimLayer(child(root_, kDimEntry));
 
     engine::Node* panel = child(content_, kPanelEntry);
     engine::Node* confirm = child(panel, kConfirmButtonEntry);

@@ -13,7 +13,7 @@
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
-#       piggy_payout piggy_deposit piggy_deposit_first.
+#       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -30,11 +30,12 @@
 #       flying) and chest_open the level chest opened from its full icon; these start from a
 #       store whose first lobby visit is over and is given what the rewards wait on
 #       (scripts/seed-lobby-rewards.sh), and all but the daily_reward screens from a day whose
-#       daily reward is claimed; the piggy screens are the lobby of level 30 with PIGGY_COINS (default 52000) in the bank
-#       (set with sqlite3 once its cycle runs): the panel opened from the icon, its help page,
+#       daily reward is claimed; the piggy screens are the lobby of level 30 with PIGGY_COINS
+#       (default 52000) in the bank (set with sqlite3 once its cycle runs): the panel opened from the icon, its help page,
 #       the payout panel of a purchase the runner's store completes, and the deposit popup of a
 #       won level over the board, later deposits counting (piggy_deposit) and the first waiting
-#       on its tap over the introduction (piggy_deposit_first).
+#       on its tap over the introduction (piggy_deposit_first); mailbox_empty, mailbox_1 and
+#       mailbox_5 are the mailbox's gallery scenes over the lobby of level 30 (no mail, one, five).
 set -euo pipefail
 runner=$1
 out=$2
@@ -124,6 +125,8 @@ case "$name" in
   piggy_payout) piggy30; run --store complete:30 --frames 700 --script "$scripts/piggy_payout.script" --screenshot "$out/$shot.png" ;;
   piggy_deposit) seed30; run --frames 55 --scene piggy_deposit --screenshot "$out/$shot.png" ;;
   piggy_deposit_first) seed30; run --frames 120 --scene piggy_deposit_first --screenshot "$out/$shot.png" ;;
+  mailbox_empty) seed30; run --frames 150 --scene mailbox --screenshot "$out/$shot.png" ;;
+  mailbox_1|mailbox_5) seed30; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;

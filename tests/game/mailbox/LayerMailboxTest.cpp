@@ -195,6 +195,45 @@ TEST_F(LayerMailboxTest, DeletingMovesTheSelectionToTheLastMailWhenItPassesTheEn
     EXPECT_EQ(game::CoinCounter::count(), kStartCoins);
 }
 
+// The delete button stays where it was while the next claimed mail moves up under it, so a
+// quick second tap of one press would take that mail too; it answers again once the list has
+// settled.
+TEST_F(LayerMailboxTest, ADoubleTapOnDeleteRemovesOneMail) {
+    struct Case {
+        const char* name;
+        int selected;
+        double pause;  // between the two taps
+        size_t mailsAfter;
+    };
+    const Case cases[] = {{"same frame, first row", 0, 0, 2},
+                          {"same frame, last row", 2, 0, 2},
+                          {"a tenth of a second apart", 0, 0.1, 2},
+                          {"a second apart: two presses", 0, 1.0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        storeMails(mails(3, true));
+        LayerMailbox* mailbox = openMailbox();
+        ASSERT_NE(mailbox, nullptr);
+        step(0.5);
+        mailbox->select(c.selected);
+        engine::Widget* button = mailbox->deleteButton();
+        ASSERT_NE(button, nullptr);
+        tap(button);
+        if (c.pause > 0) step(c.pause);
+        tap(button);
+        EXPECT_EQ(MailList::mails().size(), c.mailsAfter);
+        EXPECT_EQ(mailbox->rows().size(), c.mailsAfter);
+        EXPECT_EQ(game::MailList::format(MailList::mails()), store().getString(MailList::kStoredKey, "<none>"));
+        // Pressed as the button would pass a release on: the guard is the panel's, not the widget's.
+        if (c.pause == 0) {
+            mailbox->onButtonTouch(button, engine::TouchEventType::Ended);
+            EXPECT_EQ(MailList::mails().size(), c.mailsAfter);
+        }
+        mailbox->removeFromParent();
+    }
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins);
+}
+
 // A lost popup layout opens the load-failure panel in its place; lost rows leave an empty
 // list. Neither changes a mail or the wallet, and the claim still pays once.
 TEST_F(LayerMailboxTest, LostLayoutsOpenWithoutTouchingTheMails) {
