@@ -2,6 +2,8 @@
 // its icon opens it.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/services/NotificationCenter.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/NotificationNames.h"
@@ -11,6 +13,7 @@
 #include "game/rewards/PiggyBankIcon.h"
 #include "game/rewards/PiggyBankRules.h"
 #include "game/tutorial/LayerTutorialGuide.h"
+#include "game/ui/LayerPanel.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -38,6 +41,9 @@ protected:
         for (int i = 0; i < 12; ++i) {
             step(0.6);
             if (engine::Node* panel = lobby->getChildByName(name)) return panel;
+            // The queue waits while another panel is up.
+            for (engine::Node* child : std::vector<engine::Node*>(lobby->getChildren()))
+                if (dynamic_cast<game::LayerPanel*>(child)) child->removeFromParent();
             engine::NotificationCenter::instance().post(game::notify::kCheckShowLayer);
         }
         return nullptr;
