@@ -28,14 +28,23 @@ namespace {
 // A folder below a file cannot exist: the store runs in memory, as fast as the fuzzer needs.
 constexpr const char* kNoFolder = "/dev/null/store";
 constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
-constexpr int kLevel = 30;           // every reward here is open from this level on
+constexpr int kLevel = 30;            // every reward here is open from this level on
 
 const char* const kKeys[] = {
-    MailList::kStoredKey,         ChestContents::kPendingKey,  FreeCoinsViews::kViewsKey,
-    FreeCoinsViews::kStartKey,    PiggyBankRules::kCoinsKey,   PiggyBankRules::kEndTimeKey,
-    PiggyBankRules::kShowKey,     PiggyBankRules::kBoughtKey,  PiggyBankRules::kDepositKey,
-    DailyStreak::kDayKey,         DailyStreak::kIndexKey,      DailyStreak::kStampKey,
-    VideoRewardWatcher::kRequestKey, FreeCoinsViews::kAskedKey,
+    MailList::kStoredKey,
+    ChestContents::kPendingKey,
+    FreeCoinsViews::kViewsKey,
+    FreeCoinsViews::kStartKey,
+    PiggyBankRules::kCoinsKey,
+    PiggyBankRules::kEndTimeKey,
+    PiggyBankRules::kShowKey,
+    PiggyBankRules::kBoughtKey,
+    PiggyBankRules::kDepositKey,
+    DailyStreak::kDayKey,
+    DailyStreak::kIndexKey,
+    DailyStreak::kStampKey,
+    VideoRewardWatcher::kRequestKey,
+    FreeCoinsViews::kAskedKey,
 };
 
 void check(bool condition) {

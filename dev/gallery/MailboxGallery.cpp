@@ -27,7 +27,8 @@ engine::Scene* createMailboxGalleryScene(int mails, int selected) {
         int rank, prize;
         bool read;
         int days;
-    } samples[] = {{3, 1500, false, 0}, {1, 5000, false, 2}, {7, 300, true, 5}, {2, 2500, true, 9}, {10, 100, false, 12}};
+    } samples[] = {
+        {3, 1500, false, 0}, {1, 5000, false, 2}, {7, 300, true, 5}, {2, 2500, true, 9}, {10, 100, false, 12}};
     std::vector<Mail> list;
     for (int i = 0; i < mails && i < static_cast<int>(std::size(samples)); ++i)
         list.push_back({samples[i].rank, samples[i].prize, samples[i].read, now - samples[i].days * kClockDaySeconds});

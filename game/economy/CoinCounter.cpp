@@ -71,7 +71,8 @@ void CoinCounter::flyCoinsCrediting(engine::Node* parent, const engine::Vec2& fr
     // unlanded gives it back too, so no total is left short.
     const auto credit = [credits](int coins) {
         if (credits) addCount(coins);
-        else if (coins > 0) releaseShown(coins);
+        else if (coins > 0)
+            releaseShown(coins);
     };
     const auto creditOf = [credits](int coins) -> NodeFlyingReward::Credit {
         if (credits) return [coins] { addCount(coins); };

@@ -53,8 +53,7 @@ ArrivalQueue::Candidate featureCandidate(const FeatureDescriptor& feature, const
         return {arrival.name, arrival.notAtLaunch, [isDue](SceneLobby&) { return isDue && isDue(); }, open};
     // Each lobby builds its own candidates, so the mark lasts one visit.
     auto opened = std::make_shared<bool>(false);
-    return {arrival.name, arrival.notAtLaunch,
-            [isDue, opened](SceneLobby&) { return !*opened && isDue && isDue(); },
+    return {arrival.name, arrival.notAtLaunch, [isDue, opened](SceneLobby&) { return !*opened && isDue && isDue(); },
             [open, opened](SceneLobby& lobby) {
                 *opened = true;
                 open(lobby);

@@ -163,9 +163,7 @@ void LayerMailbox::showRowsInWindow() {
 void LayerMailbox::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
     switch (tagOf(sender)) {
-        case kCloseTag:
-            close();
-            break;
+        case kCloseTag: close(); break;
         case kClaimTag:
             playSoundEffect(kClickSound);
             claimSelected();
@@ -174,8 +172,7 @@ void LayerMailbox::onButtonTouch(engine::Ref* sender, engine::TouchEventType typ
             playSoundEffect(kClickSound);
             deleteSelected();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -206,7 +203,8 @@ void LayerMailbox::deleteSelected() {
     if (MailList::mailAt(selected_).read) {
         MailList::removeMail(selected_);
         deleteGuarded_ = true;
-        runAfterDelay(this, [this] { deleteGuarded_ = false; }, kDeleteGuardSeconds);
+        runAfterDelay(
+            this, [this] { deleteGuarded_ = false; }, kDeleteGuardSeconds);
     }
     const int last = static_cast<int>(MailList::mails().size()) - 1;
     if (selected_ > last) selected_ = last;

@@ -117,7 +117,8 @@ int MailList::claim(int index) {
         mail.read = true;
         save();
         if (coins > 0) CoinCounter::addCount(coins);
-        if (!batch.commit()) engine::EngineLog::instance().write("mail claimed in memory only: the store could not keep it");
+        if (!batch.commit())
+            engine::EngineLog::instance().write("mail claimed in memory only: the store could not keep it");
     }
     engine::NotificationCenter::instance().post(notify::kMailChanged);
     return coins;

@@ -55,7 +55,8 @@ bool NodeMailRow::initWith(LayerMailbox* owner, int index) {
     if (button_) {
         button_->setSwallowTouches(false);
         button_->setTouchEnabled(true);
-        button_->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+        button_->addTouchEventListener(
+            [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     }
     age_ = childByEntryAs<engine::Text>(root, kAgeEntry);
     name_ = childByEntryAs<engine::Text>(root, kNameEntry);

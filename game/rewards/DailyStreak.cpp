@@ -41,7 +41,8 @@ int storedDay() {
 // it would hold the reward back for good.
 int storedStamp() {
     const int stamp = getStoredInt(DailyStreak::kStampKey, kNoClaim);
-    if (stamp < 0 || static_cast<int64_t>(stamp) > static_cast<int64_t>(clockDay()) + kLongestClockSetBack) return kNoClaim;
+    if (stamp < 0 || static_cast<int64_t>(stamp) > static_cast<int64_t>(clockDay()) + kLongestClockSetBack)
+        return kNoClaim;
     return stamp;
 }
 

@@ -33,7 +33,9 @@ bool isDrawnCoins(int coins) {
     return coins >= kBaseCoins && coins < kBaseCoins + kCoinStep * kCoinSteps && (coins - kBaseCoins) % kCoinStep == 0;
 }
 
-bool isBooster(GameItem item) { return std::find(std::begin(kBoosters), std::end(kBoosters), item) != std::end(kBoosters); }
+bool isBooster(GameItem item) {
+    return std::find(std::begin(kBoosters), std::end(kBoosters), item) != std::end(kBoosters);
+}
 
 int mostPieces(GameItem booster) { return booster == GameItem::undo ? 2 : 1; }
 
@@ -190,7 +192,8 @@ bool FreeCoinsViews::payVideo(Offer* paid) {
     setStoredInt(kViewsKey, used.views);
     setStoredInt(kStartKey, clampToInt(used.start));
     for (int i = 0; i < kSlots; ++i) ItemInventory::addCount(asked->items[i], asked->counts[i]);
-    if (!batch.commit()) engine::EngineLog::instance().write("free coins video paid in memory only: the store could not keep it");
+    if (!batch.commit())
+        engine::EngineLog::instance().write("free coins video paid in memory only: the store could not keep it");
     offer_ = *asked;
     if (paid) *paid = *asked;
     return true;

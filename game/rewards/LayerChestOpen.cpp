@@ -191,7 +191,8 @@ void LayerChestOpen::open() {
                              if (!shown) return;
                              wobble(shown);
                              engine::Node* effects = childByEntry(shown, kEffectHolderEntry);
-                             if (NodeFlightPath* burst = NodeFlightPath::create()) burst->buildFromLayout(kSlotBurstLayout, effects);
+                             if (NodeFlightPath* burst = NodeFlightPath::create())
+                                 burst->buildFromLayout(kSlotBurstLayout, effects);
                          }});
     }
     steps.push_back({kCollectShowsAt, [this] {

@@ -123,7 +123,8 @@ void LayerDailyReward::findChildren() {
     for (int i = 0; i < DailyStreak::kDays; ++i) {
         engine::Node* slot = days ? engine::findChild(days, slotName + std::to_string(i + 1)) : nullptr;
         slots_[static_cast<size_t>(i)] = slot;
-        if (engine::Text* label = dynamic_cast<engine::Text*>(childByEntry(childByEntry(slot, kLabelBoxEntry), kLabelEntry)))
+        if (engine::Text* label =
+                dynamic_cast<engine::Text*>(childByEntry(childByEntry(slot, kLabelBoxEntry), kLabelEntry)))
             setLocalizedText(label, dayLabel(i + 1));
     }
 }
@@ -185,7 +186,8 @@ void LayerDailyReward::startClaim() {
         }
     }
     playSoundEffect(kRainSound);
-    runAfterDelay(this, [this, grownIndex] { storeClaim(grownIndex); }, kClaimAt);
+    runAfterDelay(
+        this, [this, grownIndex] { storeClaim(grownIndex); }, kClaimAt);
 }
 
 void LayerDailyReward::storeClaim(int grownIndex) {
@@ -193,19 +195,21 @@ void LayerDailyReward::storeClaim(int grownIndex) {
     const size_t grow = static_cast<size_t>(std::clamp(grownIndex, 0, DailyStreak::kDays - 1));
     playFlower(kGrowNames[grow], false);
     // Paid here, with the day: what follows only shows it.
-    claim_ = DailyStreak::claim({DailyStreak::drawBooster(&RandomPool::next), DailyStreak::drawBooster(&RandomPool::next)});
+    claim_ =
+        DailyStreak::claim({DailyStreak::drawBooster(&RandomPool::next), DailyStreak::drawBooster(&RandomPool::next)});
     if (description_) setLocalizedText(description_, kClaimedTextRow, kTextLines);
     if (descriptionBox_) {
         descriptionBox_->runAction(engine::Sequence::create(engine::DelayTime::create(kBoxBackDelay),
                                                             engine::ScaleTo::create(kBoxScaleSeconds, 1.0f),
                                                             engine::CallFunc::create([this] { playRewards(); })));
     }
-    runAfterDelay(this,
-                  [this, grow] {
-                      playFlower(kIdleNames[std::min(grow + 1, size_t{6})], true);
-                      if (claimButton_) claimButton_->setEnabled(true);
-                  },
-                  kGrowSeconds);
+    runAfterDelay(
+        this,
+        [this, grow] {
+            playFlower(kIdleNames[std::min(grow + 1, size_t{6})], true);
+            if (claimButton_) claimButton_->setEnabled(true);
+        },
+        kGrowSeconds);
 }
 
 void LayerDailyReward::playRewards() {
@@ -254,7 +258,8 @@ void LayerDailyReward::showReward(engine::Node* lobby, GameItem item, int amount
         if (closesAfter) closeAfterRewards();
     });
     node->runAction(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::Show::create(), engine::CallFunc::create([] { playSoundEffect(kRewardSound); }),
+        engine::DelayTime::create(delay), engine::Show::create(),
+        engine::CallFunc::create([] { playSoundEffect(kRewardSound); }),
         engine::JumpTo::create(kJumpSeconds, target, kJumpHeight, 1), engine::DelayTime::create(kFlyAfterLanding), fly,
         engine::DelayTime::create(kShrinkAfterFlight), engine::ScaleTo::create(kShrinkSeconds, 0.0f), done));
 }

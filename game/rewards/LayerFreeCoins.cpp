@@ -67,7 +67,8 @@ void LayerFreeCoins::bindParts() {
     watch_ = bindButton(childByEntry(content_, kWatchEntry), kWatchTag);
     watchLabel_ = textChild(watch_);
     if (engine::Text* title = textChild(childByEntry(content_, kTitleTextEntry))) setLocalizedText(title, kTitleRow);
-    if (auto* caption = childByEntryAs<engine::Text>(content_, kCaptionEntry)) setLocalizedText(caption, kCaptionRow, 2);
+    if (auto* caption = childByEntryAs<engine::Text>(content_, kCaptionEntry))
+        setLocalizedText(caption, kCaptionRow, 2);
     engine::Node* area = childByEntry(content_, kRewardAreaEntry);
     reroll_ = bindButton(childByEntry(area, kRerollEntry), kRerollTag);
     usedViews_ = childByEntryAs<engine::Text>(area, kUsedViewsEntry);
@@ -116,15 +117,16 @@ void LayerFreeCoins::rollRewards(float delay) {
         engine::Node* slot = slots_[static_cast<size_t>(i)];
         if (!slot) continue;
         while (engine::Node* old = slot->getChildByName(kSlotIconName)) old->removeFromParent();
-        engine::Node* icon = ItemInventory::createItemIcon(offer.items[static_cast<size_t>(i)],
-                                                           offer.counts[static_cast<size_t>(i)], kSlotTextOffset, false);
+        engine::Node* icon = ItemInventory::createItemIcon(
+            offer.items[static_cast<size_t>(i)], offer.counts[static_cast<size_t>(i)], kSlotTextOffset, false);
         if (!icon) continue;
         icon->setPosition(kSlotIconAt);
         icon->setScale(kSlotIconScale);
         slot->addChild(icon, 0, kSlotIconName);
     }
     if (FreeCoinsViews::views() > 0 && VideoRewardWatcher::isReady()) {
-        runAfterDelay(this, [this] { playReveal(); }, delay);
+        runAfterDelay(
+            this, [this] { playReveal(); }, delay);
     } else if (delay == kAfterVideoDelay && timeline_) {
         timeline_->gotoFrameAndPause(kOpenLastFrame);
     }
@@ -136,30 +138,31 @@ void LayerFreeCoins::playReveal() {
     playSoundEffect(kRevealSound);
     engine::Node* host = effectHost_;
     if (!host) return;
-    runAfterDelay(host, [host] {
-        if (engine::Node* reveal = engine::LayoutReader::createNode(layoutName(kRevealEntry))) {
-            reveal->setPosition(kRevealAt);
-            host->addChild(reveal);
-            reveal->runAction(engine::Sequence::create(engine::DelayTime::create(kRevealEffectSeconds),
-                                                       engine::RemoveSelf::create()));
-        }
-    }, kRevealEffectDelay);
+    runAfterDelay(
+        host,
+        [host] {
+            if (engine::Node* reveal = engine::LayoutReader::createNode(layoutName(kRevealEntry))) {
+                reveal->setPosition(kRevealAt);
+                host->addChild(reveal);
+                reveal->runAction(engine::Sequence::create(engine::DelayTime::create(kRevealEffectSeconds),
+                                                           engine::RemoveSelf::create()));
+            }
+        },
+        kRevealEffectDelay);
 }
 
 void LayerFreeCoins::showNoVideoNotice() {
     engine::Node* parent = getParent();
     if (!parent || parent->getChildByName(kNoticeName)) return;
-    if (LayerLayoutPopup* notice = LayerLayoutPopup::create(kNoticeLayout, kNoticeTitleRow, kNoticeBodyRow,
-                                                            kNoticeButtonRow, 2))
+    if (LayerLayoutPopup* notice =
+            LayerLayoutPopup::create(kNoticeLayout, kNoticeTitleRow, kNoticeBodyRow, kNoticeButtonRow, 2))
         parent->addChild(notice, 0, kNoticeName);
 }
 
 void LayerFreeCoins::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
     switch (tagOf(sender)) {
-        case kCloseTag:
-            close(kCloseSound, kCloseFirst, kCloseLast);
-            return;
+        case kCloseTag: close(kCloseSound, kCloseFirst, kCloseLast); return;
         case kWatchTag:
             if (!VideoRewardWatcher::isReady()) {
                 showNoVideoNotice();
@@ -171,11 +174,11 @@ void LayerFreeCoins::onButtonTouch(engine::Ref* sender, engine::TouchEventType t
             rollRewards(kRerollDelay);
             if (engine::Widget* button = reroll_) {
                 button->setEnabled(false);
-                runAfterDelay(this, [this] { refreshView(); }, kRerollPause);
+                runAfterDelay(
+                    this, [this] { refreshView(); }, kRerollPause);
             }
             return;
-        default:
-            return;
+        default: return;
     }
 }
 

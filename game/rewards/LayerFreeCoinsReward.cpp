@@ -31,20 +31,23 @@ bool LayerFreeCoinsReward::init() {
     rewards_ = FreeCoinsViews::offer();
     playSoundEffect(LayerFreeCoins::kOpenSound);
     if (!loadLayout(layoutName(kLayoutEntry), kOpenLastFrame)) return showsLoadFailure();
-    if (auto* caption = childByEntryAs<engine::Text>(content_, kCaptionEntry)) setLocalizedText(caption, kCaptionRow, 2);
+    if (auto* caption = childByEntryAs<engine::Text>(content_, kCaptionEntry))
+        setLocalizedText(caption, kCaptionRow, 2);
     if (engine::Text* title = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(title, kTitleRow);
     for (int i = 0; i < FreeCoinsViews::kSlots; ++i) {
-        engine::Node* place = content_ ? content_->getChildByName(layoutName(kPlaceEntry) + std::to_string(i + 1)) : nullptr;
+        engine::Node* place =
+            content_ ? content_->getChildByName(layoutName(kPlaceEntry) + std::to_string(i + 1)) : nullptr;
         places_[static_cast<size_t>(i)] = place;
         if (!place) continue;
         const auto k = static_cast<size_t>(i);
-        if (engine::Node* rays =
-                ItemInventory::createRewardRaysNode(rewards_.items[k], rewards_.counts[k], kRaysTextOffset, true, false)) {
+        if (engine::Node* rays = ItemInventory::createRewardRaysNode(rewards_.items[k], rewards_.counts[k],
+                                                                     kRaysTextOffset, true, false)) {
             rays->setScale(kRaysScale);
             place->addChild(rays);
         }
     }
-    runAfterDelay(this, [this] { flyRewards(); }, kFlightDelay);
+    runAfterDelay(
+        this, [this] { flyRewards(); }, kFlightDelay);
     return true;
 }
 
@@ -58,8 +61,8 @@ void LayerFreeCoinsReward::flyRewards() {
         for (int i = 0; i < FreeCoinsViews::kSlots; ++i) {
             const auto k = static_cast<size_t>(i);
             engine::Node* place = places_[k];
-            const engine::Vec2 from = place ? parent->convertToNodeSpace(place->convertToWorldSpace(engine::Vec2()))
-                                            : engine::Vec2(360, 640);
+            const engine::Vec2 from =
+                place ? parent->convertToNodeSpace(place->convertToWorldSpace(engine::Vec2())) : engine::Vec2(360, 640);
             ItemInventory::flyItem(rewards_.items[k], parent, from, target, rewards_.counts[k], kFlightScale);
             playSoundEffect(kFlightSound);
         }

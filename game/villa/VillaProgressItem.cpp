@@ -113,15 +113,19 @@ void VillaProgressItem::refreshView(bool animate) {
         if (placed >= target && animate) {
             const std::vector<Item> gift = completeRoom(done);
             // Timed on the widget itself: the layout (and its text) may outlive it.
-            runAfterDelay(this, [this, gift, placed] {
-                refreshView(false);
-                float delay = kGiftDelay;
-                if (placed >= furnitureCount(room_)) {
-                    bShowVillaGift = true;
-                    delay = kGiftDelayWithUnlock;
-                }
-                runAfterDelay(this, [this, gift] { showGift(gift); }, delay);
-            }, kCompletionDelay);
+            runAfterDelay(
+                this,
+                [this, gift, placed] {
+                    refreshView(false);
+                    float delay = kGiftDelay;
+                    if (placed >= furnitureCount(room_)) {
+                        bShowVillaGift = true;
+                        delay = kGiftDelayWithUnlock;
+                    }
+                    runAfterDelay(
+                        this, [this, gift] { showGift(gift); }, delay);
+                },
+                kCompletionDelay);
         }
     }
     const int n = affordableCount();

@@ -8,8 +8,8 @@
 
 #include "dev/bot/PanelAnswer.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Widget.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/ui/Widget.h"
 #include "game/base/LayoutNames.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/ui/LayerLoadFailure.h"
@@ -82,11 +82,15 @@ TEST_F(BotPanelAnswerTest, TheLobbysRewardPanelsAreClaimedThenClosedOrWaitedFor)
         {"later piggy deposit: goes on by itself", "LayerPiggyBankGuide", {{1, Button::disabled}}, 0},
         {"piggy help: closed", "LayerPiggyBankHelp", {{5, Button::shown}}, 5},
         {"daily reward: claim", "LayerDailyReward", {{1942, Button::shown}, {5, Button::hidden}}, 1942},
-        {"daily reward claimed, its claim button shrinking: wait for it to close itself", "LayerDailyReward",
-         {{1942, Button::scaledAway}, {5, Button::shown}}, 0},
+        {"daily reward claimed, its claim button shrinking: wait for it to close itself",
+         "LayerDailyReward",
+         {{1942, Button::scaledAway}, {5, Button::shown}},
+         0},
         {"daily reward while its claim button is disabled: wait", "LayerDailyReward", {{1942, Button::disabled}}, 0},
-        {"free coins panel: closed", "LayerFreeCoins",
-         {{1119, Button::shown}, {62, Button::shown}, {5, Button::shown}}, 5},
+        {"free coins panel: closed",
+         "LayerFreeCoins",
+         {{1119, Button::shown}, {62, Button::shown}, {5, Button::shown}},
+         5},
         {"free coins reward: flies by itself", "LayerFreeCoinsReward", {{5, Button::shown}, {77, Button::shown}}, 0},
     };
     for (const Case& c : cases) {

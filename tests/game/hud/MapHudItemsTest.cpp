@@ -185,7 +185,8 @@ TEST_F(VillaGiftTest, AKillAtAnyWriteLeavesTheGiftUnpaidOrPaidWithTheCompletion)
             placeLastPiece();
             step(8.0);
         });
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         store().close();
         ASSERT_TRUE(store().open(settings_.path()));
         const GiftAccount stored = account();

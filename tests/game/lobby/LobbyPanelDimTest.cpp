@@ -40,8 +40,10 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         height_ = GetParam().tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
-        view_ = engine::View::createWithRect("lobby-dim", engine::Rect(0, 0, game::GameApplication::kDesignWidth, height_));
-        view_->setDesignResolutionSize(game::GameApplication::kDesignWidth, height_, engine::ResolutionPolicy::ExactFit);
+        view_ =
+            engine::View::createWithRect("lobby-dim", engine::Rect(0, 0, game::GameApplication::kDesignWidth, height_));
+        view_->setDesignResolutionSize(game::GameApplication::kDesignWidth, height_,
+                                       engine::ResolutionPolicy::ExactFit);
         director()->setOpenGLView(view_.get());
         game::setTallScreen(GetParam().tall ? 1 : 0);
         setLevel(5);

@@ -106,7 +106,7 @@ TEST_F(LobbyVideoPaymentTest, TheStoredRequestKindIsReadBackSafely) {
         const char* stored;
         VideoRequestType expected;
     } cases[] = {
-        {"0", VideoRequestType::freeCoins}, {"6", VideoRequestType::videoOffer},
+        {"0", VideoRequestType::freeCoins},   {"6", VideoRequestType::videoOffer},
         {"7", VideoRequestType::jackpotDrop}, {"-1", VideoRequestType::jackpotDrop},
         {"x", VideoRequestType::jackpotDrop}, {nullptr, VideoRequestType::jackpotDrop},
     };
@@ -136,7 +136,8 @@ TEST_F(LobbyVideoPaymentTest, AKillAtAnyWriteLeavesTheVideoOwedOrPaidAndTheNextL
             game::onHostVideoWatched();
             step(2.5);
         });
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         reopenStore();
         const int coins = game::CoinCounter::count();
         const bool owed = game::hasVideoWatched();

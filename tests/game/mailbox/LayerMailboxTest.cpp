@@ -137,9 +137,9 @@ TEST(MailboxRank, EnglishTakesOrdinalsAndTheOtherLanguagesTheNumber) {
         int language;
         const char* shown;
     };
-    const Case cases[] = {{1, 0, "1st "},  {2, 0, "2nd "},   {3, 0, "3rd "},   {4, 0, "4th "},     {10, 0, "10th "},
-                          {11, 0, "11th "}, {12, 0, "12th "}, {13, 0, "13th "}, {21, 0, "21st "},   {22, 0, "22nd "},
-                          {101, 0, "101st "}, {111, 0, "111th "}, {0, 0, "0th "}, {3, 2, "3 "}, {1, 4, "1 "}};
+    const Case cases[] = {{1, 0, "1st "},     {2, 0, "2nd "},     {3, 0, "3rd "},   {4, 0, "4th "},   {10, 0, "10th "},
+                          {11, 0, "11th "},   {12, 0, "12th "},   {13, 0, "13th "}, {21, 0, "21st "}, {22, 0, "22nd "},
+                          {101, 0, "101st "}, {111, 0, "111th "}, {0, 0, "0th "},   {3, 2, "3 "},     {1, 4, "1 "}};
     for (const Case& c : cases) {
         EXPECT_EQ(LayerMailbox::rankText(c.rank, c.language), c.shown) << c.rank << " in language " << c.language;
     }
@@ -166,8 +166,8 @@ TEST_F(LayerMailboxTest, DeletingMovesTheSelectionToTheLastMailWhenItPassesTheEn
         int selectedAfter;
         int mailsAfter;
     };
-    const Case cases[] = {{3, true, 2, 1, 2}, {3, true, 0, 0, 2}, {3, true, 1, 1, 2}, {1, true, 0, -1, 0},
-                          {2, false, 1, 1, 2}};
+    const Case cases[] = {
+        {3, true, 2, 1, 2}, {3, true, 0, 0, 2}, {3, true, 1, 1, 2}, {1, true, 0, -1, 0}, {2, false, 1, 1, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.mails) + (c.read ? " claimed" : " unread") + " mails, deleting " +
                      std::to_string(c.selected));
@@ -347,7 +347,8 @@ TEST_F(LayerMailboxTest, AKillAtAnyWriteFromTheTapToTheLandingPaysTheClaimOnce) 
             tapTag(mailbox, LayerMailbox::kClaimTag);
             step(3.0);
         });
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         store().close();
         ASSERT_TRUE(store().open(settings_.path()));
         MailList::forget();

@@ -47,13 +47,15 @@ TEST(MailListParse, ReadsWholeGroupsOfFourAndDropsOnlyOldReadMails) {
         {"1*2*0*3*", {{1, 2, false, 3}}, "a trailing separator"},
         {"x*50*zz*10", {{0, 50, false, 10}}, "malformed numbers read as 0"},
         {"4*-40*0*10", {{4, 0, false, 10}}, "a negative value grants nothing"},
-        {"2*40*5*" + stamp(kNow) + "*2*40*-1*" + stamp(kNow), {{2, 40, true, kNowInt}, {2, 40, true, kNowInt}},
+        {"2*40*5*" + stamp(kNow) + "*2*40*-1*" + stamp(kNow),
+         {{2, 40, true, kNowInt}, {2, 40, true, kNowInt}},
          "any non-zero read mark is read"},
         {"9*99999999999*0*1", {{9, 2147483647, false, 1}}, "an oversized value saturates"},
         {"1*10*1*" + stamp(old - 1), {}, "read and a second past its lifetime: dropped"},
         {"1*10*1*" + stamp(old), {{1, 10, true, old}}, "read and just at its lifetime: kept"},
         {"1*10*0*" + stamp(old - 40'000'000), {{1, 10, false, old - 40'000'000}}, "unread stays however old"},
-        {"1*10*1*" + stamp(kNow + 90'000), {{1, 10, true, static_cast<int>(kNow + 90'000)}},
+        {"1*10*1*" + stamp(kNow + 90'000),
+         {{1, 10, true, static_cast<int>(kNow + 90'000)}},
          "sent after now (a clock set back): kept"},
         {"1*10*1*" + stamp(old - 1) + "*2*20*0*5", {{2, 20, false, 5}}, "a dropped mail leaves the others"},
     };
@@ -166,7 +168,8 @@ TEST_F(MailListTest, AKillAtAnyWriteOfAClaimPaysItOnceOrNotAtAll) {
         storeMails({{1, 300, false, now()}});
         setStored(game::CoinCounter::kBalanceKey, 1000);
         const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [] { MailList::claim(0); });
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         store().close();
         ASSERT_TRUE(store().open(settings_.path()));
         MailList::forget();

@@ -34,7 +34,7 @@ TEST(ChestDrawTest, SlotsComeFromTheDrawsInTheirOrder) {
     const Case cases[] = {
         {{7, 50, 3, 9}, GameItem::preLevelBoosterB, 1150, 1450, 4},
         {{7, 19, 1, 0, 0}, GameItem::plusFiveBubbles, 1000, 1000, 5},
-        {{7, 20, 5, 12}, GameItem::preLevelBoosterB, 1250, 1100, 4},  // 20 is past the chance
+        {{7, 20, 5, 12}, GameItem::preLevelBoosterB, 1250, 1100, 4},    // 20 is past the chance
         {{4, 100, 3, 5, 6}, GameItem::plusFiveBubbles, 1250, 1300, 5},  // 100 is 0 of 100
         {{0, 0, 0, 10, 19}, GameItem::wildBubble, 1000, 1450, 5},
         {{9, 99, 99, 99}, GameItem::preLevelBoosterD, 1450, 1450, 4},
@@ -77,16 +77,16 @@ TEST(ChestContentsParseTest, DamagedEntriesAreLeftOut) {
         {"", 0},
         {"0*2*1000*1450", 1},
         {"1*0*1450*1000*0*6*1050*1100", 2},
-        {"0*2*1000", 0},                      // short
-        {"0*2*1000*1450*1", 1},               // a short tail
-        {"2*2*1000*1450", 0},                 // no such chest
-        {"0*7*1000*1450", 0},                 // an item no chest holds
+        {"0*2*1000", 0},         // short
+        {"0*2*1000*1450*1", 1},  // a short tail
+        {"2*2*1000*1450", 0},    // no such chest
+        {"0*7*1000*1450", 0},    // an item no chest holds
         {"0*-1*1000*1450", 0},
-        {"0*2*999*1450", 0},                  // coins no draw gives
+        {"0*2*999*1450", 0},  // coins no draw gives
         {"0*2*1025*1450", 0},
         {"0*2*1000*1500", 0},
         {"0*2*-1000*1450", 0},
-        {"x*y*z*w", 0},                       // reads as 0*0*0*0: no coins
+        {"x*y*z*w", 0},  // reads as 0*0*0*0: no coins
         {"0*2*99999999999999*1450", 0},
         {"0*2*1000*1450*zz*2*1000*abc", 1},
     };

@@ -91,7 +91,7 @@ TEST_F(DailyRewardPanelTest, SlotsButtonsAndFlowerFollowTodayAndItsClaim) {
         bool claimed;
         const char* flower;
     };
-    const Case cases[] = {{0, false, "plant1"}, {0, true, "plant2"}, {3, false, "plant4"},
+    const Case cases[] = {{0, false, "plant1"}, {0, true, "plant2"},  {3, false, "plant4"},
                           {3, true, "plant5"},  {6, false, "plant7"}, {6, true, "plant8"}};
     for (const Case& c : cases) {
         SCOPED_TRACE("day index " + std::to_string(c.today) + (c.claimed ? " claimed" : " open"));
@@ -309,7 +309,8 @@ TEST_F(DailyRewardKillTest, AKillAnywhereInTheClaimPaysTheDayOnce) {
         streakUpTo(3);
         queueBoosters();
         const int code = claimInChild(killAt);
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         store().close();
         ASSERT_TRUE(store().open(settings_.path()));
         if (!DailyStreak::isClaimedToday()) {

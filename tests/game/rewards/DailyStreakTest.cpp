@@ -105,7 +105,7 @@ TEST_F(DailyStreakTest, OldAndDamagedStoresFollowTheDayOfTheYear) {
     };
     // The clock stands on day 69.
     const Case cases[] = {
-        {68, 4, 5, false}, {69, 4, 4, true}, {67, 4, 0, false}, {68, 40, 0, false},
+        {68, 4, 5, false},  {69, 4, 4, true},  {67, 4, 0, false},  {68, 40, 0, false},
         {68, -7, 1, false}, {69, 99, 6, true}, {900, 3, 0, false}, {-5, 3, 0, false},
     };
     for (const Case& c : cases) {

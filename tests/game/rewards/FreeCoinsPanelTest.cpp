@@ -16,11 +16,11 @@
 #include "game/economy/ItemInventory.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/rewards/LayerDailyReward.h"
-#include "game/rewards/PiggyBankRules.h"
 #include "game/rewards/FreeCoinsIcon.h"
 #include "game/rewards/FreeCoinsViews.h"
+#include "game/rewards/LayerDailyReward.h"
 #include "game/rewards/LayerFreeCoinsReward.h"
+#include "game/rewards/PiggyBankRules.h"
 #include "game/ui/LayerLayoutPopup.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/KilledChild.h"
@@ -52,8 +52,7 @@ protected:
     }
     void TearDown() override {
         game::onHostVideoStatus(0);
-        while (game::takeVideoWatched()) {
-        }
+        while (game::takeVideoWatched()) {}
         EconomyTest::TearDown();
     }
 
@@ -197,7 +196,8 @@ TEST_F(FreeCoinsPanelTest, WithoutAVideoTheWatchButtonOpensTheNoticeAndPaysNothi
     doubleTapTag(shown, LayerFreeCoins::kWatchTag);
     EXPECT_EQ(videoRequests(), 0);
     int notices = 0;
-    for (engine::Node* child : runningScene()->getChildren()) notices += dynamic_cast<game::LayerLayoutPopup*>(child) ? 1 : 0;
+    for (engine::Node* child : runningScene()->getChildren())
+        notices += dynamic_cast<game::LayerLayoutPopup*>(child) ? 1 : 0;
     EXPECT_EQ(notices, 1) << "one notice however often it is tapped";
     reportVideo();  // a report nobody asked for
     EXPECT_EQ(rewardPopup(), nullptr);
@@ -252,7 +252,8 @@ TEST_F(FreeCoinsPanelTest, TheIconIsGreyBelowItsLevelAndCountsViewsOrTheNextOne)
         shown->onButtonTouch(shown->button(), engine::TouchEventType::Ended);
         step(0.1);
         int panels = 0;
-        for (engine::Node* child : runningScene()->getChildren()) panels += dynamic_cast<LayerFreeCoins*>(child) ? 1 : 0;
+        for (engine::Node* child : runningScene()->getChildren())
+            panels += dynamic_cast<LayerFreeCoins*>(child) ? 1 : 0;
         EXPECT_EQ(panels, c.grey ? 0 : 1) << "a grey icon opens nothing; two releases open one panel";
     }
 }
@@ -364,7 +365,8 @@ TEST_F(FreeCoinsKillTest, AKillAtAnyWriteOfTheVideoPaymentPaysAllOrNothing) {
         SCOPED_TRACE("killed after write " + std::to_string(killAt));
         resetWallet();
         const int code = watchInChild(killAt);
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         reopenStore();
         const int views = FreeCoinsViews::stored().views;
         const int coins = game::CoinCounter::count();

@@ -122,15 +122,15 @@ TEST(FreeCoinsAskedOffer, OnlyARollableOfferReadsBack) {
         {"14*1150*2*2*14*1000", true},
         {"3*1*14*1000*14*1050", true},
         {"14*1000*14*1000*14*1000", true},
-        {"14*1150*2*2*14*1000*", false},      // a part too many
-        {"14*1150*2*2*14", false},            // torn
+        {"14*1150*2*2*14*1000*", false},  // a part too many
+        {"14*1150*2*2*14", false},        // torn
         {"", false},
-        {"14*1175*14*1000*14*1000", false},   // coins between the steps
-        {"14*1200*14*1000*14*1000", false},   // coins above the top step
+        {"14*1175*14*1000*14*1000", false},  // coins between the steps
+        {"14*1200*14*1000*14*1000", false},  // coins above the top step
         {"14*999999*14*1000*14*1000", false},
         {"14*-1000*14*1000*14*1000", false},
-        {"3*2*14*1000*14*1000", false},       // two pieces of a booster that comes alone
-        {"2*3*14*1000*14*1000", false},       // three undos
+        {"3*2*14*1000*14*1000", false},  // two pieces of a booster that comes alone
+        {"2*3*14*1000*14*1000", false},  // three undos
         {"2*0*14*1000*14*1000", false},
         {"3*1*4*1*14*1000", false},           // two boosters
         {"16*1*14*1000*14*1000", false},      // an item no roll gives

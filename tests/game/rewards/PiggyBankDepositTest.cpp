@@ -105,8 +105,8 @@ TEST_F(PiggyBankDepositTest, TheDepositPopupPlaysItsOwnFrames) {
     struct Case {
         const char* what;
         bool guideSeen;
-        int restsOn;        // before the tap, or the whole run
-        double toTheEnd;    // seconds from the opening (or the tap) to the level complete
+        int restsOn;      // before the tap, or the whole run
+        double toTheEnd;  // seconds from the opening (or the tap) to the level complete
     };
     const Case cases[] = {
         {"later deposit", true, LayerPiggyBankGuide::kDepositLastFrame, LayerPiggyBankGuide::kAutomaticSeconds},
