@@ -38,21 +38,11 @@ play() {
   run --frames 200 --video "$answer" >"$dir/relaunch.log" 2>&1
   state "$dir/data" >"$dir/relaunch.state"
 }
-play complete complete:30 &
-complete=$!
-play cancel cancel &
-cancel=$!
-play none none &
-none=$!
-wait $complete
-wait $cancel
-wait $none
+checker=free-coins-video.sh
+# shellcheck source=answer-cases.sh
+. "$here/answer-cases.sh"
+playCases complete:complete:30 cancel:cancel none:none
 
-status=0
-fail() { echo "free-coins-video.sh: $*" >&2; status=1; }
-expect() {  # expect FILE TEXT
-  [ "$(cat "$1")" = "$2" ] || fail "$1 reads '$(cat "$1" | tr '\n' ' ')', expected '$(echo "$2" | tr '\n' ' ')'"
-}
 before='goldCount|5000'
 for case in complete cancel none; do expect "$out/$case/before.state" "$before"; done
 paid=$(cat "$out/complete/watched.state")

@@ -42,21 +42,11 @@ play() {
   run --frames 200 --store "$answer" >"$dir/relaunch.log" 2>&1
   state "$dir/data" >"$dir/relaunch.state"
 }
-play complete complete:30 &
-complete=$!
-play decline decline &
-decline=$!
-play pending pending &
-pending=$!
-wait $complete
-wait $decline
-wait $pending
+checker=piggy-purchase.sh
+# shellcheck source=answer-cases.sh
+. "$here/answer-cases.sh"
+playCases complete:complete:30 decline:decline pending:pending
 
-status=0
-fail() { echo "piggy-purchase.sh: $*" >&2; status=1; }
-expect() {  # expect FILE TEXT
-  [ "$(cat "$1")" = "$2" ] || fail "$1 reads '$(cat "$1" | tr '\n' ' ')', expected '$(echo "$2" | tr '\n' ' ')'"
-}
 before=$'goldCount|5000\npiggy_buy|0\npiggy_coins|45000'
 paid=$'goldCount|50000\nitem_bought18|0\npiggy_buy|1\npiggy_coins|45000'
 for case in complete decline pending; do expect "$out/$case/before.state" "$before"; done

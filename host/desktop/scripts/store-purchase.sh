@@ -31,18 +31,11 @@ play() {
   run --frames 200 --store "$answer" >"$dir/relaunch.log" 2>&1
   "$check" "$dir/data" >"$dir/relaunch.check"
 }
-play complete complete:30 &
-complete=$!
-play decline decline &
-decline=$!
-wait $complete
-wait $decline
+checker=store-purchase.sh
+# shellcheck source=answer-cases.sh
+. "$here/answer-cases.sh"
+playCases complete:complete:30 decline:decline
 
-status=0
-fail() { echo "store-purchase.sh: $*" >&2; status=1; }
-expect() {  # expect FILE LINE
-  [ "$(cat "$1")" = "$2" ] || fail "$1 reads '$(cat "$1")', expected '$2'"
-}
 expect "$out/complete/before.check" "store ok levelId 30 goldCount none"
 expect "$out/complete/bought.check" "store ok levelId 30 goldCount 20000"
 expect "$out/complete/relaunch.check" "store ok levelId 30 goldCount 20000"
