@@ -22,6 +22,8 @@ constexpr int kTotalBoxEntry = 1569;
 constexpr int kTotalEntry = 1198;
 constexpr int kAmountBoxEntry = 940;
 constexpr int kAmountEntry = 1572;
+// The introduction's part of the body, at its foot: the plate and the margins around it.
+constexpr float kIntroductionPartHeight = 240.0f;
 
 constexpr const char* kCountSound = "kvx_rim_parameterize";
 constexpr const char* kCountedSound = "kvx_fun_exit";
@@ -61,6 +63,7 @@ bool LayerPiggyBankGuide::initWith(int amount, std::function<void()> done) {
     if (amountText_) amountText_->setString(std::to_string(amount_));
 
     if (introductionSeen) {
+        closeIntroductionGap();
         countDown(kAutomaticLead);
         finishAfter(kAutomaticSeconds);
         return true;
@@ -86,11 +89,22 @@ void LayerPiggyBankGuide::onButtonTouch(engine::Ref* sender, engine::TouchEventT
     if (!waitingForTap_) return;
     waitingForTap_ = false;
     if (introduction_) introduction_->setVisible(false);
+    closeIntroductionGap();
     if (background_) background_->setTouchEnabled(false);
     playSoundEffect(kCloseSound);
     if (timeline_) timeline_->gotoFrameAndPlay(kIntroductionLastFrame, kDepositLastFrame, false);
     countDown(kAfterTapLead);
     finishAfter(kAfterTapSeconds);
+}
+
+// Without the introduction the body's lower part would stand empty under the coins.
+void LayerPiggyBankGuide::closeIntroductionGap() {
+    engine::Node* body = content_;
+    if (!body || body->getContentSize().height <= kIntroductionPartHeight) return;
+    const engine::Size size = body->getContentSize();
+    body->setContentSize(engine::Size(size.width, size.height - kIntroductionPartHeight));
+    for (engine::Node* child : body->getChildren())
+        child->setPosition(child->getPosition() - engine::Vec2(0, kIntroductionPartHeight));
 }
 
 void LayerPiggyBankGuide::countDown(float lead) {

@@ -50,6 +50,8 @@ public:
 private:
     // The count-down of the amount, starting `lead` seconds from now.
     void countDown(float lead);
+    // Shortens the body by the introduction's part, the rest keeping its place under the title.
+    void closeIntroductionGap();
     void finishAfter(float seconds);
     void finish();
     // The popup has faded out with its last frame: the removal follows at once.

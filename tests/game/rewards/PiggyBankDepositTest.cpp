@@ -20,6 +20,8 @@
 #include "game/rewards/LayerPiggyBankGuide.h"
 #include "game/rewards/PiggyBankRules.h"
 #include "game/ui/LayerLoadFailure.h"
+#include "game/ui/LayerPanel.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/KilledChild.h"
 
@@ -51,6 +53,15 @@ protected:
         return dynamic_cast<LayerPiggyBankGuide*>(
             playScene()->getChildByName(game::layoutName(LayerPiggyBankGuide::kNodeNameEntry)));
     }
+    // The body's height as the layout file has it, introduction included.
+    static float layoutBodyHeight() {
+        engine::RefPtr<engine::Node> layout(
+            engine::LayoutReader::createNode(game::layoutName(LayerPiggyBankGuide::kLayoutEntry)));
+        engine::Node* body = layout ? game::childByEntries(layout.get(), {game::LayerPanel::kFrameEntry,
+                                                                          game::LayerPanel::kContentEntry})
+                                    : nullptr;
+        return body ? body->getContentSize().height : 0.0f;
+    }
     engine::Node* levelComplete() const {
         return playScene()->board()->getChildByName(game::layoutName(game::PlayBoardHooks::kLevelCompleteNameEntry));
     }
@@ -68,6 +79,16 @@ TEST_F(PiggyBankDepositTest, AWonLevelDepositsWithTheWinThenShowsTheLevelComplet
     EXPECT_EQ(popup()->amount(), deposit);
     EXPECT_EQ(popup()->totalText()->getString(), std::to_string(10000 + deposit));
     EXPECT_EQ(levelComplete(), nullptr) << "the popup comes first";
+    EXPECT_FALSE(popup()->introduction()->isVisible());
+    // No empty introduction's part at the body's foot: shorter than the layout has it, and
+    // nothing shown left below it.
+    engine::Node* body = popup()->content();
+    EXPECT_LT(body->getContentSize().height, layoutBodyHeight());
+    for (engine::Node* child : body->getChildren()) {
+        if (child->isVisible()) {
+            EXPECT_GE(child->getPosition().y, 0.0f);
+        }
+    }
 
     winLevel();  // the board asking again while the popup is up
     EXPECT_EQ(stored(PiggyBankRules::kCoinsKey), 10000 + deposit);
@@ -88,11 +109,21 @@ TEST_F(PiggyBankDepositTest, TheFirstDepositEverWaitsOnATapOverItsIntroduction) 
     EXPECT_TRUE(popup()->introduction()->isVisible());
     EXPECT_EQ(stored(PiggyBankRules::kGuideKey), 1);
     EXPECT_EQ(levelComplete(), nullptr);
+    const float withIntroduction = popup()->content()->getContentSize().height;
     // Anywhere over the introduction, twice in a row.
     engine::Widget* background = button(popup()->root(), game::layoutName(game::LayerPanel::kDimEntry));
     tap(background);
     tap(background);
     EXPECT_FALSE(popup()->introduction()->isVisible());
+    // The body closes the introduction's gap once, the coins still inside it.
+    engine::Node* body = popup()->content();
+    EXPECT_LT(body->getContentSize().height, withIntroduction);
+    EXPECT_GT(body->getContentSize().height, withIntroduction / 2);
+    for (engine::Node* child : body->getChildren()) {
+        if (!child->isVisible()) continue;
+        EXPECT_GE(child->getPosition().y, 0.0f);
+        EXPECT_LE(child->getPosition().y, body->getContentSize().height);
+    }
     step(3.5);
     EXPECT_EQ(popup(), nullptr);
     EXPECT_NE(levelComplete(), nullptr);
