@@ -12,7 +12,7 @@
 #include <array>
 
 #include "engine/core/Scene.h"
-#include "engine/math/Vec2.h"
+#include "engine/core/Math.h"
 #include "game/base/GameItem.h"
 
 namespace game {
