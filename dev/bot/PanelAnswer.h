@@ -56,6 +56,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerDailyReward", nullptr, {1942}},
     {"LayerFreeCoins", nullptr, {5}},
     {"LayerFreeCoinsReward", nullptr},
+    // The season passes: the reward list flies what a claim paid and closes itself.
+    {"LayerRewardList", nullptr},
 };
 
 // Tried in order on a panel the table does not name.

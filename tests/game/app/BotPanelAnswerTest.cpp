@@ -92,6 +92,7 @@ TEST_F(BotPanelAnswerTest, TheLobbysRewardPanelsAreClaimedThenClosedOrWaitedFor)
          {{1119, Button::shown}, {62, Button::shown}, {5, Button::shown}},
          5},
         {"free coins reward: flies by itself", "LayerFreeCoinsReward", {{5, Button::shown}, {77, Button::shown}}, 0},
+        {"season pass reward list: flies by itself", "LayerRewardList", {{5, Button::shown}, {77, Button::shown}}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
