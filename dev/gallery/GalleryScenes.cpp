@@ -9,6 +9,7 @@
 #include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/PiggyBankGallery.h"
 #include "dev/gallery/PopupGallery.h"
+#include "dev/gallery/RewardListGallery.h"
 #include "dev/gallery/SkeletonGallery.h"
 #include "dev/gallery/SmallPopupGallery.h"
 #include "dev/gallery/ThreeDGallery.h"
@@ -69,6 +70,8 @@ void registerGalleryScenes() {
     registerGalleryScene("quest_reward", createQuestRewardGalleryScene);
     registerGalleryScene("quit_warning", createQuitWarningGalleryScene);
     registerGalleryScene("reward_fly_in", createRewardFlyInGalleryScene);
+    registerGalleryScene("reward_list_3", [] { return createRewardListGalleryScene(3); });
+    registerGalleryScene("reward_list_9", [] { return createRewardListGalleryScene(9); });
     registerGalleryScene("settings", createSettingsGalleryScene);
     registerGalleryScene("skeletons", createSkeletonGalleryScene);
 }

@@ -1,5 +1,7 @@
 #include "game/passes/LayerRewardList.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
@@ -88,6 +90,8 @@ void LayerRewardList::flyIcons() {
     if (flown_ || !parent) return;
     flown_ = true;
     const engine::Vec2 target = flightTarget();
+    // Over the popup however high its caller put it, or the icons would leave from under it.
+    const int flyingZ = std::max(kFlyingZ, getLocalZOrder() + 1);
     for (size_t i = 0; i < shownIcons_.size(); ++i) {
         const int kind = shownKinds_[i];
         engine::Node* copy = ItemInventory::createRewardRaysNode(gameItem(kind), counts_[static_cast<size_t>(kind)],
@@ -97,7 +101,7 @@ void LayerRewardList::flyIcons() {
         copy->setVisible(false);
         copy->setPosition(from);
         copy->setScale(kIconScale);
-        parent->addChild(copy, kFlyingZ, kFlyingName);
+        parent->addChild(copy, flyingZ, kFlyingName);
         // Only the last copy knows the popup, and keeps it alive until it lands or leaves the
         // scene: a popup removed early is then still there to be asked whether it is shown.
         engine::FiniteTimeAction* landing = engine::CallFunc::create([] {});

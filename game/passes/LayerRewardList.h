@@ -35,7 +35,8 @@ public:
     static constexpr float kFlightDelay = 1.0f;
     static constexpr float kFlightSeconds = 1.0f;
     static constexpr float kIconStagger = 0.1f;
-    // Over the lobby's panels the popup stands among.
+    // The flying icons' z in the popup's parent: over the lobby's panels, and over the popup
+    // when that stands higher.
     static constexpr int kFlyingZ = 5;
     static constexpr const char* kOpenSound = "kvx_cof_trousers";
     static constexpr const char* kFlightSound = "kvx_ass_crazy";

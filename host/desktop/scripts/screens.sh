@@ -13,7 +13,8 @@
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
-#       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5.
+#       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
+#       reward_list_3 reward_list_9.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -35,7 +36,10 @@
 #       the payout panel of a purchase the runner's store completes, and the deposit popup of a
 #       won level over the board, later deposits counting (piggy_deposit) and the first waiting
 #       on its tap over the introduction (piggy_deposit_first); mailbox_empty, mailbox_1 and
-#       mailbox_5 are the mailbox's gallery scenes over the lobby of level 30 (no mail, one, five).
+#       mailbox_5 are the mailbox's gallery scenes over the lobby of level 30 (no mail, one, five);
+#       reward_list_3 and reward_list_9 the season passes' reward list over that lobby with 3
+#       and 9 kinds, open with its icons about to fly (REWARD_LIST_FRAMES, default 50, takes it
+#       later: 90 shows them on their way).
 set -euo pipefail
 runner=$1
 out=$2
@@ -127,6 +131,8 @@ case "$name" in
   piggy_deposit_first) seed30; run --frames 120 --scene piggy_deposit_first --screenshot "$out/$shot.png" ;;
   mailbox_empty) seed30; run --frames 150 --scene mailbox --screenshot "$out/$shot.png" ;;
   mailbox_1|mailbox_5) seed30; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
+  # The season passes' reward list: open, its icons about to fly.
+  reward_list_3|reward_list_9) seed30; run --frames "${REWARD_LIST_FRAMES:-50}" --scene "$name" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;
