@@ -1,7 +1,8 @@
 // The lobby rewards' busiest screens as a player has them, one frame at a time with the draw
 // list built: the daily reward from the claim through the rain, the flower's growth and the
 // rewards' flights to the coin counter; and the mailbox holding N mails (its rows grow with
-// the list, so the frame should grow linearly in N and no more).
+// the list, so the frame should grow linearly in N and no more); and a season pass's reward
+// list of nine kinds from its opening through the icons' flight to its closing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/mailbox/LayerMailbox.h"
 #include "game/mailbox/MailList.h"
+#include "game/passes/LayerRewardList.h"
 #include "game/rewards/DailyStreak.h"
 #include "game/rewards/LayerDailyReward.h"
 
@@ -111,5 +113,38 @@ void BM_MailboxFrame(benchmark::State& state) {
     bench::GameWorld::buildDrawList(false);
 }
 BENCHMARK(BM_MailboxFrame)->Arg(5)->Arg(16)->Arg(64)->Iterations(5)->Unit(benchmark::kMicrosecond);
+
+// The reward list of a season pass claim with nine kinds (two rows) over the lobby: every
+// frame from show() through the opening, the icons' staggered flight to the corner and the
+// closing, until the popup is gone.
+void BM_RewardListFlightFrame(benchmark::State& state) {
+    bench::GameWorld world;
+    bench::GameWorld::buildDrawList(true);
+    game::LayerDailyReward::hasShow = true;  // today's reward has shown
+    constexpr int kKinds = 9;
+    bench::FrameSamples samples;
+    game::SceneLobby* lobby = enterLobby();
+    if (!lobby) {
+        state.SkipWithError("no lobby");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        game::LayerRewardList* popup = game::LayerRewardList::create();
+        if (!popup) {
+            state.SkipWithError("no reward list");
+            break;
+        }
+        lobby->addChild(popup, 1, "LayerRewardList");
+        for (int kind = 0; kind < kKinds; ++kind) popup->addItem(game::gameItem(kind), kind + 1);
+        popup->show();
+        state.ResumeTiming();
+        timeFrames(samples, 3.5);
+    }
+    samples.report(state);
+    state.counters["draw_commands"] = static_cast<double>(bench::GameWorld::drawCommands());
+    bench::GameWorld::buildDrawList(false);
+}
+BENCHMARK(BM_RewardListFlightFrame)->Iterations(3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

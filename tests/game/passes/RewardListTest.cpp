@@ -7,11 +7,14 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/passes/LayerFarmPass.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {
@@ -30,10 +33,11 @@ public:
 class RewardListTest : public popuptest::PopupTest {
 protected:
     // The popup over the running scene, holding one of each of the first `kinds` item kinds
-    // (amount kind + 1).
-    LayerRewardList* openWith(int kinds) {
-        LayerRewardList* popup = open(LayerRewardList::create());
+    // (amount kind + 1), at z `z`.
+    LayerRewardList* openWith(int kinds, int z = 0) {
+        LayerRewardList* popup = LayerRewardList::create();
         if (!popup) return nullptr;
+        runningScene()->addChild(popup, z, popup->typeName());
         for (int kind = 0; kind < kinds; ++kind) popup->addItem(game::gameItem(kind), kind + 1);
         return popup;
     }
@@ -123,6 +127,7 @@ TEST_F(RewardListTest, TheIconsFlyToTheCornerThenThePopupClosesWithoutWritingThe
     step(0.2);
     const std::vector<engine::Node*> copies = flyingCopies();
     ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0]->getLocalZOrder(), LayerRewardList::kFlyingZ);
     // The third waits 0.2 s, hidden where its shown icon stands.
     EXPECT_FALSE(copies[2]->isVisible());
     const engine::Vec2 start = popup->shownIcons()[2]->convertToWorldSpace(engine::Vec2());
@@ -151,14 +156,18 @@ TEST_F(RewardListTest, TheIconsFlyToTheCornerThenThePopupClosesWithoutWritingThe
     EXPECT_EQ(store().revision(), revision);
 }
 
-TEST_F(RewardListTest, AnOpenFarmPassPanelRedrawsOnceTheLastIconLanded) {
+TEST_F(RewardListTest, IconsFlyOverAHighPopupAndAnOpenFarmPassPanelRedrawsOnceTheLastLanded) {
     CountingFarmPass* pass = CountingFarmPass::create();
     ASSERT_NE(pass, nullptr);
     runningScene()->addChild(pass, 0, game::layoutName(3150));
-    LayerRewardList* popup = openWith(2);
+    // Put higher than the icons' own z: they fly over it all the same.
+    LayerRewardList* popup = openWith(2, LayerRewardList::kFlyingZ + 3);
     ASSERT_NE(popup, nullptr);
     popup->show();
-    step(2.05);
+    step(1.05);
+    ASSERT_FALSE(flyingCopies().empty());
+    for (engine::Node* copy : flyingCopies()) EXPECT_GT(copy->getLocalZOrder(), popup->getLocalZOrder());
+    step(1.0);
     EXPECT_EQ(pass->refreshes, 0);
     step(0.1);
     EXPECT_EQ(pass->refreshes, 1);
@@ -203,6 +212,23 @@ TEST_F(RewardListTest, APopupWithNothingToShowGoesAtOnce) {
     EXPECT_FALSE(popupShown());
     step(3.0);
     EXPECT_TRUE(flyingCopies().empty());
+}
+
+// Without its layout the popup shows the load failure and waits: nothing flies, and the
+// failure's one button closes it.
+TEST_F(RewardListTest, WithoutItsLayoutThePopupShowsTheFailureWhoseButtonClosesIt) {
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerRewardList::kLayoutEntry)));
+    LayerRewardList* popup = openWith(3);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->loadFailure(), nullptr);
+    popup->show();
+    step(4.0);
+    EXPECT_TRUE(popupShown());
+    EXPECT_TRUE(flyingCopies().empty());
+    ASSERT_NE(popup->loadFailure()->button(), nullptr);
+    tap(popup->loadFailure()->button());
+    step(0.5);
+    EXPECT_FALSE(popupShown());
 }
 
 }  // namespace
