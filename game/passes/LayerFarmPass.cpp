@@ -103,8 +103,10 @@ void LayerFarmPass::findChildren() {
     offerButton_ = bindButton(childByEntry(content_, kOfferEntry), kOfferTag);
     if (engine::Text* label = textChild(offerButton_)) setLocalizedText(label, kClaimAllRow);
     vipHeader_ = childByEntry(content_, kVipHeaderEntry);
+    // The header's button buys at once, so it names the price as the offer's buy button does.
     engine::Widget* buy = bindButton(childByEntry(vipHeader_, kOfferEntry), kBuyTag);
-    if (engine::Text* label = textChild(buy)) setLocalizedText(label, kClaimAllRow);
+    if (engine::Text* label = textChild(buy))
+        setLocalizedText(label, localizedString(kUnlockRow) + LayerFarmPassVipOffer::kPrice);
     vipColumn_ = bindButton(childByEntry(content_, kVipColumnEntry), kVipColumnTag);
     lockBox_ = childByEntry(vipColumn_, kLockBoxEntry);
     setShownText(childByEntry(lockBox_, kLockTextEntry), kUnlockRow);
