@@ -37,6 +37,7 @@ constexpr int kOfferZ = 2;
 constexpr double kIndicatorTop = 3254.0 - 3.5;
 constexpr double kStageHeight = 162.52;
 constexpr float kIndicatorViewY = 53.0f;
+constexpr float kRowHalfHeight = 75.0f;
 // From this many levels in, the list opens scrolled to the indicator.
 constexpr int64_t kScrollFromLevels = 39;
 
@@ -116,6 +117,24 @@ void LayerFarmPass::findChildren() {
     if (list_) {
         list_->setScrollBarWidth(0);
         indicator_ = childByEntry(list_, kIndicatorEntry);
+        // The list draws its whole content, so a row shows only while it lies in the window.
+        list_->addScrollEventListener([this](engine::Ref*, engine::ScrollView::EventType) { showRowsInWindow(); });
+    }
+}
+
+void LayerFarmPass::showRowsInWindow() {
+    if (!list_) return;
+    const float offset = list_->getInnerContainerPosition().y;
+    const float windowTop = list_->getContentSize().height;
+    const auto inWindow = [&](const engine::Node* node, float halfHeight) {
+        const float y = node->getPositionY() + offset;
+        return y + halfHeight <= windowTop && y - halfHeight >= 0.0f;
+    };
+    for (engine::Node* r : rows_)
+        if (r) r->setVisible(inWindow(r, kRowHalfHeight));
+    if (indicator_) {
+        const int n = FarmPassRules::reachedStages();
+        indicator_->setVisible(n != 0 && n != FarmPassRules::kStages && inWindow(indicator_, 0.0f));
     }
 }
 
@@ -149,10 +168,7 @@ void LayerFarmPass::refreshView() {
     const int v = FarmPassRules::vipCollectIndex();
     const bool vip = FarmPassRules::isVip();
     const auto indicatorY = static_cast<float>(std::trunc(n * -kStageHeight + kIndicatorTop));
-    if (indicator_) {
-        indicator_->setPositionY(indicatorY);
-        indicator_->setVisible(n != 0 && n != FarmPassRules::kStages);
-    }
+    if (indicator_) indicator_->setPositionY(indicatorY);
     if (list_ && !listPlaced_) {
         // Sized and placed once: refreshes after a claim must not drop the list again.
         listPlaced_ = true;
@@ -166,6 +182,7 @@ void LayerFarmPass::refreshView() {
             list_->setInnerContainerPosition(engine::Vec2(0, y));
         }
     }
+    showRowsInWindow();
     if (claimButton_) {
         claimButton_->setEnabled(FarmPassRules::hasUnclaimedReward(false));
         if (vip) {

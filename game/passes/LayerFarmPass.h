@@ -116,6 +116,7 @@ public:
 private:
     void findChildren();
     void buildRow(int stage, int level);
+    void showRowsInWindow();
     void claimAll();
     void openOffer();
     void closePanel();
