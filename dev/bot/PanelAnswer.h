@@ -56,6 +56,12 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerDailyReward", nullptr, {1942}},
     {"LayerFreeCoins", nullptr, {5}},
     {"LayerFreeCoinsReward", nullptr},
+    // The farm pass: the season end opens the pass, whose open stages are claimed before it is
+    // closed (which starts the next season); the VIP offer is declined, a purchase notice read.
+    {"LayerFarmPassSeasonEnd", nullptr, {2334}},
+    {"LayerFarmPass", nullptr, {3320, 5}},
+    {"LayerFarmPassVipOffer", nullptr, {5}},
+    {"LayerFarmPassVipBought", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.

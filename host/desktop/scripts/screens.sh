@@ -42,7 +42,7 @@
 #       the pass's icon, the pass opened from it (farm_pass_vip: with the VIP track bought), the
 #       pass after its claim button, the VIP offer from the pass's VIP button, the notice of a
 #       purchase the runner's store completes from the offer, and, at level 201, the season-end
-#       popup the lobby shows on arrival from a left level.
+#       popup the lobby shows on arrival from a left level (a gallery scene of that lobby).
 set -euo pipefail
 runner=$1
 out=$2
@@ -154,7 +154,7 @@ case "$name" in
   farm_pass_claimed) farm; run --frames 420 --script "$scripts/farm_pass_claim.script" --screenshot "$out/$shot.png" ;;
   farm_vip_offer) farm; run --frames 420 --script "$scripts/farm_vip_offer.script" --screenshot "$out/$shot.png" ;;
   farm_vip_bought) farm; run --store complete:30 --frames 560 --script "$scripts/farm_vip_bought.script" --screenshot "$out/$shot.png" ;;
-  farm_season_end) FARM_LEVEL=201 farm; run --frames 300 --screenshot "$out/$shot.png" ;;
+  farm_season_end) FARM_LEVEL=201 farm; run --frames 300 --scene farm_season_end --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;
