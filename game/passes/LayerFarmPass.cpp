@@ -67,8 +67,7 @@ bool LayerFarmPass::init() {
     if (!Layer::init()) return false;
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     findChildren();
-    const int level = LevelDataStore::currentLevel();
-    for (int i = 0; i < FarmPassRules::kStages; ++i) buildRow(i, level);
+    for (int i = 0; i < FarmPassRules::kStages; ++i) buildRow(i);
     refreshView();
     return true;
 }
@@ -138,7 +137,7 @@ void LayerFarmPass::showRowsInWindow() {
     }
 }
 
-void LayerFarmPass::buildRow(int stage, int level) {
+void LayerFarmPass::buildRow(int stage) {
     engine::Node* row = list_ ? list_->getChildByName(layoutName(kRowEntry) + std::to_string(stage + 1)) : nullptr;
     rows_[static_cast<size_t>(stage)] = row;
     if (!row) return;
@@ -155,7 +154,9 @@ void LayerFarmPass::buildRow(int stage, int level) {
     for (int entry : {kBadgeEntry, kVipLockEntry})
         if (engine::Node* mark = childByEntry(vipCell, entry)) mark->setLocalZOrder(1);
     engine::Node* step = childByEntry(childByEntry(row, kStepBoxEntry), kStepEntry);
-    const int64_t base = (static_cast<int64_t>(level) - 1) / FarmPassRules::kSeasonLevels * FarmPassRules::kSeasonLevels;
+    // The season's own levels: a level already past the season must not number its stages
+    // as the next season's.
+    const int64_t base = static_cast<int64_t>(FarmPassRules::season()) * FarmPassRules::kSeasonLevels;
     if (auto* number = childByEntryAs<engine::Text>(step, kStepLevelEntry))
         number->setString(std::to_string(base + FarmPassRules::kStageLevels * (stage + 1)));
 }

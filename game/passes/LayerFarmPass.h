@@ -115,7 +115,7 @@ public:
 
 private:
     void findChildren();
-    void buildRow(int stage, int level);
+    void buildRow(int stage);
     void showRowsInWindow();
     void claimAll();
     void openOffer();

@@ -168,6 +168,12 @@ TEST_F(FarmPassPanelTest, ASeasonThatEndsWhileTheGameRunsGoesOnToTheNext) {
     step(0.5);
     EXPECT_TRUE(pass->seasonOverText()->isVisible());
     EXPECT_FALSE(pass->progressBox()->isVisible());
+    // The stages keep the season's levels, not those of the block the level is in now.
+    const auto* lastStep = game::childByEntryAs<engine::Text>(
+        game::childByEntries(pass->row(19), {LayerFarmPass::kStepBoxEntry, LayerFarmPass::kStepEntry}),
+        LayerFarmPass::kStepLevelEntry);
+    ASSERT_NE(lastStep, nullptr);
+    EXPECT_EQ(lastStep->getString(), "200");
     tapTag(pass, LayerFarmPass::kClaimTag);
     EXPECT_EQ(units(), 1) << "stage 19's free reward";
     EXPECT_EQ(FarmPassRules::season(), 0) << "still the old season while the pass is open";
