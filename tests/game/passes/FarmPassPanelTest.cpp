@@ -2,6 +2,7 @@
 // that ends while the game runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,48 @@ TEST_F(FarmPassPanelTest, TheClaimButtonPaysEveryOpenStageOnce) {
         EXPECT_EQ(units(), 6);
         runningScene()->removeAllChildren();
     }
+    expectFoundEveryChild();
+}
+
+// Every way to the VIP track asks the host for the purchase while the season's track is not
+// bought; the offer opens once however often its button is tapped, and closes by its button.
+TEST_F(FarmPassPanelTest, TheVipButtonsAskForThePurchaseOnlyWhileNotBought) {
+    const auto buyMessages = [this] {
+        const std::vector<int> sent = host().messages();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), LayerFarmPass::kHostBuyMessage));
+    };
+    setLevel(45);
+    LayerFarmPass* pass = openPass();
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    for (int tag : {LayerFarmPass::kBuyTag, LayerFarmPass::kVipColumnTag}) {
+        SCOPED_TRACE("tag " + std::to_string(tag));
+        const int before = buyMessages();
+        tapTag(pass, tag);
+        EXPECT_EQ(buyMessages(), before + 1);
+    }
+    doubleTapTag(pass, LayerFarmPass::kOfferTag);
+    const std::string offerName = game::layoutName(LayerFarmPass::kOfferNodeEntry);
+    int offers = 0;
+    for (engine::Node* child : runningScene()->getChildren())
+        if (dynamic_cast<game::LayerFarmPassVipOffer*>(child)) ++offers;
+    EXPECT_EQ(offers, 1);
+    engine::Node* offer = runningScene()->getChildByName(offerName);
+    ASSERT_NE(offer, nullptr);
+    step(0.5);
+    const int before = buyMessages();
+    tapTag(offer, game::LayerFarmPassVipOffer::kBuyTag);
+    EXPECT_EQ(buyMessages(), before + 1);
+    tapTag(offer, game::LayerPanel::kCloseTag);
+    step(0.5);
+    EXPECT_EQ(runningScene()->getChildByName(offerName), nullptr);
+
+    // Bought: the buttons that buy are gone and the column takes no tap.
+    FarmPassRules::setVip();
+    pass->refreshView();
+    EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kBuyTag), nullptr);
+    EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kOfferTag), nullptr);
+    EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kVipColumnTag), nullptr);
     expectFoundEveryChild();
 }
 
