@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Sprite.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -31,6 +32,8 @@ constexpr float kIconScale = 0.5f;
 constexpr float kIconTextScale = 1.3f;
 constexpr int kIconTextOffset = 5;
 constexpr float kGlowY = 5.0f;
+constexpr float kGlowSize = 150.0f;
+constexpr const char* kGlowPicture = "hud/glow.png";
 constexpr int kRewardListZ = 3;
 constexpr int kOfferZ = 2;
 // The stage indicator's place in the list: a stage's height below the top for each stage.
@@ -209,12 +212,13 @@ void LayerFarmPass::refreshView() {
         show(childByEntry(vipCell, kBadgeEntry), reached && i < v && vip);
         show(childByEntry(childByEntry(r, kStepBoxEntry), kStepEntry), reached);
         if (!vipCell) continue;
-        // The glow marks a reached VIP stage not yet claimed (a skeleton once its art exists).
+        // The glow marks a reached VIP stage not yet claimed.
         engine::Node* glow = vipCell->getChildByName(kGlowName);
         if (reached && i >= v && !glow) {
-            if (auto* mark = engine::Node::create()) {
+            if (auto* mark = engine::Sprite::create(kGlowPicture)) {
                 mark->setPosition(engine::Vec2(0, kGlowY));
-                vipCell->addChild(mark, 0, kGlowName);
+                mark->setContentSize(engine::Size(kGlowSize, kGlowSize));
+                vipCell->addChild(mark, -1, kGlowName);
             }
         } else if (!(reached && i >= v) && glow) {
             glow->removeFromParent();
