@@ -58,6 +58,12 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerFreeCoinsReward", nullptr},
     // The season passes: the reward list flies what a claim paid and closes itself.
     {"LayerRewardList", nullptr},
+    // The farm pass: the season end opens the pass, whose open stages are claimed before it is
+    // closed (which starts the next season); the VIP offer is declined, a purchase notice read.
+    {"LayerFarmPassSeasonEnd", nullptr, {2334}},
+    {"LayerFarmPass", nullptr, {3320, 5}},
+    {"LayerFarmPassVipOffer", nullptr, {5}},
+    {"LayerFarmPassVipBought", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.

@@ -7,6 +7,7 @@
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
+#include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/PiggyBankGallery.h"
 #include "dev/gallery/PopupGallery.h"
 #include "dev/gallery/RewardListGallery.h"
@@ -66,6 +67,7 @@ void registerGalleryScenes() {
     registerGalleryScene("physics", createPhysicsGalleryScene);
     registerGalleryScene("piggy_deposit", [] { return createPiggyBankDepositGalleryScene(true); });
     registerGalleryScene("piggy_deposit_first", [] { return createPiggyBankDepositGalleryScene(false); });
+    registerGalleryScene("farm_season_end", [] { return createFarmSeasonEndGalleryScene(); });
     registerGalleryScene("quest_progress", createQuestProgressGalleryScene);
     registerGalleryScene("quest_reward", createQuestRewardGalleryScene);
     registerGalleryScene("quit_warning", createQuitWarningGalleryScene);

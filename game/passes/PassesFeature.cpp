@@ -3,6 +3,8 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/passes/FarmPassIcon.h"
+#include "game/passes/FarmPassPopups.h"
 #include "game/passes/LayerFarmPass.h"
 #include "game/passes/LayerMonthlyPass.h"
 #include "game/ui/PanelAdding.h"

@@ -32,14 +32,21 @@
 #       store whose first lobby visit is over and is given what the rewards wait on
 #       (scripts/seed-lobby-rewards.sh), and all but the daily_reward screens from a day whose
 #       daily reward is claimed; the piggy screens are the lobby of level 30 with PIGGY_COINS
-#       (default 52000) in the bank (set with sqlite3 once its cycle runs): the panel opened from the icon, its help page,
-#       the payout panel of a purchase the runner's store completes, and the deposit popup of a
-#       won level over the board, later deposits counting (piggy_deposit) and the first waiting
+#       (default 52000) in the bank (set with sqlite3 once its cycle runs): the panel opened from
+#       the icon, its help page, the payout panel of a purchase the runner's store completes, and
+#       the deposit popup of a won level over the board, later deposits counting (piggy_deposit) and the first waiting
 #       on its tap over the introduction (piggy_deposit_first); mailbox_empty, mailbox_1 and
 #       mailbox_5 are the mailbox's gallery scenes over the lobby of level 30 (no mail, one, five);
 #       reward_list_3 and reward_list_9 the season passes' reward list over that lobby with 3
 #       and 9 kinds, open with its icons about to fly (REWARD_LIST_FRAMES, default 50, takes it
 #       later: 90 shows them on their way).
+#       The farm pass screens (farm_lobby farm_pass farm_pass_vip farm_pass_claimed farm_vip_offer
+#       farm_vip_bought farm_season_end) start from level FARM_LEVEL (default 45, four stages
+#       into season 0) with its quest guide seen and today's daily reward claimed: the lobby with
+#       the pass's icon, the pass opened from it (farm_pass_vip: with the VIP track bought), the
+#       pass after its claim button, the VIP offer from the pass's VIP button, the notice of a
+#       purchase the runner's store completes from the offer, and, at level 201, the season-end
+#       popup the lobby shows on arrival from a left level (a gallery scene of that lobby).
 set -euo pipefail
 runner=$1
 out=$2
@@ -90,6 +97,14 @@ piggy30() {
     insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
     insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);"
 }
+# The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
+farm() {
+  run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
+    insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);
+    insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
+}
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
@@ -133,6 +148,19 @@ case "$name" in
   mailbox_1|mailbox_5) seed30; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   # The season passes' reward list: open, its icons about to fly.
   reward_list_3|reward_list_9) seed30; run --frames "${REWARD_LIST_FRAMES:-50}" --scene "$name" --screenshot "$out/$shot.png" ;;
+  # ---- The farm pass
+  farm_lobby) farm; run --frames 200 --screenshot "$out/$shot.png" ;;
+  farm_pass) farm; run --frames 300 --script "$scripts/farm_pass.script" --screenshot "$out/$shot.png" ;;
+  farm_pass_vip)
+    farm
+    sqlite3 "$data/settings.sqlite" "
+      insert or replace into settings (key, type, value) values ('flower_vip0', 'int', 1);
+      insert or replace into settings (key, type, value) values ('flower_vcollect_index', 'int', 0);"
+    run --frames 300 --script "$scripts/farm_pass.script" --screenshot "$out/$shot.png" ;;
+  farm_pass_claimed) farm; run --frames 420 --script "$scripts/farm_pass_claim.script" --screenshot "$out/$shot.png" ;;
+  farm_vip_offer) farm; run --frames 420 --script "$scripts/farm_vip_offer.script" --screenshot "$out/$shot.png" ;;
+  farm_vip_bought) farm; run --store complete:30 --frames 560 --script "$scripts/farm_vip_bought.script" --screenshot "$out/$shot.png" ;;
+  farm_season_end) FARM_LEVEL=201 farm; run --frames 300 --scene farm_season_end --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;
   level1500) run --level 1500 --frames 240 --screenshot "$out/$shot.png" ;;
   level2101) run --level 2101 --frames 240 --screenshot "$out/$shot.png" ;;

@@ -1,0 +1,238 @@
+// The farm pass as a player meets it: the panel's claim button, the lobby icon, and a season
+// that ends while the game runs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/base/SceneSwitch.h"
+#include "game/economy/ItemInventory.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/passes/FarmPassIcon.h"
+#include "game/passes/FarmPassRules.h"
+#include "game/passes/LayerFarmPass.h"
+#include "game/ui/PanelSupport.h"
+#include "tests/game/app/PopupFixture.h"
+
+namespace {
+
+using game::FarmPassIcon;
+using game::FarmPassRules;
+using game::ItemInventory;
+using game::LayerFarmPass;
+using game::SceneLobby;
+
+constexpr int kKinds = 7;
+
+class FarmPassPanelTest : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        for (int n = 0; n < kKinds; ++n) setStored(ItemInventory::countKey(game::gameItem(n)), 0);
+    }
+    static int units() {
+        int total = 0;
+        for (int n = 0; n < kKinds; ++n) total += ItemInventory::itemCount(game::gameItem(n));
+        return total;
+    }
+    static bool shown(const engine::Node* parent, int entry) {
+        const engine::Node* node = game::childByEntry(parent, entry);
+        return node && node->isVisible();
+    }
+    LayerFarmPass* openPass() { return open(LayerFarmPass::create(), game::layoutName(LayerFarmPass::kNodeEntry)); }
+    SceneLobby* enter(game::EnterLevelFromType reason) {
+        SceneLobby::fromType = reason;
+        auto* lobby = dynamic_cast<SceneLobby*>(SceneLobby::createScene());
+        if (lobby) run(lobby);
+        return lobby;
+    }
+    template <class T>
+    static T* childOf(const engine::Node* parent) {
+        for (engine::Node* child : parent->getChildren())
+            if (auto* found = dynamic_cast<T*>(child)) return found;
+        return nullptr;
+    }
+    // Steps the arrival queue, closing what else it opens, until a child of that name is up.
+    engine::Node* afterQueue(SceneLobby* lobby, const std::string& name) {
+        for (int i = 0; i < 14; ++i) {
+            step(0.6);
+            if (engine::Node* found = lobby->getChildByName(name)) return found;
+            for (engine::Node* child : std::vector<engine::Node*>(lobby->getChildren()))
+                if (dynamic_cast<game::LayerPanel*>(child)) child->removeFromParent();
+            engine::NotificationCenter::instance().post(game::notify::kCheckShowLayer);
+        }
+        return nullptr;
+    }
+};
+
+// One tap or a double tap in one frame: every open stage pays once, and the panel shows the
+// stages claimed.
+TEST_F(FarmPassPanelTest, TheClaimButtonPaysEveryOpenStageOnce) {
+    for (bool doubleTap : {false, true}) {
+        SCOPED_TRACE(doubleTap ? "double tap" : "one tap");
+        for (int n = 0; n < kKinds; ++n) setStored(ItemInventory::countKey(game::gameItem(n)), 0);
+        setStored(FarmPassRules::kSeasonKey, 1);
+        setStored(FarmPassRules::kCollectKey, 0);
+        setStored(FarmPassRules::kVipCollectKey, 0);
+        setStored(FarmPassRules::vipKey(1), 1);
+        setLevel(241);  // four stages into season 1
+        LayerFarmPass* pass = openPass();
+        ASSERT_NE(pass, nullptr);
+        step(0.5);
+        ASSERT_NE(pass->claimButton(), nullptr);
+        EXPECT_TRUE(pass->claimButton()->isEnabled());
+        EXPECT_TRUE(shown(pass->row(0), LayerFarmPass::kHighlightEntry));
+        if (doubleTap)
+            doubleTapTag(pass, LayerFarmPass::kClaimTag);
+        else
+            tapTag(pass, LayerFarmPass::kClaimTag);
+        step(0.1);
+        EXPECT_EQ(units(), 6) << "free 3 and 4, VIP 3, 5, 4 and 4";
+        EXPECT_EQ(stored(FarmPassRules::kCollectKey), 4);
+        EXPECT_EQ(stored(FarmPassRules::kVipCollectKey), 4);
+        EXPECT_FALSE(pass->claimButton()->isEnabled());
+        for (int i = 0; i < 4; ++i) {
+            const engine::Node* row = pass->row(i);
+            EXPECT_TRUE(shown(row, LayerFarmPass::kReachedEntry)) << i;
+            EXPECT_TRUE(shown(game::childByEntry(row, LayerFarmPass::kVipCellEntry), LayerFarmPass::kBadgeEntry)) << i;
+            EXPECT_FALSE(shown(row, LayerFarmPass::kHighlightEntry)) << i;
+        }
+        EXPECT_FALSE(shown(pass->row(4), LayerFarmPass::kReachedEntry));
+        EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kClaimTag), nullptr) << "nothing left to claim";
+        step(1.0);
+        EXPECT_EQ(units(), 6);
+        runningScene()->removeAllChildren();
+    }
+    expectFoundEveryChild();
+}
+
+// Every way to the VIP track asks the host for the purchase while the season's track is not
+// bought; the offer opens once however often its button is tapped, and closes by its button.
+TEST_F(FarmPassPanelTest, TheVipButtonsAskForThePurchaseOnlyWhileNotBought) {
+    const auto buyMessages = [this] {
+        const std::vector<int> sent = host().messages();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), LayerFarmPass::kHostBuyMessage));
+    };
+    setLevel(45);
+    LayerFarmPass* pass = openPass();
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    for (int tag : {LayerFarmPass::kBuyTag, LayerFarmPass::kVipColumnTag}) {
+        SCOPED_TRACE("tag " + std::to_string(tag));
+        const int before = buyMessages();
+        tapTag(pass, tag);
+        EXPECT_EQ(buyMessages(), before + 1);
+    }
+    doubleTapTag(pass, LayerFarmPass::kOfferTag);
+    const std::string offerName = game::layoutName(LayerFarmPass::kOfferNodeEntry);
+    int offers = 0;
+    for (engine::Node* child : runningScene()->getChildren())
+        if (dynamic_cast<game::LayerFarmPassVipOffer*>(child)) ++offers;
+    EXPECT_EQ(offers, 1);
+    engine::Node* offer = runningScene()->getChildByName(offerName);
+    ASSERT_NE(offer, nullptr);
+    step(0.5);
+    const int before = buyMessages();
+    tapTag(offer, game::LayerFarmPassVipOffer::kBuyTag);
+    EXPECT_EQ(buyMessages(), before + 1);
+    tapTag(offer, game::LayerPanel::kCloseTag);
+    step(0.5);
+    EXPECT_EQ(runningScene()->getChildByName(offerName), nullptr);
+
+    // Bought: the buttons that buy are gone and the column takes no tap.
+    FarmPassRules::setVip();
+    pass->refreshView();
+    EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kBuyTag), nullptr);
+    EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kOfferTag), nullptr);
+    EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kVipColumnTag), nullptr);
+    expectFoundEveryChild();
+}
+
+TEST_F(FarmPassPanelTest, TheIconShowsTheStageProgressTheDotAndItsCount) {
+    struct Case {
+        int level;
+        int collect;
+        const char* text;
+        bool dot;
+        const char* count;
+    };
+    const Case cases[] = {{11, 0, "10/10", true, "1"}, {15, 1, "4/10", false, "0"},
+                          {41, 0, "10/10", true, "2"}, {201, 20, nullptr, false, "0"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        setStored(FarmPassRules::kCollectKey, c.collect);
+        setLevel(c.level);
+        SceneLobby* lobby = enter(game::EnterLevelFromType::appLaunch);
+        ASSERT_NE(lobby, nullptr);
+        auto* icon = dynamic_cast<FarmPassIcon*>(lobby->getChildByName(FarmPassIcon::kHostName));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->progressText(), nullptr);
+        EXPECT_EQ(icon->progressText()->getString(),
+                  c.text ? std::string(c.text) : game::localizedString(FarmPassIcon::kOverRow));
+        ASSERT_NE(icon->dot(), nullptr);
+        EXPECT_EQ(icon->dot()->isVisible(), c.dot);
+        EXPECT_EQ(icon->dotText()->getString(), c.count);
+    }
+}
+
+// The last level of the season is won while the game runs: the icon says so within a second,
+// the next lobby shows the season-end popup, its button opens the pass where the last stage
+// is still claimed, and closing the pass starts the next season.
+TEST_F(FarmPassPanelTest, ASeasonThatEndsWhileTheGameRunsGoesOnToTheNext) {
+    setLevel(200);
+    setStored(FarmPassRules::kCollectKey, 19);
+    SceneLobby* lobby = enter(game::EnterLevelFromType::levelWon);
+    ASSERT_NE(lobby, nullptr);
+    auto* icon = dynamic_cast<FarmPassIcon*>(lobby->getChildByName(FarmPassIcon::kHostName));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->progressText()->getString(), "9/10");
+    EXPECT_EQ(afterQueue(lobby, "LayerClaimFarmPass"), nullptr) << "no season end before its last level is won";
+
+    setLevel(201);
+    step(1.1);
+    EXPECT_EQ(icon->progressText()->getString(), game::localizedString(FarmPassIcon::kOverRow));
+    EXPECT_TRUE(icon->dot()->isVisible());
+
+    lobby = enter(game::EnterLevelFromType::levelWon);
+    ASSERT_NE(lobby, nullptr);
+    engine::Node* end = afterQueue(lobby, "LayerClaimFarmPass");
+    ASSERT_NE(end, nullptr);
+    tapTag(end, 1);
+    EXPECT_TRUE(FarmPassRules::isResetPending());
+    step(0.6);
+    auto* pass = dynamic_cast<LayerFarmPass*>(lobby->getChildByName(game::layoutName(LayerFarmPass::kNodeEntry)));
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    EXPECT_TRUE(pass->seasonOverText()->isVisible());
+    EXPECT_FALSE(pass->progressBox()->isVisible());
+    // The stages keep the season's levels, not those of the block the level is in now.
+    const auto* lastStep = game::childByEntryAs<engine::Text>(
+        game::childByEntries(pass->row(19), {LayerFarmPass::kStepBoxEntry, LayerFarmPass::kStepEntry}),
+        LayerFarmPass::kStepLevelEntry);
+    ASSERT_NE(lastStep, nullptr);
+    EXPECT_EQ(lastStep->getString(), "200");
+    tapTag(pass, LayerFarmPass::kClaimTag);
+    EXPECT_EQ(units(), 1) << "stage 19's free reward";
+    EXPECT_EQ(FarmPassRules::season(), 0) << "still the old season while the pass is open";
+    tapTag(pass, LayerFarmPass::kCloseTag);
+    EXPECT_EQ(FarmPassRules::season(), 1);
+    EXPECT_EQ(stored(FarmPassRules::kCollectKey, -5), 0);
+    EXPECT_EQ(stored(FarmPassRules::kVipCollectKey, -5), 0);
+    EXPECT_FALSE(FarmPassRules::isResetPending());
+    auto* newIcon = dynamic_cast<FarmPassIcon*>(lobby->getChildByName(FarmPassIcon::kHostName));
+    ASSERT_NE(newIcon, nullptr);
+    EXPECT_EQ(newIcon->progressText()->getString(), "0/10");
+    EXPECT_FALSE(newIcon->dot()->isVisible());
+
+    lobby = enter(game::EnterLevelFromType::levelWon);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(afterQueue(lobby, "LayerClaimFarmPass"), nullptr) << "the new season runs";
+}
+
+}  // namespace
