@@ -220,6 +220,8 @@ TEST_F(FarmPassPanelTest, ASeasonThatEndsWhileTheGameRunsGoesOnToTheNext) {
     tapTag(pass, LayerFarmPass::kClaimTag);
     EXPECT_EQ(units(), 1) << "stage 19's free reward";
     EXPECT_EQ(FarmPassRules::season(), 0) << "still the old season while the pass is open";
+    step(3.0);  // the reward list over the pass flies what was paid and goes
+    EXPECT_EQ(FarmPassRules::season(), 0);
     tapTag(pass, LayerFarmPass::kCloseTag);
     EXPECT_EQ(FarmPassRules::season(), 1);
     EXPECT_EQ(stored(FarmPassRules::kCollectKey, -5), 0);

@@ -159,6 +159,7 @@ TEST_F(RewardListTest, TheIconsFlyToTheCornerThenThePopupClosesWithoutWritingThe
 TEST_F(RewardListTest, IconsFlyOverAHighPopupAndAnOpenFarmPassPanelRedrawsOnceTheLastLanded) {
     CountingFarmPass* pass = CountingFarmPass::create();
     ASSERT_NE(pass, nullptr);
+    pass->refreshes = 0;  // the panel draws itself once as it opens
     runningScene()->addChild(pass, 0, game::layoutName(3150));
     // Put higher than the icons' own z: they fly over it all the same.
     LayerRewardList* popup = openWith(2, LayerRewardList::kFlyingZ + 3);
@@ -179,6 +180,7 @@ TEST_F(RewardListTest, IconsFlyOverAHighPopupAndAnOpenFarmPassPanelRedrawsOnceTh
 TEST_F(RewardListTest, APopupRemovedEarlyOrASceneLeftBreaksNothingAndPaysNothing) {
     CountingFarmPass* pass = CountingFarmPass::create();
     ASSERT_NE(pass, nullptr);
+    pass->refreshes = 0;  // the panel draws itself once as it opens
     runningScene()->addChild(pass, 0, game::layoutName(3150));
     const std::vector<int> before = holdings();
     const uint64_t revision = store().revision();
