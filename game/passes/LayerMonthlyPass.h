@@ -8,11 +8,6 @@ namespace game {
 
 class LayerMonthlyPass : public engine::Layer {
 public:
-    static constexpr const char* kVipKey = "monthly_vip";
-    // "monthly_vip" = 1.
-    static void setVip();
-    static bool isVip();
-
     ENGINE_CREATE_FUNC(LayerMonthlyPass)
     const char* typeName() const override { return "LayerMonthlyPass"; }
     virtual void refreshView() {}

@@ -5,6 +5,7 @@
 #include "game/base/PendingPurchases.h"
 #include "game/passes/LayerFarmPass.h"
 #include "game/passes/LayerMonthlyPass.h"
+#include "game/passes/MonthlyPassRules.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -32,11 +33,14 @@ void deliverFarmPass(engine::Node& host) {
 
 void deliverMonthlyPass(engine::Node& host) {
     if (!PendingPurchases::take(kMonthlyPassVip)) return;
-    LayerMonthlyPass::setVip();
+    MonthlyPassRules::setVip();
     if (auto* pass = openChildAs<LayerMonthlyPass>(host, kMonthlyPassEntry)) pass->refreshView();
     closeChildNamed(host, 3153);
     addNewPanel<LayerMonthlyPassComplete>(host, 3);
 }
+
+// Inside the win's batch.
+void countMonthlyWin(int level) { MonthlyPassRules::addFinishedLevel(level); }
 
 }  // namespace
 
@@ -58,6 +62,7 @@ void registerMonthlyPass() {
     d.panels = {{static_cast<int>(ELayers::monthlyPass), kMonthlyPassEntry, &createNode<LayerMonthlyPass>}};
     d.icons = {{3207, true, &createNode<MonthlyPassIcon>}};
     d.products = {{kMonthlyPassVip, kMonthlyPassVip, 40, &deliverMonthlyPass}};
+    d.payWin = &countMonthlyWin;
     FeatureRegistry::add(d);
 }
 
