@@ -32,6 +32,8 @@ public:
     static constexpr const char* kCollectedVipKey = "monthly_collected_vip";
     static constexpr const char* kVipKey = "monthly_vip";
     static constexpr const char* kMonthKey = "monthly_index";
+    // Posted after a claim and when the panel closes; the lobby icon redraws.
+    static constexpr const char* kIconNotice = "update_monthly_icon";
 
     static constexpr int kSlots = 30;
     static constexpr int kLevelsPerSlot = 10;

@@ -5,6 +5,9 @@
 #include "game/base/PendingPurchases.h"
 #include "game/passes/LayerFarmPass.h"
 #include "game/passes/LayerMonthlyPass.h"
+#include "game/passes/LayerMonthlyPassComplete.h"
+#include "game/passes/LayerMonthlyPassVipOffer.h"
+#include "game/passes/MonthlyPassIcon.h"
 #include "game/passes/MonthlyPassRules.h"
 #include "game/ui/PanelAdding.h"
 
@@ -15,7 +18,7 @@ namespace {
 constexpr int kFarmPassVip = 29;
 constexpr int kFarmPassEntry = 3150;
 constexpr int kMonthlyPassVip = 19;
-constexpr int kMonthlyPassEntry = 3152;
+constexpr int kMonthlyPassEntry = LayerMonthlyPass::kNodeNameEntry;
 
 void openSeasonEnd(engine::Node& lobby) {
     // A second request while one is open creates nothing.
@@ -35,7 +38,7 @@ void deliverMonthlyPass(engine::Node& host) {
     if (!PendingPurchases::take(kMonthlyPassVip)) return;
     MonthlyPassRules::setVip();
     if (auto* pass = openChildAs<LayerMonthlyPass>(host, kMonthlyPassEntry)) pass->refreshView();
-    closeChildNamed(host, 3153);
+    closeChildNamed(host, LayerMonthlyPassVipOffer::kNodeNameEntry);
     addNewPanel<LayerMonthlyPassComplete>(host, 3);
 }
 
