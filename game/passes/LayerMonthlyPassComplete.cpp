@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kOpenLastFrame = 20;
 constexpr int kButtonEntry = 77;
-constexpr int kTitleEntry = 22;
+constexpr int kNoticeTitleEntry = 22;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ bool LayerMonthlyPassComplete::init() {
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     engine::Widget* button = bindButton(childByEntry(content_, kButtonEntry), kCloseTag);
     if (engine::Text* label = textChild(button)) setLocalizedText(label, monthlytext::kOk);
-    engine::Node* title = childByEntry(content_, kTitleEntry);
+    engine::Node* title = childByEntry(content_, kNoticeTitleEntry);
     if (auto* text = dynamic_cast<engine::Text*>(title)) setLocalizedText(text, monthlytext::kBought);
     else if (engine::Text* label = textChild(title)) setLocalizedText(label, monthlytext::kBought);
     return true;

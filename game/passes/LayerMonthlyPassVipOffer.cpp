@@ -21,7 +21,7 @@ constexpr int kTipEntry = 374;
 constexpr int kBuyEntry = 60;
 constexpr int kLine1Entry = 11;
 constexpr int kLine2Entry = 87;
-constexpr int kTitleEntry = 17;
+constexpr int kOfferTitleEntry = 17;
 constexpr int kNowHeadingEntry = 1065;
 constexpr int kLaterHeadingEntry = 1068;
 constexpr int kNowPanelEntry = 886;
@@ -59,7 +59,7 @@ bool LayerMonthlyPassVipOffer::init() {
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     setTextOf(childByEntry(content_, kLine1Entry), monthlytext::kOfferLine1, 2);
     setTextOf(childByEntry(content_, kLine2Entry), monthlytext::kOfferLine2, 2);
-    setTextOf(childByEntry(content_, kTitleEntry), monthlytext::kOfferTitle);
+    setTextOf(childByEntry(content_, kOfferTitleEntry), monthlytext::kOfferTitle);
     bindHeading(childByEntry(content_, kNowHeadingEntry), monthlytext::kNowHeading);
     bindHeading(childByEntry(content_, kLaterHeadingEntry), monthlytext::kLaterHeading);
 

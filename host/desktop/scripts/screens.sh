@@ -142,7 +142,7 @@ case "$name" in
   monthly_icon) monthly70; run --frames 200 --screenshot "$out/$shot.png" ;;
   monthly_pass) monthly70; run --frames 300 --script "$scripts/monthly_pass.script" --screenshot "$out/$shot.png" ;;
   monthly_vip_offer) monthly70; run --frames 400 --script "$scripts/monthly_vip_offer.script" --screenshot "$out/$shot.png" ;;
-  monthly_complete) monthly70; run --store complete:19 --frames 500 --script "$scripts/monthly_vip_offer.script" --screenshot "$out/$shot.png" ;;
+  monthly_complete) monthly70; run --store complete:19 --frames 520 --script "$scripts/monthly_complete.script" --screenshot "$out/$shot.png" ;;
   mailbox_empty) seed30; run --frames 150 --scene mailbox --screenshot "$out/$shot.png" ;;
   mailbox_1|mailbox_5) seed30; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   lives_refill) run --frames 150 --scene lives_refill --screenshot "$out/$shot.png" ;;

@@ -15,7 +15,9 @@
 #include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/base/Localization.h"
 #include "game/passes/LayerMonthlyPass.h"
+#include "game/passes/LayerMonthlyPassComplete.h"
 #include "game/passes/LayerMonthlyPassVipOffer.h"
 #include "game/passes/LayerRewardList.h"
 #include "game/passes/MonthlyPassIcon.h"
@@ -170,6 +172,21 @@ TEST_F(MonthlyPassPanelsTest, ClosingPostsTheIconAndTheArrivalQueueOnce) {
     step(1.0);
     EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
     EXPECT_EQ(scene_->getChildByName(game::layoutName(LayerMonthlyPass::kNodeNameEntry)), nullptr);
+}
+
+TEST_F(MonthlyPassPanelsTest, TheNoticeAfterThePurchaseShowsItsTitleAndClosesOnTap) {
+    auto* notice = game::LayerMonthlyPassComplete::create();
+    ASSERT_NE(notice, nullptr);
+    scene_->addChild(notice, 3);
+    step(0.5);
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+    engine::Text* title = game::textChild(game::childByEntry(notice->content(), 22));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), game::localizedString(17));
+    doubleTapTag(notice, game::LayerPanel::kCloseTag);
+    step(1.0);
+    for (engine::Node* child : scene_->getChildren())
+        EXPECT_EQ(dynamic_cast<game::LayerMonthlyPassComplete*>(child), nullptr);
 }
 
 TEST_F(MonthlyPassPanelsTest, TheIconCountsClaimableRewardsWithAndWithoutVip) {
