@@ -56,6 +56,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerDailyReward", nullptr, {1942}},
     {"LayerFreeCoins", nullptr, {5}},
     {"LayerFreeCoinsReward", nullptr},
+    // The monthly pass: the panel and the VIP offer closed (nothing bought), the notice after a
+    // purchase confirmed.
+    {"LayerMonthlyPass", nullptr, {5}},
+    {"LayerMonthlyPassVipOffer", nullptr, {5}},
+    {"LayerMonthlyPassComplete", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.
