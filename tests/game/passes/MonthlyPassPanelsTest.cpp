@@ -9,6 +9,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
@@ -22,6 +23,7 @@
 #include "game/passes/LayerRewardList.h"
 #include "game/passes/MonthlyPassIcon.h"
 #include "game/passes/MonthlyPassRules.h"
+#include "game/play/LevelWin.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -172,6 +174,40 @@ TEST_F(MonthlyPassPanelsTest, ClosingPostsTheIconAndTheArrivalQueueOnce) {
     step(1.0);
     EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
     EXPECT_EQ(scene_->getChildByName(game::layoutName(LayerMonthlyPass::kNodeNameEntry)), nullptr);
+}
+
+TEST_F(MonthlyPassPanelsTest, TheListOpensScrolledToTheCurrentSlotFrom50Levels) {
+    struct Case {
+        int counted;
+        bool moved;
+        float y;
+    };
+    const Case cases[] = {{49, false, 0.0f}, {50, true, -3225.0f}, {300, true, 30 * 129.0f - 3870.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counted);
+        passState(c.counted, false);
+        auto* reference = LayerMonthlyPass::create();
+        passState(0, false);
+        auto* unscrolled = LayerMonthlyPass::create();
+        ASSERT_NE(reference, nullptr);
+        ASSERT_NE(unscrolled, nullptr);
+        const float y = reference->scrollView()->getInnerContainerPosition().y;
+        const float start = unscrolled->scrollView()->getInnerContainerPosition().y;
+        EXPECT_FLOAT_EQ(y, c.moved ? c.y : start);
+        EXPECT_EQ(reference->finishedText()->isVisible(), c.counted >= 300);
+    }
+}
+
+// The win's payment counts the level for the pass in its own batch, from level 67 on.
+TEST_F(MonthlyPassPanelsTest, AWonLevelCountsForThePassFromLevel67) {
+    for (int level : {66, 67, 68}) {
+        store().remove(game::LevelWin::kPaidKey);
+        game::LevelWin::Payment win;
+        win.level = level;
+        EXPECT_TRUE(game::LevelWin::pay(win));
+        EXPECT_FALSE(game::LevelWin::pay(win)) << "paid once";
+    }
+    EXPECT_EQ(MonthlyPassRules::finishedLevels(), 2);
 }
 
 TEST_F(MonthlyPassPanelsTest, TheNoticeAfterThePurchaseShowsItsTitleAndClosesOnTap) {
