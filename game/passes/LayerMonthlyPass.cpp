@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/HostBridge.h"
 #include "game/base/LayoutNames.h"
@@ -56,6 +57,13 @@ constexpr float kIconScale = 0.55f;
 constexpr float kIconTextScale = 1.5f;
 constexpr int kIconTextOffset = 15;
 constexpr float kGuideDelay = 1.0f / 3.0f;
+constexpr const char* kGlowName = "light";
+constexpr const char* kGlowSkeleton = "sus_young/sus_inorder/edging_light_yellow/edging_light_yellow.skel";
+constexpr const char* kGlowAtlas = "sus_young/sus_inorder/edging_light_yellow/edging_light_yellow.atlas";
+constexpr float kGlowScaleY = 1.15f;
+// In a cell, from the bottom: its plate, the glow, the reward icon, then its button and badge.
+constexpr int kIconZ = 1;
+constexpr int kOverIconZ = 2;
 const engine::Color3B kReachedTint{255, 255, 255};
 const engine::Color3B kLockedTint{200, 200, 200};
 
@@ -84,7 +92,24 @@ void addRewardIcon(engine::Node* cell, MonthlyPassRules::Reward reward) {
     icon->setPosition({kIconX, kIconY});
     icon->setScale(kIconScale);
     if (engine::Text* amount = textChild(icon)) amount->setScale(kIconTextScale);
-    cell->addChild(icon);
+    cell->addChild(icon, kIconZ);
+}
+
+// The glow behind a VIP reward still waiting, bought or not: made once, removed once claimed.
+void setGlow(engine::Node* cell, bool shown) {
+    if (!cell) return;
+    engine::Node* glow = cell->getChildByName(kGlowName);
+    if (!shown) {
+        if (glow) glow->removeFromParent();
+        return;
+    }
+    if (glow) return;
+    engine::SkeletonNode* light = engine::SkeletonNode::create(kGlowSkeleton, kGlowAtlas);
+    if (!light) return;
+    light->setAnimation(0, "animation", true);
+    light->setScaleY(kGlowScaleY);
+    light->setPosition({kIconX, kIconY});
+    cell->addChild(light, 0, kGlowName);
 }
 
 }  // namespace
@@ -182,10 +207,10 @@ void LayerMonthlyPass::bindRow(int i) {
         if (!claim) continue;
         // A drag that starts on a claim button still scrolls the list.
         claim->setSwallowTouches(false);
-        claim->setLocalZOrder(1);
+        claim->setLocalZOrder(kOverIconZ);
     }
     for (engine::Node* badge : {slot.freeBadge, slot.vipBadge})
-        if (badge) badge->setLocalZOrder(1);
+        if (badge) badge->setLocalZOrder(kOverIconZ);
     setRow(slot.vipClaim, monthlytext::kUnlock);
     setRow(slot.freeClaim, monthlytext::kClaim);
     addRewardIcon(slot.vipCell, MonthlyPassRules::reward(Track::vip, i));
@@ -209,6 +234,7 @@ void LayerMonthlyPass::refreshView() {
         setShown(slot.freeClaim, reached && !freeClaimed);
         setShown(slot.vipClaim, reached && (!vip || !vipClaimed));
         if (reached) setRow(slot.vipClaim, vip ? monthlytext::kClaim : monthlytext::kUnlock);
+        setGlow(slot.vipCell, reached && !vipClaimed);
         setShown(slot.vipBadge, reached && vipClaimed && vip);
         setShown(slot.step, reached);
     }
