@@ -98,10 +98,16 @@ TEST_F(MonthlyPassPanelsTest, TheClaimButtonsShowForReachedUnclaimedSlotsOnly) {
         EXPECT_EQ(row.vipClaim->isVisible(), c.vipClaim);
         EXPECT_EQ(row.freeBadge->isVisible(), c.freeBadge);
         EXPECT_EQ(row.step->isVisible(), c.stepShown);
+        EXPECT_EQ(row.vipCell->getChildByName("light") != nullptr, c.stepShown) << "the glow of a VIP reward waiting";
     }
     EXPECT_TRUE(panel->buyButton()->isVisible());
     EXPECT_TRUE(panel->progressBox()->isVisible());
     EXPECT_FALSE(panel->finishedText()->isVisible());
+    // Claimed, the glow goes.
+    passState(25, true);
+    tapTag(panel, LayerMonthlyPass::kVipClaimTag + 1);
+    EXPECT_EQ(panel->slot(1).vipCell->getChildByName("light"), nullptr);
+    EXPECT_NE(panel->slot(0).vipCell->getChildByName("light"), nullptr);
 }
 
 TEST_F(MonthlyPassPanelsTest, ADoubleTapOnAClaimPaysItsSlotOnceBeforeTheRewardListShowsIt) {
