@@ -64,6 +64,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerFarmPass", nullptr, {3320, 5}},
     {"LayerFarmPassVipOffer", nullptr, {5}},
     {"LayerFarmPassVipBought", nullptr, {77}},
+    // The monthly pass: the panel and the VIP offer closed (nothing bought), the notice after a
+    // purchase confirmed.
+    {"LayerMonthlyPass", nullptr, {5}},
+    {"LayerMonthlyPassVipOffer", nullptr, {5}},
+    {"LayerMonthlyPassComplete", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.

@@ -7,6 +7,10 @@
 #include "game/passes/FarmPassPopups.h"
 #include "game/passes/LayerFarmPass.h"
 #include "game/passes/LayerMonthlyPass.h"
+#include "game/passes/LayerMonthlyPassComplete.h"
+#include "game/passes/LayerMonthlyPassVipOffer.h"
+#include "game/passes/MonthlyPassIcon.h"
+#include "game/passes/MonthlyPassRules.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -16,7 +20,7 @@ namespace {
 constexpr int kFarmPassVip = 29;
 constexpr int kFarmPassEntry = 3150;
 constexpr int kMonthlyPassVip = 19;
-constexpr int kMonthlyPassEntry = 3152;
+constexpr int kMonthlyPassEntry = LayerMonthlyPass::kNodeNameEntry;
 
 void openSeasonEnd(engine::Node& lobby) {
     // A second request while one is open creates nothing.
@@ -34,11 +38,14 @@ void deliverFarmPass(engine::Node& host) {
 
 void deliverMonthlyPass(engine::Node& host) {
     if (!PendingPurchases::take(kMonthlyPassVip)) return;
-    LayerMonthlyPass::setVip();
+    MonthlyPassRules::setVip();
     if (auto* pass = openChildAs<LayerMonthlyPass>(host, kMonthlyPassEntry)) pass->refreshView();
-    closeChildNamed(host, 3153);
+    closeChildNamed(host, LayerMonthlyPassVipOffer::kNodeNameEntry);
     addNewPanel<LayerMonthlyPassComplete>(host, 3);
 }
+
+// Inside the win's batch.
+void countMonthlyWin(int level) { MonthlyPassRules::addFinishedLevel(level); }
 
 }  // namespace
 
@@ -60,6 +67,7 @@ void registerMonthlyPass() {
     d.panels = {{static_cast<int>(ELayers::monthlyPass), kMonthlyPassEntry, &createNode<LayerMonthlyPass>}};
     d.icons = {{3207, true, &createNode<MonthlyPassIcon>}};
     d.products = {{kMonthlyPassVip, kMonthlyPassVip, 40, &deliverMonthlyPass}};
+    d.payWin = &countMonthlyWin;
     FeatureRegistry::add(d);
 }
 

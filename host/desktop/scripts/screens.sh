@@ -15,6 +15,7 @@
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
 #       reward_list_3 reward_list_9.
+#       monthly_icon monthly_pass monthly_vip_offer monthly_complete.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -104,6 +105,18 @@ farm() {
     insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
     insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
+# The monthly pass: level 70 with the lobby's guides seen and today's daily reward claimed,
+# 57 levels counted this month (June of the seeded clock), the free rewards of slots 0 and 1
+# and the VIP reward of slot 0 claimed; MONTHLY_VIP=1 has the VIP track bought.
+monthly70() {
+  run --level 70 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('monthly_finished_level', 'int', 57);
+    insert or replace into settings (key, type, value) values ('monthly_index', 'int', 6);
+    insert or replace into settings (key, type, value) values ('monthly_guide', 'int', 2);
+    insert or replace into settings (key, type, value) values ('monthly_vip', 'int', ${MONTHLY_VIP:-0});
+    insert or replace into settings (key, type, value) values ('monthly_collected', 'string', '1*1*0');
+    insert or replace into settings (key, type, value) values ('monthly_collected_vip', 'string', '1');"
 }
 case "$name" in
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
@@ -144,6 +157,10 @@ case "$name" in
   piggy_payout) piggy30; run --store complete:30 --frames 700 --script "$scripts/piggy_payout.script" --screenshot "$out/$shot.png" ;;
   piggy_deposit) seed30; run --frames 55 --scene piggy_deposit --screenshot "$out/$shot.png" ;;
   piggy_deposit_first) seed30; run --frames 120 --scene piggy_deposit_first --screenshot "$out/$shot.png" ;;
+  monthly_icon) monthly70; run --frames 200 --screenshot "$out/$shot.png" ;;
+  monthly_pass) monthly70; run --frames 300 --script "$scripts/monthly_pass.script" --screenshot "$out/$shot.png" ;;
+  monthly_vip_offer) monthly70; run --frames 400 --script "$scripts/monthly_vip_offer.script" --screenshot "$out/$shot.png" ;;
+  monthly_complete) monthly70; run --store complete:19 --frames 520 --script "$scripts/monthly_complete.script" --screenshot "$out/$shot.png" ;;
   mailbox_empty) seed30; run --frames 150 --scene mailbox --screenshot "$out/$shot.png" ;;
   mailbox_1|mailbox_5) seed30; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   # The season passes' reward list: open, its icons about to fly.

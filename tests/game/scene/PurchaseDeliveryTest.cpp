@@ -21,6 +21,7 @@
 #include "game/merge/ItemBlueChest.h"
 #include "game/passes/LayerFarmPass.h"
 #include "game/passes/LayerMonthlyPass.h"
+#include "game/passes/LayerMonthlyPassComplete.h"
 #include "game/popups/LayerCoinStore.h"
 #include "game/rewards/LayerPiggyBank.h"
 #include "game/sales/flower_sale/LayerFlowerSale.h"
