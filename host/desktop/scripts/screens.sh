@@ -14,8 +14,7 @@
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
-#       reward_list_3 reward_list_9.
-#       monthly_icon monthly_pass monthly_vip_offer monthly_complete.
+#       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -105,6 +104,7 @@ farm() {
     insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
     insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
+}
 # The monthly pass: level 70 with the lobby's guides seen and today's daily reward claimed,
 # 57 levels counted this month (June of the seeded clock), the free rewards of slots 0 and 1
 # and the VIP reward of slot 0 claimed; MONTHLY_VIP=1 has the VIP track bought.

@@ -126,6 +126,7 @@ TEST_F(MonthlyPassPanelsTest, ADoubleTapOnAClaimPaysItsSlotOnceBeforeTheRewardLi
     EXPECT_FALSE(panel->slot(1).freeClaim->isVisible());
     EXPECT_TRUE(panel->slot(1).freeBadge->isVisible());
 
+    step(3.0);  // the reward list over the pass flies what was paid and goes
     doubleTapTag(panel, LayerMonthlyPass::kVipClaimTag + 0);
     for (game::GameItem bonus : {game::GameItem::coinRewardBonus, game::GameItem::starChestBonus})
         EXPECT_EQ(game::ItemInventory::itemCount(bonus), 5);
