@@ -2,7 +2,8 @@
 // list built: the daily reward from the claim through the rain, the flower's growth and the
 // rewards' flights to the coin counter; and the mailbox holding N mails (its rows grow with
 // the list, so the frame should grow linearly in N and no more); and a season pass's reward
-// list of nine kinds from its opening through the icons' flight to its closing.
+// list of nine kinds from its opening through the icons' flight to its closing; and each season
+// pass's panel open over the lobby at level 70 with its whole list (30 slots, 20 stages).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,9 +16,12 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/mailbox/LayerMailbox.h"
 #include "game/mailbox/MailList.h"
+#include "game/passes/LayerFarmPass.h"
+#include "game/passes/LayerMonthlyPass.h"
 #include "game/passes/LayerRewardList.h"
 #include "game/rewards/DailyStreak.h"
 #include "game/rewards/LayerDailyReward.h"
+#include "game/rewards/PiggyBankRules.h"
 
 namespace {
 
@@ -27,8 +31,8 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevel = 20;
 
 // The lobby on screen, entered after a level, two seconds in.
-game::SceneLobby* enterLobby() {
-    engine::SettingsStore::instance().setInt("levelId", kLevel);
+game::SceneLobby* enterLobby(int level = kLevel) {
+    engine::SettingsStore::instance().setInt("levelId", level);
     engine::SettingsStore::instance().setInt("level_quest", 1);  // the first visit's guide was seen
     game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
     auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
@@ -146,5 +150,33 @@ void BM_RewardListFlightFrame(benchmark::State& state) {
     bench::GameWorld::buildDrawList(false);
 }
 BENCHMARK(BM_RewardListFlightFrame)->Iterations(3)->Unit(benchmark::kMicrosecond);
+
+// A season pass's panel over the lobby at level 70, its whole list built (0: the monthly pass
+// with 57 levels counted, 1: the farm pass six stages in); two seconds of its frames.
+void BM_SeasonPassPanelFrame(benchmark::State& state) {
+    bench::GameWorld world;
+    bench::GameWorld::buildDrawList(true);
+    game::LayerDailyReward::hasShow = true;  // today's reward has shown
+    constexpr int kPassLevel = 70;
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setInt(game::PiggyBankRules::kShowKey, game::PiggyBankRules::kShowStages);  // no bank arrives
+    store.setInt("monthly_finished_level", 57);
+    bench::FrameSamples samples;
+    game::SceneLobby* lobby = enterLobby(kPassLevel);
+    const bool monthly = state.range(0) == 0;
+    engine::Node* panel = monthly ? static_cast<engine::Node*>(game::LayerMonthlyPass::create())
+                                  : static_cast<engine::Node*>(game::LayerFarmPass::create());
+    if (!lobby || !panel) {
+        state.SkipWithError("no pass panel");
+        return;
+    }
+    lobby->addChild(panel, 0);
+    engine::Director::getInstance()->step(1.0);
+    for (auto _ : state) timeFrames(samples, 2.0);
+    samples.report(state);
+    state.counters["draw_commands"] = static_cast<double>(bench::GameWorld::drawCommands());
+    bench::GameWorld::buildDrawList(false);
+}
+BENCHMARK(BM_SeasonPassPanelFrame)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
