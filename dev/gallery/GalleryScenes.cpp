@@ -16,8 +16,6 @@
 #include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
 #include "engine/core/Scene.h"
-#include "game/base/LocalClock.h"
-#include "game/base/StoredValues.h"
 #include "game/rewards/DailyStreak.h"
 
 namespace game {
@@ -32,10 +30,7 @@ std::map<std::string, GallerySceneFactory>& registry() {
 // the panel would bring the reward in over it. Today is stored as claimed, as a player who
 // took it earlier has it; the streak's day index stays as it was.
 void storeTodaysLoginRewardClaimed() {
-    if (DailyStreak::isClaimedToday()) return;
-    const int seconds = localClockSeconds();
-    setStoredInt(DailyStreak::kDayKey, dayOfYear());
-    setStoredInt(DailyStreak::kStampKey, seconds >= 0 ? seconds / kClockDaySeconds : 0);
+    if (!DailyStreak::isClaimedToday()) DailyStreak::markClaimedToday();
 }
 }  // namespace
 

@@ -84,6 +84,11 @@ GameItem DailyStreak::drawBooster(int (*draw)()) {
     return static_cast<GameItem>(n % kBoosterKinds + itemNumber(GameItem::preLevelBoosterA));
 }
 
+void DailyStreak::markClaimedToday() {
+    setStoredInt(kDayKey, dayOfYear());
+    setStoredInt(kStampKey, clockDay());
+}
+
 DailyClaim DailyStreak::claim(const std::array<GameItem, 2>& boosters) {
     DailyClaim paid;
     engine::SettingsStore::Batch batch;
@@ -97,8 +102,7 @@ DailyClaim DailyStreak::claim(const std::array<GameItem, 2>& boosters) {
     paid.boosterCount = boostersFor(paid.index);
     paid.boosters = boosters;
     setStoredInt(kIndexKey, paid.index);
-    setStoredInt(kDayKey, dayOfYear());
-    setStoredInt(kStampKey, clockDay());
+    markClaimedToday();
     CoinCounter::addCount(paid.coins);
     for (int i = 0; i < paid.boosterCount; ++i) ItemInventory::addCount(paid.boosters[static_cast<size_t>(i)], 1);
     return paid;

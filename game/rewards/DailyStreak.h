@@ -52,6 +52,9 @@ public:
     // boosters given, the first boostersFor() of them), all in one transaction. Answers what
     // it paid; once today is claimed it pays nothing.
     static DailyClaim claim(const std::array<GameItem, 2>& boosters);
+    // Stores today as the day of the last claim (its index left as it is) without paying
+    // anything: for a screen that must open without today's reward coming in over it.
+    static void markClaimedToday();
 
 private:
     static int storedIndex();

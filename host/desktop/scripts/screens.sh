@@ -91,11 +91,8 @@ lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
 # today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
 # what the lobby shows.
 piggy30() {
-  seed30; guideSeen
-  sqlite3 "$data/settings.sqlite" "
-    update settings set value = ${PIGGY_COINS:-52000} where key = 'piggy_coins';
-    insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
-    insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);"
+  seed30; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "update settings set value = ${PIGGY_COINS:-52000} where key = 'piggy_coins'"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
