@@ -147,6 +147,14 @@ std::string localizedString(int row, int language) {
     return mainTable()[static_cast<size_t>(row)][static_cast<size_t>(language)];
 }
 
+std::optional<std::string> localizedWithNumber(int row, int64_t number) {
+    std::string text = localizedString(row);
+    const size_t mark = text.find('%');
+    if (mark == std::string::npos || text.compare(mark, 2, "%d") != 0 || text.find('%', mark + 1) != std::string::npos)
+        return std::nullopt;
+    return text.replace(mark, 2, std::to_string(number));
+}
+
 std::string languageFontFor(const std::string& text) { return languageFontFor(text, currentLanguage()); }
 
 std::string languageFontFor(const std::string& text, int language) {

@@ -5,6 +5,8 @@
 //
 // Rows, languages and cells outside the table read as "" (a stored language outside 0..29
 // counts as language 0), so a damaged table or settings value never reaches past the array.
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -36,6 +38,10 @@ void setLanguage(int language);
 
 std::string localizedString(int row);
 std::string localizedString(int row, int language);
+// The row with `number` where its one "%d" stands. A cell the number cannot go into (no "%d",
+// or another "%": an untranslated or damaged cell) gives nothing, so the caller shows its own
+// form and the number is never lost, doubled or read as a format.
+std::optional<std::string> localizedWithNumber(int row, int64_t number);
 
 // Each sets the text, the language's font and, when the widget's custom property holds a box
 // "W*H", the scale that fits the text into it (the widget keeps its scale otherwise).

@@ -68,16 +68,9 @@ void setLabel(engine::Node* label, const std::string& text) {
     if (!dynamic_cast<engine::TextBMFont*>(t)) applyLanguageFont(t);
 }
 
-// A row the number cannot be put into (none or two "%", or not "%d": an untranslated or damaged
-// cell) gives the English form, so the count is never lost, doubled or read as a format.
+// A row the number cannot be put into gives the English form.
 std::string minutesText(int amount) {
-    std::string text = localizedString(kMinutesRow);
-    const size_t mark = text.find('%');
-    if (mark == std::string::npos || text.compare(mark, 2, "%d") != 0 ||
-        text.find('%', mark + 1) != std::string::npos) {
-        return std::to_string(amount) + kMinutesEnglish;
-    }
-    return text.replace(mark, 2, std::to_string(amount));
+    return localizedWithNumber(kMinutesRow, amount).value_or(std::to_string(amount) + kMinutesEnglish);
 }
 
 // The bitmap face holds the digits and Latin signs of counters only: a label in another script

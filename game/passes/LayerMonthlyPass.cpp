@@ -173,7 +173,9 @@ void LayerMonthlyPass::bindProgress(int counted) {
     const int inStep = counted % MonthlyPassRules::kLevelsPerSlot;
     const int step = counted / MonthlyPassRules::kLevelsPerSlot;
     if (engine::Text* month = textChild(childByEntry(progressBox_, kMonthEntry)))
-        setLocalizedText(month, std::to_string(currentMonth()) + " " + localizedString(monthlytext::kMonthPass));
+        setLocalizedText(month, localizedWithNumber(monthlytext::kMonthPass, currentMonth())
+                                    .value_or(std::to_string(currentMonth()) + " " +
+                                              localizedString(monthlytext::kMonthPass)));
     if (engine::Text* days = textChild(childByEntry(progressBox_, kDaysLeftEntry)))
         setLocalizedText(days, std::to_string(daysInCurrentMonth() - dayOfMonth()) + " " +
                                    localizedString(monthlytext::kDaysLeft));

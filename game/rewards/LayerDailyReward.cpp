@@ -60,14 +60,10 @@ constexpr float kRewardYTall = 720.0f;
 // The rewards' places, by how many the day pays (coins first, then the boosters).
 constexpr float kTargetsX[3][3] = {{360, 0, 0}, {260, 460, 0}, {210, 360, 510}};
 
-// The day's label: row 108 with the day's number for its "%d". A cell the number cannot go
-// into (no "%d", or more than one "%") shows the number alone rather than a format.
+// The day's label: row 108 with the day's number; a cell the number cannot go into shows the
+// number alone.
 std::string dayLabel(int day) {
-    std::string text = localizedString(LayerDailyReward::kDayRow);
-    const size_t mark = text.find('%');
-    if (mark == std::string::npos || text.compare(mark, 2, "%d") != 0 || text.find('%', mark + 1) != std::string::npos)
-        return std::to_string(day);
-    return text.replace(mark, 2, std::to_string(day));
+    return localizedWithNumber(LayerDailyReward::kDayRow, day).value_or(std::to_string(day));
 }
 
 void postCheckShowLayer() { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); }

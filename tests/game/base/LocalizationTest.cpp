@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,33 @@ TEST_F(LocalizationTest, RowsAndCellsBeyondTheFixedTableAreIgnored) {
     for (int row : {620, 699, 100000, -1}) EXPECT_EQ(game::localizedString(row), "") << row;
     EXPECT_EQ(game::localizedString(5, 30), "5:0");  // language outside 0..29 reads language 0
     EXPECT_EQ(game::localizedString(5, -1), "5:0");
+}
+
+// A number goes only into a cell with exactly one "%d"; any other cell gives nothing rather
+// than a text with a format sign or the number twice.
+TEST_F(LocalizationTest, ANumberGoesIntoItsCellsOnePlaceholderOnly) {
+    const struct {
+        const char* cell;
+        std::optional<std::string> shown;
+    } cases[] = {
+        {"Month %d rewards", "Month 6 rewards"},
+        {"%d月の報酬", "6月の報酬"},
+        {"at the end %d", "at the end 6"},
+        {"no mark", std::nullopt},
+        {"%s rewards", std::nullopt},
+        {"%d of %d", std::nullopt},
+        {"100% %d", std::nullopt},
+        {"%", std::nullopt},
+        {"", std::nullopt},
+    };
+    std::vector<TableRow> rows;
+    for (const auto& c : cases) rows.push_back({c.cell});
+    writeTable("fast/expensive.csv", rows);
+    game::loadMainTable();
+    for (size_t row = 0; row < std::size(cases); ++row)
+        EXPECT_EQ(game::localizedWithNumber(static_cast<int>(row), 6), cases[row].shown) << cases[row].cell;
+    EXPECT_EQ(game::localizedWithNumber(0, 5000000000LL), "Month 5000000000 rewards");
+    EXPECT_EQ(game::localizedWithNumber(700, 6), std::nullopt);
 }
 
 TEST_F(LocalizationTest, ShortRowsReadEmptyForTheMissingLanguages) {
