@@ -29,6 +29,15 @@ int CoinCounter::count() { return getStoredCount(kBalanceKey, kDefaultBalance); 
 
 int CoinCounter::shownCount() { return std::max(0, count() - inFlight_); }
 
+NodeFlyingReward* CoinCounter::holdShown(int coins) {
+    if (coins <= 0) return nullptr;
+    NodeFlyingReward* carrier = NodeFlyingReward::create([coins] { releaseShown(coins); });
+    if (!carrier) return nullptr;
+    inFlight_ = saturatedSum(inFlight_, coins);
+    engine::NotificationCenter::instance().post(notify::kCoinsChanged);
+    return carrier;
+}
+
 void CoinCounter::releaseShown(int coins) {
     inFlight_ = std::max(0, inFlight_ - coins);
     engine::NotificationCenter::instance().post(notify::kCoinsChanged);

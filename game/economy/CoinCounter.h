@@ -21,6 +21,8 @@
 
 namespace game {
 
+class NodeFlyingReward;
+
 class CoinCounter : public HudWidget {
 public:
     static constexpr const char* kBalanceKey = "goldCount";
@@ -51,6 +53,10 @@ public:
     static void flyCoins(engine::Node* parent, const engine::Vec2& from, const engine::Vec2& to, int shown = 0);
     // The total the counters show: the wallet less the coins still in flight to them.
     static int shownCount();
+    // For coins credited already that another picture shows on their way: the counters leave
+    // them out of their total until the returned carrier lands, or leaves the scene unlanded.
+    // Null (and nothing held) for no coins or no carrier.
+    static NodeFlyingReward* holdShown(int coins);
     // A random control point: the middle of the path pushed to the left of the direction of
     // flight by 0.15 to 0.35 of its length (two rand() draws, x first).
     static engine::Vec2 curveControlPoint(const engine::Vec2& from, const engine::Vec2& to);

@@ -9,8 +9,10 @@
 #include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/passes/LayerFarmPass.h"
+#include "game/ui/NodeFlyingReward.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelAdding.h"
 #include "game/ui/PanelSupport.h"
@@ -63,6 +65,10 @@ void LayerRewardList::show() {
     // Without its layout the popup shows the load failure, whose button closes it.
     if (!content_) return;
     if (timeline_) timeline_->gotoFrameAndPlay(0, kOpenLastFrame, false);
+    // The claim credited the coins already: the counters wait for their icon to land, and get
+    // them back at once should the popup go before.
+    coinHold_ = CoinCounter::holdShown(counts_[static_cast<size_t>(itemNumber(GameItem::coins))]);
+    if (coinHold_) addChild(coinHold_.get());
     int shown = 0;
     for (int count : counts_)
         if (count > 0) ++shown;
@@ -104,11 +110,12 @@ void LayerRewardList::flyIcons() {
         parent->addChild(copy, flyingZ, kFlyingName);
         // Only the last copy knows the popup, and keeps it alive until it lands or leaves the
         // scene: a popup removed early is then still there to be asked whether it is shown.
-        engine::FiniteTimeAction* landing = engine::CallFunc::create([] {});
-        if (i + 1 == shownIcons_.size()) {
-            engine::RefPtr<LayerRewardList> popup(this);
-            landing = engine::CallFunc::create([popup] { popup->landLast(); });
-        }
+        engine::RefPtr<NodeFlyingReward> hold = kind == itemNumber(GameItem::coins) ? coinHold_ : nullptr;
+        engine::RefPtr<LayerRewardList> popup(i + 1 == shownIcons_.size() ? this : nullptr);
+        engine::FiniteTimeAction* landing = engine::CallFunc::create([hold, popup] {
+            if (hold) hold->land();
+            if (popup) popup->landLast();
+        });
         const engine::BezierConfig path{ItemInventory::curveControlPoint(from, target),
                                         ItemInventory::curveControlPoint(from, target), target};
         copy->runAction(engine::Sequence::create(

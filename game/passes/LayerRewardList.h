@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "game/base/GameItem.h"
 #include "game/ui/LayerPanel.h"
+#include "game/ui/NodeFlyingReward.h"
 
 namespace game {
 
@@ -77,6 +78,8 @@ private:
     std::array<int, kItemKinds> counts_{};
     std::vector<engine::Node*> shownIcons_;
     std::vector<int> shownKinds_;
+    // Keeps the claimed coins out of the counters' total until their icon lands.
+    engine::RefPtr<NodeFlyingReward> coinHold_;
     bool shown_ = false;
     bool flown_ = false;
 };

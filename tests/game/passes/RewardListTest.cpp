@@ -206,6 +206,47 @@ TEST_F(RewardListTest, APopupRemovedEarlyOrASceneLeftBreaksNothingAndPaysNothing
     EXPECT_EQ(store().revision(), revision);
 }
 
+// The claim credited the coins before the popup opened: the counters go on showing the old
+// total until the coins' icon lands, and get the coins back at once when the popup goes early.
+TEST_F(RewardListTest, TheCountersShowClaimedCoinsOnlyOnceTheirIconHasLanded) {
+    game::CoinCounter::addCount(1500);
+    const int wallet = game::CoinCounter::count();
+    const auto openWithCoins = [&] {
+        LayerRewardList* popup = LayerRewardList::create();
+        if (!popup) return popup;
+        runningScene()->addChild(popup, 0, popup->typeName());
+        popup->addItem(GameItem::coins, 1500);
+        popup->addItem(GameItem::livesRefill, 1);
+        popup->show();
+        return popup;
+    };
+    ASSERT_NE(openWithCoins(), nullptr);
+    EXPECT_EQ(game::CoinCounter::shownCount(), wallet - 1500);
+    step(2.05);  // the first icon (the coins: the lower kind) has landed, the second not
+    ASSERT_EQ(flyingCopies().size(), 1u);
+    EXPECT_EQ(game::CoinCounter::shownCount(), wallet);
+    step(1.0);
+    EXPECT_EQ(game::CoinCounter::shownCount(), wallet);
+
+    for (double removedAfter : {0.5, 1.5}) {
+        SCOPED_TRACE("removed after " + std::to_string(removedAfter));
+        LayerRewardList* popup = openWithCoins();
+        ASSERT_NE(popup, nullptr);
+        step(removedAfter);
+        EXPECT_EQ(game::CoinCounter::shownCount(), wallet - 1500);
+        popup->removeFromParent();
+        EXPECT_EQ(game::CoinCounter::shownCount(), wallet);
+        step(3.0);
+        EXPECT_EQ(game::CoinCounter::shownCount(), wallet);
+    }
+    ASSERT_NE(openWithCoins(), nullptr);
+    step(1.5);
+    run(engine::Scene::create());
+    step(1.0);
+    EXPECT_EQ(game::CoinCounter::shownCount(), wallet);
+    EXPECT_EQ(game::CoinCounter::count(), wallet);
+}
+
 TEST_F(RewardListTest, APopupWithNothingToShowGoesAtOnce) {
     LayerRewardList* popup = openWith(0);
     ASSERT_NE(popup, nullptr);
