@@ -3,6 +3,7 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/level/LevelDataStore.h"
 #include "game/passes/FarmPassIcon.h"
 #include "game/passes/FarmPassPopups.h"
 #include "game/passes/LayerFarmPass.h"
@@ -11,6 +12,7 @@
 #include "game/passes/LayerMonthlyPassVipOffer.h"
 #include "game/passes/MonthlyPassIcon.h"
 #include "game/passes/MonthlyPassRules.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -69,6 +71,8 @@ void registerMonthlyPass() {
     d.products = {{kMonthlyPassVip, kMonthlyPassVip, 40, &deliverMonthlyPass}};
     d.payWin = &countMonthlyWin;
     FeatureRegistry::add(d);
+    // The lobby's guide points at the icon once the pass is there for the player.
+    guideFeatureLinks().monthlyPassShouldShow = [] { return MonthlyPassRules::shouldShow(LevelDataStore::currentLevel()); };
 }
 
 }  // namespace game

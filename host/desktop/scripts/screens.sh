@@ -155,6 +155,10 @@ case "$name" in
   piggy_deposit) seed30; run --frames 55 --scene piggy_deposit --screenshot "$out/$shot.png" ;;
   piggy_deposit_first) seed30; run --frames 120 --scene piggy_deposit_first --screenshot "$out/$shot.png" ;;
   monthly_icon) monthly70; run --frames 200 --screenshot "$out/$shot.png" ;;
+  # The lobby's guide to the pass, the first time the icon is there.
+  monthly_guide)
+    monthly70; sqlite3 "$data/settings.sqlite" "update settings set value = 0 where key = 'monthly_guide'"
+    run --frames 200 --screenshot "$out/$shot.png" ;;
   monthly_pass) monthly70; run --frames 300 --script "$scripts/monthly_pass.script" --screenshot "$out/$shot.png" ;;
   monthly_vip_offer) monthly70; run --frames 400 --script "$scripts/monthly_vip_offer.script" --screenshot "$out/$shot.png" ;;
   monthly_complete) monthly70; run --store complete:19 --frames 520 --script "$scripts/monthly_complete.script" --screenshot "$out/$shot.png" ;;

@@ -25,6 +25,7 @@
 #include "game/passes/MonthlyPassRules.h"
 #include "game/play/LevelWin.h"
 #include "game/scene/SceneBase.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -274,6 +275,30 @@ TEST_F(MonthlyPassPanelsTest, BindingTheIconInANewMonthRenewsThePassFromLevel67O
         icon->layoutNode()->removeFromParent();
         icon->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's guide reaches the pass through what its registration gave it: from level 67 it
+// points at the icon once; before, it stays quiet and stores nothing.
+TEST_F(MonthlyPassPanelsTest, TheLobbyGuidePointsAtTheIconOnceThePassIsThere) {
+    auto* guide = game::LayerTutorialGuide::create();
+    ASSERT_NE(guide, nullptr);
+    scene_->addChild(guide, 1);
+    engine::Node* icon = engine::LayoutReader::createNode(game::layoutName(game::MonthlyPassIcon::kTimelineEntry));
+    ASSERT_NE(icon, nullptr);
+    scene_->addChild(icon);
+    setLevel(MonthlyPassRules::kFirstLevel - 1);
+    EXPECT_FALSE(guide->tryMonthlyPassGuideStep1(icon));
+    EXPECT_EQ(stored("monthly_guide"), 0);
+    EXPECT_FALSE(guide->isVisible());
+    setLevel(MonthlyPassRules::kFirstLevel);
+    EXPECT_TRUE(guide->tryMonthlyPassGuideStep1(icon));
+    EXPECT_EQ(stored("monthly_guide"), 1);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_FALSE(guide->tryMonthlyPassGuideStep1(icon));
 }
 
 }  // namespace

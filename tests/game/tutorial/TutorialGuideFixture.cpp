@@ -8,12 +8,15 @@ namespace tutorialtest {
 
 void TutorialGuideTest::SetUp() {
     EconomyTest::SetUp();
+    launchLinks_ = game::guideFeatureLinks();
     guide = game::LayerTutorialGuide::create();
     ASSERT_NE(guide, nullptr);
     runningScene()->addChild(guide, 1);
 }
 
 void TutorialGuideTest::TearDown() {
+    // The links the launch made, for the tests that run after this one in the same process.
+    game::guideFeatureLinks() = launchLinks_;
     engine::RenderTexture::setRasterizer(nullptr);
     EconomyTest::TearDown();
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -25,6 +26,9 @@ protected:
     bool hasChild(const std::string& name) const { return guide->getChildByName(name) != nullptr; }
 
     game::LayerTutorialGuide* guide = nullptr;
+
+private:
+    game::GuideFeatureLinks launchLinks_;
 };
 
 // What a button should have seen after one tap.
