@@ -1,6 +1,7 @@
 # Sourced by the scripts that play one run per answer of the runner's store or video host side
-# by side (store-purchase.sh, piggy-purchase.sh, free-coins-video.sh) and then compare what each
-# stored. The sourcing script defines play CASE ANSWER and sets `checker` to its own name.
+# by side (store-purchase.sh, piggy-purchase.sh, passes-purchase.sh, free-coins-video.sh) and
+# then compare what each stored. The sourcing script defines play CASE ANSWER and sets
+# `checker` to its own name.
 #   playCases CASE:ANSWER...  plays every case at once and waits for all of them
 #   fail MESSAGE              reports a failed check; `status` ends as 1
 #   expect FILE TEXT          fails unless FILE holds exactly TEXT
