@@ -67,8 +67,8 @@ void MonthlyPassIcon::refreshView() {
     const int claimable = MonthlyPassRules::claimableCount();
     if (bar_) bar_->setPercent(static_cast<float>(inStep * 10));
     if (progressText_) {
-        if (MonthlyPassRules::isPastLevelWindow(LevelDataStore::currentLevel()))
-            setLocalizedText(progressText_, monthlytext::kAhead);
+        if (MonthlyPassRules::isComplete())
+            setLocalizedText(progressText_, monthlytext::kDone);
         else
             progressText_->setString(std::to_string(inStep) + "/10");
     }

@@ -83,9 +83,7 @@ int MonthlyPassRules::monthIndex() {
     return month;
 }
 
-bool MonthlyPassRules::isPastLevelWindow(int level) {
-    return 200 * static_cast<int64_t>(monthIndex()) + 200 < level;
-}
+bool MonthlyPassRules::isComplete() { return finishedLevels() >= kAllReached; }
 
 std::vector<bool> MonthlyPassRules::parseCollected(const std::string& stored) {
     std::vector<bool> marks;

@@ -63,8 +63,10 @@ public:
     static bool shouldShow(int level);
     // The stored month; when none is stored, the current month is stored and answered.
     static int monthIndex();
-    // 200 x monthIndex() + 200 is below `level`.
-    static bool isPastLevelWindow(int level);
+    // Every slot of the month is reached: the icon says the pass is done. (Not a window of
+    // levels by the month's number, which told a January player past level 400 the pass was
+    // done while its slots were still coming.)
+    static bool isComplete();
 
     // The claimed marks of a stored track: a mark per piece (its leading number not 0), at
     // least 30 and at most kLongestStoredList, the rest of a longer list dropped.

@@ -237,13 +237,20 @@ TEST_F(MonthlyPassPanelsTest, TheIconCountsClaimableRewardsWithAndWithoutVip) {
     struct Case {
         int counted;
         bool vip;
+        int level;
         const char* text;
         bool dot;
         const char* count;
     };
-    const Case cases[] = {{9, false, "9/10", false, "0"}, {10, false, "0/10", true, "1"}, {10, true, "0/10", true, "2"}};
+    // The "Done!" of a pass whose every slot is reached, whatever the level: a player far into
+    // the levels (past 200 x the month's number + 200) still sees the month's progress.
+    const Case cases[] = {{9, false, 70, "9/10", false, "0"},          {10, false, 70, "0/10", true, "1"},
+                          {10, true, 70, "0/10", true, "2"},           {57, false, 2500, "7/10", true, "5"},
+                          {299, false, 70, "9/10", true, "29"},        {300, false, 70, "Done!", true, "30"},
+                          {2000000000, true, 70, "Done!", true, "60"}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.counted) + (c.vip ? " VIP" : ""));
+        SCOPED_TRACE(std::to_string(c.counted) + (c.vip ? " VIP" : "") + " at level " + std::to_string(c.level));
+        setLevel(c.level);
         passState(c.counted, c.vip);
         game::MonthlyPassIcon* icon = attachIcon();
         ASSERT_NE(icon, nullptr);

@@ -242,13 +242,4 @@ TEST_F(MonthlyPassRulesTest, VipSumsSplitAtTheCurrentStep) {
     EXPECT_EQ(later[33], 15 + 35);
 }
 
-TEST_F(MonthlyPassRulesTest, ThePastLevelWindowFollowsTheStoredMonth) {
-    setStored(MonthlyPassRules::kMonthKey, 1);
-    EXPECT_FALSE(MonthlyPassRules::isPastLevelWindow(400));
-    EXPECT_TRUE(MonthlyPassRules::isPastLevelWindow(500));
-    setStored(MonthlyPassRules::kMonthKey, 0);
-    EXPECT_FALSE(MonthlyPassRules::isPastLevelWindow(800)) << "March: 800 is the window's edge";
-    EXPECT_TRUE(MonthlyPassRules::isPastLevelWindow(801));
-}
-
 }  // namespace
