@@ -141,6 +141,30 @@ TEST_F(MonthlyPassPanelsTest, ADoubleTapOnAClaimPaysItsSlotOnceBeforeTheRewardLi
     EXPECT_EQ(rewardLists(), 0) << "the popups go by themselves";
 }
 
+// The claim pays before the reward list shows it: the list closed in the middle of its flight
+// (or the scene left) takes nothing back and the counters show the coins at once.
+TEST_F(MonthlyPassPanelsTest, TheRewardListClosedMidFlightLeavesTheClaimPaid) {
+    passState(10, false);
+    LayerMonthlyPass* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tapTag(panel, LayerMonthlyPass::kFreeClaimTag + 0);
+    EXPECT_EQ(game::CoinCounter::count(), 100 + 1000);
+    EXPECT_EQ(game::CoinCounter::shownCount(), 100) << "the counters wait for the coins to land";
+    step(1.5);
+    engine::Node* list = nullptr;
+    for (engine::Node* child : scene_->getChildren())
+        if (dynamic_cast<game::LayerRewardList*>(child)) list = child;
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(static_cast<game::LayerRewardList*>(list)->hasFlown());
+    list->removeFromParent();
+    EXPECT_EQ(game::CoinCounter::count(), 100 + 1000);
+    EXPECT_EQ(game::CoinCounter::shownCount(), 100 + 1000);
+    EXPECT_TRUE(MonthlyPassRules::isClaimed(Track::free, 0));
+    step(3.0);
+    EXPECT_EQ(game::CoinCounter::count(), 100 + 1000);
+    EXPECT_FALSE(panel->slot(0).freeClaim->isVisible());
+}
+
 TEST_F(MonthlyPassPanelsTest, WithoutVipTheVipClaimOpensOneOfferAndTheBuyButtonAsksTheHost) {
     passState(80, false);
     LayerMonthlyPass* panel = openPanel();
