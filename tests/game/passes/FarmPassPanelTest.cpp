@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
@@ -245,6 +247,14 @@ TEST_F(FarmPassPanelTest, ThePanelAndItsIconCarryTheirAnimatedLights) {
     ASSERT_NE(label, nullptr);
     for (const engine::SkeletonNode* light : lightsOn(pass->offerButton()))
         EXPECT_GT(label->getLocalZOrder(), light->getLocalZOrder()) << "the button's label stays over its light";
+    // A finger on the lit button reaches the button: the lights over it take no touch.
+    engine::Widget* offer = pass->offerButton();
+    const engine::Size size = offer->getContentSize();
+    const engine::Vec2 centre = offer->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::EventDispatcher& touches = engine::Director::getInstance()->getEventDispatcher();
+    touches.dispatchTouchBegan(0, centre);
+    touches.dispatchTouchEnded(0, centre);
+    EXPECT_NE(runningScene()->getChildByName(game::layoutName(LayerFarmPass::kOfferNodeEntry)), nullptr);
 
     // The lobby icon's.
     SceneLobby* lobby = enter(game::EnterLevelFromType::appLaunch);
