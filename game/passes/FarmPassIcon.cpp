@@ -11,12 +11,14 @@
 #include "game/level/LevelDataStore.h"
 #include "game/passes/FarmPassRules.h"
 #include "game/passes/LayerFarmPass.h"
+#include "game/passes/PassLights.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kTickName = "farm_pass_icon_tick";
+constexpr float kLightScale = 0.9f;
 }  // namespace
 
 FarmPassIcon::~FarmPassIcon() { engine::NotificationCenter::instance().removeAllObservers(this); }
@@ -32,6 +34,10 @@ void FarmPassIcon::bindLayout(engine::Node* layoutNode) {
     playLayoutTimeline(kTimelineEntry, 0, false);
     button_ = bindButton(dynamic_cast<engine::Widget*>(childByEntry(layoutNode, kButtonEntry)));
     dot_ = childByEntry(button_, kDotEntry);
+    // One light however often the icon is bound to its layout.
+    engine::Node* rays = childByEntry(button_, kRaysEntry);
+    if (rays && !rays->getChildByName(passlights::kName))
+        passlights::addLight(rays, passlights::kIcon, engine::Vec2(0, 0), kLightScale);
     dotText_ = textChild(dot_);
     engine::Node* box = childByEntry(layoutNode, kProgressBoxEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(box, kBarEntry);

@@ -21,6 +21,7 @@ public:
     static constexpr int kTimelineEntry = 3370;
     static constexpr int kButtonEntry = 20;
     static constexpr int kDotEntry = 103;
+    static constexpr int kRaysEntry = 243;
     static constexpr int kProgressBoxEntry = 351;
     static constexpr int kBarEntry = 129;
     static constexpr int kOverRow = 142;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Sprite.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -15,6 +15,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/level/LevelDataStore.h"
 #include "game/passes/LayerRewardList.h"
+#include "game/passes/PassLights.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -32,8 +33,12 @@ constexpr float kIconScale = 0.5f;
 constexpr float kIconTextScale = 1.3f;
 constexpr int kIconTextOffset = 5;
 constexpr float kGlowY = 5.0f;
-constexpr float kGlowSize = 150.0f;
-constexpr const char* kGlowPicture = "hud/glow.png";
+constexpr float kBlueLightScaleX = 1.13f;
+constexpr float kBlueLightScaleY = 1.1f;
+constexpr float kPurpleLightScale = 1.1f;
+constexpr float kVipHeadingLightScale = 1.23f;
+// Over the light that crosses it, a button's label stays on top.
+constexpr int kOverLightZ = 1;
 constexpr int kRewardListZ = 3;
 constexpr int kOfferZ = 2;
 // The stage indicator's place in the list: a stage's height below the top for each stage.
@@ -62,6 +67,28 @@ bool addRewardIcon(engine::Node* cell, int32_t reward) {
     if (engine::Text* text = textChild(icon)) text->setScale(kIconTextScale);
     cell->addChild(icon);
     return true;
+}
+
+engine::Vec2 centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return engine::Vec2(size.width / 2, size.height / 2);
+}
+
+// The title band's lights, the VIP-offer button's sweep and the VIP heading's gold.
+void addDecorations(engine::Node* content, engine::Node* offerButton, engine::Node* vipColumn) {
+    if (engine::SkeletonNode* blue = passlights::addLight(childByEntry(content, LayerFarmPass::kBlueLightEntry),
+                                                          passlights::kBandBlue, engine::Vec2(0, 0))) {
+        blue->setScaleX(kBlueLightScaleX);
+        blue->setScaleY(kBlueLightScaleY);
+    }
+    passlights::addLight(childByEntry(content, LayerFarmPass::kPurpleLightEntry), passlights::kBandPurple,
+                         engine::Vec2(0, 0), kPurpleLightScale);
+    if (offerButton) {
+        if (engine::Text* label = textChild(offerButton)) label->setLocalZOrder(kOverLightZ);
+        passlights::addLightPair(offerButton, passlights::kOfferButton, centreOf(offerButton));
+    }
+    passlights::addLightPair(childByEntry(vipColumn, LayerFarmPass::kRaysEntry), passlights::kVipHeading,
+                             engine::Vec2(0, 0), kVipHeadingLightScale);
 }
 
 }  // namespace
@@ -114,6 +141,7 @@ void LayerFarmPass::findChildren() {
     lockBox_ = childByEntry(vipColumn_, kLockBoxEntry);
     setShownText(childByEntry(lockBox_, kLockTextEntry), kUnlockRow);
     vipBadge_ = childByEntry(vipColumn_, kBadgeEntry);
+    addDecorations(content_, offerButton_, vipColumn_);
 
     list_ = childByEntryAs<engine::ScrollView>(content_, kListEntry);
     if (list_) {
@@ -213,16 +241,7 @@ void LayerFarmPass::refreshView() {
         show(childByEntry(childByEntry(r, kStepBoxEntry), kStepEntry), reached);
         if (!vipCell) continue;
         // The glow marks a reached VIP stage not yet claimed.
-        engine::Node* glow = vipCell->getChildByName(kGlowName);
-        if (reached && i >= v && !glow) {
-            if (auto* mark = engine::Sprite::create(kGlowPicture)) {
-                mark->setPosition(engine::Vec2(0, kGlowY));
-                mark->setContentSize(engine::Size(kGlowSize, kGlowSize));
-                vipCell->addChild(mark, -1, kGlowName);
-            }
-        } else if (!(reached && i >= v) && glow) {
-            glow->removeFromParent();
-        }
+        passlights::setVipGlow(vipCell, reached && i >= v, engine::Vec2(0, kGlowY));
     }
 }
 

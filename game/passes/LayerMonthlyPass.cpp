@@ -7,7 +7,6 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/HostBridge.h"
 #include "game/base/LayoutNames.h"
@@ -18,6 +17,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/passes/LayerMonthlyPassVipOffer.h"
 #include "game/passes/LayerRewardList.h"
+#include "game/passes/PassLights.h"
 #include "game/passes/MonthlyPassTexts.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 
@@ -57,9 +57,6 @@ constexpr float kIconScale = 0.55f;
 constexpr float kIconTextScale = 1.5f;
 constexpr int kIconTextOffset = 15;
 constexpr float kGuideDelay = 1.0f / 3.0f;
-constexpr const char* kGlowName = "light";
-constexpr const char* kGlowSkeleton = "sus_young/sus_inorder/edging_light_yellow/edging_light_yellow.skel";
-constexpr const char* kGlowAtlas = "sus_young/sus_inorder/edging_light_yellow/edging_light_yellow.atlas";
 constexpr float kGlowScaleY = 1.15f;
 // In a cell, from the bottom: its plate, the glow, the reward icon, then its button and badge.
 constexpr int kIconZ = 1;
@@ -96,21 +93,7 @@ void addRewardIcon(engine::Node* cell, MonthlyPassRules::Reward reward) {
 }
 
 // The glow behind a VIP reward still waiting, bought or not: made once, removed once claimed.
-void setGlow(engine::Node* cell, bool shown) {
-    if (!cell) return;
-    engine::Node* glow = cell->getChildByName(kGlowName);
-    if (!shown) {
-        if (glow) glow->removeFromParent();
-        return;
-    }
-    if (glow) return;
-    engine::SkeletonNode* light = engine::SkeletonNode::create(kGlowSkeleton, kGlowAtlas);
-    if (!light) return;
-    light->setAnimation(0, "animation", true);
-    light->setScaleY(kGlowScaleY);
-    light->setPosition({kIconX, kIconY});
-    cell->addChild(light, 0, kGlowName);
-}
+void setGlow(engine::Node* cell, bool shown) { passlights::setVipGlow(cell, shown, {kIconX, kIconY}, kGlowScaleY); }
 
 }  // namespace
 

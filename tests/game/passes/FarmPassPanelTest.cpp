@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
@@ -179,6 +182,127 @@ TEST_F(FarmPassPanelTest, TheIconShowsTheStageProgressTheDotAndItsCount) {
         EXPECT_EQ(icon->dot()->isVisible(), c.dot);
         EXPECT_EQ(icon->dotText()->getString(), c.count);
     }
+}
+
+// The lights on a node: skeletons under the light name.
+std::vector<engine::SkeletonNode*> lightsOn(const engine::Node* host) {
+    std::vector<engine::SkeletonNode*> lights;
+    if (!host) return lights;
+    for (engine::Node* child : host->getChildren())
+        if (child->getName() == LayerFarmPass::kGlowName)
+            if (auto* light = dynamic_cast<engine::SkeletonNode*>(child)) lights.push_back(light);
+    return lights;
+}
+
+// Every light the panel and its icon carry: the right skeleton playing its loop at its size,
+// found and described, a pair's second one slower; none sits over a button's label.
+TEST_F(FarmPassPanelTest, ThePanelAndItsIconCarryTheirAnimatedLights) {
+    setLevel(45);
+    LayerFarmPass* pass = openPass();
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    engine::Node* panel = pass->offerButton() ? pass->offerButton()->getParent() : nullptr;
+    ASSERT_NE(panel, nullptr);
+    engine::Node* vipColumn = game::childByEntry(panel, LayerFarmPass::kVipColumnEntry);
+    struct Case {
+        const char* where;
+        const engine::Node* host;
+        const char* skeleton;
+        const char* animation;
+        size_t count;
+        float skeletonScale, scaleX, scaleY;
+    };
+    const std::string folder = "sus_young/sus_inorder/";
+    const auto expectLights = [&folder](const Case& c) {
+        SCOPED_TRACE(c.where);
+        ASSERT_NE(c.host, nullptr);
+        const std::vector<engine::SkeletonNode*> lights = lightsOn(c.host);
+        ASSERT_EQ(lights.size(), c.count);
+        for (size_t i = 0; i < lights.size(); ++i) {
+            const engine::SkeletonNode* light = lights[i];
+            EXPECT_EQ(light->getSkeletonFile(), folder + c.skeleton + "/" + c.skeleton + ".skel");
+            EXPECT_EQ(light->getAtlasFile(), folder + c.skeleton + "/" + c.skeleton + ".atlas");
+            EXPECT_FALSE(light->isDescriptionMissing());
+            EXPECT_NE(light->findAnimation(c.animation), nullptr);
+            EXPECT_EQ(light->getCurrentAnimationName(), c.animation);
+            ASSERT_NE(light->getCurrent(), nullptr);
+            EXPECT_TRUE(light->getCurrent()->loop);
+            EXPECT_FLOAT_EQ(light->getSkeletonScale(), c.skeletonScale);
+            EXPECT_FLOAT_EQ(light->getScaleX(), c.scaleX);
+            EXPECT_FLOAT_EQ(light->getScaleY(), c.scaleY);
+            EXPECT_FLOAT_EQ(light->getTimeScale(), i == 0 ? 1.0f : 0.9f);
+        }
+    };
+    const Case cases[] = {
+        {"title band, blue", game::childByEntry(panel, LayerFarmPass::kBlueLightEntry), "Cross_light_square",
+         "blue_light", 1, 1.0f, 1.13f, 1.1f},
+        {"title band, purple", game::childByEntry(panel, LayerFarmPass::kPurpleLightEntry), "Cross_light_square",
+         "purple_light", 1, 1.1f, 1.0f, 1.0f},
+        {"VIP-offer button", pass->offerButton(), "farm_pass_green", "animation1", 2, 1.0f, 1.0f, 1.0f},
+        {"VIP heading", game::childByEntry(vipColumn, LayerFarmPass::kRaysEntry), "farm_pass_gold", "animation1", 2,
+         1.23f, 1.0f, 1.0f},
+    };
+    for (const Case& c : cases) expectLights(c);
+    const engine::Text* label = game::textChild(pass->offerButton());
+    ASSERT_NE(label, nullptr);
+    for (const engine::SkeletonNode* light : lightsOn(pass->offerButton()))
+        EXPECT_GT(label->getLocalZOrder(), light->getLocalZOrder()) << "the button's label stays over its light";
+    // A finger on the lit button reaches the button: the lights over it take no touch.
+    engine::Widget* offer = pass->offerButton();
+    const engine::Size size = offer->getContentSize();
+    const engine::Vec2 centre = offer->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    engine::EventDispatcher& touches = engine::Director::getInstance()->getEventDispatcher();
+    touches.dispatchTouchBegan(0, centre);
+    touches.dispatchTouchEnded(0, centre);
+    EXPECT_NE(runningScene()->getChildByName(game::layoutName(LayerFarmPass::kOfferNodeEntry)), nullptr);
+
+    // The lobby icon's.
+    SceneLobby* lobby = enter(game::EnterLevelFromType::appLaunch);
+    ASSERT_NE(lobby, nullptr);
+    auto* icon = dynamic_cast<FarmPassIcon*>(lobby->getChildByName(FarmPassIcon::kHostName));
+    ASSERT_NE(icon, nullptr);
+    step(0.5);
+    expectLights(Case{"lobby icon", game::childByEntry(icon->button(), FarmPassIcon::kRaysEntry), "Cross_light_icon",
+                      "animation", 1, 0.9f, 1.0f, 1.0f});
+    EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
+}
+
+// The glow round a reached VIP reward still to claim: the looping skeleton, made once and kept
+// through refreshes, gone from a stage once claimed; unreached stages have none.
+TEST_F(FarmPassPanelTest, TheGlowMarksReachedVipRewardsUntilClaimed) {
+    setStored(FarmPassRules::kSeasonKey, 1);
+    setStored(FarmPassRules::kCollectKey, 0);
+    setStored(FarmPassRules::kVipCollectKey, 0);
+    setStored(FarmPassRules::vipKey(1), 1);
+    setLevel(241);  // four stages reached
+    LayerFarmPass* pass = openPass();
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    const auto glowOf = [&](int stage) {
+        const std::vector<engine::SkeletonNode*> lights =
+            lightsOn(game::childByEntry(pass->row(stage), LayerFarmPass::kVipCellEntry));
+        return lights.empty() ? nullptr : lights.front();
+    };
+    std::vector<engine::SkeletonNode*> before;
+    for (int i = 0; i < FarmPassRules::kStages; ++i) {
+        SCOPED_TRACE("stage " + std::to_string(i));
+        engine::SkeletonNode* glow = glowOf(i);
+        before.push_back(glow);
+        ASSERT_EQ(glow != nullptr, i < 4);
+        if (!glow) continue;
+        EXPECT_EQ(lightsOn(glow->getParent()).size(), 1u);
+        EXPECT_EQ(glow->getSkeletonFile(), "sus_young/sus_inorder/edging_light_yellow/edging_light_yellow.skel");
+        EXPECT_EQ(glow->getCurrentAnimationName(), "animation");
+        EXPECT_TRUE(glow->getCurrent() && glow->getCurrent()->loop);
+        EXPECT_FLOAT_EQ(glow->getPositionY(), 5.0f);
+        EXPECT_EQ(glow->getLocalZOrder(), 0);
+    }
+    pass->refreshView();
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(glowOf(i), before[static_cast<size_t>(i)]) << "made once, stage " << i;
+    tapTag(pass, LayerFarmPass::kClaimTag);
+    step(0.1);
+    for (int i = 0; i < FarmPassRules::kStages; ++i) EXPECT_EQ(glowOf(i), nullptr) << "claimed, stage " << i;
+    runningScene()->removeAllChildren();
 }
 
 // The last level of the season is won while the game runs: the icon says so within a second,
