@@ -131,7 +131,9 @@ void LayerFarmPass::findChildren() {
     claimButton_ = bindButton(childByEntry(claimBox, kClaimEntry), kClaimTag);
     if (engine::Text* label = textChild(claimButton_)) setLocalizedText(label, kClaimRow);
     offerButton_ = bindButton(childByEntry(content_, kOfferEntry), kOfferTag);
-    if (engine::Text* label = textChild(offerButton_)) setLocalizedText(label, kClaimAllRow);
+    // Named after the popup it opens: "Claim all", the claim button's text once VIP, would
+    // promise a claim where the button offers a purchase.
+    if (engine::Text* label = textChild(offerButton_)) setLocalizedText(label, kOfferButtonRow);
     vipHeader_ = childByEntry(content_, kVipHeaderEntry);
     // The header's button buys at once, so it names the price as the offer's buy button does.
     engine::Widget* buy = bindButton(childByEntry(vipHeader_, kOfferEntry), kBuyTag);

@@ -82,6 +82,7 @@ public:
     static constexpr int kClaimRow = 131;
     static constexpr int kClaimAllRow = 132;
     static constexpr int kUnlockRow = 133;
+    static constexpr int kOfferButtonRow = 135;
     static constexpr int kSeasonOverRow = 141;
 
     static constexpr const char* kIconRefreshNotice = "update_farm_pass_icon";

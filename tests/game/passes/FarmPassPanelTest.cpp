@@ -126,6 +126,13 @@ TEST_F(FarmPassPanelTest, TheVipButtonsAskForThePurchaseOnlyWhileNotBought) {
     LayerFarmPass* pass = openPass();
     ASSERT_NE(pass, nullptr);
     step(0.5);
+    // Each button names what it does: the offer's button the popup it opens, never a claim.
+    const auto label = [&](int tag) {
+        const engine::Text* text = game::textChild(buttonByTag(pass, tag));
+        return text ? text->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(label(LayerFarmPass::kOfferTag), game::localizedString(LayerFarmPass::kOfferButtonRow));
+    EXPECT_EQ(label(LayerFarmPass::kClaimTag), game::localizedString(LayerFarmPass::kClaimRow));
     for (int tag : {LayerFarmPass::kBuyTag, LayerFarmPass::kVipColumnTag}) {
         SCOPED_TRACE("tag " + std::to_string(tag));
         const int before = buyMessages();
@@ -151,6 +158,7 @@ TEST_F(FarmPassPanelTest, TheVipButtonsAskForThePurchaseOnlyWhileNotBought) {
     // Bought: the buttons that buy are gone and the column takes no tap.
     FarmPassRules::setVip();
     pass->refreshView();
+    EXPECT_EQ(label(LayerFarmPass::kClaimTag), game::localizedString(LayerFarmPass::kClaimAllRow));
     EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kBuyTag), nullptr);
     EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kOfferTag), nullptr);
     EXPECT_EQ(buttonByTag(pass, LayerFarmPass::kVipColumnTag), nullptr);
