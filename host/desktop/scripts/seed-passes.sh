@@ -3,8 +3,9 @@
 # month's pass with 45 levels counted (slots 0 to 3 reached, nothing claimed) and its VIP track
 # bought, and the farm pass's first season with its VIP track bought and nothing claimed (at
 # level 70 its six stages are open: three free and six VIP rewards). Today's daily reward is
-# marked claimed, the map's quest set to a target no run reaches before its end five days on,
-# and the pass's guide seen, so besides the passes only the level wins pay.
+# marked claimed, the map's quest given a target no run reaches before its end two days on
+# (the longest a quest runs) and the pass's guide seen, so besides the passes only the level
+# wins pay.
 #   host/desktop/scripts/seed-passes.sh DATA_DIR
 # The store must exist (a short run at level 70 made it). The month and the day follow the
 # game's clock (seconds since the start of 2000 in years of 366 days, local time): CLOCK gives
@@ -32,7 +33,7 @@ sqlite3 "$db" "
   insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);
   insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((clock / 86400)));
   insert or replace into settings (key, type, value) values ('quest_type', 'int', 0);
-  insert or replace into settings (key, type, value) values ('quest_end_time', 'int', $((clock + 432000)));
+  insert or replace into settings (key, type, value) values ('quest_end_time', 'int', $((clock + 172000)));
   insert or replace into settings (key, type, value) values ('quest_finish_count', 'int', 1000000);
   insert or replace into settings (key, type, value) values ('quest_current_count', 'int', 0);
   insert or replace into settings (key, type, value) values ('quest_next_finish_count', 'int', 0);"
