@@ -171,13 +171,17 @@ bool AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& 
     return true;
 }
 
+void AimBot::noteLobby(const engine::Node& lobby) {
+    if (&lobby == lobby_) return;
+    lobby_ = &lobby;
+    passes_.newVisit();
+    arrivalWait_ = 0;
+}
+
 engine::Widget* AimBot::closeForWaitingPass(engine::Node* panel) {
     game::SceneLobby* lobby = lobbyOnScreen();
     if (!lobby || std::strcmp(panel->typeName(), "LayerLevelStart") != 0 || panel->getParent() != lobby) return nullptr;
-    if (lobby != lobby_) {
-        lobby_ = lobby;
-        passes_.newVisit();
-    }
+    noteLobby(*lobby);
     if (!passes_.anyWaiting(lobby)) return nullptr;
     auto* close = dynamic_cast<engine::Widget*>(findNamed(panel, game::layoutName(kLevelStartCloseEntry)));
     return close && close->isVisibleInTree() && close->isEnabled() ? close : nullptr;
@@ -186,11 +190,7 @@ engine::Widget* AimBot::closeForWaitingPass(engine::Node* panel) {
 void AimBot::pressLobbyPlay(engine::EventDispatcher& dispatcher) {
     game::SceneLobby* lobby = lobbyOnScreen();
     if (!lobby || !lobby->isMapTouchable()) return;
-    if (lobby != lobby_) {
-        lobby_ = lobby;
-        passes_.newVisit();
-        arrivalWait_ = 0;
-    }
+    noteLobby(*lobby);
     if (wait_ > 0) {
         --wait_;
         return;

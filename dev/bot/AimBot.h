@@ -77,6 +77,8 @@ private:
     // On the map, once it takes touches and its arrival popups are over: a waiting season
     // pass's icon, else the map's play button.
     void pressLobbyPlay(engine::EventDispatcher& dispatcher);
+    // Starts a new visit when `lobby` is not the one of the current visit.
+    void noteLobby(const engine::Node& lobby);
     // The level start the lobby opened while a season pass waits: its close button, so the
     // pass is opened first; else null.
     engine::Widget* closeForWaitingPass(engine::Node* panel);
