@@ -2,7 +2,8 @@
 // and month, and the farm pass's season, claim indexes, VIP mark and pending season change.
 // Lines of the input go to the keys in turn, so that every key can hold its own text. Whatever
 // a key holds, each reader gives a state its rules allow, marks read and written back read back
-// the same, and a claim pays nothing twice.
+// the same, a claim pays nothing twice, and the marks' pay (what the store check sets against
+// the goods held) is never negative.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/passes/FarmPassRules.h"
 #include "game/passes/MonthlyPassRules.h"
+#include "game/passes/PassClaimsPaid.h"
 
 using namespace game;
 
@@ -34,6 +36,10 @@ const char* const kKeys[] = {
 
 void check(bool condition) {
     if (!condition) __builtin_trap();
+}
+
+void checkPassPay() {
+    for (int64_t paid : passClaimsPaid()) check(paid >= 0);
 }
 
 void checkMonthlyPass(const std::string& text) {
@@ -81,7 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LevelDataStore::setCurrentLevel(kLevel);
     const std::vector<std::string> lines = splitString(text, "\n", false);
     for (size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i) store.setString(kKeys[i], lines[i % lines.size()]);
+    checkPassPay();
     checkMonthlyPass(lines[0]);
     checkFarmPass();
+    checkPassPay();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "dev/bot/AimBot.h"
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <utility>
 
@@ -22,6 +23,15 @@
 namespace bot {
 
 using game::LayerBoardPlay;
+
+namespace {
+
+game::SceneLobby* lobbyOnScreen() {
+    game::SceneLobby* lobby = game::SceneLobby::instance;
+    return lobby && engine::Director::getInstance()->getRunningScene() == lobby ? lobby : nullptr;
+}
+
+}  // namespace
 
 void AimBot::beforeFrame(engine::EventDispatcher& dispatcher) {
     ++frame_;
@@ -86,6 +96,8 @@ void AimBot::noteBoard(const LayerBoardPlay& layer) {
     lostLevel_ = -1;
     // The last level stays current once won, so it may be won and continued again.
     pressedLevel_ = -1;
+    // The lobby after this board is a new visit, even at the same address.
+    lobby_ = nullptr;
     panelFrames_ = 0;
     midLevelSaved_ = false;
 }
@@ -119,11 +131,13 @@ bool AimBot::answerPanel(engine::EventDispatcher& dispatcher, engine::Node* pane
         panel_ = panel;
         wait_ = kPanelSettleFrames;
     }
+    arrivalWait_ = 0;
     if (wait_ > 0) {
         --wait_;
         return true;
     }
-    engine::Widget* button = answerButton(panel);
+    engine::Widget* button = closeForWaitingPass(panel);
+    if (!button) button = answerButton(panel);
     if (!button) return true;
     wait_ = kShotPause;
     std::fprintf(stderr, "game_runner: the bot answered %s with %s at frame %ld\n", panel->typeName(),
@@ -157,14 +171,44 @@ bool AimBot::pressContinue(engine::EventDispatcher& dispatcher, LayerBoardPlay& 
     return true;
 }
 
+void AimBot::noteLobby(const engine::Node& lobby) {
+    if (&lobby == lobby_) return;
+    lobby_ = &lobby;
+    passes_.newVisit();
+    arrivalWait_ = 0;
+}
+
+engine::Widget* AimBot::closeForWaitingPass(engine::Node* panel) {
+    game::SceneLobby* lobby = lobbyOnScreen();
+    if (!lobby || std::strcmp(panel->typeName(), "LayerLevelStart") != 0 || panel->getParent() != lobby) return nullptr;
+    noteLobby(*lobby);
+    if (!passes_.anyWaiting(lobby)) return nullptr;
+    auto* close = dynamic_cast<engine::Widget*>(findNamed(panel, game::layoutName(kLevelStartCloseEntry)));
+    return close && close->isVisibleInTree() && close->isEnabled() ? close : nullptr;
+}
+
 void AimBot::pressLobbyPlay(engine::EventDispatcher& dispatcher) {
-    game::SceneLobby* lobby = game::SceneLobby::instance;
-    if (!lobby || engine::Director::getInstance()->getRunningScene() != lobby || !lobby->isMapTouchable()) return;
+    game::SceneLobby* lobby = lobbyOnScreen();
+    if (!lobby || !lobby->isMapTouchable()) return;
+    noteLobby(*lobby);
     if (wait_ > 0) {
         --wait_;
         return;
     }
+    // A tap on play now would cover the lobby with the level start before the next arrival
+    // popup (a season's end, a piggy bank) comes, and the popup would wait behind it until the
+    // level began.
+    if (lobby->arrivalQueueActive && arrivalWait_ < kArrivalWaitFrames) {
+        ++arrivalWait_;
+        return;
+    }
     wait_ = kShotPause;
+    const char* pass = "";
+    if (engine::Widget* icon = passes_.takeWaiting(lobby, pass)) {
+        std::fprintf(stderr, "game_runner: the bot opened the pass of %s at frame %ld\n", pass, frame_);
+        tap(dispatcher, centreOf(*icon));
+        return;
+    }
     engine::Widget* button = lobby->playButton();
     if (!button || !button->isVisible() || !button->getParent()) return;
     tap(dispatcher, centreOf(*button));

@@ -7,13 +7,17 @@
 //
 // A tutorial step, on the board or the map, is answered by a tap on what it points at, and
 // any panel over the screen as PanelAnswer says (offers declined, rewards claimed, a lost
-// level given up and retried, the level start played). On the map it taps the play button,
-// so a run goes on through the lobby from level 5 whatever the store has due.
+// level given up and retried, the level start played). On the map it lets the lobby's arrival
+// popups come one after another, opens a season pass whose icon shows a reward waiting (once
+// a visit, LobbyPasses; a level start the lobby opened first is closed for it) and then taps
+// the play button, so a run goes on through the lobby from level 5 whatever the store has due.
 //
 // It can save two screenshots (the board after its third shot, the level-complete panel)
 // and tells the runner when it has continued the asked number of won levels.
 #include <functional>
 #include <string>
+
+#include "dev/bot/LobbyPasses.h"
 
 namespace engine {
 class EventDispatcher;
@@ -40,6 +44,12 @@ public:
     // Frames the run goes on after the last continue, so the next scene is on screen.
     static constexpr int kTailFrames = 90;
     static constexpr int kMidLevelShot = 3;
+    // Frames the bare lobby is given for its next arrival popup before play is tapped: a step
+    // comes a moment after the popup before it went (a quarter second while one covers it),
+    // and a queue whose last step posts nothing must not hold the run.
+    static constexpr int kArrivalWaitFrames = 120;
+    // The level start's close button (layout-name entry).
+    static constexpr int kLevelStartCloseEntry = 5;
 
     using Screenshot = std::function<void(const std::string& file)>;
 
@@ -64,8 +74,14 @@ private:
     bool answerPanel(engine::EventDispatcher& dispatcher, engine::Node* panel);
     // Lets the level-complete panel count, then continues; true while the panel is the bot's.
     bool pressContinue(engine::EventDispatcher& dispatcher, game::LayerBoardPlay& layer);
-    // On the map, once it takes touches: the map's play button.
+    // On the map, once it takes touches and its arrival popups are over: a waiting season
+    // pass's icon, else the map's play button.
     void pressLobbyPlay(engine::EventDispatcher& dispatcher);
+    // Starts a new visit when `lobby` is not the one of the current visit.
+    void noteLobby(const engine::Node& lobby);
+    // The level start the lobby opened while a season pass waits: its close button, so the
+    // pass is opened first; else null.
+    engine::Widget* closeForWaitingPass(engine::Node* panel);
     void saveScreen(const char* name);
 
     long levels_;
@@ -85,6 +101,11 @@ private:
     bool boardOver_ = false;  // board_ was won or ran out of shots
     std::string pendingScreen_;
     bool midLevelSaved_ = false;
+    // The lobby of this visit (only compared), its pass icons opened, and the frames it stood
+    // bare while its arrival popups were still going.
+    const engine::Node* lobby_ = nullptr;
+    LobbyPasses passes_;
+    int arrivalWait_ = 0;
 };
 
 }  // namespace bot

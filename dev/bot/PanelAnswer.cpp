@@ -62,9 +62,15 @@ bool takesTap(const engine::Widget* button) {
            !scaledAway(button);
 }
 
-engine::Widget* shownButton(engine::Node* panel, const char* name) {
-    auto* button = dynamic_cast<engine::Widget*>(findNamed(panel, name));
-    return takesTap(button) ? button : nullptr;
+// The first button named `name` below `node` that takes a tap, at any depth.
+engine::Widget* shownButton(engine::Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    for (engine::Node* child : node->getChildren()) {
+        auto* button = dynamic_cast<engine::Widget*>(child);
+        if (child->getName() == name && takesTap(button)) return button;
+        if (engine::Widget* found = shownButton(child, name)) return found;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -94,9 +100,11 @@ engine::Widget* answerButton(engine::Node* panel) {
     for (const PanelAnswer& answer : kAnswers) {
         if (std::strcmp(answer.panel, panel->typeName()) != 0) continue;
         if (answer.button) return shownButton(panel, answer.button);
+        const bool held = answer.heldEntry != 0 && shownButton(panel, game::layoutName(answer.whileShown));
         for (int entry : answer.entries) {
             if (entry == 0) break;
-            if (engine::Widget* button = shownButton(panel, game::layoutName(entry).c_str())) return button;
+            if (held && entry == answer.heldEntry) continue;
+            if (engine::Widget* button = shownButton(panel, game::layoutName(entry))) return button;
         }
         return nullptr;
     }

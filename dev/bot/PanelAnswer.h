@@ -23,10 +23,12 @@ class Widget;
 namespace bot {
 
 struct PanelAnswer {
-    static constexpr int kMaxEntries = 2;
+    static constexpr int kMaxEntries = 3;
     const char* panel;              // the panel's type name
     const char* button = nullptr;   // the node name of the button to tap
     int entries[kMaxEntries] = {};  // else the buttons' layout-name entries, tried in order (0 ends)
+    int heldEntry = 0;              // an entry of `entries` skipped while...
+    int whileShown = 0;             // ...a button of this entry takes a tap
 };
 
 inline constexpr PanelAnswer kAnswers[] = {
@@ -64,9 +66,10 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerFarmPass", nullptr, {3320, 5}},
     {"LayerFarmPassVipOffer", nullptr, {5}},
     {"LayerFarmPassVipBought", nullptr, {77}},
-    // The monthly pass: the panel and the VIP offer closed (nothing bought), the notice after a
-    // purchase confirmed.
-    {"LayerMonthlyPass", nullptr, {5}},
+    // The monthly pass: every reached free slot claimed, the VIP slots too once the track is
+    // bought (before, their buttons open the offer), then the panel closed; the VIP offer
+    // closed (nothing bought), the notice after a purchase confirmed.
+    {"LayerMonthlyPass", nullptr, {15, 1048, 5}, 1048, 1039},
     {"LayerMonthlyPassVipOffer", nullptr, {5}},
     {"LayerMonthlyPassComplete", nullptr, {77}},
 };

@@ -7,7 +7,9 @@
 
 #include "engine/services/SettingsStore.h"
 #include "game/economy/CoinCounter.h"
+#include "game/economy/ItemInventory.h"
 #include "game/level/LevelDataStore.h"
+#include "game/passes/PassClaimsPaid.h"
 
 namespace runner {
 
@@ -47,21 +49,37 @@ std::string storedInt(engine::SettingsStore& store, const char* key) {
     return store.hasKey(key) ? std::to_string(store.getInt(key, 0)) : "none";
 }
 
+// " K PAID HELD" for each item number a pass claim can pay, from the open store.
+std::string passLedger() {
+    const game::PassPay paid = game::passClaimsPaid();
+    std::string line;
+    for (int k = 0; k < game::kGameItemCount; ++k) {
+        if (!game::passesPayItem(k)) continue;
+        line += " " + std::to_string(k) + " " + std::to_string(paid[static_cast<size_t>(k)]) + " " +
+                std::to_string(game::ItemInventory::itemCount(game::gameItem(k)));
+    }
+    return line;
+}
+
 }  // namespace
 
-int printStoreCheck(const std::string& folder) {
+int printStoreCheck(const std::string& folder) { return printStoreCheck(folder, false); }
+
+int printStoreCheck(const std::string& folder, bool passes) {
     std::string integrity;
     const bool whole = checkDatabaseIntegrity(folder, integrity);
-    std::string level = "?", coins = "?";
+    std::string level = "?", coins = "?", ledger = " ?";
     // A damaged file stays as it is: opening it through the store would move it aside.
     engine::SettingsStore& store = engine::SettingsStore::instance();
     if (whole && store.open(folder) && store.isPersistent()) {
         level = storedInt(store, game::LevelDataStore::kLevelKey);
         coins = storedInt(store, game::CoinCounter::kBalanceKey);
+        if (passes) ledger = passLedger();
     }
     store.close();
     std::printf("store %s %s %s %s %s\n", integrity.c_str(), game::LevelDataStore::kLevelKey, level.c_str(),
                 game::CoinCounter::kBalanceKey, coins.c_str());
+    if (passes) std::printf("passes%s\n", ledger.c_str());
     return whole ? 0 : 1;
 }
 

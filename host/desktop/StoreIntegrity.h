@@ -13,4 +13,11 @@ bool checkDatabaseIntegrity(const std::string& folder, std::string& result);
 // values of a damaged file "?"). The exit code: 0 when the file is whole, 1 otherwise.
 int printStoreCheck(const std::string& folder);
 
+// The same line, and with `passes` a second one: "passes" followed by "K PAID HELD" for each
+// item number K a season pass claim can pay, PAID what the passes' claimed marks paid of it
+// (game/passes/PassClaimsPaid.h) and HELD the wallet's or inventory's count ("passes ?" for a
+// damaged file). Compared with the same line at an earlier moment, HELD gained at least what
+// PAID gained unless something was spent, and no more than PAID gained plus what else paid.
+int printStoreCheck(const std::string& folder, bool passes);
+
 }  // namespace runner

@@ -78,6 +78,33 @@ TEST(StoreCheckTest, NamesTheLevelAndCoinsOfAWholeStore) {
     EXPECT_EQ(code, 0);
 }
 
+std::string storePassCheck(const std::string& folder, int& exitCode) {
+    testing::internal::CaptureStdout();
+    exitCode = runner::printStoreCheck(folder, true);
+    return testing::internal::GetCapturedStdout();
+}
+
+// The passes' line: for each kind a claim pays, what the claimed marks paid and what is held.
+TEST(StoreCheckTest, TheSecondLineSetsThePassesMarksPayAgainstTheGoodsHeld) {
+    testsupport::TempDir dir("store-check-passes");
+    ASSERT_TRUE(store().open(dir.path()));
+    store().setInt("levelId", 70);
+    store().setInt("goldCount", 6000);
+    store().setString("monthly_collected", "1*0*1");       // 1000 coins, one of item 6
+    store().setString("monthly_collected_vip", "0*1");     // five of item 0
+    store().setInt("flower_collect_index", 3);             // stages 0 and 2: items 3 and 4
+    store().setInt("flower_vcollect_index", 0);
+    for (int k = 0; k <= 6; ++k) store().setInt("booster_count" + std::to_string(k), 10 + k);
+    store().close();
+    int code = -1;
+    EXPECT_EQ(storePassCheck(dir.path(), code),
+              "store ok levelId 70 goldCount 6000\n"
+              "passes 0 5 10 1 0 11 2 0 12 3 1 13 4 1 14 5 0 15 6 1 16 14 1000 6000 15 0 3 33 0 0 34 0 0 35 0 0 36 0 0\n");
+    EXPECT_EQ(code, 0);
+    // Without the second line asked for, the check's line stays as it was.
+    EXPECT_EQ(storeCheckLine(dir.path(), code), "store ok levelId 70 goldCount 6000\n");
+}
+
 TEST(StoreCheckTest, FailsOnAMissingOrDamagedFileAndLeavesItInPlace) {
     testsupport::TempDir dir("store-damaged");
     int code = -1;
@@ -101,6 +128,8 @@ TEST(StoreCheckTest, FailsOnAMissingOrDamagedFileAndLeavesItInPlace) {
     EXPECT_EQ(code, 1) << line;
     EXPECT_EQ(line.rfind("store ok", 0), std::string::npos) << line;
     EXPECT_NE(line.find("levelId ? goldCount ?"), std::string::npos) << line;
+    EXPECT_NE(storePassCheck(dir.path(), code).find("\npasses ?\n"), std::string::npos);
+    EXPECT_EQ(code, 1);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_FALSE(std::filesystem::exists(file + ".broken"));
 }

@@ -93,6 +93,20 @@ TEST_F(BotPanelAnswerTest, TheLobbysRewardPanelsAreClaimedThenClosedOrWaitedFor)
          5},
         {"free coins reward: flies by itself", "LayerFreeCoinsReward", {{5, Button::shown}, {77, Button::shown}}, 0},
         {"season pass reward list: flies by itself", "LayerRewardList", {{5, Button::shown}, {77, Button::shown}}, 0},
+        // The monthly pass: its rows repeat the claim buttons; 1048 is a row's VIP claim, 1039 the
+        // track's buy button.
+        {"monthly pass: the first shown free claim of its rows",
+         "LayerMonthlyPass",
+         {{15, Button::hidden}, {15, Button::shown}, {1048, Button::shown}, {1039, Button::shown}, {5, Button::shown}},
+         15},
+        {"monthly pass not bought: its VIP claims open the offer, so it is closed",
+         "LayerMonthlyPass",
+         {{15, Button::hidden}, {1048, Button::shown}, {1039, Button::shown}, {5, Button::shown}},
+         5},
+        {"monthly pass bought: the VIP claim",
+         "LayerMonthlyPass",
+         {{15, Button::hidden}, {1048, Button::shown}, {1039, Button::hidden}, {5, Button::shown}},
+         1048},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
