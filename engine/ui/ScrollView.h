@@ -12,7 +12,10 @@
 // get their touches. A touch that moves more than kDragThreshold along a scrolling direction
 // becomes a drag: the inner container follows the finger, clamped to its range (no elastic
 // overscroll), and a widget inside that took the touch gets Canceled. Children are only hit
-// inside the window. Drawing does not clip: content outside the window still draws.
+// inside the window.
+//
+// Drawing: what the content draws is cut to the window (its upright bounds on the screen, and
+// within any scroll view around it), so rows scroll in and out across its edges.
 //
 // Events (addScrollEventListener): ContainerMoved whenever the inner container moves through
 // this class; Scrolling for moves by a drag or an animated scroll; ScrollToTop / Bottom / Left /
