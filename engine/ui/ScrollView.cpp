@@ -73,6 +73,11 @@ void ScrollView::applyInnerSize(const Size& oldView) {
 
 void ScrollView::setInnerContainerPosition(const Vec2& position) { moveContainer(position, false); }
 
+bool ScrollView::showsContentBand(float bottom, float top) const {
+    const float offset = inner_->getPositionY();
+    return top + offset > 0 && bottom + offset < getContentSize().height;
+}
+
 void ScrollView::setScrollBarWidth(float width) { scrollBarWidth_ = width > 0 && std::isfinite(width) ? width : 0; }
 
 Vec2 ScrollView::minPosition() const {

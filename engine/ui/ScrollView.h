@@ -60,6 +60,11 @@ public:
     void setInnerContainerPosition(const Vec2& position);
     const Vec2& getInnerContainerPosition() const;
 
+    // Whether a band of the content from height `bottom` up to `top` (in the inner container)
+    // shows in the window, wholly or in part. Lists hide the rows that do not, to spare their
+    // drawing; the clip cuts the rest at the window's edges.
+    bool showsContentBand(float bottom, float top) const;
+
     void setDirection(Direction direction) { direction_ = direction; }
     Direction getDirection() const { return direction_; }
     // 0 hides the bar; negative or non-numbers count as 0.

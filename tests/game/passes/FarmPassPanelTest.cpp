@@ -19,6 +19,7 @@
 #include "game/passes/LayerFarmPass.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/PopupFixture.h"
+#include "tests/support/ListWindow.h"
 
 namespace {
 
@@ -235,6 +236,24 @@ TEST_F(FarmPassPanelTest, ASeasonThatEndsWhileTheGameRunsGoesOnToTheNext) {
     lobby = enter(game::EnterLevelFromType::levelWon);
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(afterQueue(lobby, "LayerClaimFarmPass"), nullptr) << "the new season runs";
+}
+
+// A row shows while any part of it is in the list's window (the clip cuts it at the edge);
+// rows wholly outside are hidden.
+TEST_F(FarmPassPanelTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidden) {
+    setLevel(241);
+    LayerFarmPass* pass = openPass();
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    // Rows 162.52 apart, each 150 tall, in a 545 tall window.
+    test_support::expectRowsShown(pass->list(),
+                                  {
+                                      {"at the top: the third row across the bottom edge", 0, {0, 1, 2}},
+                                      {"half a row down: the fourth comes in at the bottom", 81.26f, {0, 1, 2, 3}},
+                                      {"a row down: the first leaves across the top edge", 162.52f, {0, 1, 2, 3}},
+                                      {"far down", 1000, {5, 6, 7, 8}},
+                                  },
+                                  FarmPassRules::kStages, [&](size_t i) { return pass->row(static_cast<int>(i)); });
 }
 
 }  // namespace
