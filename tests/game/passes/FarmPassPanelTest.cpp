@@ -256,4 +256,51 @@ TEST_F(FarmPassPanelTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidd
                                   FarmPassRules::kStages, [&](size_t i) { return pass->row(static_cast<int>(i)); });
 }
 
+// The VIP offer's list cuts what it draws to its window, so the reached items' plates must
+// lie in it: all of them while a few are centred, the first and the last at the two ends of a
+// long list.
+TEST_F(FarmPassPanelTest, TheVipOffersReachedItemsLieInsideItsListWindow) {
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, size.width, size.height));
+    };
+    const auto inside = [](const engine::Rect& box, const engine::Rect& window) {
+        return box.getMinX() >= window.getMinX() - 0.5f && box.getMaxX() <= window.getMaxX() + 0.5f &&
+               box.getMinY() >= window.getMinY() - 0.5f && box.getMaxY() <= window.getMaxY() + 0.5f;
+    };
+    struct Case {
+        const char* name;
+        int level;
+        bool toRightEnd;
+        std::vector<int> items;  // those whose plates must lie in the window
+    } cases[] = {
+        {"four stages in: centred", 241, false, {0, 1, 2, 3}},
+        {"fourteen stages in, at the start", 350, false, {0}},
+        {"fourteen stages in, scrolled to the end", 350, true, {13}},
+    };
+    setStored(FarmPassRules::kSeasonKey, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLevel(c.level);
+        auto* offer = open(game::LayerFarmPassVipOffer::create());
+        ASSERT_NE(offer, nullptr);
+        auto* list =
+            game::childByEntryAs<engine::ScrollView>(offer->content(), game::LayerFarmPassVipOffer::kListEntry);
+        ASSERT_NE(list, nullptr);
+        if (c.toRightEnd) list->jumpToRight();
+        if (!c.toRightEnd) EXPECT_EQ(list->getInnerContainerPosition().x, 0) << "opens at the start";
+        const engine::Rect window = worldBox(list);
+        for (int i : c.items) {
+            SCOPED_TRACE("item " + std::to_string(i));
+            const engine::Node* item = list->getChildByName("Item_" + std::to_string(i));
+            ASSERT_NE(item, nullptr);
+            ASSERT_TRUE(item->isVisible());
+            const engine::Node* plate = item->getChildByName("item_plate");
+            ASSERT_NE(plate, nullptr);
+            EXPECT_TRUE(inside(worldBox(plate), window));
+        }
+        offer->removeFromParent();
+    }
+}
+
 }  // namespace
