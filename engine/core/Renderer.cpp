@@ -4,6 +4,19 @@
 
 namespace engine {
 
+namespace {
+
+// The part both rectangles cover; none (a rectangle without area) when they do not meet or
+// either is not made of numbers.
+Rect overlap(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX()), x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y0 = std::max(a.getMinY(), b.getMinY()), y1 = std::min(a.getMaxY(), b.getMaxY());
+    if (!(x1 > x0) || !(y1 > y0)) return Rect();
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+}  // namespace
+
 void CommandDetail::reset() {
     text.clear();
     font.clear();
@@ -26,6 +39,10 @@ DrawCommand::DrawCommand(const DrawCommand& other)
     owned_->vertices.assign(from.begin(), from.end());
     owned_->detail = other.detail();
     owned_->texture = other.texture.get();
+    if (const Rect* clip = other.clip()) {
+        owned_->clip = *clip;
+        clip_ = kOwnClip;
+    }
 }
 
 DrawCommand& DrawCommand::operator=(const DrawCommand& other) {
@@ -44,6 +61,33 @@ CommandDetail& Renderer::addDetail() {
     detail.reset();
     commands_.back().detail_ = static_cast<uint32_t>(usedDetails_++);
     return detail;
+}
+
+Renderer::ClipScope Renderer::beginClip(const Rect& window) {
+    const ClipScope scope{commands_.size(), openClip_};
+    clips_.push_back(openClip_ != 0 ? overlap(window, clips_[openClip_ - 1]) : overlap(window, window));
+    openClip_ = static_cast<uint32_t>(clips_.size());
+    return scope;
+}
+
+void Renderer::endClip(const ClipScope& scope) {
+    const uint32_t clip = openClip_;
+    openClip_ = scope.outer;
+    if (clip == 0) return;
+    for (size_t k = scope.firstCommand; k < commands_.size(); ++k)
+        if (commands_[k].clip_ == 0) setClip(commands_[k], clip);
+}
+
+void Renderer::setClip(DrawCommand& command, uint32_t index) {
+    if (command.store_ == this && !command.owned_) {
+        command.clip_ = index;
+        return;
+    }
+    // A command another renderer recorded, added here: it carries its clip itself.
+    if (!command.owned_) command = DrawCommand(command);
+    if (!command.owned_) command.owned_ = std::make_unique<DrawCommand::Owned>();
+    command.owned_->clip = clips_[index - 1];
+    command.clip_ = DrawCommand::kOwnClip;
 }
 
 void Renderer::growVertices() {

@@ -120,6 +120,9 @@ public:
 
     inline CommandVertices vertices() const;
     inline const CommandDetail& detail() const;
+    // The rectangle (design space, as the command's vertices) outside which nothing of this
+    // command shows: the window of the scroll view it was drawn in, or null when it draws whole.
+    inline const Rect* clip() const;
     const std::string& text() const { return detail().text; }
     const std::string& font() const { return detail().font; }
     TextFace face() const { return {detail().font, detail().script, detail().language}; }
@@ -140,6 +143,10 @@ private:
 
     uint32_t detail_ = kNoDetail;
     uint32_t firstVertex_ = 0, vertexCount_ = 0;
+    // Into the recording renderer's table of clips, counted from 1; 0: none. A copy marks its
+    // own clip with kOwnClip.
+    uint32_t clip_ = 0;
+    static constexpr uint32_t kOwnClip = 1;
     const Renderer* store_ = nullptr;  // the recording renderer, while this is not a copy
     std::unique_ptr<Owned> owned_;     // a copy's own vertices and detail
 };
@@ -161,6 +168,8 @@ public:
         usedVertices_ = 0;
         usedDetails_ = 0;
         layered_ = false;
+        clips_.clear();
+        openClip_ = 0;
     }
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::vector<DrawCommand>& commands() { return commands_; }
@@ -204,6 +213,17 @@ public:
                  const AffineTransform& transform, Color4B color, int hAlign, int vAlign,
                  Color4B outlineColor = {0, 0, 0, 0}, int outlineSize = 0);
 
+    // Cutting to a window: what is recorded between beginClip and its endClip shows only
+    // inside `window` (design space), and inside the clips already open around it. A clip is
+    // given to the commands when it ends, so recording itself stays as it is; a command that
+    // already has an inner clip keeps it, that clip being the intersection.
+    struct ClipScope {
+        size_t firstCommand = 0;
+        uint32_t outer = 0;
+    };
+    ClipScope beginClip(const Rect& window);
+    void endClip(const ClipScope& scope);
+
     // When false the scene graph skips drawing altogether (the headless backend).
     bool enabled = false;
 
@@ -213,6 +233,8 @@ private:
     CommandDetail& addDetail();
     // Room for the vertices used so far, kept apart so that recording stays small.
     void growVertices();
+    // Gives `command` the clip `index` of this renderer's table.
+    void setClip(DrawCommand& command, uint32_t index);
     // Keeps a texture of this frame's commands alive until the next clear.
     void hold(Texture2D* texture) {
         if (texture == lastHeld_ || !texture) return;
@@ -231,12 +253,15 @@ private:
     std::vector<RefPtr<Texture2D>> heldTextures_;
     Texture2D* lastHeld_ = nullptr;  // the last of heldTextures_
     bool layered_ = false;
+    std::vector<Rect> clips_;  // this frame's clips; a command's clip_ k is clips_[k - 1]
+    uint32_t openClip_ = 0;    // the innermost clip open now, 0: none
 };
 
 struct DrawCommand::Owned {
     std::vector<Vertex> vertices;
     CommandDetail detail;
     RefPtr<Texture2D> texture;
+    Rect clip;  // when the copy's clip_ is kOwnClip
 };
 
 inline DrawCommand::~DrawCommand() = default;
@@ -294,6 +319,12 @@ inline CommandVertices DrawCommand::vertices() const {
     if (owned_) return {owned_->vertices.data(), owned_->vertices.size()};
     if (!store_) return {};
     return {store_->vertices_.data() + firstVertex_, vertexCount_};
+}
+
+inline const Rect* DrawCommand::clip() const {
+    if (clip_ == 0) return nullptr;
+    if (owned_) return &owned_->clip;
+    return store_ ? &store_->clips_[clip_ - 1] : nullptr;
 }
 
 inline const CommandDetail& DrawCommand::detail() const {

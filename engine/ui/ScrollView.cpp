@@ -73,6 +73,11 @@ void ScrollView::applyInnerSize(const Size& oldView) {
 
 void ScrollView::setInnerContainerPosition(const Vec2& position) { moveContainer(position, false); }
 
+bool ScrollView::showsContentBand(float bottom, float top) const {
+    const float offset = inner_->getPositionY();
+    return top + offset > 0 && bottom + offset < getContentSize().height;
+}
+
 void ScrollView::setScrollBarWidth(float width) { scrollBarWidth_ = width > 0 && std::isfinite(width) ? width : 0; }
 
 Vec2 ScrollView::minPosition() const {
@@ -314,13 +319,18 @@ Node* ScrollView::getChildByTag(int tag) const { return inner_->getChildByTag(ta
 
 void ScrollView::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity,
                        const Color3B& parentColor) {
-    Layout::visit(renderer, parentTransform, parentOpacity, parentColor);
-    if (!isVisible() || !scrollBarEnabled_ || scrollBarWidth_ <= 0) return;
-    // A thin bar along the right (and bottom) edge shows where the window is in the content.
+    if (!isVisible()) return;
     const AffineTransform world = parentTransform * getNodeToParentTransform();
+    // Content scrolled past the window's edges is cut there (turned, the window's upright
+    // bounds cut it).
+    const Size view = getContentSize();
+    const Renderer::ClipScope clip = renderer.beginClip(world.applyToRect(Rect(0, 0, view.width, view.height)));
+    Layout::visit(renderer, parentTransform, parentOpacity, parentColor);
+    renderer.endClip(clip);
+    if (!scrollBarEnabled_ || scrollBarWidth_ <= 0) return;
+    // A thin bar along the right (and bottom) edge shows where the window is in the content.
     const uint8_t opacity = static_cast<uint8_t>(unsigned(getOpacity()) * parentOpacity / 255);
     const Color4B barColor(64, 64, 64, static_cast<uint8_t>(opacity * 3 / 5));
-    const Size view = getContentSize();
     const Size inner = inner_->getContentSize();
     const Vec2 pos = inner_->getPosition();
     if (scrollsVertically(direction_) && inner.height > view.height && view.height > 0) {

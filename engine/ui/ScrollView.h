@@ -12,7 +12,10 @@
 // get their touches. A touch that moves more than kDragThreshold along a scrolling direction
 // becomes a drag: the inner container follows the finger, clamped to its range (no elastic
 // overscroll), and a widget inside that took the touch gets Canceled. Children are only hit
-// inside the window. Drawing does not clip: content outside the window still draws.
+// inside the window.
+//
+// Drawing: what the content draws is cut to the window (its upright bounds on the screen, and
+// within any scroll view around it), so rows scroll in and out across its edges.
 //
 // Events (addScrollEventListener): ContainerMoved whenever the inner container moves through
 // this class; Scrolling for moves by a drag or an animated scroll; ScrollToTop / Bottom / Left /
@@ -56,6 +59,11 @@ public:
     // Placed as given, not clamped.
     void setInnerContainerPosition(const Vec2& position);
     const Vec2& getInnerContainerPosition() const;
+
+    // Whether a band of the content from height `bottom` up to `top` (in the inner container)
+    // shows in the window, wholly or in part. Lists hide the rows that do not, to spare their
+    // drawing; the clip cuts the rest at the window's edges.
+    bool showsContentBand(float bottom, float top) const;
 
     void setDirection(Direction direction) { direction_ = direction; }
     Direction getDirection() const { return direction_; }

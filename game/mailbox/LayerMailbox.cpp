@@ -72,7 +72,7 @@ bool LayerMailbox::init() {
     if (list_) {
         list_->removeAllChildren();
         list_->setScrollBarWidth(0);
-        // The list draws its whole content, so a row shows only while it lies in the window.
+        // Rows out of the window are hidden, not drawn; one across its edge is cut there.
         list_->addScrollEventListener([this](engine::Ref*, engine::ScrollView::EventType) { showRowsInWindow(); });
     }
     title_ = childByEntryAs<engine::Text>(listPanel_, kDetailTitleEntry);
@@ -151,12 +151,9 @@ void LayerMailbox::rebuildRows() {
 
 void LayerMailbox::showRowsInWindow() {
     if (!list_) return;
-    const float offset = list_->getInnerContainerPosition().y;
-    const float windowTop = list_->getContentSize().height;
     for (NodeMailRow* row : rows_) {
-        const float top = row->getPositionY() + offset;
-        const float bottom = top - kRowPitch * kRowScale;
-        row->setVisible(top <= windowTop + kRowTopMargin && bottom >= -kRowTopMargin);
+        const float top = row->getPositionY();
+        row->setVisible(list_->showsContentBand(top - kRowPitch * kRowScale, top));
     }
 }
 

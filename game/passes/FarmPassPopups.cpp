@@ -29,6 +29,11 @@ constexpr float kIconY = 53.0f;
 constexpr int64_t kCentreBelowLevels = 50;
 constexpr float kCentreX = 250.0f;
 constexpr float kCentreY = 103.0f;
+// Where the layout places the first item, and how far its plate reaches to either side of the
+// plate's centre (kIconX into the item): a long list ends as far past its last reached plate
+// as its first plate starts from the list's left edge.
+constexpr float kFirstItemX = 60.0f;
+constexpr float kPlateHalfWidth = 52.0f;
 
 void setRowText(engine::Node* node, int row, int lines = 1) {
     if (auto* text = dynamic_cast<engine::Text*>(node)) setLocalizedText(text, row, lines);
@@ -53,9 +58,14 @@ bool LayerFarmPassVipOffer::init() {
     const int64_t into = FarmPassRules::levelsIntoSeason(level, FarmPassRules::season());
     const int n = FarmPassRules::reachedStages(level, FarmPassRules::season());
     const float w = static_cast<float>(n) * kItemSpacing;
-    // Wide enough for every reached item: the list scrolls over all of them.
+    const bool centred = into < kCentreBelowLevels;
+    // Wide enough for every reached item: the list scrolls over all of them, and cuts what lies
+    // past its ends.
+    const float plateMargin = kFirstItemX + kIconX - kPlateHalfWidth;
+    const float lastPlateEnd = kFirstItemX + w - kItemSpacing + kIconX + kPlateHalfWidth;
+    const float reach = centred ? w : lastPlateEnd + plateMargin;
     const engine::Size inner = list->getInnerContainerSize();
-    list->setInnerContainerSize(engine::Size(std::max(inner.width, w), inner.height));
+    list->setInnerContainerSize(engine::Size(std::max(inner.width, reach), inner.height));
     for (int i = 0; i < FarmPassRules::kStages; ++i) {
         engine::Node* item = list->getChildByName("Item_" + std::to_string(i));
         if (!item) continue;
@@ -69,7 +79,7 @@ bool LayerFarmPassVipOffer::init() {
             if (engine::Text* text = textChild(icon)) text->setScale(kItemTextScale);
             item->addChild(icon);
         }
-        if (into < kCentreBelowLevels)
+        if (centred)
             item->setPosition(
                 engine::Vec2(kCentreX + kItemSpacing * static_cast<float>(i) - (w - kItemSpacing) * 0.5f, kCentreY));
         item->setVisible(reward != FarmPassRules::kNoReward && i < n);

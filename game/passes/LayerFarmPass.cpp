@@ -149,18 +149,16 @@ void LayerFarmPass::findChildren() {
     if (list_) {
         list_->setScrollBarWidth(0);
         indicator_ = childByEntry(list_, kIndicatorEntry);
-        // The list draws its whole content, so a row shows only while it lies in the window.
+        // Rows out of the window are hidden, not drawn; one across its edge is cut there.
         list_->addScrollEventListener([this](engine::Ref*, engine::ScrollView::EventType) { showRowsInWindow(); });
     }
 }
 
 void LayerFarmPass::showRowsInWindow() {
     if (!list_) return;
-    const float offset = list_->getInnerContainerPosition().y;
-    const float windowTop = list_->getContentSize().height;
     const auto inWindow = [&](const engine::Node* node, float halfHeight) {
-        const float y = node->getPositionY() + offset;
-        return y + halfHeight <= windowTop && y - halfHeight >= 0.0f;
+        const float y = node->getPositionY();
+        return list_->showsContentBand(y - halfHeight, y + halfHeight);
     };
     for (engine::Node* r : rows_)
         if (r) r->setVisible(inWindow(r, kRowHalfHeight));

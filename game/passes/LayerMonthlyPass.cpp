@@ -132,16 +132,14 @@ bool LayerMonthlyPass::init() {
     return true;
 }
 
-// The scroll view draws what lies outside its window: only rows wholly inside are shown.
+// Rows out of the window are hidden, not drawn; one across its edge is cut there.
 void LayerMonthlyPass::showRowsInWindow() {
     if (!scroll_) return;
-    const float offset = scroll_->getInnerContainerPosition().y;
-    const float windowTop = scroll_->getContentSize().height;
     for (SlotRow& slot : slots_) {
         if (!slot.row) continue;
-        const float centre = slot.row->getPositionY() + offset;
+        const float centre = slot.row->getPositionY();
         const float half = slot.row->getContentSize().height / 2.0f;
-        slot.row->setVisible(centre + half <= windowTop + kRowMargin && centre - half >= -kRowMargin);
+        slot.row->setVisible(scroll_->showsContentBand(centre - half, centre + half));
     }
 }
 

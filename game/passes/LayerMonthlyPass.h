@@ -43,8 +43,6 @@ public:
     // From this counter on, the list opens scrolled to the current slot.
     static constexpr int kScrollFrom = 50;
     static constexpr float kScrollBase = 3870.0f;
-    // How far a row may stand past the window's edges and still show.
-    static constexpr float kRowMargin = 6.0f;
 
     ENGINE_CREATE_FUNC(LayerMonthlyPass)
     const char* typeName() const override { return "LayerMonthlyPass"; }

@@ -93,18 +93,16 @@ void LayerCredits::fillList(const std::string& creditsFile) {
     for (engine::Text* line : placed) line->setPositionY(line->getPositionY() + height - kListMargin);
     list_->jumpToTop();
     lines_ = std::move(placed);
-    // The list draws its whole content, so a line shows only while it lies inside the window.
+    // Lines out of the window are hidden, not drawn; one across its edge is cut there.
     list_->addScrollEventListener([this](engine::Ref*, engine::ScrollView::EventType) { showLinesInWindow(); });
     showLinesInWindow();
 }
 
 void LayerCredits::showLinesInWindow() {
     if (!list_) return;
-    const float offset = list_->getInnerContainerPosition().y;
-    const float windowTop = list_->getContentSize().height;
     for (engine::Text* line : lines_) {
-        const float top = line->getPositionY() + offset;
-        line->setVisible(top <= windowTop + 0.5f && top - line->getContentSize().height >= -0.5f);
+        const float top = line->getPositionY();
+        line->setVisible(list_->showsContentBand(top - line->getContentSize().height, top));
     }
 }
 

@@ -109,13 +109,43 @@ void SdlCanvas::drawOver(const std::vector<DrawCommand>& commands) {
 }
 
 void SdlCanvas::drawCommands(const std::vector<DrawCommand>& commands) {
+    lastClip_ = nullptr;
+    lastClipShows_ = true;
     for (const DrawCommand& cmd : commands) {
+        if (!applyClip(cmd.clip())) continue;
         switch (cmd.kind) {
             case DrawCommand::Kind::Triangles: drawTriangles(cmd); break;
             case DrawCommand::Kind::Text: drawText(cmd.detail(), cmd.color); break;
             case DrawCommand::Kind::Placeholder: drawPlaceholder(cmd); break;
         }
     }
+    applyClip(nullptr);  // whoever draws on this target next draws on all of it
+}
+
+bool SdlCanvas::applyClip(const Rect* clip) {
+    if (clip == lastClip_) return lastClipShows_;
+    lastClip_ = clip;
+    if (!clip) {
+        if (clipping_) SDL_RenderSetClipRect(renderer_, nullptr);
+        clipping_ = false;
+        return lastClipShows_ = true;
+    }
+    // Window corners to pixels, each edge on the nearest pixel boundary.
+    const SDL_FPoint a = map_.toPixels({clip->getMinX(), clip->getMaxY()});
+    const SDL_FPoint b = map_.toPixels({clip->getMaxX(), clip->getMinY()});
+    if (!(clip->size.width > 0) || !(clip->size.height > 0) || !sane(a) || !sane(b)) return lastClipShows_ = false;
+    const int x0 = static_cast<int>(std::lround(std::min(a.x, b.x)));
+    const int x1 = static_cast<int>(std::lround(std::max(a.x, b.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(a.y, b.y)));
+    const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
+    if (x1 <= x0 || y1 <= y0) return lastClipShows_ = false;
+    const SDL_Rect pixels{x0, y0, x1 - x0, y1 - y0};
+    if (!clipping_ || !SDL_RectEquals(&pixels, &clipPixels_)) {
+        SDL_RenderSetClipRect(renderer_, &pixels);
+        clipPixels_ = pixels;
+        clipping_ = true;
+    }
+    return lastClipShows_ = true;
 }
 
 void SdlCanvas::endFrame() {

@@ -39,6 +39,9 @@ private:
     };
 
     void drawCommands(const std::vector<DrawCommand>& commands);
+    // Cuts what follows to a command's clip (none: the whole target), telling the renderer only
+    // when it changes. False when the clip leaves no pixel, so the command draws nothing.
+    bool applyClip(const Rect* clip);
     void drawTriangles(const DrawCommand& cmd);
     // vertices_[first, end) as triangles.
     void drawGeometry(SDL_Texture* texture, size_t first, size_t end);
@@ -59,6 +62,11 @@ private:
     SdlText text_;
     Mapping map_;
     std::vector<SDL_Vertex> vertices_;
+    // The clip of the last command, the pixels it came to and whether the renderer cuts to them.
+    const Rect* lastClip_ = nullptr;
+    bool lastClipShows_ = true;
+    bool clipping_ = false;
+    SDL_Rect clipPixels_{0, 0, 0, 0};
 };
 
 }  // namespace engine

@@ -19,6 +19,7 @@
 #include "game/ui/PanelDirectory.h"
 #include "tests/game/app/PopupFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/ListWindow.h"
 
 namespace {
 
@@ -359,6 +360,23 @@ TEST_F(LayerMailboxTest, AKillAtAnyWriteFromTheTapToTheLandingPaysTheClaimOnce) 
     }
     EXPECT_TRUE(sawPaid && sawUnpaid);
     EXPECT_LT(killAt, 40);
+}
+
+// A row shows while any part of it is in the list's window (the clip cuts it at the edge);
+// rows wholly outside are hidden.
+TEST_F(LayerMailboxTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidden) {
+    storeMails(mails(5, false));
+    LayerMailbox* mailbox = openMailbox();
+    ASSERT_NE(mailbox, nullptr);
+    step(0.5);
+    // Five rows of 91.3 in a 419 tall window: the list scrolls by 47.5.
+    test_support::expectRowsShown(mailbox->list(),
+                                  {
+                                      {"at the top: the last row across the bottom edge", 0, {0, 1, 2, 3, 4}},
+                                      {"at the bottom: the first row across the top edge", 47.5f, {0, 1, 2, 3, 4}},
+                                      {"placed a row further: the first is wholly above", 120, {1, 2, 3, 4}},
+                                  },
+                                  mailbox->rows().size(), [&](size_t i) { return mailbox->rows()[i]; });
 }
 
 }  // namespace

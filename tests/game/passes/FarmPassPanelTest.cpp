@@ -22,6 +22,7 @@
 #include "game/passes/LayerFarmPass.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/PopupFixture.h"
+#include "tests/support/ListWindow.h"
 
 namespace {
 
@@ -367,6 +368,71 @@ TEST_F(FarmPassPanelTest, ASeasonThatEndsWhileTheGameRunsGoesOnToTheNext) {
     lobby = enter(game::EnterLevelFromType::levelWon);
     ASSERT_NE(lobby, nullptr);
     EXPECT_EQ(afterQueue(lobby, "LayerClaimFarmPass"), nullptr) << "the new season runs";
+}
+
+// A row shows while any part of it is in the list's window (the clip cuts it at the edge);
+// rows wholly outside are hidden.
+TEST_F(FarmPassPanelTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidden) {
+    setLevel(241);
+    LayerFarmPass* pass = openPass();
+    ASSERT_NE(pass, nullptr);
+    step(0.5);
+    // Rows 162.52 apart, each 150 tall, in a 545 tall window.
+    test_support::expectRowsShown(pass->list(),
+                                  {
+                                      {"at the top: the third row across the bottom edge", 0, {0, 1, 2}},
+                                      {"half a row down: the fourth comes in at the bottom", 81.26f, {0, 1, 2, 3}},
+                                      {"a row down: the first leaves across the top edge", 162.52f, {0, 1, 2, 3}},
+                                      {"far down", 1000, {5, 6, 7, 8}},
+                                  },
+                                  FarmPassRules::kStages, [&](size_t i) { return pass->row(static_cast<int>(i)); });
+}
+
+// The VIP offer's list cuts what it draws to its window, so the reached items' plates must
+// lie in it: all of them while a few are centred, the first and the last at the two ends of a
+// long list.
+TEST_F(FarmPassPanelTest, TheVipOffersReachedItemsLieInsideItsListWindow) {
+    const auto worldBox = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->getNodeToWorldTransform().applyToRect(engine::Rect(0, 0, size.width, size.height));
+    };
+    const auto inside = [](const engine::Rect& box, const engine::Rect& window) {
+        return box.getMinX() >= window.getMinX() - 0.5f && box.getMaxX() <= window.getMaxX() + 0.5f &&
+               box.getMinY() >= window.getMinY() - 0.5f && box.getMaxY() <= window.getMaxY() + 0.5f;
+    };
+    struct Case {
+        const char* name;
+        int level;
+        bool toRightEnd;
+        std::vector<int> items;  // those whose plates must lie in the window
+    } cases[] = {
+        {"four stages in: centred", 241, false, {0, 1, 2, 3}},
+        {"fourteen stages in, at the start", 350, false, {0}},
+        {"fourteen stages in, scrolled to the end", 350, true, {13}},
+    };
+    setStored(FarmPassRules::kSeasonKey, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setLevel(c.level);
+        auto* offer = open(game::LayerFarmPassVipOffer::create());
+        ASSERT_NE(offer, nullptr);
+        auto* list =
+            game::childByEntryAs<engine::ScrollView>(offer->content(), game::LayerFarmPassVipOffer::kListEntry);
+        ASSERT_NE(list, nullptr);
+        if (c.toRightEnd) list->jumpToRight();
+        if (!c.toRightEnd) EXPECT_EQ(list->getInnerContainerPosition().x, 0) << "opens at the start";
+        const engine::Rect window = worldBox(list);
+        for (int i : c.items) {
+            SCOPED_TRACE("item " + std::to_string(i));
+            const engine::Node* item = list->getChildByName("Item_" + std::to_string(i));
+            ASSERT_NE(item, nullptr);
+            ASSERT_TRUE(item->isVisible());
+            const engine::Node* plate = item->getChildByName("item_plate");
+            ASSERT_NE(plate, nullptr);
+            EXPECT_TRUE(inside(worldBox(plate), window));
+        }
+        offer->removeFromParent();
+    }
 }
 
 }  // namespace

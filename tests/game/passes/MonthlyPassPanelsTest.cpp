@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/layout/LayoutReader.h"
@@ -27,6 +28,7 @@
 #include "game/scene/SceneBase.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/support/ListWindow.h"
 
 namespace {
 
@@ -306,6 +308,25 @@ TEST_F(MonthlyPassPanelsTest, BindingTheIconInANewMonthRenewsThePassFromLevel67O
         icon->layoutNode()->removeFromParent();
         icon->removeFromParent();
     }
+}
+
+// A slot's row shows while any part of it is in the list's window (the clip cuts it at the
+// edge); rows wholly outside are hidden.
+TEST_F(MonthlyPassPanelsTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidden) {
+    passState(10, false);
+    LayerMonthlyPass* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    step(0.5);
+    // Rows of 124 every 129 in a 660 tall window.
+    test_support::expectRowsShown(
+        panel->scrollView(),
+        {
+            {"at the top: the sixth row across the bottom edge", 0, test_support::indexRange(0, 5)},
+            {"half a row down: the first across the top edge", 64.5f, test_support::indexRange(0, 5)},
+            {"a row down: the first still in by 5, the seventh coming in", 129, test_support::indexRange(0, 6)},
+            {"far down", 1000, test_support::indexRange(7, 12)},
+        },
+        MonthlyPassRules::kSlots, [&](size_t i) { return panel->slot(static_cast<int>(i)).row; });
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/popups/LayerCredits.h"
 #include "game/popups/LayerSettings.h"
 #include "tests/game/app/PopupFixture.h"
+#include "tests/support/ListWindow.h"
 
 namespace {
 
@@ -34,6 +35,13 @@ protected:
     void useCreditsFile(const std::string& text) {
         ASSERT_TRUE(writable_.write(LayerCredits::kCreditsFile, text));
         engine::FileUtils::instance().addSearchPath(writable_.path(), true);
+    }
+    // Thirty credits of three lines each, far taller than the window.
+    LayerCredits* openLongList() {
+        std::string many;
+        for (int i = 0; i < 30; ++i) many += "Set " + std::to_string(i) + "\tAuthor\tMIT\thttps://example.org\n";
+        useCreditsFile(many);
+        return open(LayerCredits::create(), LayerCredits::kNodeName);
     }
 };
 
@@ -76,10 +84,7 @@ TEST_F(CreditsPanelTest, AMissingOrDamagedListShowsOneFallbackLine) {
 }
 
 TEST_F(CreditsPanelTest, ALongListScrollsAndShowsOnlyTheLinesInsideTheWindow) {
-    std::string many;
-    for (int i = 0; i < 30; ++i) many += "Set " + std::to_string(i) + "\tAuthor\tMIT\thttps://example.org\n";
-    useCreditsFile(many);
-    LayerCredits* credits = open(LayerCredits::create(), LayerCredits::kNodeName);
+    LayerCredits* credits = openLongList();
     ASSERT_NE(credits, nullptr);
     ASSERT_EQ(credits->lines().size(), 90u);
     engine::ScrollView* list = credits->list();
@@ -90,6 +95,20 @@ TEST_F(CreditsPanelTest, ALongListScrollsAndShowsOnlyTheLinesInsideTheWindow) {
     list->jumpToBottom();
     EXPECT_FALSE(credits->lines().front()->isVisible());
     EXPECT_TRUE(credits->lines().back()->isVisible());
+}
+
+// A line shows while any part of it is in the window (the clip cuts it at the edge); lines
+// wholly outside are hidden.
+TEST_F(CreditsPanelTest, LinesAcrossTheWindowsEdgesShowAndOnlyLinesOutsideAreHidden) {
+    LayerCredits* credits = openLongList();
+    ASSERT_NE(credits, nullptr);
+    test_support::expectRowsShown(
+        credits->list(),
+        {
+            {"at the top: the 19th line across the bottom edge", 0, test_support::indexRange(0, 18)},
+            {"scrolled: a line across each edge", 500, test_support::indexRange(14, 33)},
+        },
+        credits->lines().size(), [&](size_t i) { return credits->lines()[i]; });
 }
 
 TEST(CreditsListTest, KeepsWellFormedLinesInOrder) {

@@ -20,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Sprite.h"
 #include "engine/core/View.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/engine/backend/sdl/HeadlessSdlTest.h"
 #include "tests/support/RuntimeFonts.h"
 
@@ -273,6 +274,56 @@ TEST_F(SdlRenderTest, TextDrawsInsideItsMeasuredBox) {
         }
     }
     EXPECT_GT(lit, 50);
+    EXPECT_EQ(litOutside, 0);
+}
+
+TEST_F(SdlRenderTest, ScrollViewContentShowsOnlyInsideItsWindow) {
+    open(200, 200);
+    // A window from (20, 20) to (60, 80), scrolled to the bottom: content points are window points.
+    auto* list = engine::ScrollView::create();
+    list->setContentSize(engine::Size(40, 60));
+    list->setInnerContainerSize(engine::Size(40, 120));
+    list->setScrollBarWidth(0);
+    list->setPosition(20, 20);
+    list->jumpToBottom();
+    scene()->addChild(list);
+    // Across the right and bottom edges: a red square over (40, 10) to (80, 30).
+    auto* square = engine::LayerColor::create(Color4B(255, 0, 0, 255), 40, 20);
+    square->setPosition(20, -10);
+    list->addChild(square);
+    // Across the right edge, drawn grey by its effect: (50, 40) to (70, 60).
+    auto white = std::make_shared<std::vector<uint8_t>>(std::vector<uint8_t>{255, 255, 255, 255});
+    auto* grey = engine::Sprite::createWithTexture(engine::Texture2D::createWithPixels(1, 1, white));
+    grey->setScale(20);
+    grey->setPosition(40, 30);
+    grey->setColor(engine::Color3B(0, 0, 255));
+    grey->setEffects({engine::FragmentEffect::GreyScale});
+    list->addChild(grey);
+    const bool withText = std::filesystem::exists(engine::SdlText::kFallbackFont);
+    auto* label = engine::Label::create("HHHHHH", "no-such-font.ttf", 12);
+    label->setTextColor(Color4B(255, 255, 255, 255));
+    label->setAnchorPoint(engine::Vec2(0, 0));
+    label->setPosition(10, 45);
+    list->addChild(label);
+    // Drawn after the list and outside its window: whole.
+    scene()->addChild(engine::LayerColor::create(Color4B(0, 255, 0, 255), 10, 10));
+    scene()->getChildren().back()->setPosition(85, 25);
+    frame();
+
+    EXPECT_TRUE(near(at(50, 25), kRed)) << at(50, 25);
+    EXPECT_TRUE(near(at(70, 25), kBlack)) << "cut at the right edge: " << at(70, 25);
+    EXPECT_TRUE(near(at(50, 15), kBlack)) << "cut at the bottom edge: " << at(50, 15);
+    EXPECT_TRUE(near(at(59.5f, 20.5f), kRed)) << "the window's last pixels: " << at(59.5f, 20.5f);
+    EXPECT_TRUE(near(at(55, 50), Rgb{29, 29, 29}, 3)) << at(55, 50);
+    EXPECT_TRUE(near(at(65, 50), kBlack)) << at(65, 50);
+    EXPECT_TRUE(near(at(90, 30), kGreen)) << "the clip ends with the list: " << at(90, 30);
+    if (!withText) return;
+    ASSERT_GT(label->getContentSize().width, 40) << "the text reaches past the window";
+    int litInside = 0, litOutside = 0;
+    for (float y = 60; y < 80; y += 0.5f)
+        for (float x = 20; x < 100; x += 0.5f)
+            if (const Rgb c = at(x, y); c.r + c.g + c.b >= 200) (x < 60 ? litInside : litOutside)++;
+    EXPECT_GT(litInside, 20);
     EXPECT_EQ(litOutside, 0);
 }
 
