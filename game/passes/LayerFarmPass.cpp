@@ -23,9 +23,12 @@ namespace game {
 namespace {
 
 constexpr int kOpenLastFrame = 20;
-constexpr float kTallListHeight = 625.0f;
-constexpr float kListHeight = 545.0f;
-constexpr float kTallListDrop = 80.0f;
+// The list's window reaches down to just above the claim buttons, its top under the VIP
+// heading: the buttons stand lower on a tall screen, so its window is taller there.
+constexpr float kListHeight = 625.0f;
+constexpr float kTallListHeight = 705.0f;
+constexpr float kListDrop = 80.0f;
+constexpr float kTallListDrop = 160.0f;
 constexpr float kClaimBoxDrop = 80.0f;
 constexpr float kCloseRaise = 80.0f;
 constexpr float kVipClaimX = 362.0f;
@@ -205,12 +208,12 @@ void LayerFarmPass::refreshView() {
         // Sized and placed once: refreshes after a claim must not drop the list again.
         listPlaced_ = true;
         const engine::Size size = list_->getContentSize();
+        const float drop = tall ? kTallListDrop : kListDrop;
         list_->setContentSize(engine::Size(size.width, tall ? kTallListHeight : kListHeight));
-        if (tall) list_->setPositionY(list_->getPositionY() - kTallListDrop);
+        list_->setPositionY(list_->getPositionY() - drop);
         const int64_t into = FarmPassRules::levelsIntoSeason(level, FarmPassRules::season());
         if (into > kScrollFromLevels) {
-            const float y = into < FarmPassRules::kSeasonLevels ? kIndicatorViewY - indicatorY + (tall ? kTallListDrop : 0.0f)
-                                                                 : 0.0f;
+            const float y = into < FarmPassRules::kSeasonLevels ? kIndicatorViewY - indicatorY + drop : 0.0f;
             list_->setInnerContainerPosition(engine::Vec2(0, y));
         }
     }

@@ -377,13 +377,14 @@ TEST_F(FarmPassPanelTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidd
     LayerFarmPass* pass = openPass();
     ASSERT_NE(pass, nullptr);
     step(0.5);
-    // Rows 162.52 apart, each 150 tall, in a 545 tall window.
+    // Rows 162.52 apart, each 150 tall, in a 625 tall window.
     test_support::expectRowsShown(pass->list(),
                                   {
-                                      {"at the top: the third row across the bottom edge", 0, {0, 1, 2}},
-                                      {"half a row down: the fourth comes in at the bottom", 81.26f, {0, 1, 2, 3}},
-                                      {"a row down: the first leaves across the top edge", 162.52f, {0, 1, 2, 3}},
-                                      {"far down", 1000, {5, 6, 7, 8}},
+                                      {"at the top: the fourth row across the bottom edge", 0, {0, 1, 2, 3}},
+                                      {"half a row down: four rows, the fifth still below", 81.26f, {0, 1, 2, 3}},
+                                      {"a row down: the first leaving at the top, the fifth coming in", 162.52f,
+                                       {0, 1, 2, 3, 4}},
+                                      {"far down", 1000, {5, 6, 7, 8, 9}},
                                   },
                                   FarmPassRules::kStages, [&](size_t i) { return pass->row(static_cast<int>(i)); });
 }
