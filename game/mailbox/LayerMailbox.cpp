@@ -1,5 +1,6 @@
 #include "game/mailbox/LayerMailbox.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/layout/LayoutDiagnostics.h"
@@ -133,8 +134,10 @@ void LayerMailbox::rebuildRows() {
     rows_.clear();
     if (!list_) return;
     const size_t n = MailList::mails().size();
-    float height = list_->getContentSize().height;
-    if (n > kRowsInWindow) height = static_cast<float>(n) * kRowPitch * kRowScale + kRowTopMargin;
+    // The rows hang from the top of a list at least as tall as the window; it scrolls once they
+    // reach past its bottom.
+    const float height = std::max(list_->getContentSize().height,
+                                  static_cast<float>(n) * kRowPitch * kRowScale + kRowTopMargin);
     list_->setInnerContainerSize({list_->getContentSize().width, height});
     for (size_t i = 0; i < n; ++i) {
         NodeMailRow* row = NodeMailRow::create(this, static_cast<int>(i));

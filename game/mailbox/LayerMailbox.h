@@ -32,11 +32,10 @@ public:
     static constexpr int kClaimTag = 1;
     static constexpr int kDeleteTag = 2;
 
-    // Rows are drawn at this scale, this far apart (before scaling); with more than
-    // kRowsInWindow mails the list scrolls.
+    // Rows are drawn at this scale, this far apart (before scaling); the list scrolls once
+    // they reach past its window (five whole rows).
     static constexpr float kRowScale = 0.83f;
     static constexpr float kRowPitch = 110.0f;
-    static constexpr int kRowsInWindow = 3;
 
     // The rank as the detail's title shows it between its two texts: an English ordinal
     // ("1st ") in English, the number and a blank in the other languages.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -97,8 +98,10 @@ TEST_F(LayerMailboxTest, RowsListEveryMailAndTheDetailFollowsTheTappedRow) {
     step(0.5);
     ASSERT_EQ(mailbox->rows().size(), 5u);
     EXPECT_FALSE(shown(mailbox->emptyPanel()));
-    // Five rows scroll: the inner list is as tall as they are.
-    const float height = 5 * LayerMailbox::kRowPitch * LayerMailbox::kRowScale + 10;
+    // The inner list is the window's height, or the rows' when taller, and the rows hang from
+    // its top.
+    const float height = std::max(5 * LayerMailbox::kRowPitch * LayerMailbox::kRowScale + 10,
+                                  mailbox->list()->getContentSize().height);
     EXPECT_NEAR(mailbox->list()->getInnerContainerSize().height, height, 0.01);
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE("row " + std::to_string(i));
@@ -365,16 +368,17 @@ TEST_F(LayerMailboxTest, AKillAtAnyWriteFromTheTapToTheLandingPaysTheClaimOnce) 
 // A row shows while any part of it is in the list's window (the clip cuts it at the edge);
 // rows wholly outside are hidden.
 TEST_F(LayerMailboxTest, RowsAcrossTheWindowsEdgesShowAndOnlyRowsOutsideAreHidden) {
-    storeMails(mails(5, false));
+    storeMails(mails(7, false));
     LayerMailbox* mailbox = openMailbox();
     ASSERT_NE(mailbox, nullptr);
     step(0.5);
-    // Five rows of 91.3 in a 419 tall window: the list scrolls by 47.5.
+    // Seven rows of 91.3 in a 513 tall window: the list scrolls by 136.1.
     test_support::expectRowsShown(mailbox->list(),
                                   {
-                                      {"at the top: the last row across the bottom edge", 0, {0, 1, 2, 3, 4}},
-                                      {"at the bottom: the first row across the top edge", 47.5f, {0, 1, 2, 3, 4}},
-                                      {"placed a row further: the first is wholly above", 120, {1, 2, 3, 4}},
+                                      {"at the top: the sixth row across the bottom edge", 0, {0, 1, 2, 3, 4, 5}},
+                                      {"half way: the first across the top edge, the last at the bottom", 68.0f,
+                                       {0, 1, 2, 3, 4, 5, 6}},
+                                      {"at the bottom: the first row wholly above", 136.1f, {1, 2, 3, 4, 5, 6}},
                                   },
                                   mailbox->rows().size(), [&](size_t i) { return mailbox->rows()[i]; });
 }
