@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/Clock.h"
 #include "engine/services/SettingsStore.h"
+#include "fuzz/StoredKeysInput.h"
 #include "game/base/StoredValues.h"
 #include "game/level/LevelDataStore.h"
 #include "game/passes/FarmPassRules.h"
@@ -21,9 +21,6 @@ using namespace game;
 
 namespace {
 
-// A folder below a file cannot exist: the store runs in memory, as fast as the fuzzer needs.
-constexpr const char* kNoFolder = "/dev/null/store";
-constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
 constexpr int kLevel = 70;            // both passes run from this level on
 
 const std::string kFarmVipKey = FarmPassRules::vipKey(0);
@@ -80,13 +77,7 @@ void checkFarmPass() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    engine::Clock::instance().setFixed(kNow);
-    engine::SettingsStore& store = engine::SettingsStore::instance();
-    store.open(kNoFolder);  // empty again
-    LevelDataStore::setCurrentLevel(kLevel);
-    const std::vector<std::string> lines = splitString(text, "\n", false);
-    for (size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i) store.setString(kKeys[i], lines[i % lines.size()]);
+    const std::vector<std::string> lines = fuzzinput::storeLines(data, size, kKeys, kLevel);
     checkPassPay();
     checkMonthlyPass(lines[0]);
     checkFarmPass();

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/Clock.h"
 #include "engine/services/SettingsStore.h"
+#include "fuzz/StoredKeysInput.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/level/LevelDataStore.h"
@@ -25,9 +25,7 @@ using namespace game;
 
 namespace {
 
-// A folder below a file cannot exist: the store runs in memory, as fast as the fuzzer needs.
-constexpr const char* kNoFolder = "/dev/null/store";
-constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
+using fuzzinput::kNow;
 constexpr int kLevel = 30;            // every reward here is open from this level on
 
 const char* const kKeys[] = {
@@ -100,13 +98,7 @@ void checkPiggyBank() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
-    engine::Clock::instance().setFixed(kNow);
-    engine::SettingsStore& store = engine::SettingsStore::instance();
-    store.open(kNoFolder);  // empty again
-    LevelDataStore::setCurrentLevel(kLevel);
-    const std::vector<std::string> lines = splitString(text, "\n", false);
-    for (size_t i = 0; i < sizeof kKeys / sizeof kKeys[0]; ++i) store.setString(kKeys[i], lines[i % lines.size()]);
+    const std::vector<std::string> lines = fuzzinput::storeLines(data, size, kKeys, kLevel);
 
     checkMails(lines[0]);
     checkChests(lines[1 % lines.size()]);

@@ -39,19 +39,10 @@ sqlite3 "$base/settings.sqlite" "
   insert or replace into settings (key, type, value) values ('monthly_index', 'int', 6);
   insert or replace into settings (key, type, value) values ('monthly_guide', 'int', 2);"
 
-# Each picture is the same seeded launch stopped at its frame, so they replay one run.
-shots=(90:1_lobby_icons 300:2_monthly_pass 420:3_monthly_claim 600:4_monthly_claimed 900:5_farm_pass
-       1000:6_farm_claim)
-for shot in "${shots[@]}"; do
-  frames=${shot%%:*}
-  name=${shot#*:}
-  rm -rf "$out/shot-data"
-  cp -r "$base" "$out/shot-data"
-  run --data-dir "$out/shot-data" --frames "$frames" --script "$script" --screenshot "$out/$name.png" \
-    >"$out/$name.log" 2>&1
-  grep "asset picture .*: missing" "$out/$name.log" && fail "$name asked for pictures the runtime tree does not have"
-done
-rm -rf "$out/shot-data"
+# shellcheck source=tour-shots.sh
+. "$here/tour-shots.sh"
+replayShots "$base" "$script" 90:1_lobby_icons 300:2_monthly_pass 420:3_monthly_claim \
+  600:4_monthly_claimed 900:5_farm_pass 1000:6_farm_claim
 
 data="$out/data"
 cp -r "$base" "$data"

@@ -32,19 +32,10 @@ run --data-dir "$base" --level 30 --frames 5 >"$out/setup.log" 2>&1
 run --data-dir "$base" --frames 200 --script "$here/../check/screens/lobby.script" >>"$out/setup.log" 2>&1
 CLOCK=835272000 bash "$here/seed-lobby-rewards.sh" "$base"
 
-# Each picture is the same seeded launch stopped at its frame, so they replay one run.
-shots=(190:1_daily_arrives 500:2_daily_claimed 700:3_lobby_icons 1000:4_mailbox 1080:5_mail_claimed
-       1700:6_piggy_bank)
-for shot in "${shots[@]}"; do
-  frames=${shot%%:*}
-  name=${shot#*:}
-  rm -rf "$out/shot-data"
-  cp -r "$base" "$out/shot-data"
-  run --data-dir "$out/shot-data" --frames "$frames" --script "$script" --screenshot "$out/$name.png" \
-    >"$out/$name.log" 2>&1
-  grep "asset picture .*: missing" "$out/$name.log" && fail "$name asked for pictures the runtime tree does not have"
-done
-rm -rf "$out/shot-data"
+# shellcheck source=tour-shots.sh
+. "$here/tour-shots.sh"
+replayShots "$base" "$script" 190:1_daily_arrives 500:2_daily_claimed 700:3_lobby_icons \
+  1000:4_mailbox 1080:5_mail_claimed 1700:6_piggy_bank
 
 data="$out/data"
 cp -r "$base" "$data"
