@@ -1,7 +1,10 @@
 // Feature guides that lay themselves out instead of using the show routine: they leave the
 // dimming as the last step left it, place tap area and hand at points of their own, and two
 // of them show a live widget in place of the bright copy.
+#include <vector>
+
 #include "engine/layout/LayoutReader.h"
+#include "engine/ui/Button.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
@@ -32,6 +35,20 @@ engine::Vec2 worldAnchor(const engine::Node* node) { return node->convertToWorld
 engine::Vec2 worldCentre(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+}
+
+// Where a lobby icon takes its tap: the centre of its first button. The icon's own node is a
+// sizeless holder whose anchor lies at its lower left corner, off the button, so a tap passed
+// on there would reach nothing.
+engine::Vec2 iconTapPoint(const engine::Node* icon) {
+    std::vector<const engine::Node*> open{icon};
+    while (!open.empty()) {
+        const engine::Node* node = open.front();
+        open.erase(open.begin());
+        if (dynamic_cast<const engine::Button*>(node) && node != icon) return worldCentre(node);
+        for (const engine::Node* child : node->getChildren()) open.push_back(child);
+    }
+    return worldAnchor(icon);
 }
 engine::Vec2 worldLocal(const engine::Node* node, const engine::Vec2& local) { return node->convertToWorldSpace(local); }
 
@@ -138,7 +155,7 @@ bool LayerTutorialGuide::tryMergeBuyItemGuide(engine::Node* item, engine::Node* 
 bool LayerTutorialGuide::tryMonthlyPassGuideStep1(engine::Node* icon) {
     const GuideFeatureLinks& links = guideFeatureLinks();
     if (!icon || !links.monthlyPassShouldShow || !links.monthlyPassShouldShow() || !advance(kMonthlyKey, 0)) return false;
-    const engine::Vec2 point = worldAnchor(icon);
+    const engine::Vec2 point = iconTapPoint(icon);
     showOwnStep({localizedString(94), 2, 500, point, 1, kTagPassOn, true, point + engine::Vec2(-90, 0), -90, {icon}});
     return true;
 }

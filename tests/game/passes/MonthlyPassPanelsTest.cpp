@@ -13,6 +13,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
 #include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
@@ -339,9 +340,10 @@ TEST_F(MonthlyPassPanelsTest, TheLobbyGuidePointsAtTheIconOnceThePassIsThere) {
     auto* guide = game::LayerTutorialGuide::create();
     ASSERT_NE(guide, nullptr);
     scene_->addChild(guide, 1);
-    engine::Node* icon = engine::LayoutReader::createNode(game::layoutName(game::MonthlyPassIcon::kTimelineEntry));
-    ASSERT_NE(icon, nullptr);
-    scene_->addChild(icon);
+    game::MonthlyPassIcon* bound = attachIcon();
+    ASSERT_NE(bound, nullptr);
+    engine::Node* icon = bound->layoutNode();
+    icon->setPosition(480, 70);  // where the lobby's bottom bar holds it
     setLevel(MonthlyPassRules::kFirstLevel - 1);
     EXPECT_FALSE(guide->tryMonthlyPassGuideStep1(icon));
     EXPECT_EQ(stored("monthly_guide"), 0);
@@ -351,6 +353,13 @@ TEST_F(MonthlyPassPanelsTest, TheLobbyGuidePointsAtTheIconOnceThePassIsThere) {
     EXPECT_EQ(stored("monthly_guide"), 1);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_FALSE(guide->tryMonthlyPassGuideStep1(icon));
+    // A tap on the icon's button, where the hand points, goes through the guide to the icon.
+    step(0.5);
+    game::requestLobbyPanel(-1);
+    tap(bound->button());
+    step(0.1);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_EQ(game::requestedLobbyPanel(), static_cast<int>(game::ELayers::monthlyPass));
 }
 
 }  // namespace
