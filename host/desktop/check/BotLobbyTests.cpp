@@ -105,6 +105,8 @@ TEST_F(BotLobbyTest, WaitingPassesAreOpenedOnceAndClaimedBeforeTheLevel) {
         for (const char* key : {FarmPassRules::kCollectKey, FarmPassRules::kVipCollectKey})
             store().remove(key);
         setLevel(70);
+        // Its guide seen: its tap would open the pass before the bot does.
+        setStored("monthly_guide", 2);
         MonthlyPassRules::monthIndex();
         setStored(MonthlyPassRules::kFinishedKey, c.finished);
         if (c.vip) MonthlyPassRules::setVip();
