@@ -67,6 +67,7 @@ void resetHudAndPopups() {
     LayerSettings::musicId = -1;
     LayerRateUs::hasShow = false;
     VillaProgressItem::bShowVillaGift = false;
+    VillaProgressItem::forgetShownGifts();
     MailList::forget();
     SceneSwitch::lobbyReason = EnterLevelFromType::appLaunch;
     setTallScreen(0);

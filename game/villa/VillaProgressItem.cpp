@@ -29,7 +29,6 @@ constexpr int kFurniture[VillaProgressItem::kRooms] = {24, 29, 27, 26};
 constexpr int kMaxCompletions = 1;
 constexpr float kProgressSeconds = 0.3f;
 constexpr float kCompletionDelay = 0.5f;
-constexpr float kGiftDelay = 1.0f;
 constexpr float kGiftDelayWithUnlock = 2.4f;
 constexpr float kRefreshDelay = 1.3f;
 constexpr int kGiftBoosterMinutes = 30;
@@ -50,6 +49,17 @@ std::string fraction(int a, int b) {
 }  // namespace
 
 bool VillaProgressItem::bShowVillaGift = false;
+
+namespace {
+
+// Paid gifts that no animated refresh has shown yet, by room.
+std::vector<Item> unshownGifts[VillaProgressItem::kRooms];
+
+}  // namespace
+
+void VillaProgressItem::forgetShownGifts() {
+    for (std::vector<Item>& gift : unshownGifts) gift.clear();
+}
 
 int VillaProgressItem::furnitureCount(int room) { return room >= 0 && room < kRooms ? kFurniture[room] : 0; }
 
@@ -87,9 +97,11 @@ void VillaProgressItem::bindLayout(engine::Node* layoutNode) {
 
 void VillaProgressItem::refreshView(bool animate) {
     if (!hasRoom()) return;
+    // A room found full without its gift (a store from before the gift came with the purchase)
+    // is rewarded now, before anything is shown.
+    payRoomGift(room_);
     const int placed = placedCount(room_);
-    const int done = completions(room_);
-    const int target = targetOf(room_, done);
+    const int target = targetOf(room_, completions(room_));
     if (target < 0) {
         // Complete: shown full, and never completed again.
         if (progressText_) progressText_->setString(fraction(placed, placed));
@@ -97,6 +109,7 @@ void VillaProgressItem::refreshView(bool animate) {
             bar_->stopActionByTag(kProgressActionTag);
             bar_->setPercent(100);
         }
+        if (animate && !unshownGifts[room_].empty()) showPaidGift();
     } else {
         if (progressText_) progressText_->setString(fraction(placed, target));
         const float percent = static_cast<float>(static_cast<long long>(placed) * 100 / target);
@@ -110,42 +123,43 @@ void VillaProgressItem::refreshView(bool animate) {
                 bar_->setPercent(percent);
             }
         }
-        if (placed >= target && animate) {
-            const std::vector<Item> gift = completeRoom(done);
-            // Timed on the widget itself: the layout (and its text) may outlive it.
-            runAfterDelay(
-                this,
-                [this, gift, placed] {
-                    refreshView(false);
-                    float delay = kGiftDelay;
-                    if (placed >= furnitureCount(room_)) {
-                        bShowVillaGift = true;
-                        delay = kGiftDelayWithUnlock;
-                    }
-                    runAfterDelay(
-                        this, [this, gift] { showGift(gift); }, delay);
-                },
-                kCompletionDelay);
-        }
     }
     const int n = affordableCount();
     if (badgeText_) badgeText_->setString(std::to_string(n));
     if (badge_) badge_->setVisible(n > 0);
 }
 
-std::vector<Item> VillaProgressItem::completeRoom(int done) const {
+std::vector<Item> VillaProgressItem::payRoomGift(int room) {
+    if (room < 0 || room >= kRooms) return {};
+    if (placedCount(room) < kFurniture[room] || completions(room) >= kMaxCompletions) return {};
     const int coins = (std::rand() % 4) * 1000 + 5000;
     const int ball = std::rand() % 2;  // wild ball or +5 bubbles
     const int balls = std::rand() % 2 + 1;
     const int booster = std::rand() % 4 + 7;  // half an hour of one unlimited pre-level booster
     const std::vector<Item> gift = {
         {GameItem::coins, coins}, {gameItem(ball), balls}, {gameItem(booster), kGiftBoosterMinutes}};
-    // The gift is paid with the completion that marks it given, before anything shows it:
-    // its popup only displays, so no moment of the animation can lose it or pay it twice.
+    // Paid with the completion mark that says it was given, before anything shows it: its
+    // popup only displays, so no moment of the animation can lose it or pay it twice.
     engine::SettingsStore::Batch batch;
-    setStoredInt(roomKey("villaCollectTimes_%d", room_), done + 1);
+    setStoredInt(roomKey("villaCollectTimes_%d", room), kMaxCompletions);
     for (const Item& reward : gift) ItemInventory::addCount(reward.item, reward.amount);
+    unshownGifts[room] = gift;
     return gift;
+}
+
+void VillaProgressItem::showPaidGift() {
+    std::vector<Item> gift;
+    gift.swap(unshownGifts[room_]);
+    // Timed on the widget itself: the layout (and its text) may outlive it.
+    runAfterDelay(
+        this,
+        [this, gift] {
+            refreshView(false);
+            bShowVillaGift = true;
+            runAfterDelay(
+                this, [this, gift] { showGift(gift); }, kGiftDelayWithUnlock);
+        },
+        kCompletionDelay);
 }
 
 void VillaProgressItem::showGift(const std::vector<Item>& gift) {

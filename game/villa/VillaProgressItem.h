@@ -1,8 +1,9 @@
 #pragma once
 // The villa widget of the level map: how much furniture of one villa room is placed, a badge
 // with the pieces the stars in hand would buy, and, when the last piece of a room is placed, a
-// gift of three rewards, paid with the room's completion and then shown flying in. A tap opens
-// the villa.
+// gift of three rewards, paid in the write that completes the room (the villa room's last
+// purchase, or the first refresh that finds a room full without its gift) and shown flying in
+// by the next animated refresh. A tap opens the villa.
 //
 // Stored per room r (0..3): "furnitureIndex_<r>" (pieces placed) and "villaCollectTimes_<r>"
 // (completions: 0 or 1). A completed room shows full and never gives its gift again; a room
@@ -43,6 +44,12 @@ public:
     static int completions(int room);
     // The stars one piece of the room costs: 3, 6, 6, 6.
     static int pieceCost(int room);
+    // Pays the gift of a full room not yet rewarded, with its completion mark, in one batch
+    // (the caller's, when it has one open); answers the gift, empty when nothing was due. The
+    // gift waits to be shown by the room's next animated refresh.
+    static std::vector<Item> payRoomGift(int room);
+    // Forgets gifts paid but not yet shown (a new game).
+    static void forgetShownGifts();
 
     ENGINE_CREATE_FUNC(VillaProgressItem)
     const char* typeName() const override { return "VillaProgressItem"; }
@@ -71,8 +78,7 @@ protected:
 
 private:
     bool hasRoom() const { return room_ >= 0 && room_ < kRooms; }
-    // Draws the room's gift and stores it with the completion `done` + 1; answers the gift.
-    std::vector<Item> completeRoom(int done) const;
+    void showPaidGift();
     void showGift(const std::vector<Item>& gift);
 
     engine::RefPtr<engine::Widget> button_;

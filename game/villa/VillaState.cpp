@@ -1,0 +1,131 @@
+#include "game/villa/VillaState.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/services/SettingsStore.h"
+#include "game/base/StoredValues.h"
+#include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaProgressItem.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kPieces[VillaState::kRooms] = {24, 29, 27, 26, 26};
+// The pieces that replace a worn piece standing in the room until they are bought.
+constexpr int kOldCounterparts[VillaState::kRooms][VillaState::kLongestRoom] = {
+    {0, 1, 2, 3, -4, 5, 6, 7, 8, 9, -10, -11, 12, -13, 14, -15, 16, -17, -18, -19, -20, -21, -22, -23, -24,
+     -25, -26, -27, -28},
+    {0, 1, 2, -3, -4, -5, -6, -7, -8, -9, -10, 11, 12, -13, -14, -15, -16, -17, -18, -19, -20, -21, -22, -23,
+     -24, -25, -26, -27, -28},
+    {0, 1, 2, -3, -4, -5, -6, 7, 8, -9, 10, -11, -12, -13, -14, 15, -16, -17, 18, -19, -20, -21, -22, -23, -24,
+     -25, -26, -27, -28},
+    {0, 1, 2, -3, 4, -5, -6, -7, -8, -9, -10, -11, -12, -13, -14, -15, -16, -17, -18, -19, -20, -21, -22, -23,
+     -24, -25, -26, -27, -28},
+    {0, 1, 2, -3, -4, -5, -6, -7, -8, -9, -10, -11, -12, -13, -14, -15, -16, -17, -18, -19, -20, -21, -22, -23,
+     -24, -25, -26, -27, -28},
+};
+
+// The record of the room-building area: "build_config", values joined by "*", slots 21..35
+// holding the second area's items (built at 1 or more). A record of fewer than two values
+// reads as nothing built.
+constexpr int kSecondAreaFirstSlot = 21;
+constexpr int kSecondAreaLastSlot = 35;
+
+}  // namespace
+
+std::string VillaState::roomKey(const char* format, int room) {
+    char key[48];
+    std::snprintf(key, sizeof key, format, room);
+    return key;
+}
+
+int VillaState::pieceCount(int room) { return room >= 0 && room < kRooms ? kPieces[room] : 0; }
+
+int VillaState::pieceCost(int room) { return std::min(3 * clampRoom(room) + 3, 6); }
+
+int VillaState::clampRoom(int room) { return std::clamp(room, 0, kLastRoom); }
+
+int VillaState::maxPet() { return clampRoom(getStoredInt("maxPetIndex", 0)); }
+
+int VillaState::boughtCount(int room) {
+    if (room < 0 || room >= kRooms) return 0;
+    return std::clamp(getStoredInt(roomKey("furnitureIndex_%d", room), 0), 0, kPieces[room]);
+}
+
+bool VillaState::isComplete(int room) { return getStoredBool(roomKey("complete_pet_%d", clampRoom(room)), false); }
+
+bool VillaState::hasOldCounterpart(int room, int piece) {
+    if (room < 0 || room >= kRooms || piece < 0 || piece >= kPieces[room]) return false;
+    return kOldCounterparts[room][piece] == piece;
+}
+
+bool VillaState::firstGuideSeen() { return getStoredBool("firstClearHouse", false); }
+
+int VillaState::secondAreaBuiltCount() {
+    const std::string record = engine::SettingsStore::instance().getString("build_config", "");
+    const std::vector<std::string> parts = splitString(record, kListSeparator, false);
+    if (parts.size() < 2) return 0;
+    int built = 0;
+    for (int slot = kSecondAreaFirstSlot; slot <= kSecondAreaLastSlot && slot < static_cast<int>(parts.size()); ++slot) {
+        if (std::atoi(parts[static_cast<size_t>(slot)].c_str()) >= 1) ++built;
+    }
+    return built;
+}
+
+VillaState::Choice VillaState::loadVillaState() {
+    Choice choice;
+    const int newest = maxPet();
+    const int requested = getStoredInt("villa2InIndex", kNoRequest);
+    // A requested room is one the overview could offer: unlocked, so at most the newest.
+    const bool hasRequest = requested >= 0 && requested <= newest;
+    {
+        engine::SettingsStore::Batch batch;
+        setStoredBool(roomKey("unlock_pet_%d", 0), true);
+        setStoredBool("show_villa_red_dot", false);
+        if (requested != kNoRequest) setStoredInt("villa2InIndex", kNoRequest);
+    }
+    choice.room = hasRequest ? requested : newest;
+    if (secondAreaBuiltCount() < kAreaItemsToOpen) return choice;
+    // With every room complete the villa shows only after the overview asked for a room.
+    choice.show = hasRequest || !isComplete(kLastRoom);
+    return choice;
+}
+
+VillaState::PurchaseResult VillaState::buyNextPiece(int room) {
+    PurchaseResult result;
+    if (room < 0 || room >= kRooms) return result;
+    const int bought = boughtCount(room);
+    result.count = bought;
+    if (bought >= kPieces[room]) return result;
+    const int cost = pieceCost(room);
+    const int stars = LayerVillaRoom::starCount();
+    if (stars < cost) {
+        result.outcome = Purchase::notEnoughStars;
+        return result;
+    }
+    engine::SettingsStore::Batch batch;
+    result.outcome = Purchase::bought;
+    result.count = bought + 1;
+    setStoredInt(roomKey("furnitureIndex_%d", room), result.count);
+    LayerVillaRoom::setStarCount(stars - cost);
+    if (result.count >= kPieces[room] && room == maxPet()) {
+        completeRoom(room);
+        result.completed = true;
+    }
+    return result;
+}
+
+void VillaState::completeRoom(int room) {
+    setStoredBool(roomKey("complete_pet_%d", room), true);
+    if (room < kLastRoom) setStoredBool("show_villa_red_dot", true);
+    const int next = std::min(room + 1, kLastRoom);
+    setStoredInt("maxPetIndex", next);
+    setStoredBool(roomKey("unlock_pet_%d", next), true);
+    VillaProgressItem::payRoomGift(room);
+}
+
+}  // namespace game
