@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/services/SettingsStore.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/ConfigList.h"
 #include "game/base/StoredValues.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaProgressItem.h"
@@ -15,6 +17,11 @@ namespace game {
 namespace {
 
 constexpr int kPieces[VillaState::kRooms] = {24, 29, 27, 26, 26};
+constexpr const char* kLayouts[VillaState::kRooms] = {"nt_hey_refuse.csb", "nt_hey_bury.csb", "nt_hey_stateless.csb",
+                                                      "nt_hey_bed.csb", "nt_hey_array.csb"};
+constexpr float kWidths[VillaState::kRooms] = {1600, 2400, 1600, 1600, 1600};
+constexpr float kHeights[VillaState::kRooms] = {1584, 1584, 1584, 1584, 1484};
+constexpr float kOffsetsY[VillaState::kRooms] = {0, 0, 0, 0, 50};
 // The pieces that replace a worn piece standing in the room until they are bought.
 constexpr int kOldCounterparts[VillaState::kRooms][VillaState::kLongestRoom] = {
     {0, 1, 2, 3, -4, 5, 6, 7, 8, 9, -10, -11, 12, -13, 14, -15, 16, -17, -18, -19, -20, -21, -22, -23, -24,
@@ -45,6 +52,14 @@ std::string VillaState::roomKey(const char* format, int room) {
 
 int VillaState::pieceCount(int room) { return room >= 0 && room < kRooms ? kPieces[room] : 0; }
 
+const char* VillaState::layoutFile(int room) { return kLayouts[clampRoom(room)]; }
+
+float VillaState::contentWidth(int room) { return kWidths[clampRoom(room)]; }
+
+float VillaState::contentHeight(int room) { return kHeights[clampRoom(room)]; }
+
+float VillaState::layoutOffsetY(int room) { return kOffsetsY[clampRoom(room)]; }
+
 int VillaState::pieceCost(int room) { return std::min(3 * clampRoom(room) + 3, 6); }
 
 int VillaState::clampRoom(int room) { return std::clamp(room, 0, kLastRoom); }
@@ -66,13 +81,11 @@ bool VillaState::hasOldCounterpart(int room, int piece) {
 bool VillaState::firstGuideSeen() { return getStoredBool("firstClearHouse", false); }
 
 int VillaState::secondAreaBuiltCount() {
-    const std::string record = engine::SettingsStore::instance().getString("build_config", "");
-    const std::vector<std::string> parts = splitString(record, kListSeparator, false);
-    if (parts.size() < 2) return 0;
+    // Read here until the room-building record's own reader (BuildRecord::countBuiltItems(1))
+    // is merged; switch this one call to it then.
+    const std::vector<int> record = loadConfigList("build_config", kSecondAreaLastSlot + 2);
     int built = 0;
-    for (int slot = kSecondAreaFirstSlot; slot <= kSecondAreaLastSlot && slot < static_cast<int>(parts.size()); ++slot) {
-        if (std::atoi(parts[static_cast<size_t>(slot)].c_str()) >= 1) ++built;
-    }
+    for (int slot = kSecondAreaFirstSlot; slot <= kSecondAreaLastSlot; ++slot) built += record[static_cast<size_t>(slot)] >= 1;
     return built;
 }
 
@@ -86,10 +99,11 @@ VillaState::Choice VillaState::loadVillaState() {
         engine::SettingsStore::Batch batch;
         setStoredBool(roomKey("unlock_pet_%d", 0), true);
         setStoredBool("show_villa_red_dot", false);
-        if (requested != kNoRequest) setStoredInt("villa2InIndex", kNoRequest);
+        // Consumed: a missing key reads as no request.
+        if (requested != kNoRequest) engine::SettingsStore::instance().remove("villa2InIndex");
     }
     choice.room = hasRequest ? requested : newest;
-    if (secondAreaBuiltCount() < kAreaItemsToOpen) return choice;
+    if (!showVillaFirst() && secondAreaBuiltCount() < kAreaItemsToOpen) return choice;
     // With every room complete the villa shows only after the overview asked for a room.
     choice.show = hasRequest || !isComplete(kLastRoom);
     return choice;

@@ -22,6 +22,11 @@ public:
     static std::string roomKey(const char* format, int room);
 
     static int pieceCount(int room);  // 0 outside 0..4
+    // The room's layout, its content size (the dragged view) and where the layout stands.
+    static const char* layoutFile(int room);
+    static float contentWidth(int room);
+    static float contentHeight(int room);
+    static float layoutOffsetY(int room);
     static int pieceCost(int room);   // min(3 x room + 3, 6)
     static int clampRoom(int room);
     static int maxPet();                    // "maxPetIndex" in 0..4

@@ -75,7 +75,7 @@ TEST_F(VillaStateTest, TheVillaShowsFromTheFullSecondAreaUntilEveryRoomIsComplet
         LayerVillaRoom::loadVillaState();
         EXPECT_EQ(LayerVillaRoom::isShow(), c.show);
         EXPECT_EQ(LayerVillaRoom::m_petIndex, c.room);
-        EXPECT_EQ(stored("villa2InIndex", 99), -1) << "a request is used once";
+        EXPECT_EQ(stored("villa2InIndex", -1), -1) << "a request is used once";
         EXPECT_TRUE(flag(key("unlock_pet_%d", 0)));
         EXPECT_FALSE(flag("show_villa_red_dot"));
         EXPECT_EQ(LayerVillaRoom::instance, nullptr);
