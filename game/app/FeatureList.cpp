@@ -1,5 +1,6 @@
 #include "game/app/FeatureList.h"
 
+#include "game/building/BuildingFeature.h"
 #include "game/events/board_journey/BoardJourneyFeature.h"
 #include "game/events/dream_board/DreamBoardFeature.h"
 #include "game/events/jackpot/JackpotFeature.h"
@@ -53,6 +54,7 @@ void registerFeatures() {
     registerMailbox();
     registerShop();
     registerVilla();
+    registerBuilding();
 }
 
 }  // namespace game

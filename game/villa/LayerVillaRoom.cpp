@@ -58,10 +58,6 @@ void (*LayerVillaRoom::openOverview)(engine::Node&) = nullptr;
 
 void LayerVillaRoom::setPetFactory(VillaPetFactory factory) { petFactory_ = factory; }
 
-int LayerVillaRoom::starCount() { return getStoredCount(kStarCountKey, 0); }
-
-void LayerVillaRoom::setStarCount(int n) { setStoredInt(kStarCountKey, n < 0 ? 0 : n); }
-
 void LayerVillaRoom::loadVillaState() {
     const VillaState::Choice choice = VillaState::loadVillaState();
     m_petIndex = choice.room;

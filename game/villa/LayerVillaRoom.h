@@ -24,13 +24,14 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/economy/StarBalance.h"
 #include "game/villa/VillaRoomPet.h"
 
 namespace game {
 
 class LayerVillaRoom : public engine::Layer {
 public:
-    static constexpr const char* kStarCountKey = "top_star_num";
+    static constexpr const char* kStarCountKey = StarBalance::kKey;
     static constexpr int kGuideStars = 3;
     static constexpr int kTagPet = 100;
     static constexpr int kTagRoom = 200;
@@ -53,9 +54,9 @@ public:
     static constexpr int kNotEnoughRow = 150;
     static constexpr const char* kOverviewName = "GameVillaView";
 
-    // Stored "top_star_num" (default 0, never below 0).
-    static int starCount();
-    static void setStarCount(int n);
+    // The star balance (StarBalance), under the names the villa's callers know.
+    static int starCount() { return StarBalance::count(); }
+    static void setStarCount(int n) { StarBalance::set(n); }
     // The room (0..4) the villa shows.
     static int m_petIndex;
     // The room shown in the lobby, while one is.

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "engine/services/SettingsStore.h"
+#include "game/base/BuildRecord.h"
 #include "game/base/CommonHelpers.h"
-#include "game/base/ConfigList.h"
 #include "game/base/StoredValues.h"
-#include "game/villa/LayerVillaRoom.h"
+#include "game/economy/StarBalance.h"
 #include "game/villa/VillaProgressItem.h"
 
 namespace game {
@@ -36,11 +36,6 @@ constexpr int kOldCounterparts[VillaState::kRooms][VillaState::kLongestRoom] = {
      -24, -25, -26, -27, -28},
 };
 
-// The record of the room-building area: "build_config", values joined by "*", slots 21..35
-// holding the second area's items (built at 1 or more). A record of fewer than two values
-// reads as nothing built.
-constexpr int kSecondAreaFirstSlot = 21;
-constexpr int kSecondAreaLastSlot = 35;
 
 }  // namespace
 
@@ -80,14 +75,7 @@ bool VillaState::hasOldCounterpart(int room, int piece) {
 
 bool VillaState::firstGuideSeen() { return getStoredBool("firstClearHouse", false); }
 
-int VillaState::secondAreaBuiltCount() {
-    // Read here until the room-building record's own reader (BuildRecord::countBuiltItems(1))
-    // is merged; switch this one call to it then.
-    const std::vector<int> record = loadConfigList("build_config", kSecondAreaLastSlot + 2);
-    int built = 0;
-    for (int slot = kSecondAreaFirstSlot; slot <= kSecondAreaLastSlot; ++slot) built += record[static_cast<size_t>(slot)] >= 1;
-    return built;
-}
+int VillaState::secondAreaBuiltCount() { return BuildRecord::load().countBuiltItems(1); }
 
 VillaState::Choice VillaState::loadVillaState() {
     Choice choice;
@@ -116,16 +104,14 @@ VillaState::PurchaseResult VillaState::buyNextPiece(int room) {
     result.count = bought;
     if (bought >= kPieces[room]) return result;
     const int cost = pieceCost(room);
-    const int stars = LayerVillaRoom::starCount();
-    if (stars < cost) {
+    engine::SettingsStore::Batch batch;
+    if (!StarBalance::trySpend(cost)) {
         result.outcome = Purchase::notEnoughStars;
         return result;
     }
-    engine::SettingsStore::Batch batch;
     result.outcome = Purchase::bought;
     result.count = bought + 1;
     setStoredInt(roomKey("furnitureIndex_%d", room), result.count);
-    LayerVillaRoom::setStarCount(stars - cost);
     if (result.count >= kPieces[room] && room == maxPet()) {
         completeRoom(room);
         result.completed = true;
