@@ -7,7 +7,7 @@ from the furniture plan below (run from the repository root; the outputs are com
   assets/villa/rooms.tsv                where each hint stands and how the view frames it
 
 A piece is (kind, centre x, centre y, width, fill, accent) in the room's content coordinates
-(y up, the floor is the band below y 400). Kinds are the templates of assets/art/svg/villa/.
+(y up, the floor is the band below y 580 once lifted). Kinds are the templates of assets/art/svg/villa_room/.
 """
 import json
 
@@ -149,12 +149,20 @@ def pic(room, piece, old=False):
     return "villa/room%d/piece_%d%s.png" % (room, piece, "_old" if old else "")
 
 
+# Everything but the ceiling lamps is lifted off the screen's bottom bar by this much.
+LIFT = 180
+
+
+def lifted(room):
+    return [(k, x, y + LIFT if y < 1300 else y, w, f, a) for (k, x, y, w, f, a) in room["pieces"]]
+
+
 def main():
     recipes = ["# The villa: its five rooms and their furniture, each piece in its new look and, where",
                "# the room starts with a worn one, the worn look (faded colours, scuffs). Written by",
                "# dev/villa/make_rooms.py from its furniture plan.",
                "# picture\tsize\ttemplate\tvalues",
-               "villa/hint.png\t120x120\tvilla/hint.svg",
+               "villa/hint.png\t120x120\tvilla_room/hint.svg",
                "villa/star.png\t64x64\ticon.svg\ticon=twemoji:star"]
     table = ["# Where the villa's hints stand and how the room view frames them: one line per room",
              "# and bought count (the last count of a room is the complete room). Columns:",
@@ -163,8 +171,9 @@ def main():
              "# Written by dev/villa/make_rooms.py from the furniture plan; read by VillaViewTable."]
     icons = set()
     for r, room in enumerate(ROOMS):
+        room = dict(room, pieces=lifted(room))
         w, h = room["w"], room["h"]
-        recipes.append("villa/room%d/room.jpg\t%dx%d\tvilla/room.svg\tw=%d wall=%s wall2=%s dots=%s trim=%s trim2=%s wains=%s floor=%s floor2=%s win1=%d win2=%d" % (
+        recipes.append("villa/room%d/room.jpg\t%dx%d\tvilla_room/room.svg\tw=%d wall=%s wall2=%s dots=%s trim=%s trim2=%s wains=%s floor=%s floor2=%s win1=%d win2=%d" % (
             r, w // 2, h // 2, w, room["wall"], room["wall2"], room["dots"], room["trim"], room["trim2"],
             room["wains"], room["floor"], room["floor2"], room["win"][0], room["win"][1]))
         content = {"name": en(463), "size": [w, h], "anchor": [0, 0], "position": [0, 0], "children": [
@@ -173,9 +182,9 @@ def main():
         kids = content["children"]
         for i, (kind, x, y, pw, fill, accent) in enumerate(room["pieces"]):
             pw, ph = size_of(kind, pw)
-            recipes.append("%s\t%dx%d\tvilla/%s.svg\tfill=%s rim=%s accent=%s" % (pic(r, i), pw, ph, kind, fill, darker(fill), accent))
+            recipes.append("%s\t%dx%d\tvilla_room/%s.svg\tfill=%s rim=%s accent=%s" % (pic(r, i), pw, ph, kind, fill, darker(fill), accent))
             if i in room["old"]:
-                recipes.append("%s\t%dx%d\tvilla/%s.svg\tfill=%s rim=%s accent=%s wear=0.9" % (
+                recipes.append("%s\t%dx%d\tvilla_room/%s.svg\tfill=%s rim=%s accent=%s wear=0.9" % (
                     pic(r, i, True), pw, ph, kind, worn(fill), darker(worn(fill)), worn(accent)))
                 kids.append({"type": "sprite", "name": "furniture_old_%d" % i, "image": pic(r, i, True),
                              "position": [x, y], "size": [round(pw / SCALE, 1), round(ph / SCALE, 1)], "scale": SCALE,
@@ -203,7 +212,7 @@ def main():
                 spread = (k - (len(entries) - 1) / 2) * 70
                 kids.append({"type": "button", "name": en(e), "image": "villa/things/%s.png" % icon, "tag": piece,
                              "position": [x + off[0] + spread, y + off[1]], "size": [64, 64], "z": 4})
-        kids.append({"type": "node", "name": en(869), "tag": 100, "position": [w // 2 + 260, 110], "size": [130, 200],
+        kids.append({"type": "node", "name": en(869), "tag": 100, "position": [w // 2 + 260, 110 + LIFT], "size": [130, 200],
                      "anchor": [0.5, 0], "z": 5})
         guides = []
         for g in range(1, 6):
@@ -245,7 +254,7 @@ def main():
             vy = max(1280 - h, min(0, 640 - hy))
             vt = max(1440 - h, min(0, 720 - hy))
             px = max(100, min(w - 100, hx + 220 if hx + 220 < w - 100 else hx - 220))
-            table.append("%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d" % (r, c, hx, hy, vx, vy, vt, px, 60))
+            table.append("%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d" % (r, c, hx, hy, vx, vy, vt, px, 60 + LIFT))
     for icon in sorted(icons):
         recipes.append("villa/things/%s.png\t64x64\ticon.svg\ticon=twemoji:%s" % (icon, icon))
     with open("assets/art/pictures/villa.tsv", "w") as out:

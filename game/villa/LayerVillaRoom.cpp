@@ -62,8 +62,8 @@ void LayerVillaRoom::loadVillaState() {
     const VillaState::Choice choice = VillaState::loadVillaState();
     m_petIndex = choice.room;
     isShow_ = choice.show;
-    // The lobby sets it again when it creates the room layer.
-    instance = nullptr;
+    // `instance` stays: the lobby asks again at the end of build mode while its room layer
+    // lives on, and the layer clears it when it goes.
 }
 
 int LayerVillaRoom::pieceCost() { return VillaState::pieceCost(m_petIndex); }
@@ -100,6 +100,7 @@ bool LayerVillaRoom::isBuyRequest(int room, int tag, int pieces, bool panelOpen)
 
 LayerVillaRoom::~LayerVillaRoom() {
     engine::NotificationCenter::instance().removeObserver(this, notify::kShowVilla);
+    unschedule("villa_pet_tick");
     if (instance == this) instance = nullptr;
 }
 
@@ -202,7 +203,10 @@ void LayerVillaRoom::bindLayout() {
     // The pet's own files make its behaviour in its node; the room only asks through VillaRoomPet.
     petNode_ = childByEntry(content_.get(), kPetEntry);
     if (auto* petButton = dynamic_cast<engine::Widget*>(petNode_.get())) bind(petButton, kTagPet);
-    if (petFactory_ && petNode_) pet_ = petFactory_(petNode_.get(), room_);
+    if (petFactory_ && content_) {
+        pet_ = petFactory_(content_.get(), room_, VillaViewTable::shared().at(room_, boughtCount()).pet);
+        if (pet_) schedule([this](float dt) { if (pet_) pet_->secondTick(dt); }, 1.0f / 60, "villa_pet_tick");
+    }
 }
 
 void LayerVillaRoom::bindCompanions() {
@@ -246,7 +250,8 @@ void LayerVillaRoom::placePetAndView(int mode) {
             content_->setPosition(target);
         }
     }
-    if (pet_) pet_->placeAt(view.pet, mode == static_cast<int>(ViewMode::moving));
+    // The pet was placed on its table spot when it was made; later it goes back where it was left.
+    if (pet_ && mode == static_cast<int>(ViewMode::moving)) pet_->placeOnStoredSpot();
 }
 
 void LayerVillaRoom::onRoomButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
@@ -256,7 +261,7 @@ void LayerVillaRoom::onRoomButtonTouch(engine::Ref* sender, engine::TouchEventTy
     onPieceTouch(tag, type);
     if (type != engine::TouchEventType::Ended) return;
     playSoundEffect(kTapSound);
-    if (tag == kTagPet && pet_) pet_->speak();
+    if (tag == kTagPet && pet_) pet_->showSpeech();
     if (boughtCount() >= pieceCount_) return;
     if (isBuyRequest(room_, tag, pieceCount_, panelOpen_)) {
         buy();

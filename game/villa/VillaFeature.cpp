@@ -17,6 +17,7 @@ constexpr int kShortcutEntry = 3188;
 constexpr int kRoomLayerEntry = 3254;
 // Asked before the room-building area, which shows until the villa does.
 constexpr int kSceneryRank = 0;
+constexpr const char* kMapBackdrop = "map_backdrop";
 
 void openGuide(engine::Node& lobby) {
     if (LayerVillaGuide* guide = addNewPanel<LayerVillaGuide>(lobby, 0)) guide->show(1);
@@ -33,7 +34,20 @@ engine::Node* createRoom() {
     return room;
 }
 
+// The lobby map's own backdrop (its home) stands over the layers behind the map; the room takes
+// its place while the villa shows.
+void hideMapBackdrop(engine::Node& node) {
+    for (engine::Node* child : node.getChildren()) {
+        if (child->getName() == kMapBackdrop) {
+            child->setVisible(false);
+            return;
+        }
+        hideMapBackdrop(*child);
+    }
+}
+
 engine::Node* bindProgress(engine::Node& slot, engine::Node& lobby) {
+    hideMapBackdrop(lobby);
     VillaProgressItem* item = VillaProgressItem::create();
     if (item) item->attachToLayout(&slot, LayerVillaRoom::m_petIndex, &lobby);
     return item;

@@ -222,16 +222,15 @@ void LayerVillaRoom::handleTouchBegan(const engine::Vec2& location) {
 
 void LayerVillaRoom::handleTouchMoved(const engine::Vec2& location, engine::Touch* touch) {
     if (!touch) return;
-    if (petDragging_) {
-        pet_->touchMoved(location, touch->getDelta());
-        return;
-    }
+    (void)location;
+    if (petDragging_ && pet_ && pet_->touchMoved(touch->getDelta())) return;
     if (!dragging_ || !content_) return;
     content_->setPosition(clampView(room_, content_->getPosition() + touch->getDelta(), content_->getAnchorPoint(), isTallScreen()));
 }
 
 void LayerVillaRoom::handleTouchEnded(const engine::Vec2& location) {
-    if (petDragging_ && pet_) pet_->touchEnded(location);
+    (void)location;
+    if (petDragging_ && pet_) pet_->touchEnded();
     petDragging_ = false;
     dragging_ = false;
 }

@@ -115,7 +115,32 @@ monthly70() {
     insert or replace into settings (key, type, value) values ('monthly_collected', 'string', '1*1*0');
     insert or replace into settings (key, type, value) values ('monthly_collected_vip', 'string', '1');"
 }
+# villa room: level 40 with both build areas built, the lobby's guides and today's daily reward
+# seen, the villa guide shown, VILLA_STARS (default 40) stars, room VILLA_ROOM (default 0) the
+# newest with VILLA_BOUGHT (default 10) of its pieces bought and the rooms before it complete.
+villa() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  local room=${VILLA_ROOM:-0} r sql=""
+  for ((r = 0; r < room; r++)); do
+    sql+="insert or replace into settings (key, type, value) values ('complete_pet_$r', 'int', 1);
+          insert or replace into settings (key, type, value) values ('villaCollectTimes_$r', 'int', 1);
+          insert or replace into settings (key, type, value) values ('unlock_pet_$((r + 1))', 'int', 1);
+          insert or replace into settings (key, type, value) values ('furnitureIndex_$r', 'int', 30);"
+  done
+  sqlite3 "$data/settings.sqlite" "$sql
+    insert or replace into settings (key, type, value) values ('build_config', 'string', '1*1$(printf '*2%.0s' $(seq 34))*1');
+    insert or replace into settings (key, type, value) values ('top_star_num', 'int', ${VILLA_STARS:-40});
+    insert or replace into settings (key, type, value) values ('maxPetIndex', 'int', $room);
+    insert or replace into settings (key, type, value) values ('furnitureIndex_$room', 'int', ${VILLA_BOUGHT:-10});
+    insert or replace into settings (key, type, value) values ('firstClearHouse', 'int', 1);"
+}
 case "$name" in
+  # villa room: the room behind the lobby's map, its info panel opened from the hint, and a
+  # purchase's stars on their way from the counter to the hint.
+  villa_room) villa; run --frames 200 --screenshot "$out/$shot.png" ;;
+  villa_room2) VILLA_ROOM=2 VILLA_BOUGHT=12 villa; run --frames 200 --screenshot "$out/$shot.png" ;;
+  villa_panel) villa; run --frames 300 --script "$scripts/villa_panel.script" --screenshot "$out/$shot.png" ;;
+  villa_purchase) villa; run --frames 330 --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)

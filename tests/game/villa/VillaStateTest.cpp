@@ -78,7 +78,6 @@ TEST_F(VillaStateTest, TheVillaShowsFromTheFullSecondAreaUntilEveryRoomIsComplet
         EXPECT_EQ(stored("villa2InIndex", -1), -1) << "a request is used once";
         EXPECT_TRUE(flag(key("unlock_pet_%d", 0)));
         EXPECT_FALSE(flag("show_villa_red_dot"));
-        EXPECT_EQ(LayerVillaRoom::instance, nullptr);
     }
 }
 
