@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/NotificationNames.h"
+#include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaProgressItem.h"
+#include "game/villa/VillaState.h"
+#include "game/villa/VillaViewTable.h"
+#include "tests/game/app/HudFixture.h"
+
+namespace {
+
+using game::LayerVillaRoom;
+using game::VillaState;
+
+std::string key(const char* format, int room) { return VillaState::roomKey(format, room); }
+
+class VillaRoomLayerTest : public hudtest::HudTest {
+protected:
+    void TearDown() override {
+        LayerVillaRoom::m_petIndex = 0;
+        LayerVillaRoom::setMapTouchable(true);
+        game::VillaProgressItem::bShowVillaGift = false;
+        hudtest::HudTest::TearDown();
+    }
+    // The lobby's room layer on `room`, the newest room, with `bought` pieces and `stars`.
+    LayerVillaRoom* openRoom(int room, int bought, int stars) {
+        setStored("maxPetIndex", room);
+        setStored(key("furnitureIndex_%d", room), bought);
+        LayerVillaRoom::setStarCount(stars);
+        LayerVillaRoom::m_petIndex = room;
+        LayerVillaRoom* layer = LayerVillaRoom::create();
+        if (layer) runningScene()->addChild(layer, -2);
+        step(0.05);
+        return layer;
+    }
+    int tagOfHint(const LayerVillaRoom* l) const { return l->pieceCount() + 1; }
+    // The hint tapped and the panel's opening played.
+    void openPanel(LayerVillaRoom* l) {
+        tapTag(l, tagOfHint(l));
+        step(0.8);
+    }
+    int tagOfBuy(const LayerVillaRoom* l) const { return l->pieceCount() + 3; }
+    bool shown(const engine::Node* node) const { return node && node->isVisible(); }
+};
+
+TEST_F(VillaRoomLayerTest, TheRoomShowsTheBoughtPiecesAndTheWornOnesStillToReplace) {
+    struct Case {
+        int room;
+        int bought;
+    };
+    for (const Case c : {Case{0, 0}, Case{0, 10}, Case{0, 14}, Case{1, 29}, Case{2, 8}, Case{3, 3}, Case{4, 20}}) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + ", " + std::to_string(c.bought) + " bought");
+        LayerVillaRoom* layer = openRoom(c.room, c.bought, 0);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->content(), nullptr);
+        EXPECT_EQ(layer->pieceCount(), VillaState::pieceCount(c.room));
+        for (int i = 0; i < layer->pieceCount(); ++i) {
+            ASSERT_NE(layer->piece(i), nullptr) << "piece " << i;
+            const bool replaced = c.room == 0 && i == 12 && c.bought >= 14;
+            EXPECT_EQ(layer->piece(i)->isVisible(), i < c.bought && !replaced) << "piece " << i;
+            EXPECT_EQ(layer->oldPiece(i) != nullptr, VillaState::hasOldCounterpart(c.room, i)) << "piece " << i;
+            if (layer->oldPiece(i)) EXPECT_EQ(layer->oldPiece(i)->isVisible(), i >= c.bought) << "worn piece " << i;
+        }
+        for (const auto& [piece, node] : layer->companions())
+            EXPECT_EQ(node->isVisible(), c.room == 0 || piece < c.bought) << "companion of " << piece;
+        const bool complete = c.bought >= layer->pieceCount();
+        EXPECT_EQ(shown(layer->hintNode()), !complete);
+        EXPECT_EQ(layer->costText()->getString(), std::to_string(VillaState::pieceCost(c.room)));
+        if (!complete) {
+            const game::VillaView view = game::VillaViewTable::shared().at(c.room, c.bought);
+            EXPECT_TRUE(view.found);
+            EXPECT_EQ(layer->hintNode()->getPosition(), view.hint);
+        }
+        EXPECT_NE(layer->petNode(), nullptr);
+        EXPECT_EQ(layer->petNode()->getTag(), LayerVillaRoom::kTagPet);
+        layer->removeFromParent();
+    }
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+}
+
+// The hint opens the panel, its buy button buys the first piece: the piece and its stars are
+// stored at once, the stars fly to the hint, the piece appears, the worn one goes and the
+// hint moves on to the next piece.
+TEST_F(VillaRoomLayerTest, BuyingTheFirstPieceByTapsStoresItChargesItsStarsAndShowsIt) {
+    LayerVillaRoom* layer = openRoom(0, 0, 3);
+    ASSERT_NE(layer, nullptr);
+    openPanel(layer);
+    EXPECT_TRUE(layer->panelOpen());
+    tapTag(layer, tagOfBuy(layer));
+    EXPECT_EQ(stored(key("furnitureIndex_%d", 0)), 1);
+    EXPECT_EQ(LayerVillaRoom::starCount(), 0);
+    EXPECT_FALSE(layer->panelOpen());
+    step(0.1);
+    EXPECT_EQ(layer->flyingStars(), VillaState::pieceCost(0));
+    EXPECT_FALSE(LayerVillaRoom::isMapTouchable()) << "the lobby waits for the purchase";
+    step(2.0);
+    EXPECT_TRUE(LayerVillaRoom::isMapTouchable());
+    step(2.0);
+    EXPECT_TRUE(shown(layer->piece(0)));
+    EXPECT_FALSE(shown(layer->oldPiece(0)));
+    EXPECT_EQ(layer->flyingStars(), 0);
+    EXPECT_EQ(layer->hintNode()->getPosition(), game::VillaViewTable::shared().at(0, 1).hint);
+}
+
+TEST_F(VillaRoomLayerTest, ASecondTapOnTheHintBuysInRoomsZeroOneAndThreeOnly) {
+    for (int room = 0; room < VillaState::kRooms; ++room) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        LayerVillaRoom* layer = openRoom(room, 2, 50);
+        ASSERT_NE(layer, nullptr);
+        tapTag(layer, tagOfHint(layer));
+        tapTag(layer, tagOfHint(layer));
+        const bool buys = room == 0 || room == 1 || room == 3;
+        EXPECT_EQ(stored(key("furnitureIndex_%d", room)), buys ? 3 : 2);
+        EXPECT_EQ(layer->panelOpen(), !buys);
+        step(6.0);
+        layer->removeFromParent();
+    }
+    EXPECT_TRUE(LayerVillaRoom::isBuyRequest(2, 29, 27, false));
+    EXPECT_TRUE(LayerVillaRoom::isBuyRequest(4, 28, 26, true));
+    EXPECT_FALSE(LayerVillaRoom::isBuyRequest(1, 30, 29, false));
+}
+
+TEST_F(VillaRoomLayerTest, OneStarShortShowsTheNoticeAndChangesNothing) {
+    LayerVillaRoom* layer = openRoom(1, 4, 5);
+    ASSERT_NE(layer, nullptr);
+    openPanel(layer);
+    tapTag(layer, tagOfBuy(layer));
+    EXPECT_EQ(stored(key("furnitureIndex_%d", 1)), 4);
+    EXPECT_EQ(LayerVillaRoom::starCount(), 5);
+    ASSERT_NE(layer->notice(), nullptr);
+    EXPECT_EQ(layer->notice()->getParent(), runningScene());
+    EXPECT_FALSE(LayerVillaRoom::isMapTouchable());
+    step(2.1);
+    EXPECT_TRUE(LayerVillaRoom::isMapTouchable());
+    // A second refusal reuses the notice.
+    openPanel(layer);
+    tapTag(layer, tagOfBuy(layer));
+    int notices = 0;
+    for (engine::Node* child : runningScene()->getChildren()) notices += child == layer->notice();
+    EXPECT_EQ(notices, 1);
+}
+
+TEST_F(VillaRoomLayerTest, ADoubleTapOnBuyBuysOnePiece) {
+    LayerVillaRoom* layer = openRoom(0, 5, 30);
+    ASSERT_NE(layer, nullptr);
+    openPanel(layer);
+    doubleTapTag(layer, tagOfBuy(layer));
+    step(0.1);
+    tapTag(layer, tagOfHint(layer));
+    EXPECT_EQ(stored(key("furnitureIndex_%d", 0)), 6);
+    EXPECT_EQ(LayerVillaRoom::starCount(), 27);
+}
+
+// The newest room's last piece: the next room opens and, after the piece has shown, one overview
+// is asked for; the last room completes without asking.
+TEST_F(VillaRoomLayerTest, TheLastPieceOpensTheNextRoomAndAsksForTheOverviewOnce) {
+    for (int room : {3, 4}) {
+        SCOPED_TRACE("room " + std::to_string(room));
+        store().remove("show_villa_red_dot");
+        economytest::NotificationLog log({game::notify::kShowVilla});
+        LayerVillaRoom* layer = openRoom(room, VillaState::pieceCount(room) - 1, 6);
+        ASSERT_NE(layer, nullptr);
+        openPanel(layer);
+        tapTag(layer, layer->pieceCount() + 2);
+        EXPECT_TRUE(store().getBool(key("complete_pet_%d", room), false));
+        EXPECT_EQ(stored("maxPetIndex"), room < 4 ? room + 1 : 4);
+        EXPECT_EQ(store().getBool("show_villa_red_dot", false), room < 4);
+        step(3.0);
+        EXPECT_EQ(log.count(game::notify::kShowVilla), 0) << "not before the piece shows";
+        step(1.0);
+        EXPECT_EQ(log.count(game::notify::kShowVilla), room < 4 ? 1 : 0);
+        EXPECT_EQ(game::VillaProgressItem::bShowVillaGift, room < 4);
+        EXPECT_FALSE(shown(layer->hintNode()));
+        game::VillaProgressItem::bShowVillaGift = false;
+        layer->removeFromParent();
+    }
+}
+
+TEST_F(VillaRoomLayerTest, DraggingTheViewStaysWithinTheRoom) {
+    struct Case {
+        int room;
+        bool tall;
+        engine::Vec2 asked;
+        engine::Vec2 kept;
+    };
+    const Case cases[] = {
+        {0, false, {100, 100}, {0, 0}},
+        {0, false, {-5000, -5000}, {-880, -304}},
+        {1, false, {-5000, 0}, {-1680, 0}},
+        {4, true, {-300, -500}, {-300, -44}},
+        {2, false, {-400, -200}, {-400, -200}},
+    };
+    for (const Case& c : cases) {
+        const engine::Vec2 kept = LayerVillaRoom::clampView(c.room, c.asked, {0, 0}, c.tall);
+        EXPECT_FLOAT_EQ(kept.x, c.kept.x) << "room " << c.room;
+        EXPECT_FLOAT_EQ(kept.y, c.kept.y) << "room " << c.room;
+    }
+    for (auto [x, kept] : {std::pair{20.0f, 50.0f}, {900.0f, 900.0f}, {1500.0f, 1360.0f}})
+        EXPECT_FLOAT_EQ(LayerVillaRoom::clampPanelX(0, x), kept);
+    EXPECT_FLOAT_EQ(LayerVillaRoom::clampPanelX(1, 1700), 1632);
+
+    LayerVillaRoom* layer = openRoom(0, 3, 0);
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(0, {400, 600}));
+    layer->handleTouchBegan({400, 600});
+    touch->moveTo({-4000, 3000});
+    layer->handleTouchMoved({-4000, 3000}, touch.get());
+    layer->handleTouchEnded({-4000, 3000});
+    EXPECT_FLOAT_EQ(layer->content()->getPositionX(), -880);
+    EXPECT_FLOAT_EQ(layer->content()->getPositionY(), 0);
+}
+
+}  // namespace
