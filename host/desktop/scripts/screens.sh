@@ -140,7 +140,7 @@ case "$name" in
   villa_room) villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_room2) VILLA_ROOM=2 VILLA_BOUGHT=12 villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_panel) villa; run --frames 300 --script "$scripts/villa_panel.script" --screenshot "$out/$shot.png" ;;
-  villa_purchase) villa; run --frames 330 --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
+  villa_purchase) villa; run --frames 300 --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)
