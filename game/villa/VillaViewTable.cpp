@@ -29,7 +29,9 @@ bool readInts(const std::string& line, int (&out)[kColumns]) {
 }  // namespace
 
 const VillaViewTable& VillaViewTable::shared() {
-    static const VillaViewTable table = parse(engine::FileUtils::instance().getStringFromFile(kFile));
+    // Read again while empty: a read before the runtime tree was found must not stick.
+    static VillaViewTable table;
+    if (table.lines_ == 0) table = parse(engine::FileUtils::instance().getStringFromFile(kFile));
     return table;
 }
 

@@ -24,7 +24,7 @@ class VillaViewTable {
 public:
     static constexpr const char* kFile = "villa/rooms.tsv";
 
-    // The table read once from kFile.
+    // The table read from kFile (once it has lines).
     static const VillaViewTable& shared();
     static VillaViewTable parse(const std::string& text);
 

@@ -82,6 +82,10 @@ TEST_F(VillaRoomLayerTest, TheRoomShowsTheBoughtPiecesAndTheWornOnesStillToRepla
         layer->removeFromParent();
     }
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+    // The shipped view table has a line for every room and count.
+    for (int room = 0; room < VillaState::kRooms; ++room)
+        for (int count = 0; count <= VillaState::pieceCount(room); ++count)
+            EXPECT_TRUE(game::VillaViewTable::shared().at(room, count).found) << room << "/" << count;
 }
 
 // The hint opens the panel, its buy button buys the first piece: the piece and its stars are

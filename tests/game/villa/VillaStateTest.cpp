@@ -9,6 +9,7 @@
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaProgressItem.h"
 #include "game/villa/VillaState.h"
+#include "game/villa/VillaViewTable.h"
 #include "tests/game/app/HudFixture.h"
 #include "tests/support/KilledChild.h"
 
@@ -297,6 +298,44 @@ TEST(VillaCurve, ControlPointsLieTwoFifthsAlongAndAside) {
     const engine::Vec2 same = LayerVillaRoom::curveControlPoint({5, 5}, {5, 5});
     EXPECT_FLOAT_EQ(same.x, 5.0f);
     EXPECT_FLOAT_EQ(same.y, 5.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// The authored view table read from good and damaged text: bad lines are skipped, a missing
+// line reads as the room's middle, counts and rooms out of range fall back to the nearest.
+TEST(VillaViewTableTest, ReadsGoodLinesAndFallsBackOnDamagedOnes) {
+    const std::string text =
+        "# comment\n"
+        "0\t0\t800\t320\t-440\t0\t0\t1020\t240\n"
+        "0\t1\t880\t780\t-520\t-140\t-60\t1100\t240\n"
+        "0\t2\tx\t1\t2\t3\t4\t5\t6\n"           // unreadable
+        "0\t3\t1\t2\n"                           // too short
+        "7\t0\t1\t2\t3\t4\t5\t6\t7\n"            // no such room
+        "1\t30\t1\t2\t3\t4\t5\t6\t7\n"           // past the room's pieces
+        "2\t27\t800\t600\t-440\t-100\t0\t900\t240\n";  // the complete room
+    const game::VillaViewTable table = game::VillaViewTable::parse(text);
+    EXPECT_EQ(table.lineCount(), 3);
+    struct Case {
+        int room;
+        int count;
+        bool found;
+        float hintX;
+        float viewTallY;
+    };
+    const Case cases[] = {
+        {0, 0, true, 800, 0}, {0, 1, true, 880, -60}, {0, 2, false, 800, 0}, {0, 3, false, 800, 0},
+        {2, 27, true, 800, 0}, {2, 99, true, 800, 0}, {-3, 1, true, 880, -60}, {1, 5, false, 1200, 0},
+    };
+    for (const Case& c : cases) {
+        const game::VillaView v = table.at(c.room, c.count);
+        EXPECT_EQ(v.found, c.found) << c.room << "/" << c.count;
+        EXPECT_FLOAT_EQ(v.hint.x, c.hintX) << c.room << "/" << c.count;
+        EXPECT_FLOAT_EQ(v.viewTallY, c.viewTallY) << c.room << "/" << c.count;
+    }
+    EXPECT_EQ(game::VillaViewTable::parse("").lineCount(), 0);
 }
 
 }  // namespace
