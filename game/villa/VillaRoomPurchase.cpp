@@ -186,9 +186,13 @@ void LayerVillaRoom::jiggleButton(engine::Node* button) {
     if (!widget) return;
     widget->setEnabled(false);
     engine::RefPtr<engine::Widget> keep(widget);
+    // Furniture stands at 1.428 and squashes to (1.55, 1.35); smaller companions in proportion,
+    // coming back to their own scale.
+    const float base = widget->getScaleX();
+    const float k = base / kFurnitureScale;
     widget->runAction(engine::Sequence::create(
         engine::MoveBy::create(0.15, engine::Vec2(0, 15)), engine::MoveBy::create(0.15, engine::Vec2(0, -15)),
-        engine::ScaleTo::create(0.1, 1.55f, 1.35f), engine::ScaleTo::create(0.1, kFurnitureScale),
+        engine::ScaleTo::create(0.1, 1.55f * k, 1.35f * k), engine::ScaleTo::create(0.1, base),
         engine::CallFunc::create([keep] { keep->setEnabled(true); })));
 }
 

@@ -112,6 +112,47 @@ TEST_F(VillaRoomLayerTest, BuyingTheFirstPieceByTapsStoresItChargesItsStarsAndSh
     EXPECT_EQ(layer->hintNode()->getPosition(), game::VillaViewTable::shared().at(0, 1).hint);
 }
 
+// Room 0's fourteenth piece takes the place of its thirteenth: bought, it shows and the
+// thirteenth fades away, and rooms built later keep the thirteenth hidden.
+TEST_F(VillaRoomLayerTest, TheFourteenthPieceOfTheFirstRoomReplacesTheThirteenth) {
+    LayerVillaRoom* layer = openRoom(0, 13, 3);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(shown(layer->piece(12)));
+    openPanel(layer);
+    tapTag(layer, tagOfBuy(layer));
+    step(5.0);
+    EXPECT_TRUE(shown(layer->piece(13)));
+    EXPECT_FALSE(shown(layer->piece(12)));
+    layer->removeFromParent();
+    LayerVillaRoom* later = openRoom(0, 14, 0);
+    ASSERT_NE(later, nullptr);
+    EXPECT_FALSE(shown(later->piece(12)));
+    EXPECT_TRUE(shown(later->piece(13)));
+}
+
+// A pressed piece jiggles (and is disabled while it does) and, where the room says so, is
+// tinted with its companion; letting go takes the tint back. Piece 1 never jiggles.
+TEST_F(VillaRoomLayerTest, PressedPiecesJiggleAndTintWithTheirCompanions) {
+    const engine::Color3B pressed(213, 213, 213);
+    const engine::Color3B white(255, 255, 255);
+    LayerVillaRoom* layer = openRoom(0, 20, 0);
+    ASSERT_NE(layer, nullptr);
+    auto* piece3 = dynamic_cast<engine::Widget*>(layer->piece(3));
+    ASSERT_NE(piece3, nullptr);
+    layer->onRoomButtonTouch(piece3, engine::TouchEventType::Began);
+    EXPECT_FALSE(piece3->isEnabled()) << "jiggling";
+    EXPECT_EQ(piece3->getColor(), pressed);
+    layer->onRoomButtonTouch(piece3, engine::TouchEventType::Canceled);
+    EXPECT_EQ(piece3->getColor(), white);
+    step(0.6);
+    EXPECT_TRUE(piece3->isEnabled());
+    auto* second = dynamic_cast<engine::Widget*>(layer->piece(1));
+    ASSERT_NE(second, nullptr);
+    layer->onRoomButtonTouch(second, engine::TouchEventType::Began);
+    EXPECT_TRUE(second->isEnabled()) << "piece 1 never jiggles";
+    layer->onRoomButtonTouch(second, engine::TouchEventType::Ended);
+}
+
 TEST_F(VillaRoomLayerTest, ASecondTapOnTheHintBuysInRoomsZeroOneAndThreeOnly) {
     for (int room = 0; room < VillaState::kRooms; ++room) {
         SCOPED_TRACE("room " + std::to_string(room));
