@@ -212,7 +212,7 @@ def main():
                 spread = (k - (len(entries) - 1) / 2) * 70
                 kids.append({"type": "button", "name": en(e), "image": "villa/things/%s.png" % icon, "tag": piece,
                              "position": [x + off[0] + spread, y + off[1]], "size": [64, 64], "z": 4})
-        kids.append({"type": "node", "name": en(869), "tag": 100, "position": [w // 2 + 260, 110 + LIFT], "size": [130, 200],
+        kids.append({"type": "widget", "name": en(869), "tag": 100, "position": [w // 2 + 260, 110 + LIFT], "size": [130, 200],
                      "anchor": [0.5, 0], "z": 5})
         guides = []
         for g in range(1, 6):

@@ -201,12 +201,14 @@ void LayerVillaRoom::bindLayout() {
     if (panelText_) setLocalizedText(panelText_.get(), localizedString(kPanelTextRow));
 
     // The pet's own files make its behaviour in its node; the room only asks through VillaRoomPet.
-    petNode_ = childByEntry(content_.get(), kPetEntry);
-    if (auto* petButton = dynamic_cast<engine::Widget*>(petNode_.get())) bind(petButton, kTagPet);
     if (petFactory_ && content_) {
         pet_ = petFactory_(content_.get(), room_, VillaViewTable::shared().at(room_, boughtCount()).pet);
         if (pet_) schedule([this](float dt) { if (pet_) pet_->secondTick(dt); }, 1.0f / 60, "villa_pet_tick");
     }
+    // Bound after the pet is made, so the room's handler (which closes the panel, then has the
+    // pet speak) is the one the pet's button calls.
+    petNode_ = childByEntry(content_.get(), kPetEntry);
+    if (auto* petButton = dynamic_cast<engine::Widget*>(petNode_.get())) bind(petButton, kTagPet);
 }
 
 void LayerVillaRoom::bindCompanions() {

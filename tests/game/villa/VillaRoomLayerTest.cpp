@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/layout/LayoutDiagnostics.h"
@@ -20,9 +21,37 @@ using game::VillaState;
 
 std::string key(const char* format, int room) { return VillaState::roomKey(format, room); }
 
+// A pet that takes every touch beginning in its box and counts what the room asks of it.
+struct PetCalls {
+    int made = 0;
+    int speeches = 0;
+    int moves = 0;
+    int replaced = 0;
+    engine::Vec2 spot;
+};
+PetCalls petCalls;
+
+class FakePet : public game::VillaRoomPet {
+public:
+    bool touchBegan(const engine::Vec2& at) override { return at.x < 100; }
+    bool touchMoved(const engine::Vec2&) override { return ++petCalls.moves > 0; }
+    bool touchEnded() override { return true; }
+    void secondTick(float) override {}
+    void showSpeech() override { ++petCalls.speeches; }
+    void placeOnStoredSpot() override { ++petCalls.replaced; }
+};
+
+std::unique_ptr<game::VillaRoomPet> makeFakePet(engine::Node*, int, const engine::Vec2& spot) {
+    ++petCalls.made;
+    petCalls.spot = spot;
+    return std::make_unique<FakePet>();
+}
+
 class VillaRoomLayerTest : public hudtest::HudTest {
 protected:
     void TearDown() override {
+        LayerVillaRoom::setPetFactory(nullptr);
+        petCalls = PetCalls();
         LayerVillaRoom::m_petIndex = 0;
         LayerVillaRoom::setMapTouchable(true);
         game::VillaProgressItem::bShowVillaGift = false;
@@ -259,6 +288,30 @@ TEST_F(VillaRoomLayerTest, DraggingTheViewStaysWithinTheRoom) {
     layer->handleTouchEnded({-4000, 3000});
     EXPECT_FLOAT_EQ(layer->content()->getPositionX(), -880);
     EXPECT_FLOAT_EQ(layer->content()->getPositionY(), 0);
+}
+
+// The room asks its pet through VillaRoomPet: made on the table's spot, a touch on it drags the
+// pet instead of the view, its button has it speak, and a purchase puts it back on its spot.
+TEST_F(VillaRoomLayerTest, ThePetTakesItsTouchesAndSpeaksWhenTapped) {
+    LayerVillaRoom::setPetFactory(&makeFakePet);
+    LayerVillaRoom* layer = openRoom(0, 3, 10);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(petCalls.made, 1);
+    EXPECT_EQ(petCalls.spot, game::VillaViewTable::shared().at(0, 3).pet);
+    const engine::Vec2 before = layer->content()->getPosition();
+    engine::RefPtr<engine::Touch> touch(engine::Touch::create(0, {50, 300}));
+    layer->handleTouchBegan({50, 300});
+    touch->moveTo({-300, 300});
+    layer->handleTouchMoved({-300, 300}, touch.get());
+    layer->handleTouchEnded({-300, 300});
+    EXPECT_EQ(petCalls.moves, 1);
+    EXPECT_EQ(layer->content()->getPosition(), before) << "the pet was dragged, not the room";
+    layer->onRoomButtonTouch(layer->petNode(), engine::TouchEventType::Ended);
+    EXPECT_EQ(petCalls.speeches, 1);
+    openPanel(layer);
+    tapTag(layer, tagOfBuy(layer));
+    step(5.0);
+    EXPECT_EQ(petCalls.replaced, 1);
 }
 
 }  // namespace
