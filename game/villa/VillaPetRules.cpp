@@ -34,7 +34,12 @@ bool hitsPet(const engine::Vec2& petWorld, const engine::Vec2& location) {
 std::string positionKeyX(int room) { return "villa_game_cat_pos_x_" + std::to_string(room); }
 std::string positionKeyY(int room) { return "villa_game_cat_pos_y_" + std::to_string(room); }
 
-bool hasStoredPosition(int room) { return getStoredInt(positionKeyX(room), kUnsetPosition) != kUnsetPosition; }
+// x alone cannot tell: a pet let go between x -2 and 0 is stored at -1. y never is, as it
+// stays at 30 or above, so a spot counts as stored when either coordinate is.
+bool hasStoredPosition(int room) {
+    return getStoredInt(positionKeyX(room), kUnsetPosition) != kUnsetPosition ||
+           getStoredInt(positionKeyY(room), kUnsetPosition) != kUnsetPosition;
+}
 
 // A damaged stored coordinate still puts the pet where a finger can reach it.
 engine::Vec2 storedPosition(int room, const engine::Vec2& fallback) {

@@ -77,6 +77,11 @@ TEST_F(VillaPetStoreTest, StoredPositionIsTruncatedAndReadBackInsideTheRoom) {
     EXPECT_EQ(stored("villa_game_cat_pos_x_1", 0), -12);
     EXPECT_EQ(stored("villa_game_cat_pos_y_1", 0), 1609);
 
+    // A pet let go just left of x 0 is stored at -1, which is still its spot.
+    pet::storePosition(4, {-1.6f, 700});
+    EXPECT_TRUE(pet::hasStoredPosition(4));
+    EXPECT_EQ(pet::storedPosition(4, tableSpot), Vec2(-1, 700));
+
     // Damaged values put the pet back where a finger reaches it; other rooms keep theirs.
     setStored("villa_game_cat_pos_x_3", 99999);
     setStored("villa_game_cat_pos_y_3", -400);
