@@ -73,7 +73,8 @@ void registerGalleryScenes() {
     registerGalleryScene("settings", createSettingsGalleryScene);
     registerGalleryScene("skeletons", createSkeletonGalleryScene);
     // The villa pet.
-    registerGalleryScene("villa_pet", createVillaPetGalleryScene);
+    registerGalleryScene("villa_pet", [] { return createVillaPetGalleryScene(); });
+    registerGalleryScene("villa_pet_edge", [] { return createVillaPetGalleryScene(true); });
 }
 
 engine::Scene* createGalleryScene(const std::string& name) {

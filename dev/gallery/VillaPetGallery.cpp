@@ -15,8 +15,9 @@ const engine::Color4B kFloor(201, 146, 100, 255);
 const engine::Color4B kBaseboard(160, 106, 70, 255);
 constexpr float kFloorHeight = 560, kBaseboardHeight = 22, kStripeWidth = 60;
 
-// Left of centre, so the bubble the pet talks in has room on its right.
+// Left of centre, so the bubble the pet talks in has room on its right; or at the right edge.
 const engine::Vec2 kPetSpot(230, 480);
+const engine::Vec2 kEdgeSpot(640, 480);
 constexpr int kShownRoom = 0;
 // Draws for the pool, the last first: a dance, then the longest line.
 constexpr int kLongestLine = 12;
@@ -40,14 +41,14 @@ void addRoom(engine::Scene* scene) {
 
 }  // namespace
 
-engine::Scene* createVillaPetGalleryScene() {
+engine::Scene* createVillaPetGalleryScene(bool atEdge) {
     engine::Scene* scene = engine::Scene::create();
     if (!scene) return nullptr;
     addRoom(scene);
     engine::Node* content = engine::Node::create();
     if (!content) return scene;
     scene->addChild(content);
-    VillaPet* pet = VillaPet::attach(content, kShownRoom, kPetSpot);
+    VillaPet* pet = VillaPet::attach(content, kShownRoom, atEdge ? kEdgeSpot : kPetSpot);
     if (!pet) return scene;
     // The pet lives as long as the scene that ticks it.
     scene->schedule([pet](float dt) { pet->secondTick(dt); }, 1.0f / 60, "villa_pet_tick");

@@ -1,6 +1,9 @@
 #include "game/villa/VillaPet.h"
 
+#include <algorithm>
+
 #include "engine/actions/Actions.h"
+#include "engine/core/Director.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonNode.h"
@@ -25,6 +28,9 @@ constexpr const char* kIdleThird = "idle3";
 const engine::Size kPetNodeSize(villapet::kHitWidth, villapet::kHitHeight);
 const engine::Vec2 kSkeletonPosition(65, 166);
 const engine::Vec2 kSpeechPosition(270, 270);
+// Near the screen's edges the bubble slides along to stay whole on screen.
+constexpr float kSpeechHalfWidth = 180;
+constexpr const char* kSpeechPlate = "speech_plate";
 constexpr int kSpeechZ = 20;
 
 // Bubble timeline: frame 0 hides it, 0..220 pops it up, holds it and lets it go.
@@ -162,8 +168,22 @@ bool VillaPet::touchEnded() {
     return true;
 }
 
+void VillaPet::placeSpeechBubble() {
+    const engine::Director* director = engine::Director::getInstance();
+    const float screenLeft = director->getVisibleOrigin().x;
+    const float screenRight = screenLeft + director->getVisibleSize().width;
+    const engine::Vec2 wanted = convertToWorldSpace(kSpeechPosition);
+    const float centre = std::clamp(wanted.x, screenLeft + kSpeechHalfWidth,
+                                    std::max(screenLeft + kSpeechHalfWidth, screenRight - kSpeechHalfWidth));
+    speechBubble_->setPosition(convertToNodeSpace({centre, wanted.y}));
+    // The tail points at the pet from whichever side the bubble ended up on.
+    const float petCentre = convertToWorldSpace({villapet::kHitWidth / 2, 0}).x;
+    if (engine::Node* plate = speechBubble_->getChildByName(kSpeechPlate)) plate->setScaleX(centre < petCentre ? -1.0f : 1.0f);
+}
+
 void VillaPet::showSpeech() {
     if (speechShowing_ || !speechBubble_) return;
+    placeSpeechBubble();
     if (speechTimeline_) speechTimeline_->gotoFrameAndPlay(kSpeechHiddenFrame, kSpeechLastFrame, false);
     speechShowing_ = true;
     if (speechTimer_) {

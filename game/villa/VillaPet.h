@@ -74,6 +74,7 @@ private:
     static engine::Widget* findOrMakePetNode(engine::Node* content);
     void buildSkeleton();
     void buildSpeechBubble();
+    void placeSpeechBubble();
     void react();
     void moveTo(const engine::Vec2& contentPosition);
 

@@ -14,7 +14,8 @@
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
-#       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete villa_pet.
+#       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete villa_pet
+#       villa_pet_edge.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -188,8 +189,9 @@ case "$name" in
         --screenshot "$out/${shot}_$frame.png"
     done
     cp "$out/${shot}_45.png" "$out/$shot.png" ;;
-  # The villa pet in an empty room, dancing after a touch and saying its longest line.
-  villa_pet) seed30; run --frames 70 --scene villa_pet --screenshot "$out/$shot.png" ;;
+  # The villa pet in an empty room, dancing after a touch and saying its longest line; at the
+  # screen's right edge its bubble opens to its left.
+  villa_pet|villa_pet_edge) seed30; run --frames 70 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

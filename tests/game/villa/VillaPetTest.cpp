@@ -168,6 +168,26 @@ TEST_F(VillaPetTest, TwoQuickTapsSayOneLineFromTheSharedPool) {
     EXPECT_EQ(pet_->speechText()->getString(), game::localizedString(213 + 8));
 }
 
+TEST_F(VillaPetTest, TheBubbleStaysWholeOnScreenWithItsTailTowardThePet) {
+    struct Case {
+        float contentX;  // 200 less on screen; the bubble fits at its own place up to 535
+        bool opensLeft;
+    } cases[] = {{300, false}, {530, false}, {600, false}, {850, true}, {860, true}};
+    for (const Case& c : cases) {
+        step(4.0);  // the last line is over
+        pet_->petNode()->setPosition({c.contentX, 500});
+        queueDraws({0});
+        pet_->showSpeech();
+        const float centre = pet_->speechBubble()->convertToWorldSpace({0, 0}).x;
+        EXPECT_GE(centre - 180, 0) << c.contentX;
+        EXPECT_LE(centre + 180, 720) << c.contentX;
+        const engine::Node* plate = pet_->speechBubble()->getChildByName("speech_plate");
+        ASSERT_NE(plate, nullptr);
+        EXPECT_EQ(plate->getScaleX() < 0, c.opensLeft) << c.contentX;  // its tail points at the pet
+        EXPECT_EQ(centre < content_->convertToWorldSpace({c.contentX, 0}).x, c.opensLeft) << c.contentX;
+    }
+}
+
 TEST_F(VillaPetTest, AfterAPurchaseThePetStaysWhereItWasLeftAndANewRoomPutsItOnTheTable) {
     queueDraws({kSmileDraw});
     pet_->touchBegan(kPetOnScreen);
