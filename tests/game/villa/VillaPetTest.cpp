@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/input/Touch.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
@@ -165,6 +168,24 @@ TEST_F(VillaPetTest, TwoQuickTapsSayOneLineFromTheSharedPool) {
     EXPECT_FALSE(pet_->isSpeaking());
     queueDraws({8});
     pet_->showSpeech();
+    EXPECT_EQ(pet_->speechText()->getString(), game::localizedString(213 + 8));
+}
+
+// The lobby listens to the whole screen and forwards every touch; the pet's own button must
+// still get the same touch, so one tap both starts the reaction and says a line.
+TEST_F(VillaPetTest, OneTapReachesBothTheScreensListenerAndThePetsButton) {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        pet_->touchBegan(touch->getLocation());
+        return true;
+    };
+    listener->onTouchEnded = [this](engine::Touch*, engine::Event*) { pet_->touchEnded(); };
+    director()->getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, runningScene());
+
+    queueDraws({8, kDanceDraw});
+    tap(pet_->petNode());
+    EXPECT_EQ(animation(), "dance");
+    EXPECT_TRUE(pet_->isSpeaking());
     EXPECT_EQ(pet_->speechText()->getString(), game::localizedString(213 + 8));
 }
 
