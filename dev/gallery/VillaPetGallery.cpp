@@ -50,8 +50,7 @@ engine::Scene* createVillaPetGalleryScene(bool atEdge) {
     scene->addChild(content);
     VillaPet* pet = VillaPet::attach(content, kShownRoom, atEdge ? kEdgeSpot : kPetSpot);
     if (!pet) return scene;
-    // The pet lives as long as the scene that ticks it.
-    scene->schedule([pet](float dt) { pet->secondTick(dt); }, 1.0f / 60, "villa_pet_tick");
+    pet->tickItself();
     scene->scheduleOnce(
         [pet, content](float) {
             RandomPool::numbers = {kLongestLine, kDance};

@@ -39,6 +39,9 @@ constexpr int kSpeechLastFrame = 220;
 const engine::Vec2 kSpeechBox(330, 75);
 constexpr int kSpeechTwoLines = 2;
 
+constexpr float kTickSeconds = 1.0f / 60;
+constexpr const char* kTickKey = "villa_pet_tick";
+
 // Which reaction a draw of the shared pool picks.
 constexpr int kReactionKinds = 2;
 constexpr int kDanceDraw = 1;
@@ -61,31 +64,48 @@ engine::Widget* VillaPet::findOrMakePetNode(engine::Node* content) {
 }
 
 VillaPet* VillaPet::attach(engine::Node* content, int room, const engine::Vec2& tableSpot) {
-    if (!content) return nullptr;
-    engine::Widget* petNode = findOrMakePetNode(content);
-    VillaPet* pet = petNode ? create() : nullptr;
+    engine::Widget* petNode = content ? findOrMakePetNode(content) : nullptr;
+    VillaPet* pet = attachTo(petNode, room);
     if (!pet) return nullptr;
-    petNode->setTag(kButtonTag);
-    petNode->setScale(1.0f);
-    petNode->setContentSize(kPetNodeSize);
-    petNode->setTouchEnabled(true);
-    // The lobby's listener must see a touch on the pet too: it starts the reaction or the drag.
-    petNode->setSwallowTouches(false);
-    petNode->addChild(pet);
     // Released on the pet: a line. A room that binds its own handler calls showSpeech itself.
     petNode->addTouchEventListener([petNode](engine::Ref*, engine::TouchEventType type) {
         if (type != engine::TouchEventType::Ended) return;
         if (auto* self = dynamic_cast<VillaPet*>(petNode->getChildByName(kNodeName))) self->showSpeech();
     });
+    pet->placeOnTableSpot(tableSpot);
+    return pet;
+}
+
+VillaPet* VillaPet::attachTo(engine::Node* petNode, int room) {
+    engine::Node* content = petNode ? petNode->getParent() : nullptr;
+    VillaPet* pet = content ? create() : nullptr;
+    if (!pet) return nullptr;
+    petNode->setTag(kButtonTag);
+    petNode->setScale(1.0f);
+    petNode->setContentSize(kPetNodeSize);
+    if (auto* button = dynamic_cast<engine::Widget*>(petNode)) {
+        button->setTouchEnabled(true);
+        // The lobby's listener must see a touch on the pet too: it starts the reaction or the drag.
+        button->setSwallowTouches(false);
+    }
+    petNode->addChild(pet);
     pet->content_ = content;
     pet->petNode_ = petNode;
     pet->room_ = room;
     pet->buildSkeleton();
     pet->buildSpeechBubble();
     pet->playIdle();
-    pet->moveTo(tableSpot);
-    villapet::storePosition(room, petNode->getPosition());
     return pet;
+}
+
+void VillaPet::tickItself() {
+    schedule([this](float dt) { secondTick(dt); }, kTickSeconds, kTickKey);
+}
+
+void VillaPet::placeOnTableSpot(const engine::Vec2& tableSpot) {
+    if (!petNode_) return;
+    moveTo(tableSpot);
+    villapet::storePosition(room_, petNode_->getPosition());
 }
 
 void VillaPet::buildSkeleton() {

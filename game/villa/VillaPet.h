@@ -4,8 +4,8 @@
 //
 // The room layer hosts it on its content node and forwards the lobby's touches: touchBegan,
 // touchMoved and touchEnded answer whether the pet took the touch (when not, the room drags
-// its view), secondTick is the room's 1/60 s tick, and the room's button handler calls
-// showSpeech when the pet's button (tag kButtonTag) is released.
+// its view), secondTick is the room's 1/60 s tick (or the pet ticks itself), and the room's
+// button handler calls showSpeech when the pet's button (tag kButtonTag) is released.
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
@@ -36,9 +36,17 @@ public:
     static constexpr float kSpeechSeconds = 3.8333f;
 
     // Puts the pet on `content`'s button #869 (made when the room's layout has none), on the
-    // room's table spot, which becomes its stored spot. Null without content.
+    // room's table spot, which becomes its stored spot; a release on the button says a line.
+    // Null without content.
     static VillaPet* attach(engine::Node* content, int room, const engine::Vec2& tableSpot);
+    // Puts the pet on a pet node the room made and bound itself (the room's button handler
+    // calls showSpeech); the room places it next. Null without a node in a content node.
+    static VillaPet* attachTo(engine::Node* petNode, int room);
+    // Ticks itself every 1/60 s, for a host that has no tick of its own to forward.
+    void tickItself();
 
+    // The first placement of a room layer: on the table spot of the room's bought count.
+    void placeOnTableSpot(const engine::Vec2& tableSpot);
     // After a purchase the room is laid out again: the pet goes back where it was left.
     void placeOnStoredSpot();
 
@@ -59,7 +67,7 @@ public:
     bool isBusy() const { return busy_; }
     bool isSpeaking() const { return speechShowing_; }
     int room() const { return room_; }
-    engine::Widget* petNode() const { return petNode_; }
+    engine::Node* petNode() const { return petNode_; }
     engine::SkeletonNode* skeleton() const { return skeleton_.get(); }
     engine::Text* speechText() const { return speechText_.get(); }
     engine::Node* speechBubble() const { return speechBubble_.get(); }
@@ -81,7 +89,7 @@ private:
     int room_ = 0;
     engine::Node* content_ = nullptr;
     // The pet's button, this node's parent: alive as long as this node is.
-    engine::Widget* petNode_ = nullptr;
+    engine::Node* petNode_ = nullptr;
     engine::RefPtr<engine::SkeletonNode> skeleton_;
     engine::RefPtr<engine::Node> speechBubble_;
     engine::RefPtr<engine::Timeline> speechTimeline_;

@@ -189,6 +189,39 @@ TEST_F(VillaPetTest, OneTapReachesBothTheScreensListenerAndThePetsButton) {
     EXPECT_EQ(pet_->speechText()->getString(), game::localizedString(213 + 8));
 }
 
+// A room whose layout has the pet's button binds it to its own handler, places the pet itself
+// and has no tick to forward.
+TEST_F(VillaPetTest, APetOnTheRoomsOwnButtonKeepsTheRoomsHandlerAndTicksItself) {
+    engine::Widget* button = engine::Widget::create();
+    button->setPosition({300, 700});
+    content_->addChild(button);
+    int roomHandlerReleases = 0;
+    button->addTouchEventListener([&](engine::Ref*, engine::TouchEventType type) {
+        if (type == engine::TouchEventType::Ended) ++roomHandlerReleases;
+    });
+    VillaPet* pet = VillaPet::attachTo(button, 3);
+    ASSERT_NE(pet, nullptr);
+    EXPECT_EQ(pet->petNode(), button);
+    EXPECT_EQ(button->getTag(), VillaPet::kButtonTag);
+    EXPECT_EQ(stored("villa_game_cat_pos_x_3", -1), -1);  // not placed yet
+    tap(button);
+    EXPECT_EQ(roomHandlerReleases, 1);
+    EXPECT_FALSE(pet->isSpeaking());
+
+    pet->placeOnTableSpot({5000, 10});
+    EXPECT_EQ(button->getPosition(), Vec2(1550, 30));
+    EXPECT_EQ(stored("villa_game_cat_pos_x_3", -1), 1550);
+
+    pet->tickItself();
+    step(16.5);
+    EXPECT_LT(pet->skeleton()->getQueuedAnimationNames(0).size(), 4u);
+    step(0.5);  // past 16.8333 s: the cycle began again
+    EXPECT_EQ(pet->skeleton()->getQueuedAnimationNames(0).size(), 4u);
+
+    EXPECT_EQ(VillaPet::attachTo(engine::Widget::create(), 3), nullptr);  // in no content
+    EXPECT_EQ(VillaPet::attach(nullptr, 3, {0, 0}), nullptr);
+}
+
 TEST_F(VillaPetTest, TheBubbleStaysWholeOnScreenWithItsTailTowardThePet) {
     struct Case {
         float contentX;  // 200 less on screen; the bubble fits at its own place up to 535
