@@ -12,7 +12,6 @@
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
-#include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/VillaPetRules.h"
 
