@@ -15,6 +15,7 @@
 #include "dev/gallery/SmallPopupGallery.h"
 #include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
+#include "dev/gallery/VillaPetGallery.h"
 #include "engine/core/Scene.h"
 #include "game/rewards/DailyStreak.h"
 
@@ -71,6 +72,9 @@ void registerGalleryScenes() {
     registerGalleryScene("reward_list_9", [] { return createRewardListGalleryScene(9); });
     registerGalleryScene("settings", createSettingsGalleryScene);
     registerGalleryScene("skeletons", createSkeletonGalleryScene);
+    // The villa pet.
+    registerGalleryScene("villa_pet", [] { return createVillaPetGalleryScene(); });
+    registerGalleryScene("villa_pet_edge", [] { return createVillaPetGalleryScene(true); });
 }
 
 engine::Scene* createGalleryScene(const std::string& name) {

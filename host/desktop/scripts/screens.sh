@@ -15,7 +15,8 @@
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
 #       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete
-#       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md).
+#       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md)
+#       villa_pet villa_pet_edge.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -214,6 +215,9 @@ case "$name" in
         --screenshot "$out/${shot}_$frame.png"
     done
     cp "$out/${shot}_45.png" "$out/$shot.png" ;;
+  # The villa pet in an empty room, dancing after a touch and saying its longest line; at the
+  # screen's right edge its bubble opens to its left.
+  villa_pet|villa_pet_edge) seed30; run --frames 70 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"
