@@ -3,6 +3,7 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/ui/PanelAdding.h"
 #include "game/villa/LayerVillaGuide.h"
+#include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
 
 namespace game {
@@ -14,6 +15,8 @@ void openGuide(engine::Node& lobby) {
 }
 
 }  // namespace
+
+LayerVillaOverview* openVillaOverview(engine::Node& lobby) { return LayerVillaOverview::openOn(lobby); }
 
 void registerVilla() {
     FeatureDescriptor d;

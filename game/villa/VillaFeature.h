@@ -1,7 +1,16 @@
 #pragma once
-// The villa's descriptor: its guide among the arrival popups.
+// The villa's descriptor: its guide among the arrival popups; and the overview's opening,
+// which the lobby's villa buttons ("show_villa_view") and its house button call.
+namespace engine {
+class Node;
+}
+
 namespace game {
 
+class LayerVillaOverview;
+
 void registerVilla();
+// A new villa overview on the lobby (z 0, named "GameVillaView"); each call adds one.
+LayerVillaOverview* openVillaOverview(engine::Node& lobby);
 
 }  // namespace game
