@@ -51,11 +51,13 @@ constexpr float kHandRotation = -30.0f;
 constexpr float kHandScale = 1.2f;
 constexpr float kPandaScale = 0.8f;
 
-constexpr const char* kPandaSkeleton = "sus_young/sus_height/panda_pet.skel";
-constexpr const char* kPandaAtlas = "sus_young/sus_height/panda_pet.atlas";
-constexpr const char* kPandaIdle = "idle1";
-constexpr const char* kHandSkeleton = "sus_young/sus_lazy/dq_doily_floord.skel";
-constexpr const char* kHandAtlas = "sus_young/sus_lazy/dq_doily_floord.atlas";
+// The park's panda and the game's pointing hand stand in until the villa's own pet and hint
+// hand are drawn.
+constexpr const char* kPandaSkeleton = "sus_young/sus_persistence/ParkPanda.skel";
+constexpr const char* kPandaAtlas = "sus_young/sus_persistence/ParkPanda.atlas";
+constexpr const char* kPandaIdle = "idle";
+constexpr const char* kHandSkeleton = "sus_young/sus_with/dq_doily_beenies.skel";
+constexpr const char* kHandAtlas = "sus_young/sus_with/dq_doily_beenies.atlas";
 constexpr const char* kHandAnimation = "animation";
 
 int shownRoom() { return VillaRoomRecord::clampRoom(LayerVillaRoom::m_petIndex); }

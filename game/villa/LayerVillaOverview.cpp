@@ -41,6 +41,7 @@ constexpr const char* kNoticeTextHolder = "guide";
 constexpr int kCompleteRow = 256;
 constexpr int kRoomTitleRow = 257;
 constexpr int kLockedRow = 236;
+constexpr int kHeadingRow = 490;
 
 constexpr int kNoticeZ = 20;
 constexpr int kEffectZ = 9;
@@ -93,6 +94,7 @@ bool LayerVillaOverview::init() {
     if (!Layer::init()) return false;
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     close_ = bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
+    if (engine::Text* heading = textChild(childByEntry(content_, kTitleEntry))) setLocalizedText(heading, kHeadingRow);
     list_ = childByEntryAs<engine::ScrollView>(childByEntry(root_, kFrameEntry), kListEntry);
     if (list_) list_->setScrollBarWidth(0);
     for (int room = 0; room < kRooms; ++room) bindEntry(room);
