@@ -29,7 +29,7 @@ constexpr int kPictureEntry = 799;
 constexpr int kProgressEntry = 800;
 constexpr int kProgressTextEntry = 496;
 constexpr int kBarEntry = 129;
-constexpr int kTitleEntry = 803;
+constexpr int kRoomTitleEntry = 803;
 constexpr int kRedDotEntry = 809;
 constexpr int kNoticeEntry = 804;
 constexpr int kNoticeBoxEntry = 806;
@@ -124,7 +124,7 @@ void LayerVillaOverview::bindEntry(int room) {
     if (e.progress) e.progress->setVisible(false);
     e.progressText = childByEntryAs<engine::Text>(e.progress, kProgressTextEntry);
     e.bar = childByEntryAs<engine::LoadingBar>(e.progress, kBarEntry);
-    if (auto* title = childByEntryAs<engine::Text>(e.button, kTitleEntry))
+    if (auto* title = childByEntryAs<engine::Text>(e.button, kRoomTitleEntry))
         setLocalizedText(title, localizedString(kRoomTitleRow) + " " + std::to_string(room + 1));
 }
 
