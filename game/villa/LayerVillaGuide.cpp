@@ -14,6 +14,7 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 #include "game/ui/NodeHelpers.h"
+#include "game/ui/ModalDim.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaRoomRecord.h"
@@ -50,6 +51,10 @@ const engine::Vec2 kPandaPosition{20.0f, 95.0f};
 constexpr float kHandRotation = -30.0f;
 constexpr float kHandScale = 1.2f;
 constexpr float kPandaScale = 0.8f;
+// A light shade over the lobby while the guide talks, so the room stays readable behind it.
+constexpr unsigned char kShade = 90;
+constexpr float kShadeWidth = 720.0f;
+constexpr float kShadeHeight = 1440.0f;
 
 // The park's panda and the game's pointing hand stand in until the villa's own pet and hint
 // hand are drawn.
@@ -73,6 +78,8 @@ bool LayerVillaGuide::init() {
     root_ = engine::LayoutReader::createNode(file);
     // Without its layout the guide cannot point anywhere: it is not added, and the lobby goes on.
     if (!root_) return false;
+    shade_ = ModalDim::create(engine::Color4B(0, 0, 0, kShade), kShadeWidth, kShadeHeight);
+    if (shade_) addChild(shade_, -1);
     addChild(root_);
     timeline_ = runLayoutTimeline(root_, file, kHiddenFrame, kHiddenFrame, false);
     auto handler = [this](engine::Ref* sender, engine::TouchEventType type) { onGuideButtonTouch(sender, type); };
@@ -171,6 +178,8 @@ void LayerVillaGuide::dismiss() {
     dismissed_ = true;
     setStoredBool(VillaRoomRecord::kGuideShownKey, true);
     if (timeline_) timeline_->gotoFrameAndPause(kHiddenFrame);
+    // Gone from sight at once: the lobby takes its taps again while the purchase plays.
+    if (shade_) shade_->setVisible(false);
     runAction(engine::Sequence::create(engine::DelayTime::create(kDismissSeconds), engine::CallFunc::create([] {
                                            engine::NotificationCenter::instance().post(notify::kCheckShowLayer);
                                        }),

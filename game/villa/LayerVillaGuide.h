@@ -75,6 +75,7 @@ private:
     engine::Widget* lobbyBlocker() const;
 
     engine::Node* root_ = nullptr;
+    engine::Node* shade_ = nullptr;
     engine::Timeline* timeline_ = nullptr;
     engine::Text* text_ = nullptr;
     engine::Node* hand_ = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "dev/bot/PanelAnswer.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widget.h"
@@ -10,6 +11,7 @@
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/villa/LayerVillaGuide.h"
+#include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaRoomRecord.h"
 #include "tests/game/app/PopupFixture.h"
@@ -204,6 +206,30 @@ TEST_F(VillaGuideTest, AKillAtAnyWriteOfTheGuidedPurchaseLeavesItWholeOrUndone) 
     }
     EXPECT_TRUE(sawUndone && sawDone);
     EXPECT_LT(killAt, 20);
+}
+
+TEST_F(VillaGuideTest, TheBotSkipsTheGuideAndClosesTheOverviewOverIt) {
+    storeRoom(0, 0, 5);
+    LayerVillaGuide* guide = openGuide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(bot::topPanel(runningScene()), guide);
+    engine::Widget* skip = bot::answerButton(guide);
+    ASSERT_NE(skip, nullptr);
+
+    // An overview opened over the guide is answered first.
+    game::LayerVillaOverview* overview = game::LayerVillaOverview::openOn(*runningScene());
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(bot::topPanel(runningScene()), overview);
+    tap(bot::answerButton(overview));
+    step(0.5);
+    EXPECT_EQ(overview->getParent(), nullptr);
+
+    ASSERT_EQ(bot::topPanel(runningScene()), guide);
+    tap(bot::answerButton(guide));
+    EXPECT_TRUE(guide->isDismissed());
+    EXPECT_EQ(bought(0), 0);
+    // Once dismissed it covers nothing while it waits to go.
+    EXPECT_EQ(bot::topPanel(runningScene()), nullptr);
 }
 
 }  // namespace
