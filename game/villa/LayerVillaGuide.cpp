@@ -17,6 +17,7 @@
 #include "game/ui/ModalDim.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaItems.h"
 #include "game/villa/VillaRoomRecord.h"
 
 namespace game {
@@ -50,7 +51,8 @@ const engine::Vec2 kHandStart{357.0f, -148.0f};
 const engine::Vec2 kPandaPosition{20.0f, 95.0f};
 constexpr float kHandRotation = -30.0f;
 constexpr float kHandScale = 1.2f;
-constexpr float kPandaScale = 0.8f;
+// The park's panda is drawn small; the villa's own pet is made for 0.8.
+constexpr float kPandaScale = 2.4f;
 // A light shade over the lobby while the guide talks, so the room stays readable behind it.
 constexpr unsigned char kShade = 90;
 constexpr float kShadeWidth = 720.0f;
@@ -170,7 +172,16 @@ void LayerVillaGuide::buy() {
     step_ = 3;
     const bool bought = !full && VillaRoomRecord::buyNextPiece(r);
     dismiss();
-    if (bought && roomHooks.playPurchase) roomHooks.playPurchase();
+    if (!bought) return;
+    if (roomHooks.playPurchase) {
+        roomHooks.playPurchase();
+        return;
+    }
+    // No room to fly the stars to: the lobby's star counter shows what is left at once.
+    if (engine::Node* lobby = getParent()) {
+        for (engine::Node* child : lobby->getChildren())
+            if (auto* counter = dynamic_cast<VillaTaskItem*>(child)) counter->refreshView();
+    }
 }
 
 void LayerVillaGuide::dismiss() {
