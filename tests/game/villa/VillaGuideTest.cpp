@@ -5,6 +5,7 @@
 
 #include "dev/bot/PanelAnswer.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LayoutNames.h"
@@ -230,6 +231,14 @@ TEST_F(VillaGuideTest, TheBotSkipsTheGuideAndClosesTheOverviewOverIt) {
     EXPECT_EQ(bought(0), 0);
     // Once dismissed it covers nothing while it waits to go.
     EXPECT_EQ(bot::topPanel(runningScene()), nullptr);
+}
+
+TEST_F(VillaGuideTest, WithoutItsLayoutTheGuideIsNotMadeAndNothingIsMarkedOrSpent) {
+    storeRoom(0, 0, 5);
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerVillaGuide::kLayoutEntry)));
+    EXPECT_EQ(LayerVillaGuide::create(), nullptr);
+    EXPECT_FALSE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+    EXPECT_EQ(starsLeft(), 5);
 }
 
 }  // namespace

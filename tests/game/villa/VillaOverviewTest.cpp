@@ -6,12 +6,14 @@
 
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ScrollView.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/SceneSwitch.h"
+#include "game/ui/LayerLoadFailure.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/LayerVillaOverview.h"
 #include "game/villa/VillaFeature.h"
@@ -246,6 +248,37 @@ TEST_F(VillaOverviewTest, CloseRemovesItAndOpensNothingAndEveryNotificationStack
     EXPECT_EQ(second->getParent(), nullptr);
     EXPECT_EQ(first->getParent(), runningScene());
     EXPECT_EQ(lobbiesEntered, 0);
+}
+
+TEST_F(VillaOverviewTest, WithoutItsLayoutsTheOverviewShowsTheFailureWhoseButtonClosesIt) {
+    storeVilla({1, {true, true}});
+    // Without the locked-room notice the rooms still open.
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(804)));
+    LayerVillaOverview* noNotice = openOverview();
+    ASSERT_NE(noNotice, nullptr);
+    EXPECT_EQ(noNotice->lockedNotice(), nullptr);
+    step(1.5);
+    noNotice->list()->jumpToBottom();
+    tap(noNotice->entry(3));
+    EXPECT_EQ(lobbiesEntered, 0);
+    noNotice->list()->jumpToTop();
+    tap(noNotice->entry(1));
+    EXPECT_EQ(lobbiesEntered, 1);
+    noNotice->removeFromParent();
+
+    // Without its own layout it opens with the failure, and its button closes the panel
+    // instead of opening room 0 (whose tag it shares).
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerVillaOverview::kLayoutEntry)));
+    LayerVillaOverview* lost = openOverview();
+    ASSERT_NE(lost, nullptr);
+    ASSERT_NE(lost->loadFailure(), nullptr);
+    EXPECT_EQ(lost->entry(0), nullptr);
+    step(0.5);
+    tapTag(lost->loadFailure(), game::LayerLoadFailure::kButtonTag);
+    step(0.5);
+    EXPECT_EQ(lost->getParent(), nullptr);
+    EXPECT_EQ(lobbiesEntered, 1);
+    EXPECT_EQ(stored(VillaRoomRecord::kRequestedRoomKey, -1), 1);
 }
 
 }  // namespace
