@@ -144,8 +144,11 @@ void LayerVillaOverview::makeNotice() {
 
 void LayerVillaOverview::show() {
     maxPet_ = VillaRoomRecord::newestRoom();
-    unlocking_ = VillaProgressItem::bShowVillaGift;
-    if (unlocking_) startUnlock();
+    // Shown again while the unlock plays, it keeps the one sequence running.
+    if (VillaProgressItem::bShowVillaGift && !unlocking_) {
+        unlocking_ = true;
+        startUnlock();
+    }
     if (redDot_) {
         redDot_->setVisible(VillaRoomRecord::showsRedDot());
         redDot_->setPosition(redDotPosition(maxPet_));

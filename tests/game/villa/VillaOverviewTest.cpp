@@ -178,8 +178,9 @@ TEST_F(VillaOverviewTest, TheUnlockOpensTheNewRoomOnItsStepsAndThenTheLobbyOnIt)
     EXPECT_TRUE(shown(o->badge(1)));
     EXPECT_EQ(progressOf(o, 1), "-");
 
-    // Taps while it plays do nothing.
+    // Taps while it plays do nothing, and showing it again starts no second unlock.
     tap(o->entry(0));
+    o->show();
     stepTo(1.15);
     EXPECT_TRUE(shown(o->lockSign(2)));
     stepTo(1.3);
