@@ -15,7 +15,8 @@
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
 #       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete
-#       villa_overview_1 villa_overview_3 villa_unlock villa_guide_1 villa_guide_2 villa_guide_3.
+#       villa_overview_1 villa_locked villa_overview_3 villa_unlock villa_guide_1 villa_guide_2
+#       villa_guide_3 (villa_locked: the notice after a tap on a locked room).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -210,6 +211,7 @@ case "$name" in
   # and the guide's steps: the hint, the open panel after a tap on it, the purchase after a
   # tap on the buy spot.
   villa_overview_1) villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  villa_locked) villa30; run --frames 110 --scene villa_overview --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
   villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
   villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
   villa_guide_1) villa30; run --frames 60 --scene villa_guide --screenshot "$out/$shot.png" ;;
