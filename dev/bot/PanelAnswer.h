@@ -72,6 +72,10 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerMonthlyPass", nullptr, {15, 1048, 5}, 1048, 1039},
     {"LayerMonthlyPassVipOffer", nullptr, {5}},
     {"LayerMonthlyPassComplete", nullptr, {77}},
+    // The villa: the overview closed (while a room's unlock plays it waits, and the overview
+    // opens the lobby on the new room by itself); the guide skipped.
+    {"LayerVillaOverview", "btn_close"},
+    {"LayerVillaGuide", "btn_skip"},
 };
 
 // Tried in order on a panel the table does not name.

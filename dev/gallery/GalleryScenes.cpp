@@ -6,6 +6,7 @@
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
+#include "dev/gallery/VillaGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/PiggyBankGallery.h"
@@ -58,6 +59,10 @@ void registerGalleryScenes() {
     registerGalleryScene("mailbox_1", [] { return createMailboxGalleryScene(1); });
     registerGalleryScene("mailbox_5", [] { return createMailboxGalleryScene(5); });
     registerGalleryScene("mailbox_claimed", [] { return createMailboxGalleryScene(5, 2); });
+    // Villa overview and villa guide.
+    registerGalleryScene("villa_overview", [] { return createVillaOverviewGalleryScene(false); });
+    registerGalleryScene("villa_unlock", [] { return createVillaOverviewGalleryScene(true); });
+    registerGalleryScene("villa_guide", createVillaGuideGalleryScene);
     registerGalleryScene("lives_refill", createLivesRefillGalleryScene);
     registerGalleryScene("lives_confirm", createLivesConfirmGalleryScene);
     registerGalleryScene("physics", createPhysicsGalleryScene);

@@ -3,6 +3,7 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/ui/PanelAdding.h"
 #include "game/villa/LayerVillaGuide.h"
+#include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaProgressItem.h"
@@ -54,6 +55,8 @@ engine::Node* bindProgress(engine::Node& slot, engine::Node& lobby) {
 }
 
 }  // namespace
+
+LayerVillaOverview* openVillaOverview(engine::Node& lobby) { return LayerVillaOverview::openOn(lobby); }
 
 void registerVilla() {
     FeatureDescriptor d;

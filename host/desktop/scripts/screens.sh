@@ -16,7 +16,9 @@
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
 #       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete
 #       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md)
-#       villa_pet villa_pet_edge.
+#       villa_pet villa_pet_edge villa_overview_1 villa_locked villa_overview_3 villa_unlock
+#       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
+#       locked room).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -89,6 +91,22 @@ dailySeen() {
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
 }
 lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
+# The villa: level 30 with its quest guide seen and today's daily reward claimed, the rooms
+# up to VILLA_ROOM (default 0) open, those before it complete, VILLA_BOUGHT (default 9) pieces
+# bought in the newest room, its red dot on and VILLA_STARS (default 5) stars.
+villa30() {
+  seed30; guideSeen; dailySeen
+  local room=${VILLA_ROOM:-0} sql="" r
+  for r in 0 1 2 3 4; do
+    sql+="insert or replace into settings (key, type, value) values ('unlock_pet_$r', 'bool', $((r <= room)));"
+    sql+="insert or replace into settings (key, type, value) values ('complete_pet_$r', 'bool', $((r < room)));"
+  done
+  sqlite3 "$data/settings.sqlite" "$sql
+    insert or replace into settings (key, type, value) values ('maxPetIndex', 'int', $room);
+    insert or replace into settings (key, type, value) values ('furnitureIndex_$room', 'int', ${VILLA_BOUGHT:-9});
+    insert or replace into settings (key, type, value) values ('show_villa_red_dot', 'bool', 1);
+    insert or replace into settings (key, type, value) values ('top_star_num', 'int', ${VILLA_STARS:-5});"
+}
 # Level 30 with its quest guide seen, the piggy bank's cycle running, holding PIGGY_COINS, and
 # today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
 # what the lobby shows.
@@ -218,6 +236,17 @@ case "$name" in
   # The villa pet in an empty room, dancing after a touch and saying its longest line; at the
   # screen's right edge its bubble opens to its left.
   villa_pet|villa_pet_edge) seed30; run --frames 70 --scene "$name" --screenshot "$out/$shot.png" ;;
+  # Villa overview and villa guide: the overview with one room open and with three (its
+  # third being furnished), the overview right after room 2's completion as room 3 unlocks,
+  # and the guide's steps: the hint, the open panel after a tap on it, the purchase after a
+  # tap on the buy spot.
+  villa_overview_1) villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  villa_locked) villa30; run --frames 110 --scene villa_overview --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
+  villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
+  villa_guide_1) villa30; run --frames 60 --scene villa_guide --screenshot "$out/$shot.png" ;;
+  villa_guide_2) villa30; run --frames 150 --scene villa_guide --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  villa_guide_3) villa30; run --frames 200 --scene villa_guide --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

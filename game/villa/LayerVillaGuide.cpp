@@ -1,0 +1,216 @@
+#include "game/villa/LayerVillaGuide.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/base/StoredValues.h"
+#include "game/ui/NodeHelpers.h"
+#include "game/ui/ModalDim.h"
+#include "game/ui/PanelSupport.h"
+#include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaItems.h"
+#include "game/villa/VillaRoomRecord.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kHintSpotEntry = 503;
+constexpr int kBuySpotEntry = 504;
+constexpr int kSkipEntry = 785;
+constexpr int kSkipLabelEntry = 786;
+constexpr int kCastEntry = 787;
+constexpr int kTextEntry = 524;
+constexpr const char* kGuideHolder = "guide";
+
+constexpr int kSkipRow = 149;
+constexpr int kHintRow = 237;
+constexpr int kPanelRow = 238;
+
+constexpr int kHintFrame = 5;
+constexpr int kPanelLastFrame = 40;
+constexpr int kHiddenFrame = 0;
+
+// The skip label fits a 150 x 36 box.
+constexpr float kSkipWidth = 150.0f;
+constexpr float kSkipHeight = 36.0f;
+
+const engine::Vec2 kRootPosition{360.0f, 640.0f};
+const engine::Vec2 kHandAtHint{365.0f, -348.0f};
+const engine::Vec2 kHandAtBuy{362.0f, -442.0f};
+const engine::Vec2 kHandStart{357.0f, -148.0f};
+const engine::Vec2 kPandaPosition{20.0f, 95.0f};
+constexpr float kHandRotation = -30.0f;
+constexpr float kHandScale = 1.2f;
+// The park's panda is drawn small; the villa's own pet is made for 0.8.
+constexpr float kPandaScale = 2.4f;
+// A light shade over the lobby while the guide talks, so the room stays readable behind it.
+constexpr unsigned char kShade = 90;
+constexpr float kShadeWidth = 720.0f;
+constexpr float kShadeHeight = 1440.0f;
+
+// The park's panda and the game's pointing hand stand in until the villa's own pet and hint
+// hand are drawn.
+constexpr const char* kPandaSkeleton = "sus_young/sus_persistence/ParkPanda.skel";
+constexpr const char* kPandaAtlas = "sus_young/sus_persistence/ParkPanda.atlas";
+constexpr const char* kPandaIdle = "idle";
+constexpr const char* kHandSkeleton = "sus_young/sus_with/dq_doily_beenies.skel";
+constexpr const char* kHandAtlas = "sus_young/sus_with/dq_doily_beenies.atlas";
+constexpr const char* kHandAnimation = "animation";
+
+int shownRoom() { return VillaRoomRecord::clampRoom(LayerVillaRoom::m_petIndex); }
+
+}  // namespace
+
+VillaGuideRoom LayerVillaGuide::roomHooks{&shownRoom, nullptr, nullptr, nullptr};
+
+bool LayerVillaGuide::init() {
+    if (!Layer::init()) return false;
+    playSoundEffect(kOpenSound);
+    const std::string file = layoutName(kLayoutEntry);
+    root_ = engine::LayoutReader::createNode(file);
+    // Without its layout the guide cannot point anywhere: it is not added, and the lobby goes on.
+    if (!root_) return false;
+    shade_ = ModalDim::create(engine::Color4B(0, 0, 0, kShade), kShadeWidth, kShadeHeight);
+    if (shade_) addChild(shade_, -1);
+    addChild(root_);
+    timeline_ = runLayoutTimeline(root_, file, kHiddenFrame, kHiddenFrame, false);
+    auto handler = [this](engine::Ref* sender, engine::TouchEventType type) { onGuideButtonTouch(sender, type); };
+    const std::pair<int, int> spots[] = {{kHintSpotEntry, kHintTag}, {kBuySpotEntry, kBuyTag}};
+    for (const auto& [entry, tag] : spots) {
+        if (auto* spot = childByEntryAs<engine::Widget>(root_, entry)) {
+            spot->setTag(tag);
+            spot->addTouchEventListener(handler);
+        }
+    }
+    engine::Node* guide = root_->getChildByName(kGuideHolder);
+    if (auto* skip = childByEntryAs<engine::Widget>(guide, kSkipEntry)) {
+        skip->setTag(kSkipTag);
+        skip->addTouchEventListener(handler);
+        if (auto* label = childByEntryAs<engine::Text>(skip, kSkipLabelEntry)) {
+            setLocalizedText(label, localizedString(kSkipRow));
+            const engine::Size size = label->getContentSize();
+            if (size.width > 0 && size.height > 0)
+                label->setScale(std::min(kSkipWidth / size.width, kSkipHeight / size.height));
+            label->setString(label->getString() + " >>");
+        }
+    }
+    if (engine::Node* cast = childByEntry(guide, kCastEntry)) {
+        if (engine::SkeletonNode* panda = engine::SkeletonNode::create(kPandaSkeleton, kPandaAtlas, kPandaScale)) {
+            panda->setPosition(kPandaPosition);
+            panda->setAnimation(0, kPandaIdle, true);
+            cast->addChild(panda);
+        }
+        if (engine::SkeletonNode* hand = engine::SkeletonNode::create(kHandSkeleton, kHandAtlas, kHandScale)) {
+            hand->setPosition(kHandStart);
+            hand->setRotation(kHandRotation);
+            hand->setAnimation(0, kHandAnimation, true);
+            cast->addChild(hand);
+            hand_ = hand;
+        }
+    }
+    text_ = childByEntryAs<engine::Text>(guide, kTextEntry);
+    return true;
+}
+
+void LayerVillaGuide::show(int step) {
+    step_ = step;
+    if (step != 1) return;
+    setStoredBool(VillaRoomRecord::kGuideShownKey, true);
+    if (root_) root_->setPosition(kRootPosition);
+    if (hand_) hand_->setPosition(kHandAtHint);
+    if (timeline_) timeline_->gotoFrameAndPause(kHintFrame);
+    if (text_) setLocalizedText(text_, kHintRow);
+}
+
+void LayerVillaGuide::onGuideButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (type != engine::TouchEventType::Ended || dismissed_ || !mapTouchable()) return;
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!node) return;
+    playSoundEffect(kClickSound);
+    switch (node->getTag()) {
+        case kHintTag:
+            if (step_ == 1) openPanel();
+            break;
+        case kBuyTag:
+            if (step_ == 2) buy();
+            break;
+        case kSkipTag: dismiss(); break;
+        default: break;
+    }
+}
+
+void LayerVillaGuide::openPanel() {
+    step_ = 2;
+    setStoredBool(VillaRoomRecord::kGuideShownKey, true);
+    if (root_) root_->setPosition(kRootPosition);
+    if (hand_) hand_->setPosition(kHandAtBuy);
+    if (timeline_) timeline_->gotoFrameAndPlay(kHintFrame, kPanelLastFrame, false);
+    if (text_) setLocalizedText(text_, kPanelRow);
+    if (roomHooks.openInfoPanel) roomHooks.openInfoPanel(VillaRoomRecord::boughtCount(room()) == 0);
+    // The panel's opening frames would take the tap meant for the buy spot.
+    setMapTouchable(false);
+    runAfterDelay(
+        this, [this] { setMapTouchable(true); }, kPanelOpeningSeconds);
+}
+
+void LayerVillaGuide::buy() {
+    if (roomHooks.closeInfoPanel) roomHooks.closeInfoPanel();
+    const int r = room();
+    // The guide asks for the piece's price, no more: its buy spot is the room's buy button.
+    const bool full = VillaRoomRecord::boughtCount(r) >= VillaRoomRecord::pieceCount(r) || VillaRoomRecord::isComplete(r);
+    if (!full && VillaRoomRecord::stars() < VillaRoomRecord::pieceCost(r)) return;
+    step_ = 3;
+    const bool bought = !full && VillaRoomRecord::buyNextPiece(r);
+    dismiss();
+    if (!bought) return;
+    if (roomHooks.playPurchase) {
+        roomHooks.playPurchase();
+        return;
+    }
+    // No room to fly the stars to: the lobby's star counter shows what is left at once.
+    if (engine::Node* lobby = getParent()) {
+        for (engine::Node* child : lobby->getChildren())
+            if (auto* counter = dynamic_cast<VillaTaskItem*>(child)) counter->refreshView();
+    }
+}
+
+void LayerVillaGuide::dismiss() {
+    if (dismissed_) return;
+    dismissed_ = true;
+    setStoredBool(VillaRoomRecord::kGuideShownKey, true);
+    if (timeline_) timeline_->gotoFrameAndPause(kHiddenFrame);
+    // Gone from sight at once: the lobby takes its taps again while the purchase plays.
+    if (shade_) shade_->setVisible(false);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kDismissSeconds), engine::CallFunc::create([] {
+                                           engine::NotificationCenter::instance().post(notify::kCheckShowLayer);
+                                       }),
+                                       engine::RemoveSelf::create()));
+}
+
+int LayerVillaGuide::room() const { return VillaRoomRecord::clampRoom(roomHooks.room ? roomHooks.room() : 0); }
+
+engine::Widget* LayerVillaGuide::lobbyBlocker() const {
+    engine::Node* lobby = getParent();
+    return lobby ? dynamic_cast<engine::Widget*>(lobby->getChildByName(layoutName(kLobbyBlockerEntry))) : nullptr;
+}
+
+bool LayerVillaGuide::mapTouchable() const {
+    engine::Widget* blocker = lobbyBlocker();
+    return !blocker || !blocker->isEnabled();
+}
+
+void LayerVillaGuide::setMapTouchable(bool touchable) const {
+    if (engine::Widget* blocker = lobbyBlocker()) blocker->setEnabled(!touchable);
+}
+
+}  // namespace game

@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+#include "dev/bot/PanelAnswer.h"
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/Widget.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/villa/LayerVillaGuide.h"
+#include "game/villa/LayerVillaOverview.h"
+#include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaRoomRecord.h"
+#include "tests/game/app/PopupFixture.h"
+#include "tests/support/KilledChild.h"
+
+namespace {
+
+using game::LayerVillaGuide;
+using game::VillaRoomRecord;
+
+// What the guide asked of the room.
+struct RoomCalls {
+    int room = 0;
+    int panelsOpened = 0;
+    bool firstPiece = false;
+    int panelsClosed = 0;
+    int purchasesShown = 0;
+};
+RoomCalls calls;
+
+class VillaGuideTest : public popuptest::PopupTest {
+protected:
+    void SetUp() override {
+        PopupTest::SetUp();
+        calls = {};
+        savedHooks_ = LayerVillaGuide::roomHooks;
+        LayerVillaGuide::roomHooks = {[] { return calls.room; },
+                                      [](bool first) {
+                                          ++calls.panelsOpened;
+                                          calls.firstPiece = first;
+                                      },
+                                      [] { ++calls.panelsClosed; },
+                                      [] { ++calls.purchasesShown; }};
+        // The lobby's touch blocker, off.
+        blocker_ = engine::Widget::create();
+        blocker_->setEnabled(false);
+        runningScene()->addChild(blocker_, 0, game::layoutName(LayerVillaGuide::kLobbyBlockerEntry));
+        engine::LayoutDiagnostics::instance().clear();
+        engine::SkeletonNode::clearMissingFiles();
+    }
+    void TearDown() override {
+        LayerVillaGuide::roomHooks = savedHooks_;
+        PopupTest::TearDown();
+    }
+    void storeRoom(int room, int bought, int stars) const {
+        calls.room = room;
+        setStored(VillaRoomRecord::boughtKey(room), bought);
+        setStored(VillaRoomRecord::kStarsKey, stars);
+    }
+    // As the arrival popups open it.
+    LayerVillaGuide* openGuide() {
+        LayerVillaGuide* guide = LayerVillaGuide::create();
+        EXPECT_NE(guide, nullptr);
+        if (!guide) return nullptr;
+        runningScene()->addChild(guide);
+        guide->show(1);
+        return guide;
+    }
+    // Step 2 reached and its buy spot shown (the panel's opening over, the map free again).
+    void toBuyStep(LayerVillaGuide* guide) {
+        tapTag(guide, LayerVillaGuide::kHintTag);
+        step(1.0);
+    }
+    bool guideGone(LayerVillaGuide* guide) const {
+        for (engine::Node* child : runningScene()->getChildren())
+            if (child == guide) return false;
+        return true;
+    }
+    int starsLeft() const { return stored(VillaRoomRecord::kStarsKey); }
+    int bought(int room) const { return stored(VillaRoomRecord::boughtKey(room)); }
+
+    engine::Widget* blocker_ = nullptr;
+    game::VillaGuideRoom savedHooks_;
+};
+
+TEST_F(VillaGuideTest, ThreeTapsPointAtTheHintOpenThePanelAndBuyTheFirstPieceOnce) {
+    storeRoom(0, 0, 5);
+    economytest::NotificationLog log({game::notify::kCheckShowLayer});
+    LayerVillaGuide* guide = openGuide();
+    ASSERT_NE(guide, nullptr);
+    // Step 1: stored as shown at once; only the hint's spot (and skip) take a tap.
+    EXPECT_TRUE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+    EXPECT_EQ(guide->guideText()->getString(), game::localizedString(237));
+    EXPECT_EQ(guide->hand()->getPosition(), engine::Vec2(365, -348));
+    EXPECT_EQ(buttonByTag(guide, LayerVillaGuide::kBuyTag), nullptr);
+
+    // Step 2: the room's panel opens, saying nothing is bought yet; the map is held meanwhile.
+    tapTag(guide, LayerVillaGuide::kHintTag);
+    EXPECT_EQ(guide->step(), 2);
+    EXPECT_EQ(calls.panelsOpened, 1);
+    EXPECT_TRUE(calls.firstPiece);
+    EXPECT_EQ(guide->guideText()->getString(), game::localizedString(238));
+    EXPECT_EQ(guide->hand()->getPosition(), engine::Vec2(362, -442));
+    EXPECT_TRUE(blocker_->isEnabled());
+    step(0.5);
+    EXPECT_TRUE(blocker_->isEnabled());
+    // A tap while the map is held does nothing.
+    if (engine::Widget* buy = buttonByTag(guide, LayerVillaGuide::kBuyTag)) tap(buy);
+    EXPECT_EQ(bought(0), 0);
+    step(0.4);
+    EXPECT_FALSE(blocker_->isEnabled());
+
+    // Step 3: a double tap on the buy spot buys one piece for its price.
+    doubleTapTag(guide, LayerVillaGuide::kBuyTag);
+    EXPECT_EQ(bought(0), 1);
+    EXPECT_EQ(starsLeft(), 2);
+    EXPECT_EQ(calls.panelsClosed, 1);
+    EXPECT_EQ(calls.purchasesShown, 1);
+    EXPECT_TRUE(guide->isDismissed());
+
+    step(4.0);
+    EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 0);
+    EXPECT_FALSE(guideGone(guide));
+    step(0.1);
+    EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
+    EXPECT_TRUE(guideGone(guide));
+    expectFoundEveryChild();
+    EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
+}
+
+TEST_F(VillaGuideTest, ASkipAtAnyStepLeavesTheRoomAloneAndTheGuideShown) {
+    for (const bool atPanel : {false, true}) {
+        SCOPED_TRACE(atPanel ? "skipped at the panel" : "skipped at the hint");
+        store().remove(VillaRoomRecord::kGuideShownKey);
+        storeRoom(0, 0, 5);
+        calls.purchasesShown = 0;
+        economytest::NotificationLog log({game::notify::kCheckShowLayer});
+        LayerVillaGuide* guide = openGuide();
+        ASSERT_NE(guide, nullptr);
+        if (atPanel) toBuyStep(guide);
+        tapTag(guide, LayerVillaGuide::kSkipTag);
+        EXPECT_TRUE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+        EXPECT_EQ(bought(0), 0);
+        EXPECT_EQ(starsLeft(), 5);
+        EXPECT_EQ(calls.purchasesShown, 0);
+        step(4.1);
+        EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
+        EXPECT_TRUE(guideGone(guide));
+    }
+}
+
+TEST_F(VillaGuideTest, TheBuySpotAsksForThePiecesPriceAndNeverBuysIntoAFullRoom) {
+    struct Case {
+        int room, boughtBefore, stars;
+        bool buys, staysOpen;
+    };
+    const Case cases[] = {
+        {0, 0, 2, false, true},  {0, 0, 3, true, false}, {1, 0, 5, false, true},
+        {1, 4, 6, true, false},  {2, 0, 6, true, false}, {4, 0, 6, true, false},
+        // A full room: nothing to buy, the guide ends with the stars kept.
+        {0, 24, 40, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + ", " + std::to_string(c.stars) + " stars");
+        storeRoom(c.room, c.boughtBefore, c.stars);
+        calls.purchasesShown = 0;
+        LayerVillaGuide* guide = openGuide();
+        ASSERT_NE(guide, nullptr);
+        toBuyStep(guide);
+        tapTag(guide, LayerVillaGuide::kBuyTag);
+        const int price = c.buys ? VillaRoomRecord::pieceCost(c.room) : 0;
+        EXPECT_EQ(bought(c.room), c.boughtBefore + (c.buys ? 1 : 0));
+        EXPECT_EQ(starsLeft(), c.stars - price);
+        EXPECT_EQ(calls.purchasesShown, c.buys ? 1 : 0);
+        EXPECT_EQ(guide->isDismissed(), !c.staysOpen);
+        guide->removeFromParent();
+    }
+}
+
+TEST_F(VillaGuideTest, AKillAtAnyWriteOfTheGuidedPurchaseLeavesItWholeOrUndone) {
+    bool sawUndone = false;
+    bool sawDone = false;
+    int killAt = 1;
+    for (; killAt < 20; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        storeRoom(0, 0, 5);
+        const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [] {
+            if (!VillaRoomRecord::buyNextPiece(0)) _exit(3);
+        });
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+        if (bought(0) == 0) {
+            EXPECT_EQ(starsLeft(), 5);
+            sawUndone = true;
+        } else {
+            EXPECT_EQ(bought(0), 1);
+            EXPECT_EQ(starsLeft(), 2);
+            sawDone = true;
+        }
+        if (code == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawUndone && sawDone);
+    EXPECT_LT(killAt, 20);
+}
+
+TEST_F(VillaGuideTest, TheBotSkipsTheGuideAndClosesTheOverviewOverIt) {
+    storeRoom(0, 0, 5);
+    LayerVillaGuide* guide = openGuide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(bot::topPanel(runningScene()), guide);
+    engine::Widget* skip = bot::answerButton(guide);
+    ASSERT_NE(skip, nullptr);
+
+    // An overview opened over the guide is answered first.
+    game::LayerVillaOverview* overview = game::LayerVillaOverview::openOn(*runningScene());
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(bot::topPanel(runningScene()), overview);
+    tap(bot::answerButton(overview));
+    step(0.5);
+    EXPECT_EQ(overview->getParent(), nullptr);
+
+    ASSERT_EQ(bot::topPanel(runningScene()), guide);
+    tap(bot::answerButton(guide));
+    EXPECT_TRUE(guide->isDismissed());
+    EXPECT_EQ(bought(0), 0);
+    // Once dismissed it covers nothing while it waits to go.
+    EXPECT_EQ(bot::topPanel(runningScene()), nullptr);
+}
+
+TEST_F(VillaGuideTest, WithoutItsLayoutTheGuideIsNotMadeAndNothingIsMarkedOrSpent) {
+    storeRoom(0, 0, 5);
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerVillaGuide::kLayoutEntry)));
+    EXPECT_EQ(LayerVillaGuide::create(), nullptr);
+    EXPECT_FALSE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+    EXPECT_EQ(starsLeft(), 5);
+}
+
+}  // namespace
