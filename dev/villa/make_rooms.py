@@ -122,8 +122,22 @@ COMPANIONS = [
 PIECE_CHILDREN = {(0, 7): ["cup-with-straw", "books"], (0, 23): ["teddy-bear", "yarn"]}
 
 
+def _layout_names():
+    names = {}
+    with open("assets/layout-names.txt", encoding="utf-8") as table:
+        for line in table:
+            number, _, name = line.rstrip("\n").partition("\t")
+            if number.isdigit() and name:
+                names[int(number)] = name
+    return names
+
+
+LAYOUT_NAMES = _layout_names()
+
+
 def en(n):
-    return "entry%d" % n
+    """The node name of layout-name entry n, as the game looks it up."""
+    return LAYOUT_NAMES.get(n, "entry%d" % n)
 
 
 def darker(colour, f=0.7):
