@@ -101,6 +101,9 @@ public:
     void placeHint();
     void placePetAndView(int mode);
     void playPurchase();
+    // The info panel over the next piece's hint (the villa guide opens and closes it too).
+    void openPanel();
+    void closePanel();
     void onShowVillaView();
     // The lobby forwards its touches (world coordinates): the pet or the room view is dragged.
     void handleTouchBegan(const engine::Vec2& location);
@@ -129,8 +132,6 @@ private:
 
     void bindLayout();
     void bindCompanions();
-    void openPanel();
-    void closePanel();
     void showNotEnoughStars();
     void buy();
     void reveal(int piece);

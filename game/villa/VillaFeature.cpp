@@ -1,12 +1,16 @@
 #include "game/villa/VillaFeature.h"
 
+#include <memory>
+
 #include "game/base/FeatureRegistry.h"
 #include "game/ui/PanelAdding.h"
 #include "game/villa/LayerVillaGuide.h"
 #include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
+#include "game/villa/VillaPet.h"
 #include "game/villa/VillaProgressItem.h"
+#include "game/villa/VillaRoomPet.h"
 
 namespace game {
 
@@ -54,11 +58,51 @@ engine::Node* bindProgress(engine::Node& slot, engine::Node& lobby) {
     return item;
 }
 
+// The room's pet is the villa pet; the room asks it through the names both use.
+class PetInRoom : public VillaRoomPet {
+public:
+    explicit PetInRoom(VillaPet* pet) : pet_(pet) {}
+    bool touchBegan(const engine::Vec2& location) override { return pet_->touchBegan(location); }
+    bool touchMoved(const engine::Vec2& delta) override { return pet_->touchMoved(delta); }
+    bool touchEnded() override { return pet_->touchEnded(); }
+    void secondTick(float dt) override { pet_->secondTick(dt); }
+    void showSpeech() override { pet_->showSpeech(); }
+    void placeOnStoredSpot() override { pet_->placeOnStoredSpot(); }
+
+private:
+    engine::RefPtr<VillaPet> pet_;
+};
+
+std::unique_ptr<VillaRoomPet> makeRoomPet(engine::Node* content, int room, const engine::Vec2& tableSpot) {
+    VillaPet* pet = VillaPet::attach(content, room, tableSpot);
+    if (!pet) return nullptr;
+    return std::make_unique<PetInRoom>(pet);
+}
+
+// What the villa guide does with the room the lobby shows.
+VillaGuideRoom guideRoomHooks() {
+    VillaGuideRoom hooks;
+    hooks.room = [] { return LayerVillaRoom::instance ? LayerVillaRoom::instance->room() : LayerVillaRoom::m_petIndex; };
+    hooks.openInfoPanel = [](bool) {
+        if (LayerVillaRoom::instance) LayerVillaRoom::instance->openPanel();
+    };
+    hooks.closeInfoPanel = [] {
+        if (LayerVillaRoom::instance) LayerVillaRoom::instance->closePanel();
+    };
+    hooks.playPurchase = [] {
+        if (LayerVillaRoom::instance) LayerVillaRoom::instance->playPurchase();
+    };
+    return hooks;
+}
+
 }  // namespace
 
 LayerVillaOverview* openVillaOverview(engine::Node& lobby) { return LayerVillaOverview::openOn(lobby); }
 
 void registerVilla() {
+    LayerVillaRoom::setPetFactory(&makeRoomPet);
+    LayerVillaRoom::openOverview = [](engine::Node& lobby) { openVillaOverview(lobby); };
+    LayerVillaGuide::roomHooks = guideRoomHooks();
     FeatureDescriptor d;
     d.name = "villa";
     d.kind = FeatureKind::lobbyPanel;

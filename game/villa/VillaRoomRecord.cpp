@@ -4,25 +4,23 @@
 
 #include "engine/services/SettingsStore.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/StarBalance.h"
+#include "game/villa/VillaState.h"
 
 namespace game {
 
 namespace {
 
-constexpr int kPieces[VillaRoomRecord::kRooms] = {24, 29, 27, 26, 26};
-constexpr int kFirstRoomCost = 3;
-constexpr int kCostStep = 3;
-constexpr int kHighestCost = 6;
-
 std::string roomKey(const char* prefix, int room) { return prefix + std::to_string(VillaRoomRecord::clampRoom(room)); }
 
 }  // namespace
 
-int VillaRoomRecord::clampRoom(int room) { return std::clamp(room, 0, kRooms - 1); }
+// The rules are the villa state's; this reads them for the overview and the guide.
+int VillaRoomRecord::clampRoom(int room) { return VillaState::clampRoom(room); }
 
-int VillaRoomRecord::pieceCount(int room) { return room >= 0 && room < kRooms ? kPieces[room] : 0; }
+int VillaRoomRecord::pieceCount(int room) { return VillaState::pieceCount(room); }
 
-int VillaRoomRecord::pieceCost(int room) { return std::min(kCostStep * clampRoom(room) + kFirstRoomCost, kHighestCost); }
+int VillaRoomRecord::pieceCost(int room) { return VillaState::pieceCost(VillaState::clampRoom(room)); }
 
 std::string VillaRoomRecord::unlockedKey(int room) { return roomKey("unlock_pet_", room); }
 
@@ -30,17 +28,15 @@ std::string VillaRoomRecord::completeKey(int room) { return roomKey("complete_pe
 
 std::string VillaRoomRecord::boughtKey(int room) { return roomKey("furnitureIndex_", room); }
 
-int VillaRoomRecord::newestRoom() { return clampRoom(getStoredInt(kNewestRoomKey, 0)); }
+int VillaRoomRecord::newestRoom() { return VillaState::maxPet(); }
 
 bool VillaRoomRecord::isUnlocked(int room) { return room == 0 || getStoredBool(unlockedKey(room), false); }
 
-bool VillaRoomRecord::isComplete(int room) { return getStoredBool(completeKey(room), false); }
+bool VillaRoomRecord::isComplete(int room) { return VillaState::isComplete(clampRoom(room)); }
 
-int VillaRoomRecord::boughtCount(int room) {
-    return std::clamp(getStoredInt(boughtKey(room), 0), 0, pieceCount(clampRoom(room)));
-}
+int VillaRoomRecord::boughtCount(int room) { return VillaState::boughtCount(clampRoom(room)); }
 
-int VillaRoomRecord::stars() { return getStoredCount(kStarsKey, 0); }
+int VillaRoomRecord::stars() { return StarBalance::count(); }
 
 void VillaRoomRecord::requestRoom(int room) {
     engine::SettingsStore::Batch batch;
@@ -50,16 +46,10 @@ void VillaRoomRecord::requestRoom(int room) {
 
 bool VillaRoomRecord::showsRedDot() { return getStoredBool(kRedDotKey, false); }
 
+// The room's own purchase: count, stars and, for the last piece, the completion and its gift
+// in one batch.
 bool VillaRoomRecord::buyNextPiece(int room) {
-    room = clampRoom(room);
-    const int bought = boughtCount(room);
-    const int balance = stars();
-    const int cost = pieceCost(room);
-    if (balance < cost || bought >= pieceCount(room) || isComplete(room)) return false;
-    engine::SettingsStore::Batch batch;
-    setStoredInt(boughtKey(room), bought + 1);
-    setStoredInt(kStarsKey, balance - cost);
-    return true;
+    return VillaState::buyNextPiece(clampRoom(room)).outcome == VillaState::Purchase::bought;
 }
 
 }  // namespace game

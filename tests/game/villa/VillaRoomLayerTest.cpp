@@ -250,9 +250,14 @@ TEST_F(VillaRoomLayerTest, TheLastPieceOpensTheNextRoomAndAsksForTheOverviewOnce
         step(1.0);
         EXPECT_EQ(log.count(game::notify::kShowVilla), room < 4 ? 1 : 0);
         EXPECT_EQ(game::VillaProgressItem::bShowVillaGift, room < 4);
+        int overviews = 0;
+        for (engine::Node* child : runningScene()->getChildren()) overviews += child->getName() == "GameVillaView";
+        EXPECT_EQ(overviews, room < 4 ? 1 : 0) << "the villa's registration opens the overview on the notice";
         EXPECT_FALSE(shown(layer->hintNode()));
         game::VillaProgressItem::bShowVillaGift = false;
         layer->removeFromParent();
+        // The overview the completion opened, over whatever comes next.
+        while (engine::Node* overview = runningScene()->getChildByName("GameVillaView")) overview->removeFromParent();
     }
 }
 
