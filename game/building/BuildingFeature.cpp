@@ -1,7 +1,5 @@
 #include "game/building/BuildingFeature.h"
 
-#include <string>
-
 #include "game/base/FeatureRegistry.h"
 #include "game/building/LayerBuildArea.h"
 #include "game/tutorial/LayerTutorialGuide.h"
@@ -21,14 +19,14 @@ NodeBuildButton* buildButtonIn(engine::Node& lobby) {
     return nullptr;
 }
 
-// The guide over the build button, while the area shows and an item or more can be bought.
+// The guide over the build button, while the area shows (its button is in the lobby's build
+// slot) and an item or more can be bought. Asking the registry which scenery shows would decide
+// it afresh, and the villa's decision takes the room the overview asked for as it decides.
 bool showButtonGuide(engine::Node& lobby) {
     if (!LayerBuildArea::isButtonGuideDue()) return false;
-    const FeatureDescriptor* shown = FeatureRegistry::shownScenery();
-    if (!shown || std::string(shown->name) != kName) return false;
-    LayerTutorialGuide* guide = LayerTutorialGuide::instance;
     NodeBuildButton* button = buildButtonIn(lobby);
-    return guide && guide->tryBuildButtonGuide(button ? button->layoutNode() : nullptr);
+    LayerTutorialGuide* guide = LayerTutorialGuide::instance;
+    return button && guide && guide->tryBuildButtonGuide(button->layoutNode());
 }
 
 engine::Node* bindButton(engine::Node& slot, engine::Node& lobby) {
