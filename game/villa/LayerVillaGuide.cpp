@@ -13,10 +13,11 @@
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
-#include "game/ui/NodeHelpers.h"
 #include "game/ui/ModalDim.h"
+#include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/LayerVillaRoom.h"
+#include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaRoomRecord.h"
 
@@ -199,18 +200,8 @@ void LayerVillaGuide::dismiss() {
 
 int LayerVillaGuide::room() const { return VillaRoomRecord::clampRoom(roomHooks.room ? roomHooks.room() : 0); }
 
-engine::Widget* LayerVillaGuide::lobbyBlocker() const {
-    engine::Node* lobby = getParent();
-    return lobby ? dynamic_cast<engine::Widget*>(lobby->getChildByName(layoutName(kLobbyBlockerEntry))) : nullptr;
-}
+bool LayerVillaGuide::mapTouchable() const { return isLobbyMapTouchable(getParent()); }
 
-bool LayerVillaGuide::mapTouchable() const {
-    engine::Widget* blocker = lobbyBlocker();
-    return !blocker || !blocker->isEnabled();
-}
-
-void LayerVillaGuide::setMapTouchable(bool touchable) const {
-    if (engine::Widget* blocker = lobbyBlocker()) blocker->setEnabled(!touchable);
-}
+void LayerVillaGuide::setMapTouchable(bool touchable) const { setLobbyMapTouchable(getParent(), touchable); }
 
 }  // namespace game

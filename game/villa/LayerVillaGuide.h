@@ -46,7 +46,6 @@ public:
     // How long the lobby's touches stay blocked while the info panel opens.
     static constexpr float kPanelOpeningSeconds = 0.75f;
     // The lobby's touch blocker (layout-name entry of its node on the lobby).
-    static constexpr int kLobbyBlockerEntry = 3219;
 
     static VillaGuideRoom roomHooks;
 
@@ -72,7 +71,6 @@ private:
     // The lobby's map takes touches (no blocker up, or none at all).
     bool mapTouchable() const;
     void setMapTouchable(bool touchable) const;
-    engine::Widget* lobbyBlocker() const;
 
     engine::Node* root_ = nullptr;
     engine::Node* shade_ = nullptr;

@@ -14,6 +14,7 @@
 #include "game/base/StoredValues.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
+#include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaRoomTables.h"
 #include "game/villa/VillaState.h"
 #include "game/villa/VillaViewTable.h"
@@ -42,9 +43,13 @@ constexpr const char* kHandAtlas = "sus_young/sus_with/dq_doily_beenies.atlas";
 constexpr float kHandScale = 1.2f;
 constexpr const char* kTapSound = "kvx_cai_cool";
 
-bool ownMapTouchable = true;
-bool defaultIsMapTouchable() { return ownMapTouchable; }
-void defaultSetMapTouchable(bool touchable) { ownMapTouchable = touchable; }
+// The lobby the room stands in holds its map still with its own blocker.
+bool defaultIsMapTouchable() {
+    return isLobbyMapTouchable(LayerVillaRoom::instance ? LayerVillaRoom::instance->getParent() : nullptr);
+}
+void defaultSetMapTouchable(bool touchable) {
+    setLobbyMapTouchable(LayerVillaRoom::instance ? LayerVillaRoom::instance->getParent() : nullptr, touchable);
+}
 
 }  // namespace
 

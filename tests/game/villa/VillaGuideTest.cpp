@@ -14,6 +14,7 @@
 #include "game/villa/LayerVillaGuide.h"
 #include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
+#include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaRoomRecord.h"
 #include "tests/game/app/PopupFixture.h"
 #include "tests/support/KilledChild.h"
@@ -49,7 +50,7 @@ protected:
         // The lobby's touch blocker, off.
         blocker_ = engine::Widget::create();
         blocker_->setEnabled(false);
-        runningScene()->addChild(blocker_, 0, game::layoutName(LayerVillaGuide::kLobbyBlockerEntry));
+        runningScene()->addChild(blocker_, 0, game::layoutName(game::kLobbyBlockerEntry));
         engine::LayoutDiagnostics::instance().clear();
         engine::SkeletonNode::clearMissingFiles();
     }

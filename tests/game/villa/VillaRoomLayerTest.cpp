@@ -9,6 +9,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/NotificationNames.h"
 #include "game/villa/LayerVillaRoom.h"
+#include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaProgressItem.h"
 #include "game/villa/VillaState.h"
 #include "game/villa/VillaViewTable.h"
@@ -63,6 +64,13 @@ protected:
         setStored(key("furnitureIndex_%d", room), bought);
         LayerVillaRoom::setStarCount(stars);
         LayerVillaRoom::m_petIndex = room;
+        // The lobby's touch blocker, off: the room holds the map still with it.
+        const std::string blockerName = game::layoutName(game::kLobbyBlockerEntry);
+        if (!runningScene()->getChildByName(blockerName)) {
+            engine::Widget* blocker = engine::Widget::create();
+            blocker->setEnabled(false);
+            runningScene()->addChild(blocker, 0, blockerName);
+        }
         LayerVillaRoom* layer = LayerVillaRoom::create();
         if (layer) runningScene()->addChild(layer, -2);
         step(0.05);
