@@ -123,12 +123,32 @@ bool LayerVillaGuide::init() {
     return true;
 }
 
+void LayerVillaGuide::pointAt(int spotEntry, const engine::Node* target) {
+    engine::Node* spot = childByEntry(root_, spotEntry);
+    if (!spot || !target || !spot->getParent()) return;
+    const engine::Size spotSize = spot->getContentSize();
+    const engine::Size targetSize = target->getContentSize();
+    const engine::Vec2 from = spot->convertToWorldSpace(engine::Vec2(spotSize.width / 2, spotSize.height / 2));
+    const engine::Vec2 to = target->convertToWorldSpace(engine::Vec2(targetSize.width / 2, targetSize.height / 2));
+    engine::Node* parent = spot->getParent();
+    spot->setPosition(spot->getPosition() + parent->convertToNodeSpace(to) - parent->convertToNodeSpace(from));
+    // The hand stands to the spot as the layout puts it to the hint's spot, its finger on the
+    // spot's middle.
+    if (hand_ && hand_->getParent()) hand_->setPosition(hand_->getParent()->convertToNodeSpace(to + handFromSpot_));
+}
+
 void LayerVillaGuide::show(int step) {
     step_ = step;
     if (step != 1) return;
     setStoredBool(VillaRoomRecord::kGuideShownKey, true);
     if (root_) root_->setPosition(kRootPosition);
     if (hand_) hand_->setPosition(kHandAtHint);
+    if (engine::Node* spot = childByEntry(root_, kHintSpotEntry); spot && hand_ && hand_->getParent()) {
+        const engine::Size size = spot->getContentSize();
+        handFromSpot_ = hand_->getParent()->convertToWorldSpace(kHandAtHint) -
+                        spot->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    }
+    if (roomHooks.hintButton) pointAt(kHintSpotEntry, roomHooks.hintButton());
     if (timeline_) timeline_->gotoFrameAndPause(kHintFrame);
     if (text_) setLocalizedText(text_, kHintRow);
 }
@@ -158,10 +178,17 @@ void LayerVillaGuide::openPanel() {
     if (timeline_) timeline_->gotoFrameAndPlay(kHintFrame, kPanelLastFrame, false);
     if (text_) setLocalizedText(text_, kPanelRow);
     if (roomHooks.openInfoPanel) roomHooks.openInfoPanel(VillaRoomRecord::boughtCount(room()) == 0);
+    if (roomHooks.buyButton) pointAt(kBuySpotEntry, roomHooks.buyButton());
     // The panel's opening frames would take the tap meant for the buy spot.
     setMapTouchable(false);
+    // Pointed again once the panel has opened: its buy button moves while it does.
     runAfterDelay(
-        this, [this] { setMapTouchable(true); }, kPanelOpeningSeconds);
+        this,
+        [this] {
+            setMapTouchable(true);
+            if (roomHooks.buyButton) pointAt(kBuySpotEntry, roomHooks.buyButton());
+        },
+        kPanelOpeningSeconds);
 }
 
 void LayerVillaGuide::buy() {

@@ -33,6 +33,10 @@ struct VillaGuideRoom {
     void (*closeInfoPanel)() = nullptr;
     // Shows the purchase already stored: the star flight and the reveal of the piece.
     void (*playPurchase)() = nullptr;
+    // The room's hint button and its panel's buy button, which the guide's spots and hand
+    // stand over (null: the spots stay where the layout puts them).
+    engine::Node* (*hintButton)() = nullptr;
+    engine::Node* (*buyButton)() = nullptr;
 };
 
 class LayerVillaGuide : public engine::Layer {
@@ -68,6 +72,8 @@ private:
     void openPanel();
     void buy();
     int room() const;
+    // Moves the spot of layout entry `spotEntry`, and the hand with it, over `target`'s centre.
+    void pointAt(int spotEntry, const engine::Node* target);
     // The lobby's map takes touches (no blocker up, or none at all).
     bool mapTouchable() const;
     void setMapTouchable(bool touchable) const;
@@ -77,6 +83,8 @@ private:
     engine::Timeline* timeline_ = nullptr;
     engine::Text* text_ = nullptr;
     engine::Node* hand_ = nullptr;
+    // Where the hand stands from the middle of the spot it points at (world).
+    engine::Vec2 handFromSpot_;
     int step_ = 0;
     bool dismissed_ = false;
 };

@@ -92,6 +92,12 @@ VillaGuideRoom guideRoomHooks() {
     hooks.playPurchase = [] {
         if (LayerVillaRoom::instance) LayerVillaRoom::instance->playPurchase();
     };
+    hooks.hintButton = []() -> engine::Node* {
+        return LayerVillaRoom::instance ? LayerVillaRoom::instance->hintButton() : nullptr;
+    };
+    hooks.buyButton = []() -> engine::Node* {
+        return LayerVillaRoom::instance ? LayerVillaRoom::instance->buyButton() : nullptr;
+    };
     return hooks;
 }
 
