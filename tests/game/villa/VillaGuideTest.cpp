@@ -134,6 +134,42 @@ TEST_F(VillaGuideTest, ThreeTapsPointAtTheHintOpenThePanelAndBuyTheFirstPieceOnc
     EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
 }
 
+// The spots stand over the room's own hint and buy button wherever the room has put them, so a
+// tap on what the hand points at is the guide's; the hand keeps its place beside the spot.
+TEST_F(VillaGuideTest, TheSpotsAndTheHandStandOverTheRoomsHintAndBuyButton) {
+    static engine::RefPtr<engine::Widget> hint;
+    static engine::RefPtr<engine::Widget> buyButton;
+    hint = engine::Widget::create();
+    buyButton = engine::Widget::create();
+    for (auto [widget, at] : {std::pair{hint.get(), engine::Vec2(180, 610)}, std::pair{buyButton.get(), engine::Vec2(250, 700)}}) {
+        widget->setContentSize(engine::Size(80, 60));
+        widget->setPosition(at);
+        runningScene()->addChild(widget);
+    }
+    LayerVillaGuide::roomHooks.hintButton = [] { return static_cast<engine::Node*>(hint.get()); };
+    LayerVillaGuide::roomHooks.buyButton = [] { return static_cast<engine::Node*>(buyButton.get()); };
+    const auto centre = [](const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    };
+    storeRoom(0, 0, 5);
+    LayerVillaGuide* guide = openGuide();
+    ASSERT_NE(guide, nullptr);
+    const engine::Widget* hintSpot = buttonByTag(guide, LayerVillaGuide::kHintTag);
+    ASSERT_NE(hintSpot, nullptr);
+    EXPECT_LT(centre(hintSpot).distance(centre(hint.get())), 0.5f);
+    const engine::Vec2 handFromSpot = guide->hand()->convertToWorldSpace(engine::Vec2()) - centre(hintSpot);
+    toBuyStep(guide);
+    const engine::Widget* buySpot = buttonByTag(guide, LayerVillaGuide::kBuyTag);
+    ASSERT_NE(buySpot, nullptr);
+    EXPECT_LT(centre(buySpot).distance(centre(buyButton.get())), 0.5f);
+    EXPECT_LT((guide->hand()->convertToWorldSpace(engine::Vec2()) - centre(buySpot)).distance(handFromSpot), 0.5f);
+    tap(buyButton.get());
+    EXPECT_EQ(bought(0), 1) << "the tap on the room's buy button is the guide's buy";
+    hint = nullptr;
+    buyButton = nullptr;
+}
+
 TEST_F(VillaGuideTest, ASkipAtAnyStepLeavesTheRoomAloneAndTheGuideShown) {
     for (const bool atPanel : {false, true}) {
         SCOPED_TRACE(atPanel ? "skipped at the panel" : "skipped at the hint");
