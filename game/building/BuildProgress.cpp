@@ -79,6 +79,15 @@ int BuildProgress::countBuiltItems(int area) {
 
 bool BuildProgress::isAreaComplete(int area) { return isArea(area) && countBuiltItems(area) == itemCount(area); }
 
+int BuildProgress::builtPercent(int area) {
+    const int count = itemCount(area);
+    return count > 0 ? countBuiltItems(area) * 100 / count : 0;
+}
+
+std::string BuildProgress::progressText(int area) {
+    return std::to_string(countBuiltItems(area)) + "/" + std::to_string(itemCount(area));
+}
+
 int BuildProgress::countAffordableItems() {
     const int area = currentArea();
     const int price = itemPrice(area);

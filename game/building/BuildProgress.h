@@ -10,6 +10,7 @@
 // confirmed. The area reward's paid mark is kept apart from the record, under
 // kRewardPaidKeyPrefix followed by the area, so the record's slots keep their meaning.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "game/base/GameItem.h"
@@ -68,6 +69,9 @@ public:
     static bool isItemBuilt(int area, int item);
     static int countBuiltItems(int area);
     static bool isAreaComplete(int area);
+    // How much of the area is built, in whole percent (rounded down), and as "built/count".
+    static int builtPercent(int area);
+    static std::string progressText(int area);
     // The unbuilt items of the current area the star budget buys, in index order.
     static int countAffordableItems();
     static bool isAreaGuideShown();

@@ -1,0 +1,130 @@
+#include "game/building/BuildPictures.h"
+
+#include <array>
+
+#include "game/building/BuildProgress.h"
+
+namespace game {
+
+namespace {
+
+using Styles = std::array<const char*, BuildProgress::kStyleCount>;
+
+constexpr std::array<Styles, 19> kAreaZero = {{
+    {"cent/operator/band_hide.png", "cent/operator/band_lose.png", "cent/operator/tige_global.png"},
+    {"cent/operator/band_thankful.png", "cent/operator/tige_subset.png", "cent/operator/tige_assign.png"},
+    {"cent/operator/band_binary.png", "cent/operator/tige_traffic.png", "cent/operator/tige_housework.png"},
+    {"cent/operator/band_coffee.png", "cent/operator/tige_eat.png", "cent/operator/tige_activate.png"},
+    {"cent/operator/band_ice.png", "cent/operator/tige_idle.png", "cent/operator/tige_home.png"},
+    {"cent/operator/band_blouse.png", "cent/operator/tige_mrs.png", "cent/operator/tige_grandma.png"},
+    {"cent/operator/band_rainy.png", "cent/operator/tige_instantiation.png", "cent/operator/tige_farming.png"},
+    {"cent/operator/band_bin.png", "cent/operator/tige_neck.png", "cent/operator/tige_dialog.png"},
+    {"cent/operator/band_pot.png", "cent/operator/tige_remember.png", "cent/operator/tige_bracket.png"},
+    {"cent/operator/band_beginning.png", "cent/operator/band_safety.png", "cent/operator/tige_air.png"},
+    {"cent/operator/band_sweater.png", "cent/operator/band_breathe.png", "cent/operator/tige_nurse.png"},
+    {"cent/operator/band_soon.png", "cent/operator/band_alone.png", "cent/operator/tige_farm.png"},
+    {"cent/operator/band_splitter.png", "cent/operator/band_rollerskating.png", "cent/operator/tige_retell.png"},
+    {"cent/operator/band_jeep.png", "cent/operator/band_piano.png", "cent/operator/tige_fractal.png"},
+    {"cent/operator/band_invent.png", "cent/operator/band_encourage.png", "cent/operator/tige_phonetelephone.png"},
+    {"cent/operator/band_classification.png", "cent/operator/band_watchtower.png", "cent/operator/tige_clipboard.png"},
+    {"cent/operator/band_project.png", "cent/operator/band_defer.png", "cent/operator/tige_routine.png"},
+    {"cent/operator/band_impossible.png", "cent/operator/band_modeling.png", "cent/operator/tige_transactional.png"},
+    {"cent/operator/band_lift.png", "cent/operator/tige_architecture.png", "cent/operator/tige_linker.png"},
+}};
+
+constexpr std::array<Styles, 15> kAreaOne = {{
+    {"cent/operator/tige_aeroplane.png", "cent/operator/tige_quality.png", "cent/operator/tige_poi.png"},
+    {"cent/operator/tige_savepoint.png", "cent/operator/tige_taste.png", "cent/operator/tige_algorithm.png"},
+    {"cent/operator/tige_single.png", "cent/operator/tige_textbook.png", "cent/operator/tige_church.png"},
+    {"cent/operator/tige_scared.png", "cent/operator/tige_must.png", "cent/operator/tige_suitable.png"},
+    {"cent/operator/tige_takeaway.png", "cent/operator/tige_thing.png", "cent/operator/tige_facility.png"},
+    {"cent/operator/tige_ocean.png", "cent/operator/tige_exception.png", "cent/operator/tige_declaration.png"},
+    {"cent/operator/tige_border.png", "cent/operator/tige_late.png", "cent/operator/tige_six.png"},
+    {"cent/operator/tige_soso.png", "cent/operator/tige_screen.png", "cent/operator/tige_underflow.png"},
+    {"cent/operator/tige_turning.png", "cent/operator/tige_alive.png", "cent/operator/tige_call.png"},
+    {"cent/operator/tige_constraint.png", "cent/operator/tige_schema.png", "cent/operator/tige_bug.png"},
+    {"cent/operator/tige_destination.png", "cent/operator/tige_escape.png", "cent/operator/tige_fly.png"},
+    {"cent/operator/tige_export.png", "cent/operator/tige_add_in.png", "cent/operator/tige_native.png"},
+    {"cent/operator/tige_wrong.png", "cent/operator/tige_those.png", "cent/operator/tige_herself.png"},
+    {"cent/operator/tige_competition.png", "cent/operator/tige_authorization.png", "cent/operator/tige_field.png"},
+    {"cent/operator/tige_towards.png", "cent/operator/tige_dtd.png", "cent/operator/tige_eight.png"},
+}};
+
+struct Place {
+    float x;
+    float y;
+    float width;
+};
+
+// Area 0, the living room: wall pieces high, the floor pieces low, small things on top.
+constexpr std::array<Place, 19> kAreaZeroPlaces = {{
+    {360, 470, 380},  // 0 sofa
+    {130, 760, 150},  // 1 floor lamp
+    {360, 300, 420},  // 2 rug
+    {360, 420, 200},  // 3 coffee table
+    {620, 520, 130},  // 4 plant
+    {140, 460, 150},  // 5 armchair
+    {360, 880, 240},  // 6 window
+    {200, 880, 110},  // 7 left curtain
+    {520, 880, 110},  // 8 right curtain
+    {600, 760, 150},  // 9 shelf
+    {580, 880, 90},   // 10 picture
+    {360, 1060, 160}, // 11 ceiling lamp
+    {90, 330, 100},   // 12 side table
+    {610, 330, 120},  // 13 basket
+    {130, 930, 110},  // 14 clock
+    {360, 600, 90},   // 15 vase
+    {250, 250, 110},  // 16 cushion pile
+    {470, 250, 110},  // 17 stool
+    {640, 960, 100},  // 18 wall lamp
+}};
+
+// Area 1, the bedroom.
+constexpr std::array<Place, 15> kAreaOnePlaces = {{
+    {360, 450, 400},  // 0 bed
+    {120, 420, 130},  // 1 night stand
+    {600, 420, 130},  // 2 night stand
+    {360, 260, 440},  // 3 rug
+    {360, 880, 240},  // 4 window
+    {200, 880, 110},  // 5 left curtain
+    {520, 880, 110},  // 6 right curtain
+    {110, 720, 170},  // 7 wardrobe
+    {620, 680, 130},  // 8 plant
+    {360, 1060, 160}, // 9 ceiling lamp
+    {120, 540, 80},   // 10 bedside lamp
+    {600, 540, 80},   // 11 bedside lamp
+    {600, 880, 100},  // 12 picture
+    {560, 280, 140},  // 13 armchair
+    {160, 260, 120},  // 14 toy chest
+}};
+
+}  // namespace
+
+std::string BuildPictures::itemPictureName(int area, int item, int style) {
+    if (style < 0 || style >= BuildProgress::kStyleCount || item < 0) return {};
+    const auto s = static_cast<size_t>(style);
+    const auto i = static_cast<size_t>(item);
+    if (area == 0 && i < kAreaZero.size()) return kAreaZero[i][s];
+    if (area == 1 && i < kAreaOne.size()) return kAreaOne[i][s];
+    return {};
+}
+
+std::string BuildPictures::backgroundName(int area) {
+    return area == 0 ? "cent/operator/band_catalog.jpg" : "cent/operator/band_tag.jpg";
+}
+
+engine::Vec2 BuildPictures::itemPosition(int area, int item) {
+    const auto i = static_cast<size_t>(item);
+    if (item >= 0 && area == 0 && i < kAreaZeroPlaces.size()) return {kAreaZeroPlaces[i].x, kAreaZeroPlaces[i].y};
+    if (item >= 0 && area == 1 && i < kAreaOnePlaces.size()) return {kAreaOnePlaces[i].x, kAreaOnePlaces[i].y};
+    return {360, 640};
+}
+
+float BuildPictures::itemWidth(int area, int item) {
+    const auto i = static_cast<size_t>(item);
+    if (item >= 0 && area == 0 && i < kAreaZeroPlaces.size()) return kAreaZeroPlaces[i].width;
+    if (item >= 0 && area == 1 && i < kAreaOnePlaces.size()) return kAreaOnePlaces[i].width;
+    return 100;
+}
+
+}  // namespace game
