@@ -1,5 +1,6 @@
 #include "game/app/FeatureList.h"
 
+#include "game/app/BuildingLinks.h"
 #include "game/events/board_journey/BoardJourneyFeature.h"
 #include "game/events/dream_board/DreamBoardFeature.h"
 #include "game/events/jackpot/JackpotFeature.h"
@@ -53,6 +54,8 @@ void registerFeatures() {
     registerMailbox();
     registerShop();
     registerVilla();
+    // Room building's requests to the lobby.
+    linkRoomBuildingToLobby();
 }
 
 }  // namespace game

@@ -164,13 +164,17 @@ void LayerBuildArea::refreshView() {
 }
 
 void LayerBuildArea::enterEditMode() {
+    if (!editing_) restingZOrder_ = getLocalZOrder();
     editing_ = true;
+    // In build mode the room fills the screen over the lobby, under its popups.
+    setLocalZOrder(kEditingZOrder);
     if (buttonTimeline_) buttonTimeline_->gotoFrameAndPlay(kHiddenFrame, kShownAgainFrame, false);
     if (starTimeline_) starTimeline_->gotoFrameAndPlay(kHiddenFrame, kShownAgainFrame, false);
     refreshView();
 }
 
 void LayerBuildArea::leaveEditMode() {
+    if (editing_) setLocalZOrder(restingZOrder_);
     editing_ = false;
     if (buttonTimeline_) buttonTimeline_->gotoFrameAndPlay(kShownFrame, kHiddenFrame, false);
     if (starTimeline_) starTimeline_->gotoFrameAndPlay(kShownFrame, kHiddenFrame, false);

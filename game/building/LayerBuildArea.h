@@ -59,6 +59,8 @@ public:
     static constexpr int kShownAgainFrame = 40;
 
     static constexpr const char* kNodeName = "LayerBuildArea";
+    // Over the lobby's own layout (0) and below the popups opened over it.
+    static constexpr int kEditingZOrder = 5;
     static constexpr const char* kItemNamePrefix = "item_";
     // Between a confirmed style and the area's reward popup, for the finished room to be seen.
     static constexpr float kRewardDelaySeconds = 1.5f;
@@ -99,7 +101,8 @@ public:
     void onEnter() override;
     const char* typeName() const override { return "LayerBuildArea"; }
 
-    // Build mode: the button panel and the star counter come in, or go.
+    // Build mode: the room comes in front of the lobby and the button panel and the star
+    // counter come in; leaving, they go and the room goes back behind the lobby.
     void enterEditMode();
     void leaveEditMode();
     // The lobby's names for the same.
@@ -137,6 +140,7 @@ private:
     int selectedItem_ = -1;
     int selectedStyle_ = 0;
     bool editing_ = false;
+    int restingZOrder_ = 0;
     bool confirming_ = false;
     engine::Node* root_ = nullptr;
     engine::Node* items_ = nullptr;
