@@ -60,7 +60,7 @@ struct Place {
 constexpr std::array<Place, 19> kAreaZeroPlaces = {{
     {360, 470, 380},  // 0 sofa
     {130, 760, 150},  // 1 floor lamp
-    {360, 300, 420},  // 2 rug
+    {360, 340, 420},  // 2 rug
     {360, 420, 200},  // 3 coffee table
     {620, 520, 130},  // 4 plant
     {140, 460, 150},  // 5 armchair
@@ -70,12 +70,12 @@ constexpr std::array<Place, 19> kAreaZeroPlaces = {{
     {600, 760, 150},  // 9 shelf
     {580, 880, 90},   // 10 picture
     {360, 1060, 160}, // 11 ceiling lamp
-    {90, 330, 100},   // 12 side table
-    {610, 330, 120},  // 13 basket
+    {90, 360, 100},   // 12 side table
+    {610, 350, 120},  // 13 basket
     {130, 930, 110},  // 14 clock
     {360, 600, 90},   // 15 vase
-    {250, 250, 110},  // 16 cushion pile
-    {470, 250, 110},  // 17 stool
+    {230, 330, 110},  // 16 cushion pile
+    {490, 330, 100},  // 17 stool
     {640, 960, 100},  // 18 wall lamp
 }};
 
@@ -84,7 +84,7 @@ constexpr std::array<Place, 15> kAreaOnePlaces = {{
     {360, 450, 400},  // 0 bed
     {120, 420, 130},  // 1 night stand
     {600, 420, 130},  // 2 night stand
-    {360, 260, 440},  // 3 rug
+    {360, 330, 440},  // 3 rug
     {360, 880, 240},  // 4 window
     {200, 880, 110},  // 5 left curtain
     {520, 880, 110},  // 6 right curtain
@@ -94,8 +94,8 @@ constexpr std::array<Place, 15> kAreaOnePlaces = {{
     {120, 540, 80},   // 10 bedside lamp
     {600, 540, 80},   // 11 bedside lamp
     {600, 880, 100},  // 12 picture
-    {560, 280, 140},  // 13 armchair
-    {160, 260, 120},  // 14 toy chest
+    {590, 340, 140},  // 13 armchair
+    {140, 340, 120},  // 14 toy chest
 }};
 
 }  // namespace

@@ -29,7 +29,7 @@ LayerBuildArea* LayerBuildArea::instance = nullptr;
 namespace {
 
 constexpr const char* kPictureName = "picture";
-constexpr float kStylePictureWidth = 120.0f;
+constexpr float kStylePictureWidth = 104.0f;
 
 // An item's look: its confirmed style, or the first one while only paid (or damaged).
 int styleOfSlot(int slot) { return slot >= 2 && slot <= BuildProgress::kStyleCount ? slot - 1 : 0; }

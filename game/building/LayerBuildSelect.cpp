@@ -1,5 +1,6 @@
 #include "game/building/LayerBuildSelect.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -24,7 +25,8 @@ namespace game {
 
 namespace {
 
-constexpr float kPictureWidth = 130.0f;
+// Each offered picture fits a square this large.
+constexpr float kPictureBox = 124.0f;
 constexpr float kStarScale = 0.5f;
 constexpr float kLandedStarScale = 0.37f;
 // Where the stars leave from without a star counter on screen.
@@ -73,8 +75,9 @@ void LayerBuildSelect::refreshView() {
         if (engine::Node* holder = childByEntry(r, kPictureEntry)) {
             holder->removeAllChildren();
             if (engine::Sprite* picture = engine::Sprite::create(BuildPictures::itemPictureName(area_, item, 0))) {
-                const float w = picture->getContentSize().width;
-                if (w > 0) picture->setScale(kPictureWidth / w);
+                const engine::Size size = picture->getContentSize();
+                if (size.width > 0 && size.height > 0)
+                    picture->setScale(std::min(kPictureBox / size.width, kPictureBox / size.height));
                 holder->addChild(picture);
             }
         }
