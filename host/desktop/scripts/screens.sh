@@ -14,6 +14,7 @@
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
 #       daily_reward daily_reward_claimed mailbox mailbox_claimed chest_open piggy_panel piggy_help
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
+#       build_mode build_select build_style build_not_enough build_reward
 #       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
@@ -115,7 +116,29 @@ monthly70() {
     insert or replace into settings (key, type, value) values ('monthly_collected', 'string', '1*1*0');
     insert or replace into settings (key, type, value) values ('monthly_collected_vip', 'string', '1');"
 }
+# Room building: level 30 with the lobby's guides seen and today's daily reward claimed,
+# BUILD_STARS stars (default 7) and the build record BUILD_CONFIG (default: the first room with
+# its sofa, floor lamp, coffee table and window, in several looks).
+build30() {
+  seed30; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('top_star_num', 'int', ${BUILD_STARS:-7});
+    insert or replace into settings (key, type, value) values ('build_config', 'string',
+      '${BUILD_CONFIG:-0*0*1*2*0*3*0*0*2*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0}');"
+}
+# The first room with every piece but item 16 built, in the three looks by turns.
+buildRoomAlmostDone=0*0*1*2*3*1*2*3*1*2*3*1*2*3*1*2*3*1*0*2*3*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0
 case "$name" in
+  # Room building: build mode from the lobby's build button, its purchase popup, the
+  # not-enough-stars popup of a purchase two stars short, and the first room's reward after its
+  # last piece is bought and its look confirmed.
+  build_mode) build30; run --frames 150 --script "$scripts/build_mode.script" --screenshot "$out/$shot.png" ;;
+  build_select) build30; run --frames 170 --script "$scripts/build_select.script" --screenshot "$out/$shot.png" ;;
+  build_not_enough) BUILD_STARS=1 build30; run --frames 260 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  build_style) build30; run --frames 420 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  build_reward)
+    BUILD_STARS=3 BUILD_CONFIG=$buildRoomAlmostDone build30
+    run --frames 640 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)
