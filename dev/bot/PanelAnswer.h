@@ -72,6 +72,12 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerMonthlyPass", nullptr, {15, 1048, 5}, 1048, 1039},
     {"LayerMonthlyPassVipOffer", nullptr, {5}},
     {"LayerMonthlyPassComplete", nullptr, {77}},
+    // Room building: the purchase popup closed (the bot keeps its stars and plays on), the
+    // not-enough-stars notice closed, a finished room's reward collected once its button takes
+    // a tap.
+    {"LayerBuildSelect", nullptr, {5}},
+    {"LayerBuildNotEnough", nullptr, {5}},
+    {"LayerBuildReward", nullptr, {3518}},
 };
 
 // Tried in order on a panel the table does not name.
