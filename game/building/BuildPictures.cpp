@@ -1,6 +1,7 @@
 #include "game/building/BuildPictures.h"
 
 #include <array>
+#include <string>
 
 #include "game/building/BuildProgress.h"
 
@@ -50,54 +51,6 @@ constexpr std::array<Styles, 15> kAreaOne = {{
     {"cent/operator/tige_towards.png", "cent/operator/tige_dtd.png", "cent/operator/tige_eight.png"},
 }};
 
-struct Place {
-    float x;
-    float y;
-    float width;
-};
-
-// Area 0, the living room: wall pieces high, the floor pieces low, small things on top.
-constexpr std::array<Place, 19> kAreaZeroPlaces = {{
-    {360, 470, 380},  // 0 sofa
-    {130, 760, 150},  // 1 floor lamp
-    {360, 340, 420},  // 2 rug
-    {360, 420, 200},  // 3 coffee table
-    {620, 520, 130},  // 4 plant
-    {140, 460, 150},  // 5 armchair
-    {360, 880, 240},  // 6 window
-    {200, 880, 110},  // 7 left curtain
-    {520, 880, 110},  // 8 right curtain
-    {600, 760, 150},  // 9 shelf
-    {580, 880, 90},   // 10 picture
-    {360, 1060, 160}, // 11 ceiling lamp
-    {90, 360, 100},   // 12 side table
-    {610, 350, 120},  // 13 basket
-    {130, 930, 110},  // 14 clock
-    {360, 600, 90},   // 15 vase
-    {230, 330, 110},  // 16 cushion pile
-    {490, 330, 100},  // 17 stool
-    {640, 960, 100},  // 18 wall lamp
-}};
-
-// Area 1, the bedroom.
-constexpr std::array<Place, 15> kAreaOnePlaces = {{
-    {360, 450, 400},  // 0 bed
-    {120, 420, 130},  // 1 night stand
-    {600, 420, 130},  // 2 night stand
-    {360, 330, 440},  // 3 rug
-    {360, 880, 240},  // 4 window
-    {200, 880, 110},  // 5 left curtain
-    {520, 880, 110},  // 6 right curtain
-    {110, 720, 170},  // 7 wardrobe
-    {620, 680, 130},  // 8 plant
-    {360, 1060, 160}, // 9 ceiling lamp
-    {120, 540, 80},   // 10 bedside lamp
-    {600, 540, 80},   // 11 bedside lamp
-    {600, 880, 100},  // 12 picture
-    {590, 340, 140},  // 13 armchair
-    {140, 340, 120},  // 14 toy chest
-}};
-
 }  // namespace
 
 std::string BuildPictures::itemPictureName(int area, int item, int style) {
@@ -113,18 +66,16 @@ std::string BuildPictures::backgroundName(int area) {
     return area == 0 ? "cent/operator/band_catalog.jpg" : "cent/operator/band_tag.jpg";
 }
 
-engine::Vec2 BuildPictures::itemPosition(int area, int item) {
-    const auto i = static_cast<size_t>(item);
-    if (item >= 0 && area == 0 && i < kAreaZeroPlaces.size()) return {kAreaZeroPlaces[i].x, kAreaZeroPlaces[i].y};
-    if (item >= 0 && area == 1 && i < kAreaOnePlaces.size()) return {kAreaOnePlaces[i].x, kAreaOnePlaces[i].y};
-    return {360, 640};
+std::string BuildPictures::itemSkeletonName(int area, int item) {
+    if (item < 0 || item >= BuildProgress::itemCount(area)) return {};
+    return std::string(area == 0 ? "sus_young/sus_teacher/" : "sus_young/sus_form/") + "Abuild_" + std::to_string(item + 1) +
+           ".skel";
 }
 
-float BuildPictures::itemWidth(int area, int item) {
-    const auto i = static_cast<size_t>(item);
-    if (item >= 0 && area == 0 && i < kAreaZeroPlaces.size()) return kAreaZeroPlaces[i].width;
-    if (item >= 0 && area == 1 && i < kAreaOnePlaces.size()) return kAreaOnePlaces[i].width;
-    return 100;
+std::string BuildPictures::sparkleSkeletonName(int area, int item) {
+    if (item < 0 || item >= BuildProgress::itemCount(area)) return {};
+    return std::string(area == 0 ? "sus_young/sus_hand/" : "sus_young/sus_frenchman/") + "sta_" + std::to_string(item + 1) +
+           ".skel";
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
@@ -30,6 +31,15 @@ namespace {
 
 constexpr const char* kPictureName = "picture";
 constexpr float kStylePictureWidth = 104.0f;
+
+const engine::Vec2 kRoomCentre{360, 640};
+constexpr const char* kSparklesName = "stars";
+
+// A skeleton's own atlas: its file with ".atlas" for ".skel".
+std::string atlasOf(const std::string& skeleton) {
+    const size_t dot = skeleton.rfind(".skel");
+    return dot == std::string::npos ? skeleton : skeleton.substr(0, dot) + ".atlas";
+}
 
 // An item's look: its confirmed style, or the first one while only paid (or damaged).
 int styleOfSlot(int slot) { return slot >= 2 && slot <= BuildProgress::kStyleCount ? slot - 1 : 0; }
@@ -72,6 +82,7 @@ bool LayerBuildArea::init() {
         }
     }
     items_ = childByEntry(root_, kItemsEntry);
+    addItemSkeletons();
 
     buttonPanel_ = childByEntry(root_, kButtonPanelEntry);
     buttonTimeline_ = bindPanel(buttonPanel_, kButtonPanelEntry);
@@ -130,8 +141,44 @@ engine::Timeline* LayerBuildArea::bindPanel(engine::Node* panel, int entry) {
     return timeline;
 }
 
+void LayerBuildArea::addItemSkeletons() {
+    if (!items_) return;
+    for (int item = 0; item < BuildProgress::itemCount(area_); ++item) {
+        const std::string file = BuildPictures::itemSkeletonName(area_, item);
+        engine::SkeletonNode* skeleton = engine::SkeletonNode::create(file, atlasOf(file));
+        if (!skeleton) continue;
+        skeleton->setPosition(kRoomCentre);
+        skeleton->setVisible(false);
+        items_->addChild(skeleton, 0, kItemNamePrefix + std::to_string(item));
+    }
+    shownLooks_.assign(static_cast<size_t>(BuildProgress::itemCount(area_)), std::string());
+}
+
 engine::Node* LayerBuildArea::itemNode(int item) const {
     return items_ ? items_->getChildByName(kItemNamePrefix + std::to_string(item)) : nullptr;
+}
+
+void LayerBuildArea::showLook(int item, const std::string& animation, bool loop) {
+    auto* skeleton = dynamic_cast<engine::SkeletonNode*>(itemNode(item));
+    if (!skeleton || item < 0 || static_cast<size_t>(item) >= shownLooks_.size()) return;
+    std::string& shown = shownLooks_[static_cast<size_t>(item)];
+    // A look already playing goes on (a refresh does not restart its loop).
+    if (shown == animation && loop) return;
+    shown = animation;
+    skeleton->setAnimation(0, animation, loop);
+}
+
+void LayerBuildArea::playSparkles() {
+    if (!items_) return;
+    if (engine::Node* old = items_->getChildByName(kSparklesName)) old->removeFromParent();
+    const std::string file = BuildPictures::sparkleSkeletonName(area_, selectedItem_);
+    if (file.empty()) return;
+    engine::SkeletonNode* sparkles = engine::SkeletonNode::create(file, atlasOf(file));
+    if (!sparkles) return;
+    sparkles->setPosition(kRoomCentre);
+    items_->addChild(sparkles, 1, kSparklesName);
+    const int count = static_cast<int>(sparkles->getSkeletonData().animations.size());
+    if (count > 0) sparkles->setAnimation(0, sparkles->getAnimationName(std::min(selectedStyle_, count - 1)), false);
 }
 
 void LayerBuildArea::refreshView() {
@@ -143,15 +190,11 @@ void LayerBuildArea::refreshView() {
     }
     for (int item = 0; item < BuildProgress::itemCount(area_); ++item) {
         const int slot = BuildProgress::itemSlotValue(area_, item);
-        // The selected item shows the look being chosen; the others their confirmed one.
-        const int style = item == selectedItem_ ? selectedStyle_ : styleOfSlot(slot);
-        const std::string name = kItemNamePrefix + std::to_string(item);
-        if (slot < 1) {
-            if (engine::Node* old = items_ ? items_->getChildByName(name) : nullptr) old->removeFromParent();
-            continue;
-        }
-        putPicture(items_, name, BuildPictures::itemPictureName(area_, item, style),
-                   BuildPictures::itemPosition(area_, item), BuildPictures::itemWidth(area_, item));
+        if (engine::Node* node = itemNode(item)) node->setVisible(slot >= 1);
+        if (slot < 1) continue;
+        // The item being chosen glows in the look tried; the others rest in their own.
+        if (item == selectedItem_) showLook(item, "select_light_" + std::to_string(selectedStyle_ + 1), true);
+        else showLook(item, "ani_" + std::to_string(styleOfSlot(slot) + 1) + "_stop", true);
     }
     const int affordable = BuildProgress::countAffordableItems();
     if (badgeText_) badgeText_->setString(std::to_string(affordable));
@@ -193,6 +236,7 @@ void LayerBuildArea::selectPurchasedItem(int item) {
     if (buttonTimeline_) buttonTimeline_->gotoFrameAndPlay(kShownFrame, kHiddenFrame, false);
     if (styleTimeline_) styleTimeline_->gotoFrameAndPlay(kHiddenFrame, kShownAgainFrame, false);
     refreshView();
+    playSparkles();
 }
 
 void LayerBuildArea::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
@@ -207,9 +251,10 @@ void LayerBuildArea::onButtonTouch(engine::Ref* sender, engine::TouchEventType t
         openBuildSelect();
     } else if (tag == kConfirmTag) {
         confirmStyle();
-    } else if (tag >= kFirstStyleTag && tag < kFirstStyleTag + BuildProgress::kStyleCount) {
+    } else if (tag >= kFirstStyleTag && tag < kFirstStyleTag + BuildProgress::kStyleCount && !confirming_) {
         selectedStyle_ = tag - kFirstStyleTag;
         refreshView();
+        playSparkles();
     }
 }
 
@@ -223,16 +268,41 @@ void LayerBuildArea::confirmStyle() {
     // A second tap while the panel goes confirms nothing more.
     if (confirming_ || !BuildProgress::confirmStyle(area_, selectedItem_, selectedStyle_)) return;
     confirming_ = true;
+    const int item = selectedItem_;
+    const std::string look = std::to_string(selectedStyle_ + 1);
     if (styleTimeline_) styleTimeline_->gotoFrameAndPlay(kShownFrame, kHiddenFrame, false);
+    // The piece takes its look with a bounce, then rests in it; nothing is selected any more.
+    selectedItem_ = -1;
+    showLook(item, "ani_" + look, false);
+    if (auto* skeleton = dynamic_cast<engine::SkeletonNode*>(itemNode(item))) {
+        skeleton->addAnimation(0, "ani_" + look + "_stop", true);
+        shownLooks_[static_cast<size_t>(item)] = "ani_" + look + "_stop";
+    }
     refreshView();
     if (BuildProgress::isAreaRewardDue(area_)) {
-        playSoundEffect("kvx_con_popsinger");
-        runAfterDelay(
-            this, [this] { openRewardIfDue(); }, kRewardDelaySeconds);
+        celebrateArea();
         return;
     }
     playSoundEffect("kvx_wor_iterator");
     enterEditMode();
+}
+
+void LayerBuildArea::celebrateArea() {
+    playSoundEffect("kvx_con_popsinger");
+    engine::SkeletonNode* star = engine::SkeletonNode::create(BuildPictures::kAreaCompleteSkeleton,
+                                                              atlasOf(BuildPictures::kAreaCompleteSkeleton));
+    if (star) {
+        star->setPosition(kRoomCentre);
+        addChild(star, kCelebrationZOrder);
+        star->setAnimation(0, BuildPictures::kAreaCompleteAnimation, false);
+    }
+    runAfterDelay(
+        this,
+        [this, star] {
+            if (star) star->removeFromParent();
+            openRewardIfDue();
+        },
+        kRewardDelaySeconds);
 }
 
 void LayerBuildArea::openRewardIfDue() {

@@ -9,13 +9,15 @@
 // itself (leaving build mode on its own panels, the lobby left as it is).
 //
 // Layout (layout-name entries): the root of kLayoutEntry; the background holder 1156; the
-// items holder kItemsEntry (a picture per built item, "item_<n>"); the button panel 2114 (its own
+// items holder kItemsEntry (a skeleton per item, "item_<n>", shown once built, and the
+// sparkles "stars" of a look being chosen); the button panel 2114 (its own
 // layout and timeline) with the back button 2117 (tag 0) and the build button 2119 (tag 1,
 // "Text" label, badge 413 with its "Text"); the style panel 2121 with its hint, the confirm
 // button 2125 (tag 3) and the style buttons "btn_style_0".."2" (tags 4..6, each with its mark
 // 1669 and picture kStylePictureEntry); the star panel 2130 with its count kStarTextEntry.
 // The panels' timelines show them at frames 0 and 40 and hide them at 20.
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Widget.h"
@@ -63,7 +65,8 @@ public:
     static constexpr int kEditingZOrder = 5;
     static constexpr const char* kItemNamePrefix = "item_";
     // Between a confirmed style and the area's reward popup, for the finished room to be seen.
-    static constexpr float kRewardDelaySeconds = 1.5f;
+    static constexpr float kRewardDelaySeconds = 4.3f;
+    static constexpr int kCelebrationZOrder = 20;
 
     // The rules, under the names the lobby, the villa and the arrival popups ask.
     static void loadConfig() { BuildProgress::loadConfig(); }
@@ -132,6 +135,12 @@ private:
     engine::Widget* bindButton(engine::Node* node, int tag);
     engine::Timeline* bindPanel(engine::Node* panel, int entry);
     void confirmStyle();
+    void celebrateArea();
+    void addItemSkeletons();
+    // Plays a look on the item's skeleton, unless that looping look plays already.
+    void showLook(int item, const std::string& animation, bool loop);
+    // The sparkles of the look being chosen over the selected item.
+    void playSparkles();
     void refreshTexts();
     void openRewardIfDue();
     void openBuildSelect();
@@ -141,6 +150,8 @@ private:
     int selectedStyle_ = 0;
     bool editing_ = false;
     int restingZOrder_ = 0;
+    // The look each item's skeleton plays.
+    std::vector<std::string> shownLooks_;
     bool confirming_ = false;
     engine::Node* root_ = nullptr;
     engine::Node* items_ = nullptr;

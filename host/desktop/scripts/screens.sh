@@ -138,7 +138,7 @@ case "$name" in
   build_style) build30; run --frames 420 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
   build_reward)
     BUILD_STARS=3 BUILD_CONFIG=$buildRoomAlmostDone build30
-    run --frames 640 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+    run --frames 740 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)
