@@ -1,6 +1,7 @@
 #include "game/app/FeatureList.h"
 
 #include "game/app/BuildingLinks.h"
+#include "game/building/BuildingFeature.h"
 #include "game/events/board_journey/BoardJourneyFeature.h"
 #include "game/events/dream_board/DreamBoardFeature.h"
 #include "game/events/jackpot/JackpotFeature.h"
@@ -54,6 +55,7 @@ void registerFeatures() {
     registerMailbox();
     registerShop();
     registerVilla();
+    registerRoomBuilding();
     // Room building's requests to the lobby.
     linkRoomBuildingToLobby();
 }

@@ -16,6 +16,7 @@
 #include "game/building/BuildTexts.h"
 #include "game/building/LayerBuildReward.h"
 #include "game/building/LayerBuildSelect.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
@@ -88,6 +89,7 @@ bool LayerBuildArea::init() {
     buttonTimeline_ = bindPanel(buttonPanel_, kButtonPanelEntry);
     bindButton(childByEntry(buttonPanel_, kBackButtonEntry), kBackTag);
     engine::Widget* build = bindButton(childByEntry(buttonPanel_, kBuildButtonEntry), kBuildTag);
+    buildButton_ = build;
     buildLabel_ = textChild(build);
     badge_ = childByEntry(build, kBadgeEntry);
     badgeText_ = textChild(badge_);
@@ -214,6 +216,14 @@ void LayerBuildArea::enterEditMode() {
     if (buttonTimeline_) buttonTimeline_->gotoFrameAndPlay(kHiddenFrame, kShownAgainFrame, false);
     if (starTimeline_) starTimeline_->gotoFrameAndPlay(kHiddenFrame, kShownAgainFrame, false);
     refreshView();
+    // Once the panel is in, the first visit's guide points at the build button.
+    runAfterDelay(
+        this,
+        [this] {
+            if (editing_ && LayerTutorialGuide::instance && buildButton_)
+                LayerTutorialGuide::instance->tryBuildIntroGuide(buildButton_);
+        },
+        kIntroGuideDelaySeconds);
 }
 
 void LayerBuildArea::leaveEditMode() {

@@ -61,11 +61,13 @@ public:
     static constexpr int kShownAgainFrame = 40;
 
     static constexpr const char* kNodeName = "LayerBuildArea";
-    // Over the lobby's own layout (0) and below the popups opened over it.
-    static constexpr int kEditingZOrder = 5;
+    // With the lobby's own layout (0), after it, so over it; under the lobby's guide (1) and
+    // the popups opened over it.
+    static constexpr int kEditingZOrder = 0;
     static constexpr const char* kItemNamePrefix = "item_";
     // Between a confirmed style and the area's reward popup, for the finished room to be seen.
     static constexpr float kRewardDelaySeconds = 4.3f;
+    static constexpr float kIntroGuideDelaySeconds = 1.0f / 3.0f;
     static constexpr int kCelebrationZOrder = 20;
 
     // The rules, under the names the lobby, the villa and the arrival popups ask.
@@ -156,6 +158,7 @@ private:
     engine::Node* root_ = nullptr;
     engine::Node* items_ = nullptr;
     engine::Node* badge_ = nullptr;
+    engine::Widget* buildButton_ = nullptr;
     engine::Text* badgeText_ = nullptr;
     engine::Text* starText_ = nullptr;
     engine::Text* buildLabel_ = nullptr;

@@ -24,6 +24,13 @@ void NodeBuildButton::bindLayout(engine::Node* layoutNode) {
         if (!look) return;
         layoutNode->addChild(look);
     }
+    // The lobby's guide over the slot passes its tap on at the slot's anchor: the anchor moves
+    // to the slot's centre, on the button, and the slot stays where it was.
+    const engine::Size size = layoutNode->getContentSize();
+    const engine::Vec2 anchor = layoutNode->getAnchorPoint();
+    layoutNode->setPosition(layoutNode->getPosition() +
+                            engine::Vec2((0.5f - anchor.x) * size.width, (0.5f - anchor.y) * size.height));
+    layoutNode->setAnchorPoint({0.5f, 0.5f});
     button_ = bindButton(childByEntryAs<engine::Widget>(look, kButtonEntry));
     label_ = textChild(button_);
     areaNumber_ = childByEntryAs<engine::Text>(button_, kAreaNumberEntry);

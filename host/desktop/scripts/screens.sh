@@ -132,13 +132,13 @@ case "$name" in
   # Room building: build mode from the lobby's build button, its purchase popup, the
   # not-enough-stars popup of a purchase two stars short, and the first room's reward after its
   # last piece is bought and its look confirmed.
-  build_mode) build30; run --frames 150 --script "$scripts/build_mode.script" --screenshot "$out/$shot.png" ;;
-  build_select) build30; run --frames 170 --script "$scripts/build_select.script" --screenshot "$out/$shot.png" ;;
-  build_not_enough) BUILD_STARS=1 build30; run --frames 260 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
-  build_style) build30; run --frames 420 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  build_mode) build30; run --frames 260 --script "$scripts/build_mode.script" --screenshot "$out/$shot.png" ;;
+  build_select) build30; run --frames 320 --script "$scripts/build_select.script" --screenshot "$out/$shot.png" ;;
+  build_not_enough) BUILD_STARS=1 build30; run --frames 400 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  build_style) build30; run --frames 560 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
   build_reward)
     BUILD_STARS=3 BUILD_CONFIG=$buildRoomAlmostDone build30
-    run --frames 740 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+    run --frames 880 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)

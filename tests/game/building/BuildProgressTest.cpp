@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "game/building/BuildProgress.h"
+#include "game/building/BuildingFeature.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/KilledChild.h"
 
@@ -121,6 +123,31 @@ TEST_F(BuildProgressTest, ButtonGuideIsDueForMoreThanOneAffordableItemUntilShown
     }
     BuildProgress::forget();
     EXPECT_TRUE(BuildProgress::isButtonGuideShown()) << "the shown mark is stored";
+}
+
+TEST_F(BuildProgressTest, TheLobbyGuidesReadAndMarkTheirShownSlotsThroughTheLinks) {
+    storeBuilt(0, {});
+    game::registerRoomBuilding();
+    const game::GuideFeatureLinks& links = game::guideFeatureLinks();
+    struct Case {
+        const char* what;
+        const game::GuideCounter& counter;
+        bool (*shown)();
+    };
+    const Case cases[] = {
+        {"the build-button guide", links.buildButtonGuideShown, &BuildProgress::isButtonGuideShown},
+        {"the build-area guide", links.buildAreaGuideShown, &BuildProgress::isAreaGuideShown},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.counter.available());
+        EXPECT_EQ(c.counter.get(), 0);
+        c.counter.set(1);
+        BuildProgress::forget();
+        EXPECT_TRUE(c.shown());
+        EXPECT_EQ(c.counter.get(), 1);
+    }
+    game::resetGuideFeatureLinks();
 }
 
 TEST_F(BuildProgressTest, OffersFollowTheOfferOrderAndAreaZeroOpensWithItsFirstItemAlone) {
