@@ -1,5 +1,6 @@
 #include "game/building/BuildPictures.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -76,6 +77,14 @@ std::string BuildPictures::sparkleSkeletonName(int area, int item) {
     if (item < 0 || item >= BuildProgress::itemCount(area)) return {};
     return std::string(area == 0 ? "sus_young/sus_hand/" : "sus_young/sus_frenchman/") + "sta_" + std::to_string(item + 1) +
            ".skel";
+}
+
+std::string BuildPictures::smokeSkeletonName(int area, int item) {
+    // The large pieces of the first room raise dust as they take their look.
+    constexpr std::array<int, 7> kDusty = {0, 1, 3, 6, 8, 14, 18};
+    if (area != 0 || std::find(kDusty.begin(), kDusty.end(), item) == kDusty.end()) return {};
+    const std::string folder = "sus_young/sus_every/";
+    return folder + "AbuildSmoke_" + std::to_string(item + 1) + ".skel";
 }
 
 }  // namespace game

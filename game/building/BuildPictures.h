@@ -19,6 +19,9 @@ public:
     static std::string itemSkeletonName(int area, int item);
     // The sparkles over an item as a look is chosen, one animation per look.
     static std::string sparkleSkeletonName(int area, int item);
+    // The dust a large piece raises as it takes its look, one animation per look; empty for the
+    // pieces that raise none.
+    static std::string smokeSkeletonName(int area, int item);
     static constexpr const char* kAreaCompleteSkeleton = "sus_young/sus_teacher/Area_complete.skel";
     static constexpr const char* kAreaCompleteAnimation = "Area_complete";
 };

@@ -35,6 +35,7 @@ constexpr float kStylePictureWidth = 104.0f;
 
 const engine::Vec2 kRoomCentre{360, 640};
 constexpr const char* kSparklesName = "stars";
+constexpr const char* kSmokeName = "smoke";
 
 // A skeleton's own atlas: its file with ".atlas" for ".skel".
 std::string atlasOf(const std::string& skeleton) {
@@ -170,17 +171,21 @@ void LayerBuildArea::showLook(int item, const std::string& animation, bool loop)
     skeleton->setAnimation(0, animation, loop);
 }
 
-void LayerBuildArea::playSparkles() {
+void LayerBuildArea::playEffect(const char* name, const std::string& file, int style) {
     if (!items_) return;
-    if (engine::Node* old = items_->getChildByName(kSparklesName)) old->removeFromParent();
-    const std::string file = BuildPictures::sparkleSkeletonName(area_, selectedItem_);
+    if (engine::Node* old = items_->getChildByName(name)) old->removeFromParent();
     if (file.empty()) return;
-    engine::SkeletonNode* sparkles = engine::SkeletonNode::create(file, atlasOf(file));
-    if (!sparkles) return;
-    sparkles->setPosition(kRoomCentre);
-    items_->addChild(sparkles, 1, kSparklesName);
-    const int count = static_cast<int>(sparkles->getSkeletonData().animations.size());
-    if (count > 0) sparkles->setAnimation(0, sparkles->getAnimationName(std::min(selectedStyle_, count - 1)), false);
+    engine::SkeletonNode* effect = engine::SkeletonNode::create(file, atlasOf(file));
+    if (!effect) return;
+    effect->setPosition(kRoomCentre);
+    items_->addChild(effect, 1, name);
+    // The look's own animation, or the first one of an effect with fewer.
+    const int count = static_cast<int>(effect->getSkeletonData().animations.size());
+    if (count > 0) effect->setAnimation(0, effect->getAnimationName(style < count ? style : 0), false);
+}
+
+void LayerBuildArea::playSparkles() {
+    playEffect(kSparklesName, BuildPictures::sparkleSkeletonName(area_, selectedItem_), selectedStyle_);
 }
 
 void LayerBuildArea::refreshView() {
@@ -280,6 +285,7 @@ void LayerBuildArea::confirmStyle() {
     confirming_ = true;
     const int item = selectedItem_;
     const std::string look = std::to_string(selectedStyle_ + 1);
+    playEffect(kSmokeName, BuildPictures::smokeSkeletonName(area_, item), selectedStyle_);
     if (styleTimeline_) styleTimeline_->gotoFrameAndPlay(kShownFrame, kHiddenFrame, false);
     // The piece takes its look with a bounce, then rests in it; nothing is selected any more.
     selectedItem_ = -1;

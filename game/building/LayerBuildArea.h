@@ -10,7 +10,7 @@
 //
 // Layout (layout-name entries): the root of kLayoutEntry; the background holder 1156; the
 // items holder kItemsEntry (a skeleton per item, "item_<n>", shown once built, and the
-// sparkles "stars" of a look being chosen); the button panel 2114 (its own
+// sparkles "stars" of a look being chosen and the dust "smoke" of a look confirmed); the button panel 2114 (its own
 // layout and timeline) with the back button 2117 (tag 0) and the build button 2119 (tag 1,
 // "Text" label, badge 413 with its "Text"); the style panel 2121 with its hint, the confirm
 // button 2125 (tag 3) and the style buttons "btn_style_0".."2" (tags 4..6, each with its mark
@@ -143,6 +143,9 @@ private:
     void showLook(int item, const std::string& animation, bool loop);
     // The sparkles of the look being chosen over the selected item.
     void playSparkles();
+    // Plays the look's animation of the effect skeleton `file` once, under the items holder's
+    // child `name`, replacing the one there.
+    void playEffect(const char* name, const std::string& file, int style);
     void refreshTexts();
     void openRewardIfDue();
     void openBuildSelect();

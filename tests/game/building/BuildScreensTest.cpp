@@ -8,6 +8,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/building/BuildProgress.h"
@@ -17,6 +18,7 @@
 #include "game/building/LayerBuildSelect.h"
 #include "game/building/NodeBuildButton.h"
 #include "game/economy/CoinCounter.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {
@@ -43,6 +45,7 @@ protected:
         LayerBuildArea::enterBuildModeHook = nullptr;
         run(engine::Scene::create());
         engine::LayoutDiagnostics::instance().clear();
+        engine::SkeletonNode::clearMissingFiles();
     }
     void TearDown() override {
         LayerBuildArea::replaceLobbyHook = nullptr;
@@ -154,6 +157,12 @@ TEST_F(BuildScreensTest, ABuyIsStoredBeforeTheStarsFlyAndTheItemThenTakesTheChos
     BuildProgress::forget();
     EXPECT_EQ(BuildProgress::itemSlotValue(0, 3), 3);
     EXPECT_EQ(stars(), 4);
+    // The table raises dust as it takes its look, and nothing stays selected.
+    engine::Node* items = game::childByEntry(area->root(), LayerBuildArea::kItemsEntry);
+    ASSERT_NE(items, nullptr);
+    EXPECT_NE(items->getChildByName("smoke"), nullptr);
+    EXPECT_EQ(area->selectedItem(), -1);
+    EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
 
     // The next offer has three rows.
     step(1.0);
