@@ -55,7 +55,7 @@ void registerFeatures() {
     registerMailbox();
     registerShop();
     registerVilla();
-    registerRoomBuilding();
+    registerBuilding();
     // Room building's requests to the lobby.
     linkRoomBuildingToLobby();
 }

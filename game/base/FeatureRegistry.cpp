@@ -79,6 +79,18 @@ const FeatureDescriptor* FeatureRegistry::ofVideoRequest(int request) {
     return nullptr;
 }
 
+const FeatureDescriptor* FeatureRegistry::shownScenery() {
+    std::vector<const FeatureDescriptor*> sceneries;
+    for (const FeatureDescriptor& d : descriptors())
+        if (d.scenery.isScenery()) sceneries.push_back(&d);
+    std::stable_sort(sceneries.begin(), sceneries.end(), [](const FeatureDescriptor* a, const FeatureDescriptor* b) {
+        return a->scenery.rank < b->scenery.rank;
+    });
+    for (const FeatureDescriptor* d : sceneries)
+        if (!d->scenery.isShown || d->scenery.isShown()) return d;
+    return nullptr;
+}
+
 std::vector<ProductRow> FeatureRegistry::productRows() {
     std::vector<ProductRow> rows;
     for (const FeatureDescriptor& d : descriptors()) rows.insert(rows.end(), d.products.begin(), d.products.end());

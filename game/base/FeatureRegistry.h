@@ -4,17 +4,20 @@
 // scheduler, the arrival queue, the lobby's panels and icons, purchase delivery, the quit
 // warning, the HUD, the board's ticket bubbles, the level-complete panels) walk the registry
 // instead of naming features. A hook left null means the feature does not take part in that
-// hub. Descriptors are kept in registration order, which is the order the scheduler rebuilds
+// hub. The lobby learns what it shows behind its map (the room-building area or the villa
+// room) the same way, through the sceneries. Descriptors are kept in registration order, which is the order the scheduler rebuilds
 // its list in; the arrival queue and delivery, whose orders interleave features with the
 // lobby's own steps, sort by the rank each entry carries.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "game/base/GameItem.h"
 
 namespace engine {
 class Node;
+class Touch;
 }
 
 namespace game {
@@ -46,6 +49,8 @@ struct LobbyIcon {
 // feature shown and requests its first panel. `oncePerVisit` keeps it from opening again in
 // the same lobby visit, for a popup whose due test can still hold after it opened (a panel
 // that opens by itself at several stages, all of them reached while the player was away).
+// `isDueIn`, when set, is asked instead of isDue: the due test of a guide step that looks at
+// the lobby (a guide over one of its nodes shows itself there; its open then does nothing).
 struct ArrivalCandidate {
     const char* name = "";
     int rank = 0;
@@ -53,6 +58,36 @@ struct ArrivalCandidate {
     bool (*isDue)() = nullptr;
     void (*open)(engine::Node& lobby) = nullptr;
     bool oncePerVisit = false;
+    bool (*isDueIn)(engine::Node& lobby) = nullptr;
+};
+
+// What a feature shows behind the lobby's map. At each build of a lobby, and again when build
+// mode ends, the lobby takes the scenery that shows now: the first by ascending rank whose
+// isShown holds (a null test always holds), asked afresh each time. The lobby then puts the
+// scenery's layer behind its map at z -2 (named by the layout-name entry `layerEntry`, none for
+// 0) unless it holds one of it already, and binds the scenery's controller to its build slot,
+// removing the controller bound there before first. A scenery may leave out either part.
+struct LobbyScenery {
+    int rank = 0;
+    bool (*isShown)() = nullptr;
+    int layerEntry = 0;
+    engine::Node* (*createLayer)() = nullptr;
+    // Binds a new controller to `slot` with the lobby as its host; returns it (null: none).
+    engine::Node* (*bindSlot)(engine::Node& slot, engine::Node& lobby) = nullptr;
+    // Redraws the controller bound by this scenery (a language change, the end of build mode).
+    void (*refreshSlot)(engine::Node& controller) = nullptr;
+    // The lobby's touches, passed to every scenery that takes them whether it shows or not;
+    // the lobby claims every touch that begins.
+    void (*touchBegan)(const engine::Vec2& location) = nullptr;
+    void (*touchMoved)(const engine::Vec2& location, engine::Touch* touch) = nullptr;
+    void (*touchEnded)(const engine::Vec2& location) = nullptr;
+    // Build mode (notify::kEnterBuildMode, kLeaveBuildMode) on this scenery's layer in the
+    // lobby. A scenery that leaves build mode is one the player builds in: while it still
+    // shows after build mode, the first levels' lobby opens the level start.
+    void (*enterBuildMode)(engine::Node& layer) = nullptr;
+    void (*leaveBuildMode)(engine::Node& layer) = nullptr;
+
+    bool isScenery() const { return createLayer || bindSlot; }
 };
 
 // The delivery of the products firstProduct..lastProduct: takes what is pending, grants it,
@@ -97,6 +132,8 @@ struct FeatureDescriptor {
     std::vector<LobbyPanel> panels;
     std::vector<LobbyIcon> icons;
     std::vector<ArrivalCandidate> arrivals;
+    // What it shows behind the lobby's map; none unless it has a layer or a slot controller.
+    LobbyScenery scenery;
 
     // Purchase delivery, and the channel of a shop that pays this feature's tickets
     // (PendingPurchases' ticket shops; -1: none) with the grant of those tickets.
@@ -166,6 +203,8 @@ public:
     static const ItemHook* itemHook(GameItem item);
     static const FeatureDescriptor* ofTicketShop(int shop);
     static const FeatureDescriptor* ofVideoRequest(int request);
+    // The feature whose scenery shows now (LobbyScenery); null when none does.
+    static const FeatureDescriptor* shownScenery();
     // Every product row of every feature, by ascending rank.
     static std::vector<ProductRow> productRows();
 };

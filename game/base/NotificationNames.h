@@ -42,6 +42,10 @@ inline constexpr const char* kItemBought = "msg_item_bought";
 inline constexpr const char* kGoToLevel = "go_to_level";
 // Show the level-failed panel (posted by the quit confirmation; the play scene opens it).
 inline constexpr const char* kShowLose = "show_lose";
+// The player starts and ends building in the lobby (posted by the room-building feature); the
+// running lobby enters and leaves build mode.
+inline constexpr const char* kEnterBuildMode = "enter_build_mode";
+inline constexpr const char* kLeaveBuildMode = "leave_build_mode";
 // Show the dice roll (posted by the level-start popup once its close animation ends).
 inline constexpr const char* kShowDice = "show_3d_dice";
 

@@ -4,16 +4,14 @@
 #include <string>
 
 #include "engine/services/SettingsStore.h"
-#include "game/base/ConfigList.h"
+#include "game/base/BuildRecord.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/StarBalance.h"
 
 namespace game {
 
 namespace {
-
-// The villa's star budget, which levels fill and building spends.
-constexpr const char* kStarCountKey = "top_star_num";
 
 std::vector<int> g_configs;
 
@@ -44,9 +42,14 @@ std::vector<int>& BuildProgress::configs() {
     return g_configs;
 }
 
-void BuildProgress::loadConfig() { g_configs = loadConfigList(kConfigKey, kSlotCount, kSlotCount); }
+void BuildProgress::loadConfig() { g_configs = BuildRecord::load().values(); }
 
-void BuildProgress::saveConfig() { saveConfigList(kConfigKey, configs()); }
+void BuildProgress::saveConfig() {
+    BuildRecord record = BuildRecord::load();
+    const std::vector<int>& values = configs();
+    for (size_t i = 0; i < values.size(); ++i) record.setSlot(static_cast<int>(i), values[i]);
+    record.save();
+}
 
 void BuildProgress::forget() { g_configs.clear(); }
 
@@ -130,11 +133,8 @@ std::vector<int> BuildProgress::offeredItems(int area) {
 BuildPurchase BuildProgress::buy(int area, int item) {
     const std::vector<int> offered = offeredItems(area);
     if (std::find(offered.begin(), offered.end(), item) == offered.end()) return BuildPurchase::notOffered;
-    const int price = itemPrice(area);
-    const int stars = starCount();
-    if (stars < price) return BuildPurchase::notEnoughStars;
     engine::SettingsStore::Batch batch;
-    setStarCount(stars - price);
+    if (!StarBalance::trySpend(itemPrice(area))) return BuildPurchase::notEnoughStars;
     slotOf(area, item) = 1;
     saveConfig();
     return BuildPurchase::bought;
@@ -163,8 +163,6 @@ bool BuildProgress::payAreaReward(int area) {
     return true;
 }
 
-int BuildProgress::starCount() { return getStoredCount(kStarCountKey, 0); }
-
-void BuildProgress::setStarCount(int n) { setStoredInt(kStarCountKey, std::max(n, 0)); }
+int BuildProgress::starCount() { return StarBalance::count(); }
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // the style confirm, and the area reward. The screens (LayerBuildArea and its popups) only
 // show what these answer.
 //
-// The record is "build_config": 37 ints joined by "*" (slot 0 the current area, 1 the area
+// The record is "build_config" (BuildRecord): 37 ints joined by "*" (slot 0 the current area, 1 the area
 // guide shown, 2..20 area 0's items, 21..35 area 1's, 36 the lobby build-button guide shown).
 // An item slot holds 0 (not built), 1 (paid, default look) or style + 1 once a style is
 // confirmed. The area reward's paid mark is kept apart from the record, under
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/BuildRecord.h"
 #include "game/base/GameItem.h"
 
 namespace game {
@@ -27,9 +28,9 @@ enum class BuildPurchase { bought, notEnoughStars, notOffered };
 
 class BuildProgress {
 public:
-    static constexpr const char* kConfigKey = "build_config";
+    static constexpr const char* kConfigKey = BuildRecord::kKey;
     static constexpr const char* kRewardPaidKeyPrefix = "build_reward_paid_";
-    static constexpr int kSlotCount = 37;
+    static constexpr int kSlotCount = BuildRecord::kSlots;
     static constexpr int kAreaCount = 2;
     static constexpr int kCurrentAreaSlot = 0;
     static constexpr int kAreaGuideSlot = 1;
@@ -97,9 +98,8 @@ public:
     // record on to area 1 there); false, paying nothing, when it is not due.
     static bool payAreaReward(int area);
 
-    // The star budget the items are bought with.
+    // The star budget the items are bought with (StarBalance).
     static int starCount();
-    static void setStarCount(int n);
 };
 
 }  // namespace game

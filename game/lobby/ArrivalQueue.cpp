@@ -6,7 +6,6 @@
 
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
-#include "game/building/LayerBuildArea.h"
 #include "game/hud/NodeQuest.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/popups/LayerRateUs.h"
@@ -14,7 +13,6 @@
 #include "game/ui/ModalDim.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelAdding.h"
-#include "game/villa/LayerVillaRoom.h"
 
 namespace game {
 
@@ -31,13 +29,20 @@ constexpr float kCoveredArrivalRetrySeconds = 0.25f;
 //   200 monkey run, 210 dream board, 220 video offer, 230 build-button guide.
 constexpr int kGuideStepsRank = 40;
 constexpr int kRateUsRank = 130;
-constexpr int kBuildButtonGuideRank = 230;
 
 using Ranked = std::pair<int, ArrivalQueue::Candidate>;
 
-// A feature's candidate: its due test (the feature's shouldShow when it has none) and its
-// open (marking the feature shown and requesting its first panel when it has none).
+// A feature's candidate: its due test (the lobby's when it looks at the lobby, else the
+// feature's shouldShow when it has none) and its open (marking the feature shown and
+// requesting its first panel when it has none).
 ArrivalQueue::Candidate featureCandidate(const FeatureDescriptor& feature, const ArrivalCandidate& arrival) {
+    if (arrival.isDueIn) {
+        auto open = arrival.open;
+        return {arrival.name, arrival.notAtLaunch, [isDueIn = arrival.isDueIn](SceneLobby& lobby) { return isDueIn(lobby); },
+                [open](SceneLobby& lobby) {
+                    if (open) open(lobby);
+                }};
+    }
     bool (*isDue)() = arrival.isDue ? arrival.isDue : feature.shouldShow;
     std::function<void(SceneLobby&)> open;
     if (arrival.open) {
@@ -81,14 +86,6 @@ std::vector<ArrivalQueue::Candidate> ArrivalQueue::standardCandidates() {
     ranked.push_back({kRateUsRank,
                       {"rate us", true, [](SceneLobby&) { return LayerRateUs::shouldShow(); },
                        [](SceneLobby& lobby) { addNewPanel<LayerRateUs>(lobby, 0); }}});
-    ranked.push_back({kBuildButtonGuideRank,
-                      {"build-button guide", false,
-                       [](SceneLobby& lobby) {
-                           if (!LayerBuildArea::isButtonGuideDue() || LayerVillaRoom::isShow()) return false;
-                           LayerTutorialGuide* guide = LayerTutorialGuide::instance;
-                           return guide && guide->tryBuildButtonGuide(lobby.buildSlot());
-                       },
-                       [](SceneLobby&) {}}});
     for (const FeatureDescriptor& feature : FeatureRegistry::all())
         for (const ArrivalCandidate& arrival : feature.arrivals)
             ranked.push_back({arrival.rank, featureCandidate(feature, arrival)});

@@ -18,7 +18,6 @@
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/board/LayerBoardPlay.h"
-#include "game/building/LayerBuildArea.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/hud/CoinBonusIcon.h"
@@ -33,15 +32,12 @@
 #include "game/popups/LayerSettings.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/ButtonFeedback.h"
-#include "game/ui/FeatureIcon.h"
+#include "game/ui/HudWidget.h"
 #include "game/ui/LayerLoadFailure.h"
 #include "game/ui/NodeFlightPath.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelDirectory.h"
 #include "game/ui/PanelSupport.h"
-#include "game/villa/LayerVillaRoom.h"
-#include "game/villa/VillaItems.h"
-#include "game/villa/VillaProgressItem.h"
 
 namespace game {
 
@@ -144,6 +140,12 @@ bool SceneLobby::init() {
     centre.addObserver(this, notify::kVideoWatched, [this] { onVideoRewarded(); });
     centre.addObserver(this, notify::kCheckShowLayer, [this] { onCheckShowLayer(); });
     centre.addObserver(this, notify::kUpdateLanguage, [this] { onUpdateLanguage(); });
+    centre.addObserver(this, notify::kEnterBuildMode, [this] {
+        if (instance == this) enterBuildMode();
+    });
+    centre.addObserver(this, notify::kLeaveBuildMode, [this] {
+        if (instance == this) leaveBuildMode();
+    });
 
     touchBlocker_ = dynamic_cast<engine::Widget*>(childByEntry(root_.get(), 3219));
     if (touchBlocker_) {
@@ -169,14 +171,17 @@ bool SceneLobby::init() {
     touchListener_ = engine::EventListenerTouchOneByOne::create();
     if (touchListener_) {
         touchListener_->onTouchBegan = [](engine::Touch* touch, engine::Event*) {
-            if (LayerVillaRoom::instance) LayerVillaRoom::instance->handleTouchBegan(touch->getLocation());
+            for (const FeatureDescriptor& feature : FeatureRegistry::all())
+                if (feature.scenery.touchBegan) feature.scenery.touchBegan(touch->getLocation());
             return true;
         };
         touchListener_->onTouchMoved = [](engine::Touch* touch, engine::Event*) {
-            if (LayerVillaRoom::instance) LayerVillaRoom::instance->handleTouchMoved(touch->getLocation(), touch);
+            for (const FeatureDescriptor& feature : FeatureRegistry::all())
+                if (feature.scenery.touchMoved) feature.scenery.touchMoved(touch->getLocation(), touch);
         };
         touchListener_->onTouchEnded = [](engine::Touch* touch, engine::Event*) {
-            if (LayerVillaRoom::instance) LayerVillaRoom::instance->handleTouchEnded(touch->getLocation());
+            for (const FeatureDescriptor& feature : FeatureRegistry::all())
+                if (feature.scenery.touchEnded) feature.scenery.touchEnded(touch->getLocation());
         };
         engine::Director::getInstance()->getEventDispatcher().addEventListenerWithSceneGraphPriority(
             touchListener_.get(), this);
@@ -206,8 +211,8 @@ void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {
         }
     }
     if (auto* lives = bindIcon<LivesIcon>(childByEntry(top, 3186), this)) refreshables_.push_back(lives);
-    bindIcon<VillaTaskItem>(childByEntry(top, 2133), this);
-    bindIcon<VillaShortcutItem>(childByEntry(left, 3188), this);
+    bindFeatureIcon(childByEntry(top, 2133), 2133);
+    bindFeatureIcon(childByEntry(left, 3188), 3188);
 
     for (int k = 0; k < kLeftIcons; ++k) {
         engine::Node* node = childByEntry(left, 3189 + k);
@@ -252,36 +257,48 @@ void SceneLobby::bindControllers(engine::Node* area, engine::Node* bottom) {
     }
 }
 
-void SceneLobby::bindRoomLayer() {
-    LayerVillaRoom::loadVillaState();
+const FeatureDescriptor* SceneLobby::bindRoomLayer() {
+    const FeatureDescriptor* shown = FeatureRegistry::shownScenery();
+    // The scenery stands in for the map's own background, which stays hidden whatever shows.
     if (engine::Node* background = childByEntry(root_.get(), 176)) background->setVisible(false);
-    if (LayerVillaRoom::isShow()) {
-        if (!getChildByName(layoutName(kVillaRoomEntry))) {
-            if (LayerVillaRoom* room = LayerVillaRoom::create()) {
-                LayerVillaRoom::instance = room;
-                addChild(room, -2, layoutName(kVillaRoomEntry));
-            }
-        }
-        if (buildSlot_) {
-            if (VillaProgressItem* item = VillaProgressItem::create())
-                item->attachToLayout(buildSlot_.get(), LayerVillaRoom::m_petIndex, this);
-        }
-        return;
-    }
-    if (!buildArea_) {
-        buildArea_ = LayerBuildArea::create();
-        if (buildArea_) addChild(buildArea_.get(), -2);
-    }
-    bindBuildSlot();
+    if (!shown) return nullptr;
+    addSceneryLayer(*shown);
+    bindBuildSlot(*shown);
+    return shown;
 }
 
-void SceneLobby::bindBuildSlot() {
-    if (!buildSlot_) return;
-    if (NodeBuildButton* button = NodeBuildButton::create()) {
-        if (buildButton_) buildButton_->removeFromParent();
-        button->attachToLayout(buildSlot_.get(), this);
-        buildButton_ = button;
+engine::Node* SceneLobby::sceneryLayer(const std::string& feature) const {
+    for (const SceneryLayer& entry : sceneryLayers_)
+        if (entry.feature == feature && entry.layer && entry.layer->getParent() == this) return entry.layer.get();
+    return nullptr;
+}
+
+void SceneLobby::addSceneryLayer(const FeatureDescriptor& feature) {
+    const LobbyScenery& scenery = feature.scenery;
+    if (!scenery.createLayer || sceneryLayer(feature.name)) return;
+    engine::Node* layer = scenery.createLayer();
+    if (!layer) return;
+    if (scenery.layerEntry) {
+        addChild(layer, -2, layoutName(scenery.layerEntry));
+    } else {
+        addChild(layer, -2);
     }
+    sceneryLayers_.push_back({feature.name, layer});
+}
+
+void SceneLobby::bindBuildSlot(const FeatureDescriptor& feature) {
+    if (!buildSlot_ || !feature.scenery.bindSlot) return;
+    // The controller before goes first: the new one binds the same buttons, which the old one
+    // would let go of when it ends.
+    if (slotController_) slotController_->removeFromParent();
+    slotController_ = feature.scenery.bindSlot(*buildSlot_, *this);
+    slotFeature_ = slotController_ ? feature.name : "";
+}
+
+const LobbyScenery* SceneLobby::slotScenery() const {
+    if (!slotController_) return nullptr;
+    const FeatureDescriptor* feature = FeatureRegistry::named(slotFeature_);
+    return feature ? &feature->scenery : nullptr;
 }
 
 engine::Node* SceneLobby::leftIconNode(int k) const {
@@ -351,20 +368,23 @@ void SceneLobby::advanceLevel() {
 
 void SceneLobby::enterBuildMode() {
     if (timeline_) timeline_->gotoFrameAndPlay(0, 20, false);
-    if (buildArea_) buildArea_->enterEditing();
+    for (const SceneryLayer& entry : sceneryLayers_) {
+        const FeatureDescriptor* feature = FeatureRegistry::named(entry.feature);
+        if (feature && feature->scenery.enterBuildMode && entry.layer) feature->scenery.enterBuildMode(*entry.layer);
+    }
 }
 
 void SceneLobby::leaveBuildMode() {
     if (timeline_) timeline_->gotoFrameAndPlay(20, 40, false);
-    if (buildArea_) buildArea_->leaveEditing();
-    if (auto* button = dynamic_cast<NodeBuildButton*>(buildButton_.get())) button->refreshView();
-    LayerVillaRoom::loadVillaState();
-    if (LayerVillaRoom::isShow()) {
-        bindRoomLayer();
-        return;
+    for (const SceneryLayer& entry : sceneryLayers_) {
+        const FeatureDescriptor* feature = FeatureRegistry::named(entry.feature);
+        if (feature && feature->scenery.leaveBuildMode && entry.layer) feature->scenery.leaveBuildMode(*entry.layer);
     }
-    bindBuildSlot();
-    if (LevelDataStore::currentLevel() <= 5) openLevelStart();
+    if (const LobbyScenery* scenery = slotScenery(); scenery && scenery->refreshSlot)
+        scenery->refreshSlot(*slotController_);
+    // Building may have opened another scenery (the last item built opens the villa).
+    const FeatureDescriptor* shown = bindRoomLayer();
+    if (shown && shown->scenery.leaveBuildMode && LevelDataStore::currentLevel() <= 5) openLevelStart();
 }
 
 void SceneLobby::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
@@ -399,7 +419,7 @@ void SceneLobby::bindFeatureIcon(engine::Node* node, int entry) {
     if (!node) return;
     const LobbyIcon* icon = FeatureRegistry::iconAt(entry);
     if (!icon || !icon->create) return;
-    auto* widget = dynamic_cast<FeatureIcon*>(icon->create());
+    auto* widget = dynamic_cast<HudWidget*>(icon->create());
     if (!widget) return;
     widget->attachToLayout(node, this);
     if (icon->refreshed) refreshables_.push_back(widget);
@@ -425,9 +445,10 @@ void SceneLobby::onUpdateLanguage() {
     for (const auto& node : refreshables_) {
         if (auto* chest = dynamic_cast<ChestIcon*>(node.get())) chest->refreshView();
         else if (auto* lives = dynamic_cast<LivesIcon*>(node.get())) lives->refreshView();
-        else if (auto* icon = dynamic_cast<FeatureIcon*>(node.get())) icon->refreshView();
+        else if (auto* icon = dynamic_cast<HudWidget*>(node.get())) icon->refreshView();
     }
-    if (auto* button = dynamic_cast<NodeBuildButton*>(buildButton_.get())) button->refreshView();
+    if (const LobbyScenery* scenery = slotScenery(); scenery && scenery->refreshSlot)
+        scenery->refreshSlot(*slotController_);
 }
 
 void SceneLobby::onSecondTick(float) { deliverPurchases(); }

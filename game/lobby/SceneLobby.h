@@ -1,11 +1,12 @@
 #pragma once
 // The level map: the home screen of every return from a level or an event scene. It shows the
 // play button of the current level, the HUD widgets and two columns of feature icons over the
-// room-building area (or the villa), runs the event scheduler, lets the stars of a won level
+// scenery a feature shows behind it (the room-building area or the villa), runs the event scheduler, lets the stars of a won level
 // fly into the star chest, then opens the due arrival popups one after another (ArrivalQueue).
 // Features open lobby panels by their ELayers id through requestLobbyPanel; the panels, the
 // feature icons and the features' arrival popups come from the feature registry. A lobby whose layout is
 // missing or broken shows only a message whose button builds the lobby again.
+#include <string>
 #include <vector>
 
 #include "engine/actions/ActionMove.h"
@@ -13,9 +14,9 @@
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/SceneSwitch.h"
-#include "game/building/LayerBuildArea.h"
 #include "game/economy/CoinWidgetHost.h"
 #include "game/lobby/ArrivalQueue.h"
 #include "game/scene/SceneBase.h"
@@ -28,7 +29,6 @@ public:
     static constexpr const char* kSceneName = "SceneLobby";
     static constexpr int kLayoutEntry = 3172;
     static constexpr int kLevelStartEntry = 3253;
-    static constexpr int kVillaRoomEntry = 3254;
     static constexpr int kVideoOfferEntry = 3233;
     static constexpr int kFreeCoinsPanelEntry = 3251;
     static constexpr int kPlayLabelRow = 38;
@@ -68,6 +68,8 @@ public:
     void setMapTouchable(bool touchable);
     bool isMapTouchable() const;
     void openLevelStart();
+    // Build mode of the scenery behind the map (also on notify::kEnterBuildMode and
+    // kLeaveBuildMode); leaving it takes the scenery that shows now.
     void enterBuildMode();
     void leaveBuildMode();
     void advanceLevel();
@@ -94,6 +96,10 @@ public:
     engine::Node* rightIconNode(int k) const;
     engine::Node* questNode() const { return questNode_.get(); }
     engine::Node* buildSlot() const { return buildSlot_.get(); }
+    // The controller a scenery bound to the build slot, and the layer of the named feature's
+    // scenery behind the map; null when there is none.
+    engine::Node* buildSlotController() const { return slotController_.get(); }
+    engine::Node* sceneryLayer(const std::string& feature) const;
     // The layout nodes of the guide steps' targets.
     engine::Node* mergeIconNode() const { return mergeIconNode_.get(); }
     engine::Node* monthlyPassIconNode() const { return monthlyPassIconNode_.get(); }
@@ -111,8 +117,12 @@ private:
     void onSecondTick(float dt);
     void showLoadFailure();
     void bindControllers(engine::Node* area, engine::Node* bottom);
-    void bindRoomLayer();
-    void bindBuildSlot();
+    // Shows the scenery that shows now (layer and build slot); returns its feature, or null.
+    const FeatureDescriptor* bindRoomLayer();
+    void addSceneryLayer(const FeatureDescriptor& feature);
+    void bindBuildSlot(const FeatureDescriptor& feature);
+    // The scenery of the feature that bound the build slot; null when none did.
+    const LobbyScenery* slotScenery() const;
     void playStarFlight();
     void endStarFlight();
     void startStarTrail(const engine::Vec2& from, const engine::BezierConfig& path);
@@ -142,8 +152,14 @@ private:
     engine::RefPtr<engine::Node> jigsawIconNode_;
     engine::RefPtr<engine::Node> rightContainer_;
     engine::RefPtr<engine::Node> starChestNode_;
-    engine::RefPtr<engine::Node> buildButton_;
-    engine::RefPtr<LayerBuildArea> buildArea_;
+    engine::RefPtr<engine::Node> slotController_;
+    std::string slotFeature_;
+    // The scenery layers made for this lobby, by feature name.
+    struct SceneryLayer {
+        std::string feature;
+        engine::RefPtr<engine::Node> layer;
+    };
+    std::vector<SceneryLayer> sceneryLayers_;
     std::vector<engine::RefPtr<engine::Node>> leftIcons_;
     std::vector<engine::RefPtr<engine::Node>> rightIcons_;
     std::vector<engine::RefPtr<engine::Node>> refreshables_;

@@ -11,13 +11,13 @@
 #include "game/base/StoredValues.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/StarBalance.h"
 #include "game/hud/LevelChestIcon.h"
 #include "game/hud/ScoreProgressBar.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/level/LevelDataStore.h"
 #include "game/play/LayerLevelComplete.h"
 #include "game/play/LayerPlayHud.h"
-#include "game/villa/LayerVillaRoom.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ bool LevelWin::pay(const Payment& payment) {
     LevelChestIcon::addCount(1);
     setStoredInt(LayerLevelComplete::kLastWinTimeKey, localClockSeconds());
     setStoredInt(LayerLevelComplete::kPlayTimesKey, 0);
-    LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), payment.stars));
+    StarBalance::add(payment.stars);
     CoinCounter::addCount(payment.coins);
     StarChestIcon::payStars(payment.chestStars);
     for (const FeatureDescriptor& feature : FeatureRegistry::all())

@@ -3,16 +3,17 @@
 // and spend, and the room the lobby's villa widget follows; the lobby builds the room screen.
 #include "engine/core/Scene.h"
 #include "engine/input/Touch.h"
+#include "game/economy/StarBalance.h"
 
 namespace game {
 
 class LayerVillaRoom : public engine::Layer {
 public:
-    static constexpr const char* kStarCountKey = "top_star_num";
+    static constexpr const char* kStarCountKey = StarBalance::kKey;
 
-    // Stored "top_star_num" (default 0).
-    static int starCount();
-    static void setStarCount(int n);
+    // The star balance (StarBalance), under the names the villa's callers know.
+    static int starCount() { return StarBalance::count(); }
+    static void setStarCount(int n) { StarBalance::set(n); }
     // The room (0..3) the villa shows.
     static int m_petIndex;
 

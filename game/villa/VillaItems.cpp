@@ -5,12 +5,11 @@
 
 #include "engine/services/NotificationCenter.h"
 #include "game/base/CommonHelpers.h"
-#include "game/base/CountMath.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/NotificationNames.h"
+#include "game/economy/StarBalance.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
-#include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaProgressItem.h"
 
 namespace game {
@@ -28,11 +27,11 @@ void VillaTaskItem::bindLayout(engine::Node* layoutNode) {
 }
 
 void VillaTaskItem::refreshView() {
-    if (countText_) countText_->setString(std::to_string(LayerVillaRoom::starCount()));
+    if (countText_) countText_->setString(std::to_string(StarBalance::count()));
 }
 
 void VillaTaskItem::addDebugStars() {
-    LayerVillaRoom::setStarCount(saturatedSum(LayerVillaRoom::starCount(), kDebugStars));
+    StarBalance::add(kDebugStars);
     refreshView();
 }
 

@@ -15,11 +15,11 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/StarBalance.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
-#include "game/villa/LayerVillaRoom.h"
 
 namespace game {
 
@@ -160,7 +160,7 @@ void VillaProgressItem::showGift(const std::vector<Item>& gift) {
 
 int VillaProgressItem::affordableCount() const {
     if (!hasRoom()) return 0;
-    int stars = LayerVillaRoom::starCount();
+    int stars = StarBalance::count();
     const int cost = pieceCost(room_);
     const int furniture = furnitureCount(room_);
     const int placed = placedCount(room_);

@@ -127,7 +127,7 @@ TEST_F(BuildProgressTest, ButtonGuideIsDueForMoreThanOneAffordableItemUntilShown
 
 TEST_F(BuildProgressTest, TheLobbyGuidesReadAndMarkTheirShownSlotsThroughTheLinks) {
     storeBuilt(0, {});
-    game::registerRoomBuilding();
+    game::registerBuilding();
     const game::GuideFeatureLinks& links = game::guideFeatureLinks();
     struct Case {
         const char* what;
