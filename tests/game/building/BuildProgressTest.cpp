@@ -288,4 +288,41 @@ TEST_F(BuildRewardKillTest, AKillAnywhereInThePaymentPaysTheAreaOnce) {
     EXPECT_LT(killAt, 40) << "the payment ends within the writes tried";
 }
 
+class BuildPurchaseKillTest : public BuildProgressTest {
+protected:
+    int buyInChild(int killAtWrite) {
+        return testsupport::playInChildKilledAtWrite(settings_.path(), killAtWrite, [] {
+            BuildProgress::forget();
+            if (BuildProgress::buy(0, 3) != BuildPurchase::bought) _exit(3);
+        });
+    }
+};
+
+// Whatever write the game dies after, the stars are all there with the item unbuilt, or the
+// price is taken with the item paid: never stars gone without the item, nor the item free.
+TEST_F(BuildPurchaseKillTest, AKillAnywhereInAPurchaseTakesThePriceExactlyWithTheItem) {
+    bool sawUnbought = false;
+    int killAt = 1;
+    for (; killAt < 40; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        storeBuilt(0, {});
+        setStars(7);
+        const int code = buyInChild(killAt);
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+        BuildProgress::forget();
+        if (BuildProgress::isItemBuilt(0, 3)) {
+            EXPECT_EQ(stars(), 4);
+        } else {
+            EXPECT_EQ(stars(), 7);
+            sawUnbought = true;
+        }
+        if (code == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawUnbought);
+    EXPECT_LT(killAt, 40) << "the purchase ends within the writes tried";
+}
+
 }  // namespace
