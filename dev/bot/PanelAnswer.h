@@ -76,6 +76,12 @@ inline constexpr PanelAnswer kAnswers[] = {
     // opens the lobby on the new room by itself); the guide skipped.
     {"LayerVillaOverview", "btn_close"},
     {"LayerVillaGuide", "btn_skip"},
+    // Room building: the purchase popup closed (the bot keeps its stars and plays on), the
+    // not-enough-stars notice closed, a finished room's reward collected once its button takes
+    // a tap.
+    {"LayerBuildSelect", nullptr, {5}},
+    {"LayerBuildNotEnough", nullptr, {5}},
+    {"LayerBuildReward", nullptr, {3518}},
 };
 
 // Tried in order on a panel the table does not name.

@@ -1,5 +1,6 @@
 #include "game/app/FeatureList.h"
 
+#include "game/app/BuildingLinks.h"
 #include "game/building/BuildingFeature.h"
 #include "game/events/board_journey/BoardJourneyFeature.h"
 #include "game/events/dream_board/DreamBoardFeature.h"
@@ -55,6 +56,8 @@ void registerFeatures() {
     registerShop();
     registerVilla();
     registerBuilding();
+    // Room building's requests to the lobby.
+    linkRoomBuildingToLobby();
 }
 
 }  // namespace game

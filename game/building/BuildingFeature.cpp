@@ -1,7 +1,9 @@
 #include "game/building/BuildingFeature.h"
 
 #include "game/base/FeatureRegistry.h"
+#include "game/building/BuildProgress.h"
 #include "game/building/LayerBuildArea.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 
 namespace game {
@@ -63,6 +65,11 @@ void registerBuilding() {
         if (LayerBuildArea* area = areaOf(layer)) area->leaveEditing();
     };
     FeatureRegistry::add(d);
+    // The guides only ever mark themselves shown; any value written counts as shown.
+    guideFeatureLinks().buildButtonGuideShown = {[] { return BuildProgress::isButtonGuideShown() ? 1 : 0; },
+                                                 [](int) { BuildProgress::setButtonGuideShown(); }};
+    guideFeatureLinks().buildAreaGuideShown = {[] { return BuildProgress::isAreaGuideShown() ? 1 : 0; },
+                                               [](int) { BuildProgress::setAreaGuideShown(); }};
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@
 #       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md)
 #       villa_pet villa_pet_edge villa_overview_1 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
-#       locked room).
+#       locked room) build_mode build_select build_style build_not_enough build_reward.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -154,6 +154,18 @@ villa() {
     insert or replace into settings (key, type, value) values ('furnitureIndex_$room', 'int', ${VILLA_BOUGHT:-10});
     insert or replace into settings (key, type, value) values ('firstClearHouse', 'int', 1);"
 }
+# Room building: level 30 with the lobby's guides seen and today's daily reward claimed,
+# BUILD_STARS stars (default 7) and the build record BUILD_CONFIG (default: the first room with
+# its sofa, floor lamp, coffee table and window, in several looks).
+build30() {
+  seed30; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('top_star_num', 'int', ${BUILD_STARS:-7});
+    insert or replace into settings (key, type, value) values ('build_config', 'string',
+      '${BUILD_CONFIG:-0*0*1*2*0*3*0*0*2*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0}');"
+}
+# The first room with every piece but item 16 built, in the three looks by turns.
+buildRoomAlmostDone=0*0*1*2*3*1*2*3*1*2*3*1*2*3*1*2*3*1*0*2*3*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0
 case "$name" in
   # villa room: the room behind the lobby's map, its info panel opened from the hint, and a
   # purchase's stars on their way from the counter to the hint.
@@ -161,6 +173,16 @@ case "$name" in
   villa_room2) VILLA_ROOM=2 VILLA_BOUGHT=12 villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_panel) villa; run --frames 300 --script "$scripts/villa_panel.script" --screenshot "$out/$shot.png" ;;
   villa_purchase) villa; run --frames 300 --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
+  # Room building: build mode from the lobby's build button, its purchase popup, the
+  # not-enough-stars popup of a purchase two stars short, and the first room's reward after its
+  # last piece is bought and its look confirmed.
+  build_mode) build30; run --frames 260 --script "$scripts/build_mode.script" --screenshot "$out/$shot.png" ;;
+  build_select) build30; run --frames 320 --script "$scripts/build_select.script" --screenshot "$out/$shot.png" ;;
+  build_not_enough) BUILD_STARS=1 build30; run --frames 400 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  build_style) build30; run --frames 560 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  build_reward)
+    BUILD_STARS=3 BUILD_CONFIG=$buildRoomAlmostDone build30
+    run --frames 880 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)
