@@ -7,6 +7,8 @@ namespace game::notify {
 
 // The coin balance changed (posted by every change of the wallet); coin widgets redraw.
 inline constexpr const char* kCoinsChanged = "gold_count_change";
+// The star balance changed (posted by every change of it); star counters redraw.
+inline constexpr const char* kStarsChanged = "top_star_change";
 // Open the coin store (posted by the coin widget's button and by every "not enough coins"
 // path); the running scene opens one store.
 inline constexpr const char* kOpenCoinStore = "show_coins_store";

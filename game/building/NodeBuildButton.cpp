@@ -23,6 +23,7 @@ void NodeBuildButton::bindLayout(engine::Node* layoutNode) {
         look = engine::LayoutReader::createNode(layoutName(kLayoutEntry));
         if (!look) return;
         layoutNode->addChild(look);
+        broughtLook_ = look;
     }
     // The lobby's guide over the slot passes its tap on at the slot's anchor: the anchor moves
     // to the slot's centre, on the button, and the slot stays where it was.
@@ -39,6 +40,13 @@ void NodeBuildButton::bindLayout(engine::Node* layoutNode) {
     badgeText_ = textChild(badge_);
     progress_ = childByEntryAs<engine::Text>(button_, kProgressEntry);
     refreshView();
+}
+
+void NodeBuildButton::onExit() {
+    // The slot goes on to another controller (the villa's progress once the villa opens).
+    if (broughtLook_) broughtLook_->removeFromParent();
+    broughtLook_ = nullptr;
+    HudWidget::onExit();
 }
 
 void NodeBuildButton::refreshView() {

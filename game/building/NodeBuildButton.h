@@ -38,6 +38,7 @@ public:
 protected:
     std::string hostName() const override { return kNodeName; }
     void bindLayout(engine::Node* layoutNode) override;
+    void onExit() override;
 
 private:
     engine::Widget* button_ = nullptr;
@@ -47,6 +48,8 @@ private:
     engine::Node* badge_ = nullptr;
     engine::Text* badgeText_ = nullptr;
     engine::Text* progress_ = nullptr;
+    // The look the button brought into an empty slot, taken out again when it goes.
+    engine::RefPtr<engine::Node> broughtLook_;
 };
 
 }  // namespace game

@@ -262,6 +262,11 @@ const FeatureDescriptor* SceneLobby::bindRoomLayer() {
     // The scenery stands in for the map's own background, which stays hidden whatever shows.
     if (engine::Node* background = childByEntry(root_.get(), 176)) background->setVisible(false);
     if (!shown) return nullptr;
+    // Only the scenery that shows stays behind the map: the finished building area goes when
+    // the villa opens, rather than standing on under the room.
+    for (SceneryLayer& entry : sceneryLayers_)
+        if (entry.feature != shown->name && entry.layer) entry.layer->removeFromParent();
+    std::erase_if(sceneryLayers_, [&](const SceneryLayer& entry) { return entry.feature != shown->name; });
     addSceneryLayer(*shown);
     bindBuildSlot(*shown);
     return shown;

@@ -23,8 +23,12 @@ void VillaTaskItem::bindLayout(engine::Node* layoutNode) {
     countText_ = textChild(panel);
     const engine::Vec2 widget = layoutNode->getWorldPosition();
     starFlyOrigin = engine::Vec2(star_ ? star_->getWorldPosition().x : widget.x, widget.y);
+    engine::NotificationCenter::instance().removeAllObservers(this);
+    engine::NotificationCenter::instance().addObserver(this, notify::kStarsChanged, [this] { refreshView(); });
     refreshView();
 }
+
+VillaTaskItem::~VillaTaskItem() { engine::NotificationCenter::instance().removeAllObservers(this); }
 
 void VillaTaskItem::refreshView() {
     if (countText_) countText_->setString(std::to_string(StarBalance::count()));

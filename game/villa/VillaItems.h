@@ -25,6 +25,7 @@ public:
     static engine::Vec2 starFlyOrigin;
 
     ENGINE_CREATE_FUNC(VillaTaskItem)
+    ~VillaTaskItem() override;
     const char* typeName() const override { return "VillaTaskItem"; }
 
     // Shows the villa's star budget.

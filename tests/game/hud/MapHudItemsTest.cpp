@@ -14,6 +14,7 @@
 #include "game/popups/LayerCoinBonusInfo.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/popups/LayerSettings.h"
+#include "game/economy/StarBalance.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaProgressItem.h"
@@ -257,6 +258,11 @@ TEST_F(MapHudItemsTest, VillaButtonsOpenTheVilla) {
     EXPECT_FLOAT_EQ(game::VillaTaskItem::starFlyOrigin.x, stars->star()->getWorldPosition().x);
     stars->addDebugStars();
     EXPECT_EQ(stars->countText()->getString(), "50");
+    // Stars spent or won anywhere else (the building's purchases, a won level) show at once.
+    EXPECT_TRUE(game::StarBalance::trySpend(6));
+    EXPECT_EQ(stars->countText()->getString(), "44");
+    game::StarBalance::add(3);
+    EXPECT_EQ(stars->countText()->getString(), "47");
     expectEverythingFound();
 }
 

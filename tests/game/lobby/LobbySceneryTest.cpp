@@ -148,7 +148,8 @@ TEST_F(LobbySceneryTest, BuildModeEndsOnTheSceneryThatShowsThen) {
     EXPECT_STREQ(lobby->buildSlotController()->typeName(), "NodeBuildButton");
     EXPECT_EQ(seen.layers, 0);
 
-    auto* area = dynamic_cast<game::LayerBuildArea*>(lobby->sceneryLayer("building"));
+    // Held: the lobby lets the area go once the other scenery shows.
+    engine::RefPtr<game::LayerBuildArea> area = dynamic_cast<game::LayerBuildArea*>(lobby->sceneryLayer("building"));
     ASSERT_NE(area, nullptr);
     engine::NotificationCenter::instance().post(game::notify::kEnterBuildMode);
     EXPECT_TRUE(area->isEditing());
@@ -158,6 +159,8 @@ TEST_F(LobbySceneryTest, BuildModeEndsOnTheSceneryThatShowsThen) {
     engine::NotificationCenter::instance().post(game::notify::kLeaveBuildMode);
     EXPECT_FALSE(area->isEditing());
     EXPECT_EQ(seen.layers, 1);
+    EXPECT_EQ(lobby->sceneryLayer("building"), nullptr) << "the area goes once the other scenery shows";
+    for (engine::Node* child : lobby->getChildren()) EXPECT_STRNE(child->typeName(), "LayerBuildArea");
     ASSERT_NE(lobby->buildSlotController(), nullptr);
     EXPECT_STREQ(lobby->buildSlotController()->typeName(), "MarkerNode");
     for (engine::Node* child : lobby->getChildren()) EXPECT_STRNE(child->typeName(), "NodeBuildButton");
