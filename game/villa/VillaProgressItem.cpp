@@ -1,5 +1,7 @@
 #include "game/villa/VillaProgressItem.h"
 
+#include "engine/layout/LayoutReader.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -83,8 +85,18 @@ void VillaProgressItem::attachToLayout(engine::Node* layoutNode, int room, engin
 }
 
 void VillaProgressItem::bindLayout(engine::Node* layoutNode) {
+    // The lobby's build slot holds nothing of its own (the room-building button brought its
+    // look and took it away): the widget brings its look too.
+    engine::Node* look = layoutNode;
+    if (!childByEntry(layoutNode, kButtonEntry)) {
+        if (engine::Node* made = engine::LayoutReader::createNode(layoutName(kLayoutEntry))) {
+            layoutNode->addChild(made);
+            broughtLook_ = made;
+            look = made;
+        }
+    }
     playLayoutTimeline(kLayoutEntry);
-    button_ = bindButton(childByEntryAs<engine::Widget>(layoutNode, kButtonEntry));
+    button_ = bindButton(childByEntryAs<engine::Widget>(look, kButtonEntry));
     progressText_ = childByEntryAs<engine::Text>(button_.get(), kProgressTextEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(button_.get(), kBarEntry);
     label_ = textChild(button_.get());
@@ -93,6 +105,12 @@ void VillaProgressItem::bindLayout(engine::Node* layoutNode) {
     layoutNode->setVisible(hasRoom());
     if (label_) setLocalizedText(label_.get(), localizedString(kLabelRow) + std::to_string(room_ + 2));
     refreshView(false);
+}
+
+void VillaProgressItem::onExit() {
+    if (broughtLook_) broughtLook_->removeFromParent();
+    broughtLook_ = nullptr;
+    HudWidget::onExit();
 }
 
 void VillaProgressItem::refreshView(bool animate) {

@@ -58,6 +58,7 @@ public:
     void attachToLayout(engine::Node* layoutNode, int room, engine::Node* host);
     using HudWidget::attachToLayout;
     void refreshView(bool animate);
+    void onExit() override;
     void refreshView() override { refreshView(false); }
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
     // The villa room calls this after a purchase: an animated refresh 1.3 s later.
@@ -88,6 +89,8 @@ private:
     engine::RefPtr<engine::Node> badge_;
     engine::RefPtr<engine::Text> badgeText_;
     int room_ = -1;
+    // The look the widget brought into an empty slot, taken out again when it goes.
+    engine::RefPtr<engine::Node> broughtLook_;
 };
 
 }  // namespace game
