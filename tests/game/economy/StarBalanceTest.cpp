@@ -68,7 +68,7 @@ TEST_F(StarBalanceTest, DamagedStoredValuesReadAsABalanceThatCannotBeOverspent) 
     for (const Case& c : cases) {
         store(c.stored);
         EXPECT_EQ(StarBalance::count(), c.count) << '"' << c.stored << '"';
-        EXPECT_FALSE(StarBalance::trySpend(c.count + 1)) << '"' << c.stored << '"';
+        if (c.count < INT_MAX) EXPECT_FALSE(StarBalance::trySpend(c.count + 1)) << '"' << c.stored << '"';
     }
 }
 

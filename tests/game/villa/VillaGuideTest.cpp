@@ -255,10 +255,11 @@ TEST_F(VillaGuideTest, TheBotSkipsTheGuideAndClosesTheOverviewOverIt) {
     ASSERT_NE(skip, nullptr);
 
     // An overview opened over the guide is answered first.
-    game::LayerVillaOverview* overview = game::LayerVillaOverview::openOn(*runningScene());
+    // Held, to be asked about after it has gone.
+    engine::RefPtr<game::LayerVillaOverview> overview = game::LayerVillaOverview::openOn(*runningScene());
     ASSERT_NE(overview, nullptr);
-    ASSERT_EQ(bot::topPanel(runningScene()), overview);
-    tap(bot::answerButton(overview));
+    ASSERT_EQ(bot::topPanel(runningScene()), overview.get());
+    tap(bot::answerButton(overview.get()));
     step(0.5);
     EXPECT_EQ(overview->getParent(), nullptr);
 

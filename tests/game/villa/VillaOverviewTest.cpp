@@ -60,11 +60,14 @@ protected:
             setStored(VillaRoomRecord::boughtKey(r), v.bought[r]);
         }
     }
+    // Held for the whole test, so a test may ask an overview that closed itself where it is.
     LayerVillaOverview* openOverview() {
         LayerVillaOverview* overview = game::openVillaOverview(*runningScene());
         EXPECT_NE(overview, nullptr);
+        if (overview) opened_.emplace_back(overview);
         return overview;
     }
+    std::vector<engine::RefPtr<LayerVillaOverview>> opened_;
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
     static bool greyed(const engine::Node* node) { return node && node->getColor().r == LayerVillaOverview::kLockedGrey; }
     static std::string progressOf(const LayerVillaOverview* o, int room) {
