@@ -153,7 +153,8 @@ void MonthlyPassRules::reset() {
     store.setString(kCollectedVipKey, "");
     setStoredInt(kFinishedKey, 0);
     setStoredInt(kMonthKey, 0);
-    for (GameItem bonus : ItemInventory::kPercentBonuses) ItemInventory::addCount(bonus, -ItemInventory::itemCount(bonus));
+    for (GameItem bonus : ItemInventory::kPercentBonuses)
+        ItemInventory::addCount(bonus, -ItemInventory::itemCount(bonus));
 }
 
 void MonthlyPassRules::vipSums(ItemSums& now, ItemSums& later) {
