@@ -104,10 +104,7 @@ void ItemInventory::addCount(GameItem item, int n) {
         case GameItem::dreamGoldStars:
             return;  // the dream board adds its stars itself
         case GameItem::allBonuses:
-            for (GameItem bonus : {GameItem::coinRewardBonus, GameItem::lifeIntervalBonus, GameItem::levelChestBonus,
-                                   GameItem::starChestBonus}) {
-                addCount(bonus, n);
-            }
+            for (GameItem bonus : kPercentBonuses) addCount(bonus, n);
             return;
         default:
             addToCounter(item, n);

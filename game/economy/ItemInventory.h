@@ -24,6 +24,9 @@ public:
     static constexpr const char* kCountKeyPrefix = "booster_count";
     static constexpr const char* kUnlimitedKeyPrefix = "unlimitied_booster_end_time";
     static constexpr int kDefaultCount = 3;
+    // The four percent bonuses that one allBonuses stands for (each gets its count).
+    static constexpr GameItem kPercentBonuses[] = {GameItem::coinRewardBonus, GameItem::lifeIntervalBonus,
+                                                   GameItem::levelChestBonus, GameItem::starChestBonus};
 
     static std::string countKey(GameItem item);
     static std::string unlimitedKey(GameItem item);

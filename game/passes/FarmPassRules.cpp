@@ -76,6 +76,11 @@ int FarmPassRules::stageProgress(int level) {
     return inSeason == 1 ? 0 : kStageLevels;
 }
 
+int64_t FarmPassRules::stageLastLevel(int level) {
+    const int64_t below = static_cast<int64_t>(level) - 1;
+    return below - ((below % kStageLevels) + kStageLevels) % kStageLevels + kStageLevels;
+}
+
 int FarmPassRules::claimableCount() {
     const int n = reachedStages();
     if (n <= 0) return 0;

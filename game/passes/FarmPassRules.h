@@ -81,6 +81,8 @@ public:
     // The stage's progress k (0..10) the panel and icon show for `level`: (level - 1) mod 10,
     // where 0 reads 0 on a season's first level and 10 on every other stage's first level.
     static int stageProgress(int level);
+    // The last level of the stage `level` is in (45 -> 50, 50 -> 50, 51 -> 60), 64-bit.
+    static int64_t stageLastLevel(int level);
 
     // Free rewards of the open free stages, plus (VIP, at least 10 levels in) the VIP rewards of
     // the open VIP stages.

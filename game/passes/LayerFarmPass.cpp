@@ -121,9 +121,8 @@ void LayerFarmPass::findChildren() {
     setShownText(childByEntry(content_, kTitleTextEntry), kTitleRow);
 
     const int k = FarmPassRules::stageProgress(level);
-    const int stageLast = level + 9 - (((level - 1) % 10) + 10) % 10;
     if (auto* last = childByEntryAs<engine::Text>(progressBox_, kStageLastLevelEntry))
-        last->setString(std::to_string(stageLast));
+        last->setString(std::to_string(FarmPassRules::stageLastLevel(level)));
     progressText_ = childByEntryAs<engine::Text>(progressBox_, kProgressTextEntry);
     if (progressText_) progressText_->setString(std::to_string(k) + "/10");
     if (auto* bar = childByEntryAs<engine::LoadingBar>(progressBox_, kBarEntry))
@@ -277,10 +276,7 @@ void LayerFarmPass::claimAll() {
     if (!list) return;
     parent->addChild(list, kRewardListZ);
     for (GameItem item : claim.items) list->addItem(item, 1);
-    if (list->hasItems())
-        list->show();
-    else
-        list->removeFromParent();
+    list->show();  // goes by itself when it has nothing to show
 }
 
 void LayerFarmPass::openOffer() {

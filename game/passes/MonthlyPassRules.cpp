@@ -28,9 +28,6 @@ constexpr SlotRow kSlotRows[MonthlyPassRules::kSlots] = {
     {0, 1, 5, 5},         {1, 1, 6, 5},    {2, 1, 0, 5},   {15, 1, 1, 5},   {14, 5000, 14, 20000},
 };
 
-constexpr GameItem kMonthBonuses[] = {GameItem::coinRewardBonus, GameItem::lifeIntervalBonus,
-                                      GameItem::levelChestBonus, GameItem::starChestBonus};
-
 const char* keyOf(Track track) {
     return track == Track::vip ? MonthlyPassRules::kCollectedVipKey : MonthlyPassRules::kCollectedKey;
 }
@@ -39,7 +36,7 @@ bool inSlots(int slot) { return slot >= 0 && slot < MonthlyPassRules::kSlots; }
 
 void addToSums(MonthlyPassRules::ItemSums& sums, GameItem item, int count) {
     if (item == GameItem::allBonuses) {
-        for (GameItem bonus : kMonthBonuses) addToSums(sums, bonus, count);
+        for (GameItem bonus : ItemInventory::kPercentBonuses) addToSums(sums, bonus, count);
         return;
     }
     const int number = itemNumber(item);
@@ -156,7 +153,8 @@ void MonthlyPassRules::reset() {
     store.setString(kCollectedVipKey, "");
     setStoredInt(kFinishedKey, 0);
     setStoredInt(kMonthKey, 0);
-    for (GameItem bonus : kMonthBonuses) ItemInventory::addCount(bonus, -ItemInventory::itemCount(bonus));
+    for (GameItem bonus : ItemInventory::kPercentBonuses)
+        ItemInventory::addCount(bonus, -ItemInventory::itemCount(bonus));
 }
 
 void MonthlyPassRules::vipSums(ItemSums& now, ItemSums& later) {

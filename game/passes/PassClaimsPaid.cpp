@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/economy/ItemInventory.h"
 #include "game/passes/FarmPassRules.h"
 #include "game/passes/MonthlyPassRules.h"
 
@@ -11,13 +12,9 @@ namespace {
 
 using Track = MonthlyPassRules::Track;
 
-// The month's bonus items that item 37 pays one of each.
-constexpr GameItem kMonthBonuses[] = {GameItem::coinRewardBonus, GameItem::lifeIntervalBonus,
-                                      GameItem::levelChestBonus, GameItem::starChestBonus};
-
 void add(PassPay& pay, GameItem item, int64_t count) {
     if (item == GameItem::allBonuses) {
-        for (GameItem bonus : kMonthBonuses) add(pay, bonus, count);
+        for (GameItem bonus : ItemInventory::kPercentBonuses) add(pay, bonus, count);
         return;
     }
     const int number = itemNumber(item);

@@ -71,6 +71,17 @@ TEST_F(FarmPassRulesTest, StageAndProgressFollowTheLevelInEverySeason) {
     EXPECT_EQ(FarmPassRules::stageCount(INT_MAX, 0), 214748364);
     EXPECT_EQ(FarmPassRules::reachedStages(INT_MAX, 0), 20);
     EXPECT_EQ(FarmPassRules::stageProgress(INT_MAX), 6);
+    // The stage's last level the progress box names.
+    for (auto [level, last] : {std::pair<int, int64_t>{1, 10},
+                               {10, 10},
+                               {11, 20},
+                               {45, 50},
+                               {200, 200},
+                               {201, 210},
+                               {0, 0},
+                               {-5, 0},
+                               {INT_MAX, 2147483650LL}})
+        EXPECT_EQ(FarmPassRules::stageLastLevel(level), last) << level;
     EXPECT_EQ(FarmPassRules::stageCount(1, INT_MAX), INT_MIN);
     EXPECT_EQ(FarmPassRules::reachedStages(1, INT_MAX), 0);
 }
