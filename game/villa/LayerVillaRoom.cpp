@@ -10,6 +10,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/villa/VillaNotice.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 #include "game/ui/NodeHelpers.h"
@@ -318,23 +319,10 @@ void LayerVillaRoom::buy() {
 void LayerVillaRoom::showNotEnoughStars() {
     engine::Node* lobby = getParent();
     if (!lobby) return;
-    if (!notice_ || notice_->getParent() != lobby) {
-        engine::Node* existing = lobby->getChildByName(layoutName(kNoticeNameEntry));
-        if (!existing) {
-            existing = engine::LayoutReader::createNode(layoutName(kNoticeEntry));
-            if (!existing) return;
-            lobby->addChild(existing, 20, layoutName(kNoticeNameEntry));
-            existing->setPosition(360, isTallScreen() ? 720 : 640);
-        }
-        notice_ = existing;
-        if (engine::Node* extra = childByEntry(existing, 806)) extra->setVisible(false);
-        noticeTimeline_ = runLayoutTimeline(existing, layoutName(kNoticeEntry), 0, 0, false);
-        engine::Node* box = childByEntry(existing, 808);
-        engine::Node* guide = box ? box->getChildByName("guide") : nullptr;
-        if (auto* text = childByEntryAs<engine::Text>(guide, kPanelTextEntry))
-            setLocalizedText(text, localizedString(kNotEnoughRow));
-    }
-    if (noticeTimeline_) noticeTimeline_->gotoFrameAndPlay(0, 120, false);
+    const VillaNotice notice = VillaNotice::showOn(*lobby, kNotEnoughRow);
+    if (!notice.node) return;
+    notice_ = notice.node;
+    noticeTimeline_ = notice.timeline;
     setMapTouchable(false);
     runAfterDelay(notice_.get(), [] { setMapTouchable(true); }, 2.0f);
 }

@@ -47,8 +47,6 @@ public:
     static constexpr int kBuyEntry = 865;
     static constexpr int kCostEntry = 868;
     static constexpr int kPetEntry = 869;
-    static constexpr int kNoticeEntry = 804;
-    static constexpr int kNoticeNameEntry = 873;
     static constexpr int kStarCounterEntry = 879;
     static constexpr int kPanelTextRow = 304;
     static constexpr int kNotEnoughRow = 150;

@@ -10,6 +10,8 @@
 #include "game/economy/StarBalance.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
+#include "game/villa/LayerVillaRoom.h"
+#include "game/villa/VillaNotice.h"
 #include "game/villa/VillaProgressItem.h"
 
 namespace game {
@@ -53,9 +55,14 @@ void VillaShortcutItem::onButtonTouch(engine::Ref* sender, engine::TouchEventTyp
     showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
     if (type != engine::TouchEventType::Ended) return;
     playSoundEffect(kClickSound);
-    if (button_ && button_->getTag() == 0) {
-        engine::NotificationCenter::instance().post(notify::kShowVilla);
+    if (!button_ || button_->getTag() != 0) return;
+    // Only the villa room opens the overview; until room building has opened the villa the
+    // button says so instead of doing nothing.
+    if (!LayerVillaRoom::instance) {
+        if (getParent()) VillaNotice::showOn(*getParent(), kNotOpenRow);
+        return;
     }
+    engine::NotificationCenter::instance().post(notify::kShowVilla);
 }
 
 }  // namespace game

@@ -48,11 +48,14 @@ public:
     static constexpr int kLayoutEntry = 414;
     static constexpr int kButtonEntry = 298;
     static constexpr float kTallScreenDrop = 160.0f;
+    // The notice's text while the villa is not open yet.
+    static constexpr int kNotOpenRow = 476;
 
     ENGINE_CREATE_FUNC(VillaShortcutItem)
     const char* typeName() const override { return "VillaShortcutItem"; }
 
-    // Released with the button's tag 0: opens the villa ("show_villa_view").
+    // Released with the button's tag 0: opens the villa ("show_villa_view"), or tells that it
+    // is not open yet while the lobby shows room building.
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
     engine::Widget* button() const { return button_.get(); }

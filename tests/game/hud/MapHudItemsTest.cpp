@@ -17,6 +17,9 @@
 #include "game/economy/StarBalance.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
+#include "game/villa/VillaNotice.h"
+#include "game/ui/PanelSupport.h"
+#include "game/base/LayoutNames.h"
 #include "game/villa/VillaProgressItem.h"
 #include "tests/game/app/HudFixture.h"
 #include "tests/support/KilledChild.h"
@@ -244,6 +247,24 @@ TEST_F(MapHudItemsTest, VillaButtonsOpenTheVilla) {
 
     game::VillaShortcutItem* shortcut = bind<game::VillaShortcutItem>(game::VillaShortcutItem::kLayoutEntry, {600, 300});
     ASSERT_NE(shortcut, nullptr);
+    // Until room building opens the villa, the house button tells so instead of doing nothing.
+    ASSERT_EQ(game::LayerVillaRoom::instance, nullptr);
+    press(shortcut->button());
+    EXPECT_EQ(log.count("show_villa_view"), 1);
+    engine::Node* notice = runningScene()->getChildByName(game::layoutName(game::VillaNotice::kNameEntry));
+    ASSERT_NE(notice, nullptr);
+    engine::Node* box = game::childByEntry(notice, game::VillaNotice::kBoxEntry);
+    auto* text = game::childByEntryAs<engine::Text>(box ? box->getChildByName("guide") : nullptr,
+                                                    game::VillaNotice::kTextEntry);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), game::localizedString(game::VillaShortcutItem::kNotOpenRow));
+    const size_t childCount = runningScene()->getChildren().size();
+    press(shortcut->button());
+    EXPECT_EQ(runningScene()->getChildren().size(), childCount) << "a second tap replays the one notice";
+
+    engine::RefPtr<game::LayerVillaRoom> room = game::LayerVillaRoom::create();
+    ASSERT_NE(room, nullptr);
+    game::LayerVillaRoom::instance = room.get();
     press(shortcut->button());
     EXPECT_EQ(log.count("show_villa_view"), 2);
     shortcut->button()->setTag(1);  // another screen uses the button for something else

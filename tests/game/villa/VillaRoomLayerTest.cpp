@@ -102,7 +102,9 @@ TEST_F(VillaRoomLayerTest, TheRoomShowsTheBoughtPiecesAndTheWornOnesStillToRepla
             const bool replaced = c.room == 0 && i == 12 && c.bought >= 14;
             EXPECT_EQ(layer->piece(i)->isVisible(), i < c.bought && !replaced) << "piece " << i;
             EXPECT_EQ(layer->oldPiece(i) != nullptr, VillaState::hasOldCounterpart(c.room, i)) << "piece " << i;
-            if (layer->oldPiece(i)) EXPECT_EQ(layer->oldPiece(i)->isVisible(), i >= c.bought) << "worn piece " << i;
+            if (layer->oldPiece(i)) {
+                EXPECT_EQ(layer->oldPiece(i)->isVisible(), i >= c.bought) << "worn piece " << i;
+            }
         }
         for (const auto& [piece, node] : layer->companions())
             EXPECT_EQ(node->isVisible(), c.room == 0 || piece < c.bought) << "companion of " << piece;
