@@ -276,7 +276,7 @@ case "$name" in
   villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
   villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
   villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
-  villa_guide_2) villaFirst; run --frames 230 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
