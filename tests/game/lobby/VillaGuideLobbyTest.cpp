@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dev/gallery/GalleryScenes.h"
 #include "game/app/FeatureList.h"
@@ -14,6 +15,7 @@
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaRoomRecord.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
@@ -27,6 +29,27 @@ LayerVillaGuide* guideIn(const engine::Node* scene) {
     for (engine::Node* child : scene->getChildren())
         if (auto* guide = dynamic_cast<LayerVillaGuide*>(child); guide && !guide->isDismissed()) return guide;
     return nullptr;
+}
+
+// The guide's box, text and skip button leave free what its step points at and what else the
+// player may tap: the lobby's play button, progress widget, counters and icon columns.
+void expectNothingCovered(const LayerVillaGuide& guide, const game::SceneLobby& lobby, const engine::Node* target) {
+    std::vector<const engine::Node*> free{target, lobby.playButton(), lobby.buildSlot()};
+    for (int k = 0; k < game::SceneLobby::kLeftIcons; ++k) free.push_back(lobby.leftIconNode(k));
+    for (int k = 0; k < game::SceneLobby::kRightIcons; ++k) free.push_back(lobby.rightIconNode(k));
+    for (engine::Node* child : lobby.getChildren())
+        if (std::string(child->typeName()).find("Counter") != std::string::npos ||
+            std::string(child->typeName()) == "LivesIcon" || std::string(child->typeName()) == "VillaTaskItem")
+            free.push_back(child);
+    const engine::Node* holder = guide.root()->getChildByName("guide");
+    ASSERT_NE(holder, nullptr);
+    for (const engine::Node* part : testsupport::shownDescendants(holder)) {
+        for (const engine::Node* other : free) {
+            if (!other || !other->isVisible()) continue;
+            EXPECT_FALSE(testsupport::boxesOverlap(testsupport::worldBox(part), testsupport::worldBox(other)))
+                << testsupport::describeBox(part) << " covers " << testsupport::describeBox(other);
+        }
+    }
 }
 
 class VillaGuideLobbyTest : public economytest::EconomyTest {
@@ -84,12 +107,16 @@ TEST_F(VillaGuideLobbyTest, TheGuideOverTheVillasFirstShowingBuysInTheRoomItPoin
         ASSERT_EQ(room->getParent(), scene);
 
         // The player taps what the hand points at: the room's hint, then its panel's button.
+        auto* lobby = dynamic_cast<game::SceneLobby*>(scene);
+        ASSERT_NE(lobby, nullptr);
         ASSERT_NE(room->hintButton(), nullptr);
+        expectNothingCovered(*guide, *lobby, room->hintButton());
         tap(room->hintButton());
         EXPECT_EQ(guide->step(), 2);
         EXPECT_TRUE(room->panelOpen());
         step(1.0);
         ASSERT_NE(room->buyButton(), nullptr);
+        expectNothingCovered(*guide, *lobby, room->buyButton());
         tap(room->buyButton());
         EXPECT_EQ(stored(VillaRoomRecord::boughtKey(0)), 1);
         EXPECT_EQ(stored(VillaRoomRecord::kStarsKey), kStars - VillaRoomRecord::pieceCost(0));
