@@ -16,7 +16,7 @@
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
 #       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete
 #       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md)
-#       villa_pet villa_pet_edge villa_overview_1 villa_locked villa_overview_3 villa_unlock
+#       villa_pet villa_pet_edge villa_overview_1 villa_overview_2 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
 #       locked room) build_mode build_select build_style build_not_enough build_reward.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
@@ -272,6 +272,8 @@ case "$name" in
   # and the guide's steps as the lobby opens it over the villa's first showing: the hint, the
   # open panel after a tap on it, the purchase's stars on their way after a tap on the buy spot.
   villa_overview_1) villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  # The overview's first showing with the second room open, which marks "guide_villa2".
+  villa_overview_2) VILLA_ROOM=1 VILLA_BOUGHT=3 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
   villa_locked) villa30; run --frames 110 --scene villa_overview --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
   villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
   villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
