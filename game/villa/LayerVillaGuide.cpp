@@ -42,9 +42,6 @@ constexpr int kHintFrame = 5;
 constexpr int kPanelLastFrame = 40;
 constexpr int kHiddenFrame = 0;
 
-// The skip label fits a 150 x 36 box.
-constexpr float kSkipWidth = 150.0f;
-constexpr float kSkipHeight = 36.0f;
 
 const engine::Vec2 kRootPosition{360.0f, 640.0f};
 const engine::Vec2 kHandAtHint{365.0f, -348.0f};
@@ -95,7 +92,7 @@ bool LayerVillaGuide::init() {
             setLocalizedText(label, localizedString(kSkipRow) + " >>");
             const engine::Size size = label->getContentSize();
             if (size.width > 0 && size.height > 0)
-                label->setScale(std::min(kSkipWidth / size.width, kSkipHeight / size.height));
+                label->setScale(std::min(kSkipLabelWidth / size.width, kSkipLabelHeight / size.height));
         }
     }
     if (engine::Node* cast = childByEntry(guide, kCastEntry)) {

@@ -300,8 +300,8 @@ TEST_F(VillaGuideTest, ThePetTalksTheRoomsHandPointsAndTheSkipLabelFits) {
         const std::string text = static_cast<const engine::Text*>(label)->getString();
         EXPECT_EQ(text, game::localizedString(149) + " >>");
         const engine::Rect box = testsupport::worldBox(label);
-        EXPECT_LE(box.size.width, 150.5f) << text;
-        EXPECT_LE(box.size.height, 36.5f) << text;
+        EXPECT_LE(box.size.width, LayerVillaGuide::kSkipLabelWidth + 0.5f) << text;
+        EXPECT_LE(box.size.height, LayerVillaGuide::kSkipLabelHeight + 0.5f) << text;
         EXPECT_TRUE(testsupport::containsBox(testsupport::worldBox(skip), box)) << text;
         guide->removeFromParent();
     }
