@@ -1,6 +1,7 @@
 #include "dev/gallery/VillaGallery.h"
 
 #include "engine/core/Scene.h"
+#include "game/base/BuildRecord.h"
 #include "game/economy/CoinCounter.h"
 #include "game/level/LevelDataStore.h"
 #include "game/lobby/SceneLobby.h"
@@ -20,6 +21,19 @@ engine::Scene* villaLobby() {
     return SceneLobby::createScene();
 }
 
+// The villa shows behind the lobby once both build areas are built; items not yet built are
+// marked built in their first look, so the guide stands over the room it points into.
+void buildBothAreas() {
+    BuildRecord record = BuildRecord::load();
+    for (int area = 0; area < BuildRecord::kAreas; ++area) {
+        for (int item = 0; item < BuildRecord::kItemCount[area]; ++item) {
+            const int slot = BuildRecord::itemSlot(area, item);
+            if (record.slot(slot) == 0) record.setSlot(slot, 1);
+        }
+    }
+    record.save();
+}
+
 }  // namespace
 
 engine::Scene* createVillaOverviewGalleryScene(bool unlocking) {
@@ -31,6 +45,7 @@ engine::Scene* createVillaOverviewGalleryScene(bool unlocking) {
 }
 
 engine::Scene* createVillaGuideGalleryScene() {
+    buildBothAreas();
     engine::Scene* lobby = villaLobby();
     if (!lobby) return nullptr;
     LayerVillaGuide* guide = LayerVillaGuide::create();

@@ -19,6 +19,7 @@
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaItems.h"
+#include "game/villa/VillaPet.h"
 #include "game/villa/VillaRoomRecord.h"
 
 namespace game {
@@ -41,9 +42,6 @@ constexpr int kHintFrame = 5;
 constexpr int kPanelLastFrame = 40;
 constexpr int kHiddenFrame = 0;
 
-// The skip label fits a 150 x 36 box.
-constexpr float kSkipWidth = 150.0f;
-constexpr float kSkipHeight = 36.0f;
 
 const engine::Vec2 kRootPosition{360.0f, 640.0f};
 const engine::Vec2 kHandAtHint{365.0f, -348.0f};
@@ -51,22 +49,13 @@ const engine::Vec2 kHandAtBuy{362.0f, -442.0f};
 const engine::Vec2 kHandStart{357.0f, -148.0f};
 const engine::Vec2 kPandaPosition{20.0f, 95.0f};
 constexpr float kHandRotation = -30.0f;
-constexpr float kHandScale = 1.2f;
-// The park's panda is drawn small; the villa's own pet is made for 0.8.
-constexpr float kPandaScale = 2.4f;
+// The villa pet itself introduces its villa, a little smaller than it stands in its room.
+constexpr float kPandaScale = 0.8f;
+constexpr const char* kPandaIdle = "idle1";
 // A light shade over the lobby while the guide talks, so the room stays readable behind it.
 constexpr unsigned char kShade = 90;
 constexpr float kShadeWidth = 720.0f;
 constexpr float kShadeHeight = 1440.0f;
-
-// The park's panda and the game's pointing hand stand in until the villa's own pet and hint
-// hand are drawn.
-constexpr const char* kPandaSkeleton = "sus_young/sus_persistence/ParkPanda.skel";
-constexpr const char* kPandaAtlas = "sus_young/sus_persistence/ParkPanda.atlas";
-constexpr const char* kPandaIdle = "idle";
-constexpr const char* kHandSkeleton = "sus_young/sus_with/dq_doily_beenies.skel";
-constexpr const char* kHandAtlas = "sus_young/sus_with/dq_doily_beenies.atlas";
-constexpr const char* kHandAnimation = "animation";
 
 int shownRoom() { return VillaRoomRecord::clampRoom(LayerVillaRoom::m_petIndex); }
 
@@ -98,23 +87,25 @@ bool LayerVillaGuide::init() {
         skip->setTag(kSkipTag);
         skip->addTouchEventListener(handler);
         if (auto* label = childByEntryAs<engine::Text>(skip, kSkipLabelEntry)) {
-            setLocalizedText(label, localizedString(kSkipRow));
+            // The arrows are part of the label, so the whole of it fits the button in every
+            // language ("Überspringen >>" as well as "Skip >>").
+            setLocalizedText(label, localizedString(kSkipRow) + " >>");
             const engine::Size size = label->getContentSize();
             if (size.width > 0 && size.height > 0)
-                label->setScale(std::min(kSkipWidth / size.width, kSkipHeight / size.height));
-            label->setString(label->getString() + " >>");
+                label->setScale(std::min(kSkipLabelWidth / size.width, kSkipLabelHeight / size.height));
         }
     }
     if (engine::Node* cast = childByEntry(guide, kCastEntry)) {
-        if (engine::SkeletonNode* panda = engine::SkeletonNode::create(kPandaSkeleton, kPandaAtlas, kPandaScale)) {
+        if (engine::SkeletonNode* panda = engine::SkeletonNode::create(VillaPet::kSkeletonFile, VillaPet::kAtlasFile, kPandaScale)) {
             panda->setPosition(kPandaPosition);
             panda->setAnimation(0, kPandaIdle, true);
             cast->addChild(panda);
         }
-        if (engine::SkeletonNode* hand = engine::SkeletonNode::create(kHandSkeleton, kHandAtlas, kHandScale)) {
+        if (engine::SkeletonNode* hand = engine::SkeletonNode::create(LayerVillaRoom::kHandSkeleton, LayerVillaRoom::kHandAtlas,
+                                                                        LayerVillaRoom::kHandScale)) {
             hand->setPosition(kHandStart);
             hand->setRotation(kHandRotation);
-            hand->setAnimation(0, kHandAnimation, true);
+            hand->setAnimation(0, LayerVillaRoom::kHandAnimation, true);
             cast->addChild(hand);
             hand_ = hand;
         }

@@ -45,6 +45,9 @@ public:
     static constexpr int kHintTag = 16;
     static constexpr int kBuyTag = 17;
     static constexpr int kSkipTag = 3;
+    // The box the skip label, arrows included, is scaled to fit inside its button.
+    static constexpr float kSkipLabelWidth = 180.0f;
+    static constexpr float kSkipLabelHeight = 36.0f;
     // From the dismissal to "check_show_layer" and the removal.
     static constexpr float kDismissSeconds = 1.0f / 3.0f + 3.7f;
     // How long the lobby's touches stay blocked while the info panel opens.

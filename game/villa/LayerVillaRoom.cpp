@@ -39,9 +39,6 @@ constexpr int kPanelOpenIdleEnd = 145;
 constexpr int kPanelClosedFrame = 150;
 constexpr int kPanelCloseStart = 155;
 constexpr int kPanelCloseEnd = 175;
-constexpr const char* kHandSkeleton = "sus_young/sus_with/dq_doily_beenies.skel";
-constexpr const char* kHandAtlas = "sus_young/sus_with/dq_doily_beenies.atlas";
-constexpr float kHandScale = 1.2f;
 constexpr const char* kTapSound = "kvx_cai_cool";
 
 // The lobby the room stands in holds its map still with its own blocker.
@@ -163,7 +160,7 @@ void LayerVillaRoom::bindLayout() {
 
     const int bought = boughtCount();
     if (engine::SkeletonNode* hand = engine::SkeletonNode::create(kHandSkeleton, kHandAtlas, kHandScale)) {
-        hand->setAnimation(0, "animation", true);
+        hand->setAnimation(0, kHandAnimation, true);
         hand->setPosition(3, -4);
         hand->setRotation(-30);
         if (hintNode_) hintNode_->addChild(hand, 10);

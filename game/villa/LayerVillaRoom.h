@@ -51,6 +51,11 @@ public:
     static constexpr int kPanelTextRow = 304;
     static constexpr int kNotEnoughRow = 150;
     static constexpr const char* kOverviewName = "GameVillaView";
+    // The pointing hand over the hint; the villa guide points with the same one.
+    static constexpr const char* kHandSkeleton = "sus_young/sus_with/dq_doily_beenies.skel";
+    static constexpr const char* kHandAtlas = "sus_young/sus_with/dq_doily_beenies.atlas";
+    static constexpr const char* kHandAnimation = "animation";
+    static constexpr float kHandScale = 1.2f;
 
     // The star balance (StarBalance), under the names the villa's callers know.
     static int starCount() { return StarBalance::count(); }

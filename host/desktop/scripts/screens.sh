@@ -16,7 +16,7 @@
 #       piggy_payout piggy_deposit piggy_deposit_first mailbox_empty mailbox_1 mailbox_5
 #       reward_list_3 reward_list_9 monthly_icon monthly_pass monthly_vip_offer monthly_complete
 #       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md)
-#       villa_pet villa_pet_edge villa_overview_1 villa_locked villa_overview_3 villa_unlock
+#       villa_pet villa_pet_edge villa_overview_1 villa_overview_2 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
 #       locked room) build_mode build_select build_style build_not_enough build_reward.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
@@ -154,6 +154,15 @@ villa() {
     insert or replace into settings (key, type, value) values ('furnitureIndex_$room', 'int', ${VILLA_BOUGHT:-10});
     insert or replace into settings (key, type, value) values ('firstClearHouse', 'int', 1);"
 }
+# The villa as it shows for the first time: level 40 with both build areas built, the lobby's
+# guides and today's daily reward seen, nothing of the villa bought and VILLA_STARS (default 10)
+# stars, so that the lobby's arrival opens the villa guide over the room.
+villaFirst() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('build_config', 'string', '1*1$(printf '*2%.0s' $(seq 34))*1');
+    insert or replace into settings (key, type, value) values ('top_star_num', 'int', ${VILLA_STARS:-10});"
+}
 # Room building: level 30 with the lobby's guides seen and today's daily reward claimed,
 # BUILD_STARS stars (default 7) and the build record BUILD_CONFIG (default: the first room with
 # its sofa, floor lamp, coffee table and window, in several looks).
@@ -260,15 +269,17 @@ case "$name" in
   villa_pet|villa_pet_edge) seed30; run --frames 70 --scene "$name" --screenshot "$out/$shot.png" ;;
   # Villa overview and villa guide: the overview with one room open and with three (its
   # third being furnished), the overview right after room 2's completion as room 3 unlocks,
-  # and the guide's steps: the hint, the open panel after a tap on it, the purchase after a
-  # tap on the buy spot.
+  # and the guide's steps as the lobby opens it over the villa's first showing: the hint, the
+  # open panel after a tap on it, the purchase's stars on their way after a tap on the buy spot.
   villa_overview_1) villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  # The overview's first showing with the second room open, which marks "guide_villa2".
+  villa_overview_2) VILLA_ROOM=1 VILLA_BOUGHT=3 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
   villa_locked) villa30; run --frames 110 --scene villa_overview --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
   villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
   villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
-  villa_guide_1) villa30; run --frames 60 --scene villa_guide --screenshot "$out/$shot.png" ;;
-  villa_guide_2) villa30; run --frames 150 --scene villa_guide --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
-  villa_guide_3) villa30; run --frames 200 --scene villa_guide --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "dev/bot/PanelAnswer.h"
 #include "engine/layout/LayoutDiagnostics.h"
@@ -15,13 +16,16 @@
 #include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/LobbyMapBlocker.h"
+#include "game/villa/VillaPet.h"
 #include "game/villa/VillaRoomRecord.h"
 #include "tests/game/app/PopupFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/NodeBoxes.h"
 
 namespace {
 
 using game::LayerVillaGuide;
+using game::LayerVillaRoom;
 using game::VillaRoomRecord;
 
 // What the guide asked of the room.
@@ -269,6 +273,39 @@ TEST_F(VillaGuideTest, TheBotSkipsTheGuideAndClosesTheOverviewOverIt) {
     EXPECT_EQ(bought(0), 0);
     // Once dismissed it covers nothing while it waits to go.
     EXPECT_EQ(bot::topPanel(runningScene()), nullptr);
+}
+
+// The panda that talks is the villa pet the room shows, and the hand the one over the room's
+// hint; the skip label, arrows and all, fits its button in each language's length.
+TEST_F(VillaGuideTest, ThePetTalksTheRoomsHandPointsAndTheSkipLabelFits) {
+    for (int language : {0, 2, 7}) {
+        SCOPED_TRACE("language " + std::to_string(language));
+        game::setLanguage(language);
+        storeRoom(0, 0, 5);
+        LayerVillaGuide* guide = openGuide();
+        ASSERT_NE(guide, nullptr);
+        std::vector<std::string> skeletons;
+        ASSERT_TRUE(guide->hand() && guide->hand()->getParent());
+        for (engine::Node* child : guide->hand()->getParent()->getChildren())
+            if (auto* skeleton = dynamic_cast<const engine::SkeletonNode*>(child)) skeletons.push_back(skeleton->getSkeletonFile());
+        EXPECT_EQ(skeletons, (std::vector<std::string>{game::VillaPet::kSkeletonFile, LayerVillaRoom::kHandSkeleton}));
+        EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
+
+        const engine::Widget* skip = buttonByTag(guide, LayerVillaGuide::kSkipTag);
+        ASSERT_NE(skip, nullptr);
+        const engine::Node* label = nullptr;
+        for (engine::Node* child : skip->getChildren())
+            if (dynamic_cast<engine::Text*>(child)) label = child;
+        ASSERT_NE(label, nullptr);
+        const std::string text = static_cast<const engine::Text*>(label)->getString();
+        EXPECT_EQ(text, game::localizedString(149) + " >>");
+        const engine::Rect box = testsupport::worldBox(label);
+        EXPECT_LE(box.size.width, LayerVillaGuide::kSkipLabelWidth + 0.5f) << text;
+        EXPECT_LE(box.size.height, LayerVillaGuide::kSkipLabelHeight + 0.5f) << text;
+        EXPECT_TRUE(testsupport::containsBox(testsupport::worldBox(skip), box)) << text;
+        guide->removeFromParent();
+    }
+    game::setLanguage(0);
 }
 
 TEST_F(VillaGuideTest, WithoutItsLayoutTheGuideIsNotMadeAndNothingIsMarkedOrSpent) {
