@@ -271,11 +271,11 @@ case "$name" in
   # third being furnished), the overview right after room 2's completion as room 3 unlocks,
   # and the guide's steps as the lobby opens it over the villa's first showing: the hint, the
   # open panel after a tap on it, the purchase's stars on their way after a tap on the buy spot.
-  villa_overview_1) villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  villa_overview_1) villa; run --frames 150 --script "$scripts/villa_overview.script" --screenshot "$out/$shot.png" ;;
   # The overview's first showing with the second room open, which marks "guide_villa2".
-  villa_overview_2) VILLA_ROOM=1 VILLA_BOUGHT=3 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
-  villa_locked) villa30; run --frames 110 --scene villa_overview --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
-  villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa30; run --frames 150 --scene villa_overview --screenshot "$out/$shot.png" ;;
+  villa_overview_2) VILLA_ROOM=1 VILLA_BOUGHT=3 villa; run --frames 150 --script "$scripts/villa_overview.script" --screenshot "$out/$shot.png" ;;
+  villa_locked) villa; run --frames 170 --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
+  villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa; run --frames 150 --script "$scripts/villa_overview.script" --screenshot "$out/$shot.png" ;;
   villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
   villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
