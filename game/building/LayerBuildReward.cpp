@@ -24,6 +24,7 @@ namespace {
 const engine::Vec2 kLanding{360, 50};
 constexpr float kJumpHeight = 250.0f;
 constexpr float kLandedScale = 0.5f;
+constexpr float kLandingSparkleScale = 0.5f;
 
 }  // namespace
 
@@ -87,7 +88,11 @@ void LayerBuildReward::collect() {
             engine::DelayTime::create((90.0 + 3.0 * i) / 60.0),
             engine::Spawn::create(engine::JumpTo::create(seconds, kLanding, kJumpHeight, 1),
                                   engine::ScaleTo::create(seconds, kLandedScale)),
-            engine::CallFunc::create([] { playSoundEffect("kvx_tea_usa"); }), engine::RemoveSelf::create()));
+            engine::CallFunc::create([copy] {
+                playSoundEffect("kvx_tea_usa");
+                spawnParticleEffect(copy->getParent(), kLandingSparkle, kLanding, {0.5f, 0.5f}, kLandingSparkleScale);
+            }),
+            engine::RemoveSelf::create()));
     }
     const int area = area_;
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [area] {

@@ -30,6 +30,8 @@ public:
     // The collect button takes a tap from then on.
     static constexpr float kCollectReadySeconds = 1.0f;
     static constexpr float kFlightSeconds = 0.7f;
+    // The sparkle where each collected reward lands.
+    static constexpr const char* kLandingSparkle = "advanced/vlk_gui_linear.plist";
     static constexpr int kSlots = static_cast<int>(BuildProgress::kAreaRewards.size());
 
     // The popup of the area's reward when it is due, paid as it opens; null otherwise.

@@ -65,6 +65,13 @@ if [ -n "$language" ]; then
   shot="${shot}_lang$language"
   languageFlag=(--language "$language")
 fi
+# TALL_SCREEN=1 runs it as a tall screen (the host answers 1 for value 1; take it at 720x1440):
+# the files are then NAME_tall_WxH.png.
+tallFlag=()
+if [ -n "${TALL_SCREEN:-}" ]; then
+  shot="${shot}_tall"
+  tallFlag=(--host-values 1=1)
+fi
 [ "$size" = 720x1280 ] || shot="${shot}_$size"
 data="$out/$shot-data"
 rm -rf "$data"
@@ -72,7 +79,8 @@ mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 run() {
-  "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" ${languageFlag[@]+"${languageFlag[@]}"} "$@" \
+  "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" ${languageFlag[@]+"${languageFlag[@]}"} \
+    ${tallFlag[@]+"${tallFlag[@]}"} "$@" \
     >>"$out/$shot.log" 2>&1
 }
 : >"$out/$shot.log"
