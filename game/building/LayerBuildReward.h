@@ -1,7 +1,8 @@
 #pragma once
 // The reward of a finished area: its eight rewards shown in their slots, collected by one
-// button, after which they fly to the top of the lobby. After the first area a new lobby comes
-// up, showing the second.
+// button, after which the popup goes, the lobby leaves build mode and the rewards jump to the
+// top of the lobby. After the first area, once they have landed, a new lobby comes up showing
+// the second.
 //
 // The rewards are paid when the popup opens, by BuildProgress::payAreaReward (one store batch
 // with the area's paid mark); the popup only opens while that payment is due, so a second

@@ -454,7 +454,8 @@ TEST_F(BuildScreensTest, TheStarsOfAPurchaseTrailSparklesAndFlashOnTheButtonThen
 }
 
 // Collected, the rewards jump to the top of the screen, each sparkling where it lands, and
-// go with their sparkles.
+// go with their sparkles; only then does the new lobby of the second room come up, which
+// would take the flights away with the old one.
 TEST_F(BuildScreensTest, CollectedRewardsSparkleWhereTheyLandAndGo) {
     storeRecord(0, allBut(19, -1), 0);
     LayerBuildArea* area = openArea();
@@ -476,6 +477,8 @@ TEST_F(BuildScreensTest, CollectedRewardsSparkleWhereTheyLandAndGo) {
     }
     ASSERT_FALSE(sparkles.empty());
     EXPECT_EQ(sparkles.size(), static_cast<size_t>(timesPlayed("kvx_tea_usa"))) << "a sparkle per landing";
+    EXPECT_EQ(g_buildModesLeft, 1) << "the lobby left build mode as the popup went";
+    EXPECT_EQ(g_lobbiesReplaced, 0) << "the new lobby waits for the rewards to land";
     for (engine::ParticleSystem* sparkle : sparkles) {
         EXPECT_EQ(sparkle->getParent(), runningScene());
         EXPECT_EQ(sparkle->getPosition(), engine::Vec2(360, 50));
@@ -486,5 +489,6 @@ TEST_F(BuildScreensTest, CollectedRewardsSparkleWhereTheyLandAndGo) {
     EXPECT_EQ(timesPlayed("kvx_tea_usa"), LayerBuildReward::kSlots);
     EXPECT_TRUE(nodesUnder<engine::ParticleSystem>(runningScene()).empty());
     EXPECT_EQ(runningScene()->getChildrenCount(), before - 1) << "only the popup went, and every reward";
+    EXPECT_EQ(g_lobbiesReplaced, 1) << "the second room shows once they have landed";
     EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
 }
