@@ -32,8 +32,6 @@ constexpr float kStarStartScale = 0.37f;
 constexpr float kStarEndScale = 0.3f;
 constexpr float kStarGap = 0.12f;
 constexpr float kFlightSeconds = 0.8f;
-// A tall screen is 160 higher, and its star counter with it.
-constexpr float kTallStartRise = 160.0f;
 constexpr float kFurnitureScale = 1.428f;
 constexpr float kFadeSeconds = 1.0f;
 const engine::Color3B kPressed(213, 213, 213);
@@ -54,8 +52,10 @@ void LayerVillaRoom::playPurchase() {
         }
     }
     blockMap(true);
-    engine::Vec2 start = VillaTaskItem::starFlyOrigin;
-    if (isTallScreen()) start.y += kTallStartRise;
+    // The counter recorded its point where it stands, already raised on a tall screen (the
+    // lobby raises its top bar before binding it): raising the point again would start the
+    // stars above the screen's top edge.
+    const engine::Vec2 start = VillaTaskItem::starFlyOrigin;
     const engine::Vec2 target = hintButton_ ? hintButton_->getWorldPosition() : engine::Vec2(360, 640);
     const engine::BezierConfig path{curveControlPoint(start, target), curveControlPointLeft(target, start), target};
     for (const auto& star : stars_) {

@@ -183,7 +183,7 @@ case "$name" in
   villa_room) villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_room2) VILLA_ROOM=2 VILLA_BOUGHT=12 villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_panel) villa; run --frames 300 --script "$scripts/villa_panel.script" --screenshot "$out/$shot.png" ;;
-  villa_purchase) villa; run --frames 300 --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
+  villa_purchase) villa; run --frames ${VILLA_FRAMES:-300} --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
   # Room building: build mode from the lobby's build button, its purchase popup, the
   # not-enough-stars popup of a purchase two stars short, and the first room's reward after its
   # last piece is bought and its look confirmed.

@@ -156,12 +156,12 @@ TEST_F(VillaRoomLayerTest, BuyingTheFirstPieceByTapsStoresItChargesItsStarsAndSh
     EXPECT_EQ(layer->hintNode()->getPosition(), game::VillaViewTable::shared().at(0, 1).hint);
 }
 
-// The stars leave from the lobby's star counter, 160 higher on a tall screen; every star sounds
-// its landing on the hint, and the first one bursts there with its layout and a sparkle in
+// The stars leave from the point the lobby's star counter recorded, on either screen (the
+// counter records it where it stands, raised already on a tall screen); every star sounds its
+// landing on the hint, and the first one bursts there with its layout and a sparkle in
 // front of the room, which go by themselves.
 TEST_F(VillaRoomLayerTest, TheStarsLeaveFromTheCounterAndTheFirstToLandSparklesAtTheHint) {
     const engine::Vec2 counter = game::VillaTaskItem::starFlyOrigin;
-    game::VillaTaskItem::starFlyOrigin = {560, 1180};
     constexpr const char* kSparkle = "advanced/vlk_ali_pick.plist";
     auto sparklesOf = [kSparkle](engine::Node* layer) {
         std::vector<engine::Node*> found;
@@ -177,6 +177,7 @@ TEST_F(VillaRoomLayerTest, TheStarsLeaveFromTheCounterAndTheFirstToLandSparklesA
     for (const bool tall : {false, true}) {
         SCOPED_TRACE(tall ? "tall" : "normal");
         game::setTallScreen(tall ? 1 : 0);
+        game::VillaTaskItem::starFlyOrigin = {560, tall ? 1340.0f : 1180.0f};
         engine::AudioEngine::instance().reset();
         LayerVillaRoom* layer = openRoom(1, 5, 30);
         ASSERT_NE(layer, nullptr);
@@ -187,8 +188,8 @@ TEST_F(VillaRoomLayerTest, TheStarsLeaveFromTheCounterAndTheFirstToLandSparklesA
         const int cost = VillaState::pieceCost(1);
         for (int i = 0; i < cost; ++i) {
             ASSERT_NE(layer->star(i), nullptr);
-            EXPECT_EQ(layer->star(i)->getPosition().x, 560);
-            EXPECT_EQ(layer->star(i)->getPosition().y, tall ? 1340 : 1180);
+            EXPECT_EQ(layer->star(i)->getPosition().x, game::VillaTaskItem::starFlyOrigin.x);
+            EXPECT_EQ(layer->star(i)->getPosition().y, game::VillaTaskItem::starFlyOrigin.y);
         }
         // Star 0 lands at 0.8 s, the others 0.12 s apart after it.
         step(0.75);
