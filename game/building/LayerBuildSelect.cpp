@@ -136,10 +136,9 @@ void LayerBuildSelect::flyStars(int count, engine::Widget* button) {
         star->setPosition(from);
         star->setVisible(false);
         addChild(star, 2);
+        // Each star swings out to the right of its way by a little more or less than the others.
         const float side = 0.3f + static_cast<float>(std::rand() % 9) * 0.01f;
-        const engine::Vec2 along = to - from;
-        const engine::Vec2 normal{-along.y * side, along.x * side};
-        engine::BezierConfig path{from + along * 0.2f + normal, from + along * 0.8f + normal, to};
+        const engine::BezierConfig path{curveControlPoint(from, to, side, 0.2f), curveControlPoint(from, to, side, 0.8f), to};
         const bool last = i == count - 1;
         star->runAction(engine::Sequence::create(
             engine::DelayTime::create(kStarPause * static_cast<float>(i)), engine::Show::create(),

@@ -3,6 +3,7 @@
 // the style confirm and the finished room's reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -426,12 +427,23 @@ TEST_F(BuildScreensTest, TheStarsOfAPurchaseTrailSparklesAndFlashOnTheButtonThen
         size_t sparkles;
     };
     double now = 0;
+    const auto stars = nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
+    ASSERT_EQ(stars.size(), 3u);
+    const engine::Vec2 from = LayerBuildSelect::starOrigin();
     for (const Moment m : {Moment{0.1, 1, 0}, Moment{0.3, 2, 0}, Moment{0.6, 3, 0}}) {
         step(m.at - now);
         now = m.at;
         SCOPED_TRACE(m.at);
-        EXPECT_EQ(nodesUnder<engine::MotionStreak>(select).size(), m.trails);
+        const auto trails = nodesUnder<engine::MotionStreak>(select);
+        EXPECT_EQ(trails.size(), m.trails);
         EXPECT_EQ(particlesOf(select, LayerBuildSelect::kArrivalSparkle).size(), m.sparkles);
+        // The first star's trail keeps with it (a frame behind at most); on its way down from
+        // the counter to the button the star swings out to the right of its way, which is the
+        // screen's left.
+        if (trails.empty()) continue;
+        const engine::Vec2 star = stars.front()->getPosition();
+        EXPECT_LT(star.distance(trails.front()->getPosition()), 20.0f);
+        if (m.at >= 0.3) EXPECT_LT(star.x, std::min(from.x, target.x) - 20);
     }
     // The first star lands at 0.7 s: its sparkle flashes where the button is.
     step(0.75 - now);
