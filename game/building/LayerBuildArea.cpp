@@ -43,6 +43,12 @@ std::string atlasOf(const std::string& skeleton) {
     return dot == std::string::npos ? skeleton : skeleton.substr(0, dot) + ".atlas";
 }
 
+// The panel's timeline places the panel itself, so its contents rise instead.
+void raiseContents(engine::Node* panel, float rise) {
+    if (!panel) return;
+    for (const auto& child : panel->getChildren()) child->setPositionY(child->getPositionY() + rise);
+}
+
 // An item's look: its confirmed style, or the first one while only paid (or damaged).
 int styleOfSlot(int slot) { return slot >= 2 && slot <= BuildProgress::kStyleCount ? slot - 1 : 0; }
 
@@ -108,6 +114,7 @@ bool LayerBuildArea::init() {
     }
 
     starPanel_ = childByEntry(root_, kStarPanelEntry);
+    if (isTallScreen()) raiseContents(starPanel_, kTallScreenRise);
     starTimeline_ = bindPanel(starPanel_, kStarPanelEntry);
     starText_ = childByEntryAs<engine::Text>(starPanel_, kStarTextEntry);
     refreshTexts();
@@ -308,8 +315,8 @@ void LayerBuildArea::celebrateArea() {
     engine::SkeletonNode* star = engine::SkeletonNode::create(BuildPictures::kAreaCompleteSkeleton,
                                                               atlasOf(BuildPictures::kAreaCompleteSkeleton));
     if (star) {
-        star->setPosition(kRoomCentre);
-        addChild(star, kCelebrationZOrder);
+        star->setPosition(celebrationPoint());
+        addChild(star, kCelebrationZOrder, kCelebrationName);
         star->setAnimation(0, BuildPictures::kAreaCompleteAnimation, false);
     }
     runAfterDelay(
@@ -319,6 +326,10 @@ void LayerBuildArea::celebrateArea() {
             openRewardIfDue();
         },
         kRewardDelaySeconds);
+}
+
+engine::Vec2 LayerBuildArea::celebrationPoint() {
+    return isTallScreen() ? kRoomCentre + engine::Vec2(0, kTallScreenRise / 2) : kRoomCentre;
 }
 
 void LayerBuildArea::openRewardIfDue() {

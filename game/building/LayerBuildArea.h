@@ -69,6 +69,12 @@ public:
     static constexpr float kRewardDelaySeconds = 4.3f;
     static constexpr float kIntroGuideDelaySeconds = 1.0f / 3.0f;
     static constexpr int kCelebrationZOrder = 20;
+    static constexpr const char* kCelebrationName = "area_complete";
+    // A tall screen is 160 higher: the star counter keeps to its top edge and the celebration
+    // to its middle.
+    static constexpr float kTallScreenRise = 160.0f;
+    // Where the finished room's celebration plays.
+    static engine::Vec2 celebrationPoint();
 
     // The rules, under the names the lobby, the villa and the arrival popups ask.
     static void loadConfig() { BuildProgress::loadConfig(); }
@@ -130,6 +136,7 @@ public:
     engine::Text* badgeText() const { return badgeText_; }
     engine::Text* starText() const { return starText_; }
     engine::Node* stylePanel() const { return stylePanel_; }
+    engine::Node* starPanel() const { return starPanel_; }
 
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type);
 

@@ -1,6 +1,7 @@
 #include "game/building/LayerBuildReward.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "engine/actions/ActionInstant.h"
@@ -24,6 +25,13 @@ namespace {
 const engine::Vec2 kLanding{360, 50};
 constexpr float kJumpHeight = 250.0f;
 constexpr float kLandedScale = 0.5f;
+constexpr float kLandingSparkleScale = 0.5f;
+
+// The collected rewards on their way to the top, and how many have landed.
+struct Flights {
+    int launched = 0;
+    int landed = 0;
+};
 
 }  // namespace
 
@@ -72,6 +80,13 @@ void LayerBuildReward::onButtonTouch(engine::Ref* sender, engine::TouchEventType
 
 void LayerBuildReward::collect() {
     engine::Node* parent = getParent();
+    const int area = area_;
+    // The first area's reward moved the record on to the second area: once the rewards have
+    // landed, a new lobby shows it (sooner, the flights would go with the old lobby unseen).
+    auto flights = std::make_shared<Flights>();
+    auto showNextArea = [area] {
+        if (area == 0 && LayerBuildArea::replaceLobbyHook) LayerBuildArea::replaceLobbyHook();
+    };
     for (int i = 0; i < kSlots && parent; ++i) {
         engine::Node* place = slots_[static_cast<size_t>(i)];
         if (!place) continue;
@@ -79,6 +94,7 @@ void LayerBuildReward::collect() {
         const BuildReward& reward = BuildProgress::kAreaRewards[static_cast<size_t>(i)];
         engine::Node* copy = ItemInventory::createRewardRaysNode(reward.item, reward.count, 0, true, false);
         if (!copy) continue;
+        ++flights->launched;
         copy->setScale(kSlotScale);
         copy->setPosition(parent->convertToNodeSpace(place->convertToWorldSpace({0, 0})));
         parent->addChild(copy, 20);
@@ -87,13 +103,16 @@ void LayerBuildReward::collect() {
             engine::DelayTime::create((90.0 + 3.0 * i) / 60.0),
             engine::Spawn::create(engine::JumpTo::create(seconds, kLanding, kJumpHeight, 1),
                                   engine::ScaleTo::create(seconds, kLandedScale)),
-            engine::CallFunc::create([] { playSoundEffect("kvx_tea_usa"); }), engine::RemoveSelf::create()));
+            engine::CallFunc::create([copy, flights, showNextArea] {
+                playSoundEffect("kvx_tea_usa");
+                spawnParticleEffect(copy->getParent(), kLandingSparkle, kLanding, {0.5f, 0.5f}, kLandingSparkleScale);
+                if (++flights->landed == flights->launched) showNextArea();
+            }),
+            engine::RemoveSelf::create()));
     }
-    const int area = area_;
-    close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [area] {
-        // The first area's reward moved the record on to the second area: a new lobby shows it.
-        if (area == 0 && LayerBuildArea::replaceLobbyHook) LayerBuildArea::replaceLobbyHook();
-        else if (LayerBuildArea::instance) LayerBuildArea::instance->requestLeaveBuildMode();
+    close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [flights, showNextArea] {
+        if (LayerBuildArea::instance) LayerBuildArea::instance->requestLeaveBuildMode();
+        if (flights->launched == 0) showNextArea();
     });
 }
 

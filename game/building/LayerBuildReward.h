@@ -1,7 +1,8 @@
 #pragma once
 // The reward of a finished area: its eight rewards shown in their slots, collected by one
-// button, after which they fly to the top of the lobby. After the first area a new lobby comes
-// up, showing the second.
+// button, after which the popup goes, the lobby leaves build mode and the rewards jump to the
+// top of the lobby. After the first area, once they have landed, a new lobby comes up showing
+// the second.
 //
 // The rewards are paid when the popup opens, by BuildProgress::payAreaReward (one store batch
 // with the area's paid mark); the popup only opens while that payment is due, so a second
@@ -30,6 +31,8 @@ public:
     // The collect button takes a tap from then on.
     static constexpr float kCollectReadySeconds = 1.0f;
     static constexpr float kFlightSeconds = 0.7f;
+    // The sparkle where each collected reward lands.
+    static constexpr const char* kLandingSparkle = "advanced/vlk_gui_linear.plist";
     static constexpr int kSlots = static_cast<int>(BuildProgress::kAreaRewards.size());
 
     // The popup of the area's reward when it is due, paid as it opens; null otherwise.

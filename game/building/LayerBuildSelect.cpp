@@ -9,10 +9,12 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/core/Sprite.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/ui/LoadingBar.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
+#include "game/board/LayerBoardPlay.h"
 #include "game/building/BuildPictures.h"
 #include "game/building/BuildProgress.h"
 #include "game/building/BuildTexts.h"
@@ -29,8 +31,10 @@ namespace {
 constexpr float kPictureBox = 124.0f;
 constexpr float kStarScale = 0.5f;
 constexpr float kLandedStarScale = 0.37f;
-// Where the stars leave from without a star counter on screen.
+// Where the stars leave from: the star counter, at the top right.
 const engine::Vec2 kStarOrigin{550, 1236};
+constexpr float kTrailFadeSeconds = 0.5f;
+constexpr float kArrivalSparkleScale = 0.8f;
 
 }  // namespace
 
@@ -116,10 +120,12 @@ void LayerBuildSelect::buy(int k) {
     flyStars(BuildProgress::itemPrice(area_), button);
 }
 
+engine::Vec2 LayerBuildSelect::starOrigin() {
+    return isTallScreen() ? kStarOrigin + engine::Vec2(0, LayerBuildArea::kTallScreenRise) : kStarOrigin;
+}
+
 void LayerBuildSelect::flyStars(int count, engine::Widget* button) {
-    engine::Vec2 from = kStarOrigin;
-    if (LayerBuildArea::instance && LayerBuildArea::instance->starText())
-        from = convertToNodeSpace(LayerBuildArea::instance->starText()->convertToWorldSpace({0, 0}));
+    const engine::Vec2 from = starOrigin();
     const engine::Vec2 to = button ? convertToNodeSpace(button->convertToWorldSpace(
                                          {button->getContentSize().width / 2, button->getContentSize().height / 2}))
                                    : engine::Vec2(360, 640);
@@ -130,19 +136,26 @@ void LayerBuildSelect::flyStars(int count, engine::Widget* button) {
         star->setPosition(from);
         star->setVisible(false);
         addChild(star, 2);
+        // Each star swings out to the right of its way by a little more or less than the others.
         const float side = 0.3f + static_cast<float>(std::rand() % 9) * 0.01f;
-        const engine::Vec2 along = to - from;
-        const engine::Vec2 normal{-along.y * side, along.x * side};
-        engine::BezierConfig path{from + along * 0.2f + normal, from + along * 0.8f + normal, to};
+        const engine::BezierConfig path{curveControlPoint(from, to, side, 0.2f), curveControlPoint(from, to, side, 0.8f), to};
         const bool last = i == count - 1;
         star->runAction(engine::Sequence::create(
             engine::DelayTime::create(kStarPause * static_cast<float>(i)), engine::Show::create(),
-            engine::CallFunc::create([] { playSoundEffect("kvx_jus_different"); }),
+            engine::CallFunc::create([this, from, path] {
+                playSoundEffect("kvx_jus_different");
+                // The trail follows the star's own path and fades out a little after it lands.
+                LayerBoardPlay::playTrailEffect(this, from,
+                                                engine::Sequence::create(engine::BezierTo::create(kStarFlightSeconds, path),
+                                                                         engine::DelayTime::create(kTrailFadeSeconds),
+                                                                         engine::RemoveSelf::create()));
+            }),
             engine::Spawn::create(engine::BezierTo::create(kStarFlightSeconds, path),
                                   engine::RotateBy::create(kStarFlightSeconds, 720.0f),
                                   engine::ScaleTo::create(kStarFlightSeconds, kLandedStarScale)),
-            engine::CallFunc::create([this, button, last] {
+            engine::CallFunc::create([this, button, to, last] {
                 playSoundEffect("kvx_cap_stack");
+                spawnParticleEffect(this, kArrivalSparkle, to, {0.5f, 0.5f}, kArrivalSparkleScale);
                 if (button)
                     button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.1, 1.1f),
                                                                engine::ScaleTo::create(0.1, 1.0f)));

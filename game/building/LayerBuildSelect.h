@@ -30,6 +30,8 @@ public:
     static constexpr int kOpenLastFrame = 20;
     static constexpr int kFirstBuyTag = 1;
     static constexpr const char* kStarPicture = "hud/star.png";
+    // The sparkle of each star landing on the buy button.
+    static constexpr const char* kArrivalSparkle = "advanced/vlk_rac_medial_axis.plist";
     static constexpr float kStarPause = 0.2f;
     static constexpr float kStarFlightSeconds = 0.7f;
     // After the last star lands, before the popup goes.
@@ -47,6 +49,12 @@ public:
     engine::Node* row(int k) const;
     // The item bought here, flying in, or -1.
     int boughtItem() const { return bought_; }
+    // Where the stars of a purchase leave from, in the popup's space.
+    static engine::Vec2 starOrigin();
+
+protected:
+    // A purchase's popup stays a little longer, for the last star's landing to be seen.
+    double closeSeconds() const override { return bought_ >= 0 ? kLeaveSeconds : LayerPanel::closeSeconds(); }
 
 private:
     void buy(int row);

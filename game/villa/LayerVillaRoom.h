@@ -129,6 +129,10 @@ public:
     engine::Node* notice() const { return notice_.get(); }
     const std::vector<std::pair<int, engine::RefPtr<engine::Node>>>& companions() const { return companions_; }
     int flyingStars() const;
+    // The purchase flight's star i (null past the stars made).
+    engine::Node* star(int i) const {
+        return i >= 0 && i < static_cast<int>(stars_.size()) ? stars_[static_cast<size_t>(i)].get() : nullptr;
+    }
 
 private:
     enum class ViewMode { atOnce = 1, moving = 2 };

@@ -5,6 +5,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/services/NotificationCenter.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/NotificationNames.h"
@@ -23,13 +24,14 @@ namespace {
 constexpr const char* kStarPicture = "villa/star.png";
 constexpr const char* kArrivalLayout = "nt_hey_disco.csb";
 constexpr int kArrivalFrames = 42;
+constexpr const char* kArrivalSparkle = "advanced/vlk_ali_pick.plist";
+constexpr int kArrivalZOrder = 2;
 constexpr const char* kArrivalSound = "kvx_pro_enclosing";
 constexpr const char* kRevealSound = "kvx_gra_motorbike";
 constexpr float kStarStartScale = 0.37f;
 constexpr float kStarEndScale = 0.3f;
 constexpr float kStarGap = 0.12f;
 constexpr float kFlightSeconds = 0.8f;
-constexpr float kTallStartDrop = 160.0f;
 constexpr float kFurnitureScale = 1.428f;
 constexpr float kFadeSeconds = 1.0f;
 const engine::Color3B kPressed(213, 213, 213);
@@ -50,8 +52,10 @@ void LayerVillaRoom::playPurchase() {
         }
     }
     blockMap(true);
-    engine::Vec2 start = VillaTaskItem::starFlyOrigin;
-    if (isTallScreen()) start.y += kTallStartDrop;
+    // The counter recorded its point where it stands, already raised on a tall screen (the
+    // lobby raises its top bar before binding it): raising the point again would start the
+    // stars above the screen's top edge.
+    const engine::Vec2 start = VillaTaskItem::starFlyOrigin;
     const engine::Vec2 target = hintButton_ ? hintButton_->getWorldPosition() : engine::Vec2(360, 640);
     const engine::BezierConfig path{curveControlPoint(start, target), curveControlPointLeft(target, start), target};
     for (const auto& star : stars_) {
@@ -74,7 +78,9 @@ void LayerVillaRoom::playPurchase() {
                 if (!firstStarArrived_) {
                     firstStarArrived_ = true;
                     if (engine::Node* burst = playOneShotLayout(this, kArrivalLayout, target, kArrivalFrames))
-                        burst->setLocalZOrder(2);
+                        burst->setLocalZOrder(kArrivalZOrder);
+                    if (engine::Node* sparkle = spawnParticleEffect(this, kArrivalSparkle, target, {0.5f, 0.5f}, 1.0f))
+                        sparkle->setLocalZOrder(kArrivalZOrder);
                 }
                 if (auto* counter = findInLobby<VillaTaskItem>()) counter->refreshView();
             }),

@@ -18,7 +18,8 @@
 #       villa_room villa_room2 villa_panel villa_purchase (the villa room, docs/running.md)
 #       villa_pet villa_pet_edge villa_overview_1 villa_overview_2 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
-#       locked room) build_mode build_select build_style build_not_enough build_reward.
+#       locked room) build_mode build_select build_flight build_style build_not_enough build_reward
+#       build_collect.
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -65,6 +66,13 @@ if [ -n "$language" ]; then
   shot="${shot}_lang$language"
   languageFlag=(--language "$language")
 fi
+# TALL_SCREEN=1 runs it as a tall screen (the host answers 1 for value 1; take it at 720x1440):
+# the files are then NAME_tall_WxH.png.
+tallFlag=()
+if [ -n "${TALL_SCREEN:-}" ]; then
+  shot="${shot}_tall"
+  tallFlag=(--host-values 1=1)
+fi
 [ "$size" = 720x1280 ] || shot="${shot}_$size"
 data="$out/$shot-data"
 rm -rf "$data"
@@ -72,7 +80,8 @@ mkdir -p "$out"
 export SDL_AUDIODRIVER=dummy
 unset DISPLAY WAYLAND_DISPLAY
 run() {
-  "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" ${languageFlag[@]+"${languageFlag[@]}"} "$@" \
+  "$runner" --headless --size "$size" --seed "${SEED:-1}" --data-dir "$data" ${languageFlag[@]+"${languageFlag[@]}"} \
+    ${tallFlag[@]+"${tallFlag[@]}"} "$@" \
     >>"$out/$shot.log" 2>&1
 }
 : >"$out/$shot.log"
@@ -173,6 +182,8 @@ build30() {
     insert or replace into settings (key, type, value) values ('build_config', 'string',
       '${BUILD_CONFIG:-0*0*1*2*0*3*0*0*2*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0}');"
 }
+# The purchase taps, on a tall screen where the purchase popup stands higher.
+buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
 buildRoomAlmostDone=0*0*1*2*3*1*2*3*1*2*3*1*2*3*1*2*3*1*0*2*3*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0
 case "$name" in
@@ -181,17 +192,24 @@ case "$name" in
   villa_room) villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_room2) VILLA_ROOM=2 VILLA_BOUGHT=12 villa; run --frames 200 --screenshot "$out/$shot.png" ;;
   villa_panel) villa; run --frames 300 --script "$scripts/villa_panel.script" --screenshot "$out/$shot.png" ;;
-  villa_purchase) villa; run --frames 300 --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
+  villa_purchase) villa; run --frames ${VILLA_FRAMES:-300} --script "$scripts/villa_purchase.script" --screenshot "$out/$shot.png" ;;
   # Room building: build mode from the lobby's build button, its purchase popup, the
   # not-enough-stars popup of a purchase two stars short, and the first room's reward after its
   # last piece is bought and its look confirmed.
   build_mode) build30; run --frames 260 --script "$scripts/build_mode.script" --screenshot "$out/$shot.png" ;;
   build_select) build30; run --frames 320 --script "$scripts/build_select.script" --screenshot "$out/$shot.png" ;;
-  build_not_enough) BUILD_STARS=1 build30; run --frames 400 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
-  build_style) build30; run --frames 560 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+  # The stars of a purchase on their way from the star counter to the buy button, the first
+  # one landed.
+  build_flight) build30; run --frames 386 --script "$buyScript" --screenshot "$out/$shot.png" ;;
+  build_not_enough) BUILD_STARS=1 build30; run --frames 400 --script "$buyScript" --screenshot "$out/$shot.png" ;;
+  build_style) build30; run --frames 560 --script "$buyScript" --screenshot "$out/$shot.png" ;;
   build_reward)
     BUILD_STARS=3 BUILD_CONFIG=$buildRoomAlmostDone build30
-    run --frames 880 --script "$scripts/build_buy.script" --screenshot "$out/$shot.png" ;;
+    run --frames 880 --script "$buyScript" --screenshot "$out/$shot.png" ;;
+  # The rewards collected, on their way to the top of the screen, the first ones landed.
+  build_collect)
+    BUILD_STARS=3 BUILD_CONFIG=$buildRoomAlmostDone build30
+    run --frames 1050 --script "$scripts/build_collect${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
   first_launch) run --frames 200 --screenshot "$out/$shot.png" ;;
   level1_aim) run --frames 520 --script "$scripts/level1_aim.script" --screenshot "$out/$shot.png" ;;
   level_won)

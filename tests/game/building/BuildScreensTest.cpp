@@ -3,13 +3,18 @@
 // the style confirm and the finished room's reward.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/core/Sprite.h"
+#include "engine/effects/MotionStreak.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/building/BuildProgress.h"
 #include "game/building/LayerBuildArea.h"
@@ -31,6 +36,26 @@ using game::LayerBuildSelect;
 using game::NodeBuildButton;
 
 int g_lobbiesReplaced = 0;
+
+// The nodes of type T in the tree under `node` (itself included) that `keep` accepts.
+template <class T, class Keep>
+std::vector<T*> nodesUnder(engine::Node* node, Keep keep) {
+    std::vector<T*> found;
+    if (!node) return found;
+    if (auto* t = dynamic_cast<T*>(node); t && keep(*t)) found.push_back(t);
+    for (engine::Node* child : node->getChildren()) {
+        std::vector<T*> more = nodesUnder<T>(child, keep);
+        found.insert(found.end(), more.begin(), more.end());
+    }
+    return found;
+}
+template <class T>
+std::vector<T*> nodesUnder(engine::Node* node) {
+    return nodesUnder<T>(node, [](const T&) { return true; });
+}
+std::vector<engine::ParticleSystem*> particlesOf(engine::Node* node, const std::string& file) {
+    return nodesUnder<engine::ParticleSystem>(node, [&file](const engine::ParticleSystem& p) { return p.getFile() == file; });
+}
 int g_buildModesLeft = 0;
 
 class BuildScreensTest : public popuptest::PopupTest {
@@ -48,6 +73,7 @@ protected:
         engine::SkeletonNode::clearMissingFiles();
     }
     void TearDown() override {
+        game::setTallScreen(0);
         LayerBuildArea::replaceLobbyHook = nullptr;
         LayerBuildArea::leaveBuildModeHook = nullptr;
         BuildProgress::forget();
@@ -81,6 +107,18 @@ protected:
         area->enterEditMode();
         step(0.5);
         return area;
+    }
+    // The purchase popup from the area's build button, opened (null, with a failure, without one).
+    LayerBuildSelect* openSelect(LayerBuildArea* area) {
+        tapTag(area, LayerBuildArea::kBuildTag);
+        auto* select = popup<LayerBuildSelect>(LayerBuildSelect::kNodeName);
+        EXPECT_NE(select, nullptr);
+        step(0.5);
+        return select;
+    }
+    // The buy button of the purchase popup's row k.
+    static engine::Node* buyButton(LayerBuildSelect* select, int k) {
+        return game::childByEntry(select->row(k), LayerBuildSelect::kBuyEntry);
     }
     template <class T>
     T* popup(const char* name) const {
@@ -288,3 +326,181 @@ TEST_F(BuildScreensTest, TheBackButtonAsksTheLobbyToLeaveBuildMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Where things stand on one kind of screen, measured as a player meets them: the star counter
+// in build mode, the purchase popup and its first star before it leaves, the celebration of
+// the finished room, its reward popup and the not-enough-stars popup.
+struct Places {
+    float starCounterY = 0;
+    float selectY = 0;
+    engine::Vec2 starStart;
+    engine::Vec2 celebration;
+    float rewardY = 0;
+    float notEnoughY = 0;
+};
+
+}  // namespace
+
+TEST_F(BuildScreensTest, ATallScreenRaisesTheCounterThePopupsAndTheStarsAndCentresTheCelebration) {
+    auto placesOn = [this](bool tall) {
+        SCOPED_TRACE(tall ? "tall" : "normal");
+        game::setTallScreen(tall ? 1 : 0);
+        storeRecord(1, allBut(15, 9), 6);
+        setStored(std::string(BuildProgress::kRewardPaidKeyPrefix) + "1", 0);
+        Places at;
+        LayerBuildArea* area = openArea();
+        if (!area || !area->starText()) {
+            ADD_FAILURE() << "no area with its star counter";
+            return at;
+        }
+        at.starCounterY = area->starText()->convertToWorldSpace({0, 0}).y;
+        LayerBuildSelect* select = openSelect(area);
+        if (!select || !select->root()) return at;
+        at.selectY = select->root()->getPositionY();
+        tapTag(select, LayerBuildSelect::kFirstBuyTag);
+        const auto stars = nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
+        EXPECT_EQ(stars.size(), 6u) << "a star per star paid";
+        if (!stars.empty()) at.starStart = stars.front()->getPosition();
+        step(4.0);
+        tapTag(area, LayerBuildArea::kConfirmTag);
+        if (engine::Node* star = area->getChildByName(LayerBuildArea::kCelebrationName)) at.celebration = star->getPosition();
+        else ADD_FAILURE() << "no celebration";
+        step(LayerBuildArea::kRewardDelaySeconds + 0.5);
+        if (auto* reward = popup<LayerBuildReward>(LayerBuildReward::kNodeName); reward && reward->root()) {
+            at.rewardY = reward->root()->getPositionY();
+            reward->removeFromParent();
+        } else {
+            ADD_FAILURE() << "no reward popup";
+        }
+        if (LayerBuildNotEnough* notice = open(LayerBuildNotEnough::create()); notice && notice->root()) {
+            at.notEnoughY = notice->root()->getPositionY();
+            notice->removeFromParent();
+        }
+        area->removeFromParent();
+        return at;
+    };
+    const Places normal = placesOn(false);
+    const Places tall = placesOn(true);
+
+    EXPECT_EQ(normal.starStart, engine::Vec2(550, 1236));
+    EXPECT_EQ(tall.starStart, engine::Vec2(550, 1396));
+    EXPECT_EQ(normal.celebration, engine::Vec2(360, 640));
+    EXPECT_EQ(tall.celebration, engine::Vec2(360, 720));
+    struct Rise {
+        const char* what;
+        float normal;
+        float tall;
+        float rise;
+    };
+    const Rise rises[] = {
+        {"star counter", normal.starCounterY, tall.starCounterY, 160},
+        {"purchase popup", normal.selectY, tall.selectY, 80},
+        {"reward popup", normal.rewardY, tall.rewardY, 80},
+        {"not-enough-stars popup", normal.notEnoughY, tall.notEnoughY, 80},
+    };
+    for (const Rise& r : rises) EXPECT_FLOAT_EQ(r.tall - r.normal, r.rise) << r.what;
+    // The counter stays on a tall screen as high under its top edge as on a normal one.
+    EXPECT_FLOAT_EQ(1440 - tall.starCounterY, 1280 - normal.starCounterY);
+    expectFoundEveryChild();
+}
+
+// Each star trails sparkles along its own path while it flies and flashes on the buy button
+// as it lands; the trails fade a little after their stars and nothing is left behind.
+TEST_F(BuildScreensTest, TheStarsOfAPurchaseTrailSparklesAndFlashOnTheButtonThenLeaveNothing) {
+    storeRecord(0, {}, 7);
+    LayerBuildArea* area = openArea();
+    ASSERT_NE(area, nullptr);
+    LayerBuildSelect* select = openSelect(area);
+    ASSERT_NE(select, nullptr);
+    engine::Node* button = buyButton(select, 0);
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = button->getContentSize();
+    const engine::Vec2 target = select->convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    tapTag(select, LayerBuildSelect::kFirstBuyTag);
+
+    // The stars leave 0.2 s apart: each brings its trail as it sets off, and none lands yet.
+    struct Moment {
+        double at;
+        size_t trails;
+        size_t sparkles;
+    };
+    double now = 0;
+    const auto stars = nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
+    ASSERT_EQ(stars.size(), 3u);
+    const engine::Vec2 from = LayerBuildSelect::starOrigin();
+    for (const Moment m : {Moment{0.1, 1, 0}, Moment{0.3, 2, 0}, Moment{0.6, 3, 0}}) {
+        step(m.at - now);
+        now = m.at;
+        SCOPED_TRACE(m.at);
+        const auto trails = nodesUnder<engine::MotionStreak>(select);
+        EXPECT_EQ(trails.size(), m.trails);
+        EXPECT_EQ(particlesOf(select, LayerBuildSelect::kArrivalSparkle).size(), m.sparkles);
+        // The first star's trail keeps with it (a frame behind at most); on its way down from
+        // the counter to the button the star swings out to the right of its way, which is the
+        // screen's left.
+        if (trails.empty()) continue;
+        const engine::Vec2 star = stars.front()->getPosition();
+        EXPECT_LT(star.distance(trails.front()->getPosition()), 20.0f);
+        if (m.at >= 0.3) EXPECT_LT(star.x, std::min(from.x, target.x) - 20);
+    }
+    // The first star lands at 0.7 s: its sparkle flashes where the button is.
+    step(0.75 - now);
+    const auto sparkles = particlesOf(select, LayerBuildSelect::kArrivalSparkle);
+    ASSERT_EQ(sparkles.size(), 1u);
+    EXPECT_EQ(sparkles.front()->getParent(), select);
+    EXPECT_EQ(sparkles.front()->getPosition(), target);
+    EXPECT_FLOAT_EQ(sparkles.front()->getScale(), 0.8f);
+    EXPECT_TRUE(timesPlayed("kvx_cap_stack") >= 1);
+    // The last lands at 1.1 s; its trail has faded by 1.6 s, before the popup goes at 1.77 s.
+    step(1.7 - 0.75);
+    ASSERT_EQ(popup<LayerBuildSelect>(LayerBuildSelect::kNodeName), select) << "the popup is still up";
+    EXPECT_TRUE(nodesUnder<engine::MotionStreak>(select).empty());
+    EXPECT_EQ(timesPlayed("kvx_cap_stack"), 3);
+    step(0.5);
+    EXPECT_EQ(popup<LayerBuildSelect>(LayerBuildSelect::kNodeName), nullptr);
+    EXPECT_TRUE(nodesUnder<engine::MotionStreak>(runningScene()).empty());
+    EXPECT_TRUE(nodesUnder<engine::ParticleSystem>(runningScene()).empty());
+    EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
+}
+
+// Collected, the rewards jump to the top of the screen, each sparkling where it lands, and
+// go with their sparkles; only then does the new lobby of the second room come up, which
+// would take the flights away with the old one.
+TEST_F(BuildScreensTest, CollectedRewardsSparkleWhereTheyLandAndGo) {
+    storeRecord(0, allBut(19, -1), 0);
+    LayerBuildArea* area = openArea();
+    ASSERT_NE(area, nullptr);
+    step(0.5);
+    auto* reward = popup<LayerBuildReward>(LayerBuildReward::kNodeName);
+    ASSERT_NE(reward, nullptr);
+    step(LayerBuildReward::kCollectReadySeconds);
+    const size_t before = runningScene()->getChildrenCount();
+    tapTag(reward, LayerBuildReward::kCollectTag);
+    // The first reward leaves after 1.5 s and takes at least 0.7 s, the last has landed by 3 s.
+    step(2.1);
+    EXPECT_TRUE(particlesOf(runningScene(), LayerBuildReward::kLandingSparkle).empty());
+    double now = 2.1;
+    std::vector<engine::ParticleSystem*> sparkles;
+    for (; now < 3.0 && sparkles.empty(); now += 1.0 / 60) {
+        step(1.0 / 60);
+        sparkles = particlesOf(runningScene(), LayerBuildReward::kLandingSparkle);
+    }
+    ASSERT_FALSE(sparkles.empty());
+    EXPECT_EQ(sparkles.size(), static_cast<size_t>(timesPlayed("kvx_tea_usa"))) << "a sparkle per landing";
+    EXPECT_EQ(g_buildModesLeft, 1) << "the lobby left build mode as the popup went";
+    EXPECT_EQ(g_lobbiesReplaced, 0) << "the new lobby waits for the rewards to land";
+    for (engine::ParticleSystem* sparkle : sparkles) {
+        EXPECT_EQ(sparkle->getParent(), runningScene());
+        EXPECT_EQ(sparkle->getPosition(), engine::Vec2(360, 50));
+        EXPECT_FLOAT_EQ(sparkle->getScale(), 0.5f);
+    }
+    // Then the rewards and their sparkles are gone.
+    step(4.0 - now);
+    EXPECT_EQ(timesPlayed("kvx_tea_usa"), LayerBuildReward::kSlots);
+    EXPECT_TRUE(nodesUnder<engine::ParticleSystem>(runningScene()).empty());
+    EXPECT_EQ(runningScene()->getChildrenCount(), before - 1) << "only the popup went, and every reward";
+    EXPECT_EQ(g_lobbiesReplaced, 1) << "the second room shows once they have landed";
+    EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
+}

@@ -22,6 +22,7 @@
 #include "game/hud/NodeQuest.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/villa/VillaItems.h"
 #include "game/play/LayerQuestReward.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
@@ -318,6 +319,21 @@ TEST_P(LobbyLayoutTest, RewardAmountsSitBesidePicturesInTheCardAndThePopup) {
         EXPECT_FALSE(boxesOverlap(worldBox(amount), worldBox(icon)))
             << describeBox(amount) << " \"" << amount->getString() << "\" over " << describeBox(icon);
     }
+}
+
+// The villa's purchase stars leave from the point the star counter recorded: on the counter,
+// on screen, whichever the screen's height.
+TEST_P(LobbyLayoutTest, TheVillaStarsLeaveFromTheStarCounter) {
+    game::VillaTaskItem::starFlyOrigin = {};
+    SceneLobby* lobby = enterWithWidgets();
+    ASSERT_NE(lobby, nullptr);
+    step(0.5);
+    const engine::Vec2 origin = game::VillaTaskItem::starFlyOrigin;
+    const auto bar = topBar(lobby);
+    const auto counter = std::find_if(bar.begin(), bar.end(), [](const auto& w) { return std::string(w.first) == "villa task"; });
+    ASSERT_NE(counter, bar.end());
+    EXPECT_TRUE(counter->second.containsPoint(origin))
+        << "(" << origin.x << ", " << origin.y << ") is off " << describe(counter->first, counter->second);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LobbyLayoutTest, ::testing::Values(Screen{"standard", false}, Screen{"tall", true}),

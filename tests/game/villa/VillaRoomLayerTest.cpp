@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/AudioEngine.h"
+#include "engine/services/RecordingAudioDevice.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/NotificationNames.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/LobbyMapBlocker.h"
+#include "game/villa/VillaItems.h"
 #include "game/villa/VillaProgressItem.h"
 #include "game/villa/VillaState.h"
 #include "game/villa/VillaViewTable.h"
@@ -56,6 +62,7 @@ protected:
         LayerVillaRoom::m_petIndex = 0;
         LayerVillaRoom::setMapTouchable(true);
         game::VillaProgressItem::bShowVillaGift = false;
+        game::setTallScreen(0);
         hudtest::HudTest::TearDown();
     }
     // The lobby's room layer on `room`, the newest room, with `bought` pieces and `stars`.
@@ -149,6 +156,62 @@ TEST_F(VillaRoomLayerTest, BuyingTheFirstPieceByTapsStoresItChargesItsStarsAndSh
     EXPECT_FALSE(shown(layer->oldPiece(0)));
     EXPECT_EQ(layer->flyingStars(), 0);
     EXPECT_EQ(layer->hintNode()->getPosition(), game::VillaViewTable::shared().at(0, 1).hint);
+}
+
+// The stars leave from the point the lobby's star counter recorded, on either screen (the
+// counter records it where it stands, raised already on a tall screen); every star sounds its
+// landing on the hint, and the first one bursts there with its layout and a sparkle in
+// front of the room, which go by themselves.
+TEST_F(VillaRoomLayerTest, TheStarsLeaveFromTheCounterAndTheFirstToLandSparklesAtTheHint) {
+    const engine::Vec2 counter = game::VillaTaskItem::starFlyOrigin;
+    constexpr const char* kSparkle = "advanced/vlk_ali_pick.plist";
+    auto sparklesOf = [kSparkle](engine::Node* layer) {
+        std::vector<engine::Node*> found;
+        for (engine::Node* child : layer->getChildren())
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && p->getFile() == kSparkle) found.push_back(p);
+        return found;
+    };
+    auto landings = [] {
+        engine::RecordingAudioDevice* recorder = engine::AudioEngine::instance().recorder();
+        const std::vector<std::string> played = recorder ? recorder->playedFiles() : std::vector<std::string>();
+        return std::count(played.begin(), played.end(), "take/kvx_pro_enclosing.ogg");
+    };
+    for (const bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "tall" : "normal");
+        game::setTallScreen(tall ? 1 : 0);
+        game::VillaTaskItem::starFlyOrigin = {560, tall ? 1340.0f : 1180.0f};
+        engine::AudioEngine::instance().reset();
+        LayerVillaRoom* layer = openRoom(1, 5, 30);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->hintButton(), nullptr);
+        const engine::Vec2 target = layer->hintButton()->getWorldPosition();
+        openPanel(layer);
+        tapTag(layer, tagOfBuy(layer));
+        const int cost = VillaState::pieceCost(1);
+        for (int i = 0; i < cost; ++i) {
+            ASSERT_NE(layer->star(i), nullptr);
+            EXPECT_EQ(layer->star(i)->getPosition().x, game::VillaTaskItem::starFlyOrigin.x);
+            EXPECT_EQ(layer->star(i)->getPosition().y, game::VillaTaskItem::starFlyOrigin.y);
+        }
+        // Star 0 lands at 0.8 s, the others 0.12 s apart after it.
+        step(0.75);
+        EXPECT_TRUE(sparklesOf(layer).empty());
+        step(0.1);
+        std::vector<engine::Node*> sparkles = sparklesOf(layer);
+        ASSERT_EQ(sparkles.size(), 1u);
+        EXPECT_EQ(sparkles.front()->getPosition().x, target.x);
+        EXPECT_EQ(sparkles.front()->getPosition().y, target.y);
+        EXPECT_EQ(sparkles.front()->getLocalZOrder(), 2);
+        EXPECT_FLOAT_EQ(sparkles.front()->getScale(), 1.0f);
+        step(0.12 * cost);
+        EXPECT_EQ(landings(), cost);
+        EXPECT_LE(sparklesOf(layer).size(), 1u) << "only the first star sparkles";
+        step(3.0);
+        EXPECT_TRUE(sparklesOf(layer).empty());
+        layer->removeFromParent();
+    }
+    game::VillaTaskItem::starFlyOrigin = counter;
+    EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
 }
 
 // Room 0's fourteenth piece takes the place of its thirteenth: bought, it shows and the
