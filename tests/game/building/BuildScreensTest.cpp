@@ -443,7 +443,9 @@ TEST_F(BuildScreensTest, TheStarsOfAPurchaseTrailSparklesAndFlashOnTheButtonThen
         if (trails.empty()) continue;
         const engine::Vec2 star = stars.front()->getPosition();
         EXPECT_LT(star.distance(trails.front()->getPosition()), 20.0f);
-        if (m.at >= 0.3) EXPECT_LT(star.x, std::min(from.x, target.x) - 20);
+        if (m.at >= 0.3) {
+            EXPECT_LT(star.x, std::min(from.x, target.x) - 20);
+        }
     }
     // The first star lands at 0.7 s: its sparkle flashes where the button is.
     step(0.75 - now);
