@@ -20,7 +20,8 @@
 #include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaPet.h"
-#include "game/villa/VillaRoomRecord.h"
+#include "game/economy/StarBalance.h"
+#include "game/villa/VillaState.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ constexpr unsigned char kShade = 90;
 constexpr float kShadeWidth = 720.0f;
 constexpr float kShadeHeight = 1440.0f;
 
-int shownRoom() { return VillaRoomRecord::clampRoom(LayerVillaRoom::m_petIndex); }
+int shownRoom() { return VillaState::clampRoom(LayerVillaRoom::m_petIndex); }
 
 }  // namespace
 
@@ -131,7 +132,7 @@ void LayerVillaGuide::pointAt(int spotEntry, const engine::Node* target) {
 void LayerVillaGuide::show(int step) {
     step_ = step;
     if (step != 1) return;
-    setStoredBool(VillaRoomRecord::kGuideShownKey, true);
+    setStoredBool(VillaState::kGuideShownKey, true);
     if (root_) root_->setPosition(kRootPosition);
     if (hand_) hand_->setPosition(kHandAtHint);
     if (engine::Node* spot = childByEntry(root_, kHintSpotEntry); spot && hand_ && hand_->getParent()) {
@@ -163,12 +164,12 @@ void LayerVillaGuide::onGuideButtonTouch(engine::Ref* sender, engine::TouchEvent
 
 void LayerVillaGuide::openPanel() {
     step_ = 2;
-    setStoredBool(VillaRoomRecord::kGuideShownKey, true);
+    setStoredBool(VillaState::kGuideShownKey, true);
     if (root_) root_->setPosition(kRootPosition);
     if (hand_) hand_->setPosition(kHandAtBuy);
     if (timeline_) timeline_->gotoFrameAndPlay(kHintFrame, kPanelLastFrame, false);
     if (text_) setLocalizedText(text_, kPanelRow);
-    if (roomHooks.openInfoPanel) roomHooks.openInfoPanel(VillaRoomRecord::boughtCount(room()) == 0);
+    if (roomHooks.openInfoPanel) roomHooks.openInfoPanel(VillaState::boughtCount(room()) == 0);
     if (roomHooks.buyButton) pointAt(kBuySpotEntry, roomHooks.buyButton());
     // The panel's opening frames would take the tap meant for the buy spot.
     setMapTouchable(false);
@@ -186,10 +187,10 @@ void LayerVillaGuide::buy() {
     if (roomHooks.closeInfoPanel) roomHooks.closeInfoPanel();
     const int r = room();
     // The guide asks for the piece's price, no more: its buy spot is the room's buy button.
-    const bool full = VillaRoomRecord::boughtCount(r) >= VillaRoomRecord::pieceCount(r) || VillaRoomRecord::isComplete(r);
-    if (!full && VillaRoomRecord::stars() < VillaRoomRecord::pieceCost(r)) return;
+    const bool full = VillaState::boughtCount(r) >= VillaState::pieceCount(r) || VillaState::isComplete(r);
+    if (!full && StarBalance::count() < VillaState::pieceCost(r)) return;
     step_ = 3;
-    const bool bought = !full && VillaRoomRecord::buyNextPiece(r);
+    const bool bought = !full && VillaState::buyNextPiece(r).outcome == VillaState::Purchase::bought;
     dismiss();
     if (!bought) return;
     if (roomHooks.playPurchase) {
@@ -206,7 +207,7 @@ void LayerVillaGuide::buy() {
 void LayerVillaGuide::dismiss() {
     if (dismissed_) return;
     dismissed_ = true;
-    setStoredBool(VillaRoomRecord::kGuideShownKey, true);
+    setStoredBool(VillaState::kGuideShownKey, true);
     if (timeline_) timeline_->gotoFrameAndPause(kHiddenFrame);
     // Gone from sight at once: the lobby takes its taps again while the purchase plays.
     if (shade_) shade_->setVisible(false);
@@ -216,7 +217,7 @@ void LayerVillaGuide::dismiss() {
                                        engine::RemoveSelf::create()));
 }
 
-int LayerVillaGuide::room() const { return VillaRoomRecord::clampRoom(roomHooks.room ? roomHooks.room() : 0); }
+int LayerVillaGuide::room() const { return VillaState::clampRoom(roomHooks.room ? roomHooks.room() : 0); }
 
 bool LayerVillaGuide::mapTouchable() const { return isLobbyMapTouchable(getParent()); }
 

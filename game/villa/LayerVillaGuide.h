@@ -5,7 +5,7 @@
 // it shows, so it never shows twice; ending it posts "check_show_layer" 4.0333 s later, after
 // the purchase's star flight and reveal, so the lobby's next arrival popup follows.
 //
-// The guide buys through VillaRoomRecord::buyNextPiece, which counts the piece and takes its
+// The guide buys through VillaState::buyNextPiece, which counts the piece and takes its
 // stars in one write, and leaves the room only to show it (VillaGuideRoom).
 //
 // Layout (layout-name entries): root 779 (its timeline: frame 0 hidden, 5 step 1, 5..40 on to

@@ -143,36 +143,36 @@ void LayerVillaOverview::makeNotice() {
 }
 
 void LayerVillaOverview::show() {
-    maxPet_ = VillaRoomRecord::newestRoom();
+    maxPet_ = VillaState::maxPet();
     // Shown again while the unlock plays, it keeps the one sequence running.
     if (VillaProgressItem::bShowVillaGift && !unlocking_) {
         unlocking_ = true;
         startUnlock();
     }
     if (redDot_) {
-        redDot_->setVisible(VillaRoomRecord::showsRedDot());
+        redDot_->setVisible(VillaState::showsRedDot());
         redDot_->setPosition(redDotPosition(maxPet_));
     }
-    if (maxPet_ == 1 && !getStoredBool(VillaRoomRecord::kSecondRoomSeenKey, false))
-        setStoredBool(VillaRoomRecord::kSecondRoomSeenKey, true);
+    if (maxPet_ == 1 && !getStoredBool(VillaState::kSecondRoomSeenKey, false))
+        setStoredBool(VillaState::kSecondRoomSeenKey, true);
     for (int room = 0; room < kRooms; ++room) {
         Entry& e = entries_[room];
         if (e.progress) e.progress->setVisible(false);
-        const bool unlocked = VillaRoomRecord::isUnlocked(room);
+        const bool unlocked = VillaState::isUnlocked(room);
         const bool looksLocked = !unlocked || (unlocking_ && room == maxPet_);
         if (e.picture) e.picture->setColor(looksLocked ? kLockedTint : kWhite);
         if (e.lock) e.lock->setVisible(looksLocked);
-        const bool complete = VillaRoomRecord::isComplete(room);
+        const bool complete = VillaState::isComplete(room);
         if (e.badge) e.badge->setVisible(complete);
         // Only the newest room is open and unfinished; what it shows is its own count.
-        if (unlocked && !complete && !looksLocked) showProgress(room, VillaRoomRecord::boughtCount(maxPet_));
+        if (unlocked && !complete && !looksLocked) showProgress(room, VillaState::boughtCount(maxPet_));
     }
     scrollToNewest();
 }
 
 void LayerVillaOverview::showProgress(int room, int bought) {
     Entry& e = entries_[index(room)];
-    const int pieces = VillaRoomRecord::pieceCount(index(room));
+    const int pieces = VillaState::pieceCount(index(room));
     if (e.progress) e.progress->setVisible(true);
     if (e.progressText) e.progressText->setString(std::to_string(bought) + "/" + std::to_string(pieces));
     if (e.bar) e.bar->setPercent(pieces > 0 ? static_cast<float>(bought * 100) / static_cast<float>(pieces) : 0.0f);
@@ -241,7 +241,7 @@ void LayerVillaOverview::startUnlock() {
 }
 
 void LayerVillaOverview::openLobbyOn(int room) {
-    VillaRoomRecord::requestRoom(room);
+    VillaState::requestRoom(room);
     // The switch replaces the running scene, this overview with it; nothing runs after it.
     SceneSwitch::toLobby(SceneSwitch::lobbyReason);
 }
@@ -260,7 +260,7 @@ void LayerVillaOverview::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
     }
     if (tag < 0 || tag >= kRooms) return;
     playSoundEffect(kClickSound);
-    if (VillaRoomRecord::isUnlocked(tag)) {
+    if (VillaState::isUnlocked(tag)) {
         openLobbyOn(tag);
     } else if (noticeTimeline_) {
         noticeTimeline_->gotoFrameAndPlay(0, kNoticeLastFrame, false);

@@ -17,7 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/ui/LayerPanel.h"
-#include "game/villa/VillaRoomRecord.h"
+#include "game/villa/VillaState.h"
 
 namespace engine {
 class SkeletonNode;
@@ -27,7 +27,7 @@ namespace game {
 
 class LayerVillaOverview : public LayerPanel {
 public:
-    static constexpr int kRooms = VillaRoomRecord::kRooms;
+    static constexpr int kRooms = VillaState::kRooms;
     static constexpr int kLayoutEntry = 789;
     // The node name the lobby adds it under ("GameVillaView").
     static constexpr int kNodeNameEntry = 3540;
@@ -88,7 +88,7 @@ private:
         engine::Text* progressText = nullptr;
         engine::LoadingBar* bar = nullptr;
     };
-    static int index(int room) { return VillaRoomRecord::clampRoom(room); }
+    static int index(int room) { return VillaState::clampRoom(room); }
 
     void bindEntry(int room);
     void makeNotice();

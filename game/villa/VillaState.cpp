@@ -45,6 +45,22 @@ std::string VillaState::roomKey(const char* format, int room) {
     return key;
 }
 
+std::string VillaState::unlockedKey(int room) { return roomKey("unlock_pet_%d", clampRoom(room)); }
+
+std::string VillaState::completeKey(int room) { return roomKey("complete_pet_%d", clampRoom(room)); }
+
+std::string VillaState::boughtKey(int room) { return roomKey("furnitureIndex_%d", clampRoom(room)); }
+
+bool VillaState::isUnlocked(int room) { return room == 0 || getStoredBool(unlockedKey(room), false); }
+
+bool VillaState::showsRedDot() { return getStoredBool(kRedDotKey, false); }
+
+void VillaState::requestRoom(int room) {
+    engine::SettingsStore::Batch batch;
+    setStoredInt(kRequestedRoomKey, clampRoom(room));
+    setStoredBool(kRedDotKey, false);
+}
+
 int VillaState::pieceCount(int room) { return room >= 0 && room < kRooms ? kPieces[room] : 0; }
 
 const char* VillaState::layoutFile(int room) { return kLayouts[clampRoom(room)]; }
@@ -59,36 +75,36 @@ int VillaState::pieceCost(int room) { return std::min(3 * clampRoom(room) + 3, 6
 
 int VillaState::clampRoom(int room) { return std::clamp(room, 0, kLastRoom); }
 
-int VillaState::maxPet() { return clampRoom(getStoredInt("maxPetIndex", 0)); }
+int VillaState::maxPet() { return clampRoom(getStoredInt(kNewestRoomKey, 0)); }
 
 int VillaState::boughtCount(int room) {
     if (room < 0 || room >= kRooms) return 0;
-    return std::clamp(getStoredInt(roomKey("furnitureIndex_%d", room), 0), 0, kPieces[room]);
+    return std::clamp(getStoredInt(boughtKey(room), 0), 0, kPieces[room]);
 }
 
-bool VillaState::isComplete(int room) { return getStoredBool(roomKey("complete_pet_%d", clampRoom(room)), false); }
+bool VillaState::isComplete(int room) { return getStoredBool(completeKey(room), false); }
 
 bool VillaState::hasOldCounterpart(int room, int piece) {
     if (room < 0 || room >= kRooms || piece < 0 || piece >= kPieces[room]) return false;
     return kOldCounterparts[room][piece] == piece;
 }
 
-bool VillaState::firstGuideSeen() { return getStoredBool("firstClearHouse", false); }
+bool VillaState::firstGuideSeen() { return getStoredBool(kGuideShownKey, false); }
 
 int VillaState::secondAreaBuiltCount() { return BuildRecord::load().countBuiltItems(1); }
 
 VillaState::Choice VillaState::loadVillaState() {
     Choice choice;
     const int newest = maxPet();
-    const int requested = getStoredInt("villa2InIndex", kNoRequest);
+    const int requested = getStoredInt(kRequestedRoomKey, kNoRequest);
     // A requested room is one the overview could offer: unlocked, so at most the newest.
     const bool hasRequest = requested >= 0 && requested <= newest;
     {
         engine::SettingsStore::Batch batch;
-        setStoredBool(roomKey("unlock_pet_%d", 0), true);
-        setStoredBool("show_villa_red_dot", false);
+        setStoredBool(unlockedKey(0), true);
+        setStoredBool(kRedDotKey, false);
         // Consumed: a missing key reads as no request.
-        if (requested != kNoRequest) engine::SettingsStore::instance().remove("villa2InIndex");
+        if (requested != kNoRequest) engine::SettingsStore::instance().remove(kRequestedRoomKey);
     }
     choice.room = hasRequest ? requested : newest;
     if (!showVillaFirst() && secondAreaBuiltCount() < kAreaItemsToOpen) return choice;
@@ -111,7 +127,7 @@ VillaState::PurchaseResult VillaState::buyNextPiece(int room) {
     }
     result.outcome = Purchase::bought;
     result.count = bought + 1;
-    setStoredInt(roomKey("furnitureIndex_%d", room), result.count);
+    setStoredInt(boughtKey(room), result.count);
     if (result.count >= kPieces[room] && room == maxPet()) {
         completeRoom(room);
         result.completed = true;
@@ -120,11 +136,11 @@ VillaState::PurchaseResult VillaState::buyNextPiece(int room) {
 }
 
 void VillaState::completeRoom(int room) {
-    setStoredBool(roomKey("complete_pet_%d", room), true);
-    if (room < kLastRoom) setStoredBool("show_villa_red_dot", true);
+    setStoredBool(completeKey(room), true);
+    if (room < kLastRoom) setStoredBool(kRedDotKey, true);
     const int next = std::min(room + 1, kLastRoom);
-    setStoredInt("maxPetIndex", next);
-    setStoredBool(roomKey("unlock_pet_%d", next), true);
+    setStoredInt(kNewestRoomKey, next);
+    setStoredBool(unlockedKey(next), true);
     VillaProgressItem::payRoomGift(room);
 }
 

@@ -18,8 +18,17 @@ public:
     // Items of the second build area that open the villa.
     static constexpr int kAreaItemsToOpen = 15;
     static constexpr int kLongestRoom = 29;
+    static constexpr const char* kNewestRoomKey = "maxPetIndex";
+    static constexpr const char* kRequestedRoomKey = "villa2InIndex";
+    static constexpr const char* kRedDotKey = "show_villa_red_dot";
+    static constexpr const char* kSecondRoomSeenKey = "guide_villa2";
+    static constexpr const char* kGuideShownKey = "firstClearHouse";
 
     static std::string roomKey(const char* format, int room);
+    // The keys of one room, its number clamped to 0..4.
+    static std::string unlockedKey(int room);  // "unlock_pet_%d"
+    static std::string completeKey(int room);  // "complete_pet_%d"
+    static std::string boughtKey(int room);    // "furnitureIndex_%d"
 
     static int pieceCount(int room);  // 0 outside 0..4
     // The room's layout, its content size (the dragged view) and where the layout stands.
@@ -34,6 +43,11 @@ public:
     static bool isComplete(int room);       // "complete_pet_%d"
     static bool hasOldCounterpart(int room, int piece);
     static bool firstGuideSeen();           // "firstClearHouse"
+    static bool isUnlocked(int room);       // room 0 always
+    static bool showsRedDot();              // the overview marks the newest room
+
+    // Opens the next lobby on the room and clears the overview's red dot, in one write.
+    static void requestRoom(int room);
 
     // The built items of the second build area, as the room-building record counts them.
     static int secondAreaBuiltCount();

@@ -13,7 +13,8 @@
 #include "game/rewards/LayerDailyReward.h"
 #include "game/villa/LayerVillaGuide.h"
 #include "game/villa/LayerVillaRoom.h"
-#include "game/villa/VillaRoomRecord.h"
+#include "game/economy/StarBalance.h"
+#include "game/villa/VillaState.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 using game::LayerVillaGuide;
 using game::LayerVillaRoom;
-using game::VillaRoomRecord;
+using game::VillaState;
 
 constexpr int kStars = 10;
 
@@ -90,10 +91,10 @@ TEST_F(VillaGuideLobbyTest, TheGuideOverTheVillasFirstShowingBuysInTheRoomItPoin
     game::registerGalleryScenes();
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        store().remove(VillaRoomRecord::kGuideShownKey);
+        store().remove(VillaState::kGuideShownKey);
         store().remove(game::BuildRecord::kKey);
-        setStored(VillaRoomRecord::boughtKey(0), 0);
-        setStored(VillaRoomRecord::kStarsKey, kStars);
+        setStored(VillaState::boughtKey(0), 0);
+        setStored(game::StarBalance::kKey, kStars);
         if (way.built) buildBothAreas();
         engine::Scene* scene = way.open();
         ASSERT_NE(scene, nullptr);
@@ -118,14 +119,14 @@ TEST_F(VillaGuideLobbyTest, TheGuideOverTheVillasFirstShowingBuysInTheRoomItPoin
         ASSERT_NE(room->buyButton(), nullptr);
         expectNothingCovered(*guide, *lobby, room->buyButton());
         tap(room->buyButton());
-        EXPECT_EQ(stored(VillaRoomRecord::boughtKey(0)), 1);
-        EXPECT_EQ(stored(VillaRoomRecord::kStarsKey), kStars - VillaRoomRecord::pieceCost(0));
+        EXPECT_EQ(stored(VillaState::boughtKey(0)), 1);
+        EXPECT_EQ(stored(game::StarBalance::kKey), kStars - VillaState::pieceCost(0));
         EXPECT_TRUE(guide->isDismissed());
         step(0.3);
         EXPECT_GT(room->flyingStars(), 0) << "the purchase plays in the room";
         step(5.0);
         EXPECT_EQ(guideIn(scene), nullptr);
-        EXPECT_EQ(stored(VillaRoomRecord::boughtKey(0)), 1) << "bought once";
+        EXPECT_EQ(stored(VillaState::boughtKey(0)), 1) << "bought once";
     }
 }
 

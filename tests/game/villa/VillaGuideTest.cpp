@@ -17,7 +17,8 @@
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaPet.h"
-#include "game/villa/VillaRoomRecord.h"
+#include "game/economy/StarBalance.h"
+#include "game/villa/VillaState.h"
 #include "tests/game/app/PopupFixture.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/NodeBoxes.h"
@@ -26,7 +27,7 @@ namespace {
 
 using game::LayerVillaGuide;
 using game::LayerVillaRoom;
-using game::VillaRoomRecord;
+using game::VillaState;
 
 // What the guide asked of the room.
 struct RoomCalls {
@@ -64,8 +65,8 @@ protected:
     }
     void storeRoom(int room, int bought, int stars) const {
         calls.room = room;
-        setStored(VillaRoomRecord::boughtKey(room), bought);
-        setStored(VillaRoomRecord::kStarsKey, stars);
+        setStored(VillaState::boughtKey(room), bought);
+        setStored(game::StarBalance::kKey, stars);
     }
     // As the arrival popups open it.
     LayerVillaGuide* openGuide() {
@@ -86,8 +87,8 @@ protected:
             if (child == guide) return false;
         return true;
     }
-    int starsLeft() const { return stored(VillaRoomRecord::kStarsKey); }
-    int bought(int room) const { return stored(VillaRoomRecord::boughtKey(room)); }
+    int starsLeft() const { return stored(game::StarBalance::kKey); }
+    int bought(int room) const { return stored(VillaState::boughtKey(room)); }
 
     engine::Widget* blocker_ = nullptr;
     game::VillaGuideRoom savedHooks_;
@@ -99,7 +100,7 @@ TEST_F(VillaGuideTest, ThreeTapsPointAtTheHintOpenThePanelAndBuyTheFirstPieceOnc
     LayerVillaGuide* guide = openGuide();
     ASSERT_NE(guide, nullptr);
     // Step 1: stored as shown at once; only the hint's spot (and skip) take a tap.
-    EXPECT_TRUE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+    EXPECT_TRUE(store().getBool(VillaState::kGuideShownKey, false));
     EXPECT_EQ(guide->guideText()->getString(), game::localizedString(237));
     EXPECT_EQ(guide->hand()->getPosition(), engine::Vec2(365, -348));
     EXPECT_EQ(buttonByTag(guide, LayerVillaGuide::kBuyTag), nullptr);
@@ -177,7 +178,7 @@ TEST_F(VillaGuideTest, TheSpotsAndTheHandStandOverTheRoomsHintAndBuyButton) {
 TEST_F(VillaGuideTest, ASkipAtAnyStepLeavesTheRoomAloneAndTheGuideShown) {
     for (const bool atPanel : {false, true}) {
         SCOPED_TRACE(atPanel ? "skipped at the panel" : "skipped at the hint");
-        store().remove(VillaRoomRecord::kGuideShownKey);
+        store().remove(VillaState::kGuideShownKey);
         storeRoom(0, 0, 5);
         calls.purchasesShown = 0;
         economytest::NotificationLog log({game::notify::kCheckShowLayer});
@@ -185,7 +186,7 @@ TEST_F(VillaGuideTest, ASkipAtAnyStepLeavesTheRoomAloneAndTheGuideShown) {
         ASSERT_NE(guide, nullptr);
         if (atPanel) toBuyStep(guide);
         tapTag(guide, LayerVillaGuide::kSkipTag);
-        EXPECT_TRUE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+        EXPECT_TRUE(store().getBool(VillaState::kGuideShownKey, false));
         EXPECT_EQ(bought(0), 0);
         EXPECT_EQ(starsLeft(), 5);
         EXPECT_EQ(calls.purchasesShown, 0);
@@ -214,7 +215,7 @@ TEST_F(VillaGuideTest, TheBuySpotAsksForThePiecesPriceAndNeverBuysIntoAFullRoom)
         ASSERT_NE(guide, nullptr);
         toBuyStep(guide);
         tapTag(guide, LayerVillaGuide::kBuyTag);
-        const int price = c.buys ? VillaRoomRecord::pieceCost(c.room) : 0;
+        const int price = c.buys ? VillaState::pieceCost(c.room) : 0;
         EXPECT_EQ(bought(c.room), c.boughtBefore + (c.buys ? 1 : 0));
         EXPECT_EQ(starsLeft(), c.stars - price);
         EXPECT_EQ(calls.purchasesShown, c.buys ? 1 : 0);
@@ -231,7 +232,7 @@ TEST_F(VillaGuideTest, AKillAtAnyWriteOfTheGuidedPurchaseLeavesItWholeOrUndone) 
         SCOPED_TRACE("killed after write " + std::to_string(killAt));
         storeRoom(0, 0, 5);
         const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [] {
-            if (!VillaRoomRecord::buyNextPiece(0)) _exit(3);
+            if (VillaState::buyNextPiece(0).outcome != VillaState::Purchase::bought) _exit(3);
         });
         ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
         store().close();
@@ -312,7 +313,7 @@ TEST_F(VillaGuideTest, WithoutItsLayoutTheGuideIsNotMadeAndNothingIsMarkedOrSpen
     storeRoom(0, 0, 5);
     removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(LayerVillaGuide::kLayoutEntry)));
     EXPECT_EQ(LayerVillaGuide::create(), nullptr);
-    EXPECT_FALSE(store().getBool(VillaRoomRecord::kGuideShownKey, false));
+    EXPECT_FALSE(store().getBool(VillaState::kGuideShownKey, false));
     EXPECT_EQ(starsLeft(), 5);
 }
 

@@ -18,13 +18,13 @@
 #include "game/villa/LayerVillaOverview.h"
 #include "game/villa/VillaFeature.h"
 #include "game/villa/VillaProgressItem.h"
-#include "game/villa/VillaRoomRecord.h"
+#include "game/villa/VillaState.h"
 #include "tests/game/app/PopupFixture.h"
 
 namespace {
 
 using game::LayerVillaOverview;
-using game::VillaRoomRecord;
+using game::VillaState;
 
 int lobbiesEntered = 0;
 void recordLobby(game::EnterLevelFromType) { ++lobbiesEntered; }
@@ -53,11 +53,11 @@ protected:
         PopupTest::TearDown();
     }
     void storeVilla(const Villa& v) const {
-        setStored(VillaRoomRecord::kNewestRoomKey, v.newest);
+        setStored(VillaState::kNewestRoomKey, v.newest);
         for (int r = 0; r < 5; ++r) {
-            store().setBool(VillaRoomRecord::unlockedKey(r), v.unlocked[r]);
-            store().setBool(VillaRoomRecord::completeKey(r), v.complete[r]);
-            setStored(VillaRoomRecord::boughtKey(r), v.bought[r]);
+            store().setBool(VillaState::unlockedKey(r), v.unlocked[r]);
+            store().setBool(VillaState::completeKey(r), v.complete[r]);
+            setStored(VillaState::boughtKey(r), v.bought[r]);
         }
     }
     // Held for the whole test, so a test may ask an overview that closed itself where it is.
@@ -132,14 +132,14 @@ TEST_F(VillaOverviewTest, EachRoomShowsLockedCompleteOrItsProgressFromTheStore) 
 
 TEST_F(VillaOverviewTest, TheBarFillsWithTheNewestRoomsPiecesAndTheRedDotMarksIt) {
     storeVilla({2, {true, true, true}, {true, true}, {24, 29, 9}});
-    store().setBool(VillaRoomRecord::kRedDotKey, true);
+    store().setBool(VillaState::kRedDotKey, true);
     LayerVillaOverview* o = openOverview();
     ASSERT_NE(o, nullptr);
     EXPECT_NEAR(o->progressBar(2)->getPercent(), 9 * 100.0f / 27.0f, 0.01f);
     ASSERT_TRUE(shown(o->redDot()));
     EXPECT_NEAR(o->redDot()->getPositionY(), 1798.39f - 2 * 361.0f, 0.01f);
 
-    store().setBool(VillaRoomRecord::kRedDotKey, false);
+    store().setBool(VillaState::kRedDotKey, false);
     o->show();
     EXPECT_FALSE(shown(o->redDot()));
 }
@@ -151,17 +151,17 @@ TEST_F(VillaOverviewTest, TheFirstOverviewWithTheSecondRoomOpenNotesItOnce) {
     } cases[] = {{0, false}, {1, true}, {2, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.newest);
-        store().remove(VillaRoomRecord::kSecondRoomSeenKey);
+        store().remove(VillaState::kSecondRoomSeenKey);
         storeVilla({c.newest, {true, true, true}});
         openOverview()->removeFromParent();
-        EXPECT_EQ(store().getBool(VillaRoomRecord::kSecondRoomSeenKey, false), c.noted);
+        EXPECT_EQ(store().getBool(VillaState::kSecondRoomSeenKey, false), c.noted);
     }
 }
 
 TEST_F(VillaOverviewTest, TheUnlockOpensTheNewRoomOnItsStepsAndThenTheLobbyOnIt) {
     // Room 1 was just completed: room 2 is open with nothing bought.
     storeVilla({2, {true, true, true}, {true, true}, {24, 29, 0}});
-    store().setBool(VillaRoomRecord::kRedDotKey, true);
+    store().setBool(VillaState::kRedDotKey, true);
     game::VillaProgressItem::bShowVillaGift = true;
     LayerVillaOverview* o = openOverview();
     ASSERT_NE(o, nullptr);
@@ -192,12 +192,12 @@ TEST_F(VillaOverviewTest, TheUnlockOpensTheNewRoomOnItsStepsAndThenTheLobbyOnIt)
 
     stepTo(7.15);
     EXPECT_EQ(lobbiesEntered, 0);
-    EXPECT_EQ(stored(VillaRoomRecord::kRequestedRoomKey, -1), -1);
+    EXPECT_EQ(stored(VillaState::kRequestedRoomKey, -1), -1);
     EXPECT_TRUE(game::VillaProgressItem::bShowVillaGift);
     stepTo(7.25);
     EXPECT_EQ(lobbiesEntered, 1);
-    EXPECT_EQ(stored(VillaRoomRecord::kRequestedRoomKey, -1), 2);
-    EXPECT_FALSE(store().getBool(VillaRoomRecord::kRedDotKey, true));
+    EXPECT_EQ(stored(VillaState::kRequestedRoomKey, -1), 2);
+    EXPECT_FALSE(store().getBool(VillaState::kRedDotKey, true));
     EXPECT_FALSE(game::VillaProgressItem::bShowVillaGift);
     stepTo(9.0);
     EXPECT_EQ(lobbiesEntered, 1);
@@ -213,8 +213,8 @@ TEST_F(VillaOverviewTest, AnOpenRoomOpensTheLobbyOnItALockedOneOnlyShowsTheNotic
     for (const auto& c : cases) {
         SCOPED_TRACE(c.room);
         lobbiesEntered = 0;
-        store().remove(VillaRoomRecord::kRequestedRoomKey);
-        store().setBool(VillaRoomRecord::kRedDotKey, true);
+        store().remove(VillaState::kRequestedRoomKey);
+        store().setBool(VillaState::kRedDotKey, true);
         storeVilla({1, {true, true}, {true}, {24, 3}});
         LayerVillaOverview* o = openOverview();
         ASSERT_NE(o, nullptr);
@@ -224,8 +224,8 @@ TEST_F(VillaOverviewTest, AnOpenRoomOpensTheLobbyOnItALockedOneOnlyShowsTheNotic
         tap(o->entry(c.room));
         EXPECT_EQ(timesPlayed(game::kClickSound), 1);
         EXPECT_EQ(lobbiesEntered, c.opens ? 1 : 0);
-        EXPECT_EQ(stored(VillaRoomRecord::kRequestedRoomKey, -1), c.opens ? c.room : -1);
-        EXPECT_EQ(store().getBool(VillaRoomRecord::kRedDotKey, true), !c.opens);
+        EXPECT_EQ(stored(VillaState::kRequestedRoomKey, -1), c.opens ? c.room : -1);
+        EXPECT_EQ(store().getBool(VillaState::kRedDotKey, true), !c.opens);
         step(0.5);
         engine::Node* box = engine::findChild(o->lockedNotice(), "notice_box");
         ASSERT_NE(box, nullptr);
@@ -282,7 +282,7 @@ TEST_F(VillaOverviewTest, WithoutItsLayoutsTheOverviewShowsTheFailureWhoseButton
     step(0.5);
     EXPECT_EQ(lost->getParent(), nullptr);
     EXPECT_EQ(lobbiesEntered, 1);
-    EXPECT_EQ(stored(VillaRoomRecord::kRequestedRoomKey, -1), 1);
+    EXPECT_EQ(stored(VillaState::kRequestedRoomKey, -1), 1);
 }
 
 }  // namespace
