@@ -5,11 +5,14 @@ from the furniture plan below (run from the repository root; the outputs are com
   assets/layouts/nt_hey_*.layout.json   the rooms (content node, furniture, hint, info panel)
   assets/art/pictures/villa.tsv         the pictures of the rooms and their furniture
   assets/villa/rooms.tsv                where each hint stands and how the view frames it
+  assets/art/svg/villa/overview_room_*.svg  each room's picture in the villa overview: the room
+                                        itself with all its furniture, drawn from the same templates
 
 A piece is (kind, centre x, centre y, width, fill, accent) in the room's content coordinates
 (y up, the floor is the band below y 580 once lifted). Kinds are the templates of assets/art/svg/villa_room/.
 """
 import json
+import re
 
 ASPECT = {  # height / width of each template's view box
     "window": 1.2, "curtain": 140 / 60, "sofa": 0.5, "armchair": 100 / 110, "table": 0.5, "chair": 110 / 70,
@@ -290,6 +293,45 @@ def pet_spot(room, hint, shown, side, vx, vys):
     return best[1] if best else None
 
 
+def filled(template, values):
+    """The template's SVG with its {{name}} and {{name|default}} slots filled."""
+    with open("assets/art/svg/%s" % template, encoding="utf-8") as source:
+        text = source.read()
+    return re.sub(r"\{\{(\w+)(?:\|([^}]*))?\}\}", lambda m: str(values.get(m.group(1), m.group(2) or "")), text)
+
+
+def placed(svg, x, y, width, height):
+    """The SVG as a child drawing filling the box (x, y, width, height) of its parent."""
+    return re.sub(r"<svg\b([^>]*)>", lambda m: '<svg x="%g" y="%g" width="%g" height="%g" preserveAspectRatio="none"%s>' % (
+        x, y, width, height, re.sub(r'\s(xmlns(:\w+)?|preserveAspectRatio)="[^"]*"', "", m.group(1))), svg, count=1)
+
+
+def overview_picture(r, room):
+    """The room as the villa overview shows it: the finished room (its own walls, floor and every
+    piece in its new look), its floor and furniture filling a rounded frame in the room's trim."""
+    w, h = room["w"], room["h"]
+    back = filled("villa_room/room.svg", dict(room, w=w, win1=room["win"][0], win2=room["win"][1]))
+    parts = [placed(back, 0, 0, w, 1584)]
+    order = sorted(enumerate(room["pieces"]), key=lambda p: (0 if p[1][0] == "rug" else (2 if p[1][0] in ("ceiling_lamp", "curtain") else 1), p[0]))
+    for i, (kind, x, y, width, fill, accent) in order:
+        pw, ph = size_of(kind, width)
+        svg = filled("villa_room/%s.svg" % kind, dict(fill=fill, rim=darker(fill), accent=accent))
+        parts.append(placed(svg, x - pw / 2, h - y - ph / 2, pw, ph))
+    # The furnished part of the room (the floor above the strip the lobby's bottom bar hides in
+    # the game, the furniture and the wall above it) fills the frame.
+    bottom = LIFT - 50
+    view_h = min(h - bottom, w * 248 / 288, 1000)
+    view_w = view_h * 288 / 248
+    return "\n".join([
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="0 0 300 260">',
+        "  <!-- Written by dev/villa/make_rooms.py: room %d of the villa as its overview shows it. -->" % (r + 1),
+        '  <defs><clipPath id="frame"><rect x="6" y="6" width="288" height="248" rx="14"/></clipPath></defs>',
+        '  <rect x="0" y="0" width="300" height="260" rx="18" fill="%s"/>' % room["trim2"],
+        '  <g clip-path="url(#frame)"><svg x="6" y="6" width="288" height="248" viewBox="%g %g %g %g">' % (
+            (w - view_w) / 2, h - bottom - view_h, view_w, view_h),
+    ] + parts + ["  </svg></g>", "</svg>", ""])
+
+
 def main():
     recipes = ["# The villa: its five rooms and their furniture, each piece in its new look and, where",
                "# the room starts with a worn one, the worn look (faded colours, scuffs). Written by",
@@ -374,6 +416,8 @@ def main():
         kids += [hint, panel]
         root = {"name": room["file"], "size": [720, 1280], "children": [
             {"type": "button", "name": en(497), "position": [360, 640], "size": [720, 1280]}, content]}
+        with open("assets/art/svg/villa/overview_room_%d.svg" % (r + 1), "w") as out:
+            out.write(overview_picture(r, room))
         with open("assets/layouts/%s.layout.json" % room["file"], "w") as out:
             json.dump({"version": 1, "root": root}, out, indent=1)
             out.write("\n")

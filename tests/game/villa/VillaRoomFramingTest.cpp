@@ -19,6 +19,7 @@
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaState.h"
 #include "game/villa/VillaViewTable.h"
+#include "tests/game/app/DesignScreens.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
 
@@ -33,12 +34,7 @@ using testsupport::worldBox;
 
 constexpr int kRoomLayerEntry = 3254;
 
-struct Screen {
-    const char* name;
-    bool tall;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+using designscreens::Screen;
 
 std::string describe(const engine::Rect& box) {
     return "(" + std::to_string(static_cast<int>(box.getMinX())) + ", " + std::to_string(static_cast<int>(box.getMinY())) +
@@ -58,13 +54,7 @@ class VillaRoomFramingTest : public economytest::EconomyTest, public ::testing::
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        const float height =
-            GetParam().tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
-        view_ = engine::View::createWithRect("villa-framing",
-                                             engine::Rect(0, 0, game::GameApplication::kDesignWidth, height));
-        view_->setDesignResolutionSize(game::GameApplication::kDesignWidth, height, engine::ResolutionPolicy::ExactFit);
-        director()->setOpenGLView(view_.get());
-        game::setTallScreen(GetParam().tall ? 1 : 0);
+        view_ = designscreens::useScreen(director(), GetParam(), "villa-framing");
         setLevel(40);
         // Both build areas built, so the villa shows behind the map, its first room half done.
         std::string record = "1*1";
@@ -75,10 +65,9 @@ protected:
         setStored("firstClearHouse", 1);
     }
     void TearDown() override {
-        game::setTallScreen(0);
         LayerVillaRoom::m_petIndex = 0;
         EconomyTest::TearDown();
-        director()->setOpenGLView(nullptr);
+        designscreens::leaveScreen(director());
     }
     SceneLobby* enter() {
         SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
@@ -157,8 +146,7 @@ TEST_P(VillaRoomFramingTest, HintsAndPetSpotsStandClearOfTheLobbyWidgets) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, VillaRoomFramingTest,
-                         ::testing::Values(Screen{"standard", false}, Screen{"tall", true}),
-                         [](const ::testing::TestParamInfo<Screen>& screen) { return std::string(screen.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, VillaRoomFramingTest, ::testing::Values(designscreens::kStandard, designscreens::kTall),
+                         designscreens::screenName);
 
 }  // namespace
