@@ -39,7 +39,6 @@ constexpr const char* kLockName = "lock";
 constexpr const char* kNoticeTextHolder = "guide";
 
 constexpr int kCompleteRow = 256;
-constexpr int kRoomTitleRow = 257;
 constexpr int kLockedRow = 236;
 constexpr int kHeadingRow = 490;
 
@@ -125,7 +124,7 @@ void LayerVillaOverview::bindEntry(int room) {
     e.progressText = childByEntryAs<engine::Text>(e.progress, kProgressTextEntry);
     e.bar = childByEntryAs<engine::LoadingBar>(e.progress, kBarEntry);
     if (auto* title = childByEntryAs<engine::Text>(e.button, kRoomTitleEntry))
-        setLocalizedText(title, localizedString(kRoomTitleRow) + " " + std::to_string(room + 1));
+        setLocalizedText(title, VillaProgressItem::roomTitle(room));
 }
 
 void LayerVillaOverview::makeNotice() {

@@ -78,6 +78,10 @@ int VillaProgressItem::completions(int room) {
 
 int VillaProgressItem::pieceCost(int room) { return std::min(3 * room + 3, 6); }
 
+std::string VillaProgressItem::roomTitle(int room) {
+    return localizedString(kRoomTitleRow) + " " + std::to_string(room + 1);
+}
+
 void VillaProgressItem::attachToLayout(engine::Node* layoutNode, int room, engine::Node* host) {
     if (!layoutNode || !host) return;
     room_ = room;
@@ -103,7 +107,7 @@ void VillaProgressItem::bindLayout(engine::Node* layoutNode) {
     badge_ = childByEntry(button_.get(), kBadgeEntry);
     badgeText_ = textChild(badge_.get());
     layoutNode->setVisible(hasRoom());
-    if (label_) setLocalizedText(label_.get(), localizedString(kLabelRow) + std::to_string(room_ + 2));
+    if (label_) setLocalizedText(label_.get(), roomTitle(room_));
     refreshView(false);
 }
 

@@ -12,6 +12,7 @@
 // Layout (layout-name entry 409, its timeline): the button is child 20 of the layout node and
 // holds the progress text (411), the bar (129), the label "Text" and the count badge (413,
 // with its "Text").
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,7 +31,7 @@ public:
     static constexpr int kProgressTextEntry = 411;
     static constexpr int kBarEntry = 129;
     static constexpr int kBadgeEntry = 413;
-    static constexpr int kLabelRow = 292;
+    static constexpr int kRoomTitleRow = 257;
     static constexpr int kRooms = 4;
 
     // Set when a room's gift is given (the villa overview plays the next room's unlock).
@@ -42,6 +43,9 @@ public:
     static int targetOf(int room, int completions);
     static int placedCount(int room);
     static int completions(int room);
+    // What the player reads as the room's name, here and in the villa overview: "Room 1" for
+    // room 0, so the villa's rooms count on their own from 1.
+    static std::string roomTitle(int room);
     // The stars one piece of the room costs: 3, 6, 6, 6.
     static int pieceCost(int room);
     // Pays the gift of a full room not yet rewarded, with its completion mark, in one batch

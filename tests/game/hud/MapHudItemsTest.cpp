@@ -73,7 +73,9 @@ TEST_F(MapHudItemsTest, VillaShowsItsRoomAndThePiecesTheStarsWouldBuy) {
         EXPECT_EQ(villa->affordableCount(), c.badge) << c.text;
         EXPECT_EQ(villa->badgeText()->getString(), std::to_string(c.badge));
         EXPECT_EQ(villa->badge()->isVisible(), c.badge > 0);
-        EXPECT_EQ(villa->label()->getString(), game::localizedString(292) + std::to_string(c.room + 2));
+        // Named as the villa overview names it: the villa's first room is "Room 1".
+        EXPECT_EQ(villa->label()->getString(), "Room " + std::to_string(c.room + 1));
+        EXPECT_EQ(villa->label()->getString(), VillaProgressItem::roomTitle(c.room));
     }
     expectEverythingFound();
 }

@@ -24,6 +24,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/villa/VillaItems.h"
 #include "game/play/LayerQuestReward.h"
+#include "tests/game/app/DesignScreens.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
 
@@ -39,12 +40,7 @@ using testsupport::worldBox;
 
 constexpr int kBitmapAmountEntry = 241;
 
-struct Screen {
-    const char* name;
-    bool tall;
-};
-
-void PrintTo(const Screen& screen, std::ostream* out) { *out << screen.name; }
+using designscreens::Screen;
 
 // Everything the node and its shown children cover, in design points.
 engine::Rect footprint(const engine::Node* node) {
@@ -84,13 +80,7 @@ class LobbyLayoutTest : public economytest::EconomyTest, public ::testing::WithP
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
-        const float height =
-            GetParam().tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
-        view_ = engine::View::createWithRect("lobby-layout",
-                                             engine::Rect(0, 0, game::GameApplication::kDesignWidth, height));
-        view_->setDesignResolutionSize(game::GameApplication::kDesignWidth, height, engine::ResolutionPolicy::ExactFit);
-        director()->setOpenGLView(view_.get());
-        game::setTallScreen(GetParam().tall ? 1 : 0);
+        view_ = designscreens::useScreen(director(), GetParam(), "lobby-layout");
         setLevel(30);
         // A quest whose reward is a timed item: its picture carries a clock badge.
         setStored(NodeQuest::kTypeKey, 1);
@@ -103,9 +93,8 @@ protected:
     void TearDown() override {
         NodeQuest::tempCount = 0;
         NodeQuest::willReward = false;
-        game::setTallScreen(0);
         EconomyTest::TearDown();
-        director()->setOpenGLView(nullptr);
+        designscreens::leaveScreen(director());
     }
 
     SceneLobby* enter() {
@@ -336,7 +325,7 @@ TEST_P(LobbyLayoutTest, TheVillaStarsLeaveFromTheStarCounter) {
         << "(" << origin.x << ", " << origin.y << ") is off " << describe(counter->first, counter->second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LobbyLayoutTest, ::testing::Values(Screen{"standard", false}, Screen{"tall", true}),
-                         [](const ::testing::TestParamInfo<Screen>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, LobbyLayoutTest, ::testing::Values(designscreens::kStandard, designscreens::kTall),
+                         designscreens::screenName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/SceneSwitch.h"
@@ -22,6 +23,8 @@
 #include "tests/game/app/PopupFixture.h"
 
 namespace {
+
+constexpr int kRoomTitleEntry = 803;
 
 using game::LayerVillaOverview;
 using game::VillaState;
@@ -122,6 +125,10 @@ TEST_F(VillaOverviewTest, EachRoomShowsLockedCompleteOrItsProgressFromTheStore) 
             EXPECT_EQ(greyed(o->picture(r)), look == 'L');
             EXPECT_EQ(shown(o->badge(r)), look == 'C');
             EXPECT_EQ(progressOf(o, r), c.progress[r]);
+            // The lobby's progress widget names the room the same way.
+            const auto* title = game::childByEntryAs<engine::Text>(o->entry(r), kRoomTitleEntry);
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->getString(), game::VillaProgressItem::roomTitle(r));
         }
         EXPECT_EQ(scrolled(o), c.scroll);
         o->removeFromParent();
