@@ -100,22 +100,6 @@ dailySeen() {
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
 }
 lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
-# The villa: level 30 with its quest guide seen and today's daily reward claimed, the rooms
-# up to VILLA_ROOM (default 0) open, those before it complete, VILLA_BOUGHT (default 9) pieces
-# bought in the newest room, its red dot on and VILLA_STARS (default 5) stars.
-villa30() {
-  seed30; guideSeen; dailySeen
-  local room=${VILLA_ROOM:-0} sql="" r
-  for r in 0 1 2 3 4; do
-    sql+="insert or replace into settings (key, type, value) values ('unlock_pet_$r', 'bool', $((r <= room)));"
-    sql+="insert or replace into settings (key, type, value) values ('complete_pet_$r', 'bool', $((r < room)));"
-  done
-  sqlite3 "$data/settings.sqlite" "$sql
-    insert or replace into settings (key, type, value) values ('maxPetIndex', 'int', $room);
-    insert or replace into settings (key, type, value) values ('furnitureIndex_$room', 'int', ${VILLA_BOUGHT:-9});
-    insert or replace into settings (key, type, value) values ('show_villa_red_dot', 'bool', 1);
-    insert or replace into settings (key, type, value) values ('top_star_num', 'int', ${VILLA_STARS:-5});"
-}
 # Level 30 with its quest guide seen, the piggy bank's cycle running, holding PIGGY_COINS, and
 # today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
 # what the lobby shows.
@@ -294,7 +278,7 @@ case "$name" in
   villa_overview_2) VILLA_ROOM=1 VILLA_BOUGHT=3 villa; run --frames 150 --script "$scripts/villa_overview.script" --screenshot "$out/$shot.png" ;;
   villa_locked) villa; run --frames 170 --script "$scripts/villa_locked.script" --screenshot "$out/$shot.png" ;;
   villa_overview_3) VILLA_ROOM=2 VILLA_BOUGHT=11 villa; run --frames 150 --script "$scripts/villa_overview.script" --screenshot "$out/$shot.png" ;;
-  villa_unlock) VILLA_ROOM=2 VILLA_BOUGHT=0 villa30; run --frames 70 --scene villa_unlock --screenshot "$out/$shot.png" ;;
+  villa_unlock) VILLA_BOUGHT=23 villa; run --frames 400 --script "$scripts/villa_unlock.script" --screenshot "$out/$shot.png" ;;
   villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
