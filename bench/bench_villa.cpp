@@ -40,9 +40,7 @@ void timeFrames(bench::FrameSamples& samples, double seconds) {
 }
 
 // A purchase through the panel's buy button: the panel's body, as a tap on it releases.
-void buyNext(game::LayerVillaRoom* room) {
-    room->onRoomButtonTouch(room->buyButton(), engine::TouchEventType::Ended);
-}
+void buyNext(game::LayerVillaRoom* room) { room->onRoomButtonTouch(room->buyButton(), engine::TouchEventType::Ended); }
 
 // The lobby with the villa room behind its map, two seconds idle then one purchase's 4 s.
 void BM_VillaRoomLobbyFrame(benchmark::State& state) {

@@ -3,12 +3,11 @@
 #include <map>
 
 #include "dev/gallery/BubbleGallery.h"
+#include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
-#include "dev/gallery/VillaGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
-#include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/PiggyBankGallery.h"
 #include "dev/gallery/PopupGallery.h"
 #include "dev/gallery/RewardListGallery.h"
@@ -16,6 +15,7 @@
 #include "dev/gallery/SmallPopupGallery.h"
 #include "dev/gallery/ThreeDGallery.h"
 #include "dev/gallery/TutorialGuideGallery.h"
+#include "dev/gallery/VillaGallery.h"
 #include "dev/gallery/VillaPetGallery.h"
 #include "engine/core/Scene.h"
 #include "game/rewards/DailyStreak.h"

@@ -5,9 +5,9 @@
 // warning, the HUD, the board's ticket bubbles, the level-complete panels) walk the registry
 // instead of naming features. A hook left null means the feature does not take part in that
 // hub. The lobby learns what it shows behind its map (the room-building area or the villa
-// room) the same way, through the sceneries. Descriptors are kept in registration order, which is the order the scheduler rebuilds
-// its list in; the arrival queue and delivery, whose orders interleave features with the
-// lobby's own steps, sort by the rank each entry carries.
+// room) the same way, through the sceneries. Descriptors are kept in registration order, which is the order the
+// scheduler rebuilds its list in; the arrival queue and delivery, whose orders interleave features with the lobby's own
+// steps, sort by the rank each entry carries.
 #include <functional>
 #include <string>
 #include <vector>

@@ -69,14 +69,14 @@ std::string BuildPictures::backgroundName(int area) {
 
 std::string BuildPictures::itemSkeletonName(int area, int item) {
     if (item < 0 || item >= BuildProgress::itemCount(area)) return {};
-    return std::string(area == 0 ? "sus_young/sus_teacher/" : "sus_young/sus_form/") + "Abuild_" + std::to_string(item + 1) +
-           ".skel";
+    return std::string(area == 0 ? "sus_young/sus_teacher/" : "sus_young/sus_form/") + "Abuild_" +
+           std::to_string(item + 1) + ".skel";
 }
 
 std::string BuildPictures::sparkleSkeletonName(int area, int item) {
     if (item < 0 || item >= BuildProgress::itemCount(area)) return {};
-    return std::string(area == 0 ? "sus_young/sus_hand/" : "sus_young/sus_frenchman/") + "sta_" + std::to_string(item + 1) +
-           ".skel";
+    return std::string(area == 0 ? "sus_young/sus_hand/" : "sus_young/sus_frenchman/") + "sta_" +
+           std::to_string(item + 1) + ".skel";
 }
 
 std::string BuildPictures::smokeSkeletonName(int area, int item) {

@@ -3,7 +3,6 @@
 // backgrounds, and the skeletons that stand each item in its room.
 #include <string>
 
-
 namespace game {
 
 class BuildPictures {

@@ -20,7 +20,8 @@ bool isArea(int area) { return area >= 0 && area < BuildProgress::kAreaCount; }
 bool isItem(int area, int item) { return isArea(area) && item >= 0 && item < BuildProgress::itemCount(area); }
 
 int& slotOf(int area, int item) {
-    return BuildProgress::configs()[static_cast<size_t>(BuildProgress::kFirstItemSlots[static_cast<size_t>(area)] + item)];
+    return BuildProgress::configs()[static_cast<size_t>(BuildProgress::kFirstItemSlots[static_cast<size_t>(area)] +
+                                                        item)];
 }
 
 std::string rewardPaidKey(int area) { return BuildProgress::kRewardPaidKeyPrefix + std::to_string(area); }

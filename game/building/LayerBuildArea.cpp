@@ -106,8 +106,8 @@ bool LayerBuildArea::init() {
     styleHint_ = childByEntryAs<engine::Text>(stylePanel_, kStyleHintEntry);
     confirmLabel_ = textChild(bindButton(childByEntry(stylePanel_, kConfirmEntry), kConfirmTag));
     for (int k = 0; k < BuildProgress::kStyleCount; ++k) {
-        engine::Node* button = stylePanel_ ? stylePanel_->getChildByName(layoutName(kStyleButtonEntry) + std::to_string(k))
-                                           : nullptr;
+        engine::Node* button =
+            stylePanel_ ? stylePanel_->getChildByName(layoutName(kStyleButtonEntry) + std::to_string(k)) : nullptr;
         bindButton(button, kFirstStyleTag + k);
         styleMarks_[k] = childByEntry(button, kStyleMarkEntry);
         stylePictures_[k] = childByEntry(button, kStylePictureEntry);
@@ -140,7 +140,8 @@ engine::Widget* LayerBuildArea::bindButton(engine::Node* node, int tag) {
     auto* button = dynamic_cast<engine::Widget*>(node);
     if (!button) return nullptr;
     button->setTag(tag);
-    button->addTouchEventListener([this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
+    button->addTouchEventListener(
+        [this](engine::Ref* sender, engine::TouchEventType type) { onButtonTouch(sender, type); });
     return button;
 }
 
@@ -207,8 +208,10 @@ void LayerBuildArea::refreshView() {
         if (engine::Node* node = itemNode(item)) node->setVisible(slot >= 1);
         if (slot < 1) continue;
         // The item being chosen glows in the look tried; the others rest in their own.
-        if (item == selectedItem_) showLook(item, "select_light_" + std::to_string(selectedStyle_ + 1), true);
-        else showLook(item, "ani_" + std::to_string(styleOfSlot(slot) + 1) + "_stop", true);
+        if (item == selectedItem_)
+            showLook(item, "select_light_" + std::to_string(selectedStyle_ + 1), true);
+        else
+            showLook(item, "ani_" + std::to_string(styleOfSlot(slot) + 1) + "_stop", true);
     }
     const int affordable = BuildProgress::countAffordableItems();
     if (badgeText_) badgeText_->setString(std::to_string(affordable));
@@ -246,8 +249,10 @@ void LayerBuildArea::leaveEditMode() {
 }
 
 void LayerBuildArea::requestLeaveBuildMode() {
-    if (leaveBuildModeHook) leaveBuildModeHook();
-    else leaveEditMode();
+    if (leaveBuildModeHook)
+        leaveBuildModeHook();
+    else
+        leaveEditMode();
 }
 
 void LayerBuildArea::selectPurchasedItem(int item) {
@@ -283,7 +288,8 @@ void LayerBuildArea::onButtonTouch(engine::Ref* sender, engine::TouchEventType t
 void LayerBuildArea::openBuildSelect() {
     engine::Node* parent = getParent();
     if (!parent || parent->getChildByName(LayerBuildSelect::kNodeName)) return;
-    if (LayerBuildSelect* select = LayerBuildSelect::create()) parent->addChild(select, 10, LayerBuildSelect::kNodeName);
+    if (LayerBuildSelect* select = LayerBuildSelect::create())
+        parent->addChild(select, 10, LayerBuildSelect::kNodeName);
 }
 
 void LayerBuildArea::confirmStyle() {
@@ -335,7 +341,8 @@ engine::Vec2 LayerBuildArea::celebrationPoint() {
 void LayerBuildArea::openRewardIfDue() {
     engine::Node* parent = getParent();
     if (!parent || parent->getChildByName(LayerBuildReward::kNodeName)) return;
-    if (LayerBuildReward* reward = LayerBuildReward::open(area_)) parent->addChild(reward, 10, LayerBuildReward::kNodeName);
+    if (LayerBuildReward* reward = LayerBuildReward::open(area_))
+        parent->addChild(reward, 10, LayerBuildReward::kNodeName);
 }
 
 }  // namespace game

@@ -25,8 +25,10 @@ bool LayerBuildNotEnough::init() {
 void LayerBuildNotEnough::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
     playSoundEffect(kClickSound);
-    if (tagOf(sender) == kPlayTag) close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [] { requestLobbyPanel(ELayers::levelStart); });
-    else close();
+    if (tagOf(sender) == kPlayTag)
+        close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [] { requestLobbyPanel(ELayers::levelStart); });
+    else
+        close();
 }
 
 }  // namespace game

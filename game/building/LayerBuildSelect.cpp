@@ -64,7 +64,9 @@ int LayerBuildSelect::rowItem(int k) const {
     return k >= 0 && k < static_cast<int>(offered_.size()) ? offered_[static_cast<size_t>(k)] : -1;
 }
 
-engine::Node* LayerBuildSelect::row(int k) const { return k >= 0 && k < BuildProgress::kOfferRows ? rows_[k] : nullptr; }
+engine::Node* LayerBuildSelect::row(int k) const {
+    return k >= 0 && k < BuildProgress::kOfferRows ? rows_[k] : nullptr;
+}
 
 void LayerBuildSelect::refreshView() {
     offered_ = BuildProgress::offeredItems(area_);
@@ -93,8 +95,10 @@ void LayerBuildSelect::onButtonTouch(engine::Ref* sender, engine::TouchEventType
     if (!takeRelease(sender, type) || bought_ >= 0) return;
     playSoundEffect(kClickSound);
     const int tag = tagOf(sender);
-    if (tag == kCloseTag) close();
-    else if (tag >= kFirstBuyTag && tag < kFirstBuyTag + BuildProgress::kOfferRows) buy(tag - kFirstBuyTag);
+    if (tag == kCloseTag)
+        close();
+    else if (tag >= kFirstBuyTag && tag < kFirstBuyTag + BuildProgress::kOfferRows)
+        buy(tag - kFirstBuyTag);
 }
 
 void LayerBuildSelect::buy(int k) {
@@ -138,17 +142,19 @@ void LayerBuildSelect::flyStars(int count, engine::Widget* button) {
         addChild(star, 2);
         // Each star swings out to the right of its way by a little more or less than the others.
         const float side = 0.3f + static_cast<float>(std::rand() % 9) * 0.01f;
-        const engine::BezierConfig path{curveControlPoint(from, to, side, 0.2f), curveControlPoint(from, to, side, 0.8f), to};
+        const engine::BezierConfig path{curveControlPoint(from, to, side, 0.2f),
+                                        curveControlPoint(from, to, side, 0.8f), to};
         const bool last = i == count - 1;
         star->runAction(engine::Sequence::create(
             engine::DelayTime::create(kStarPause * static_cast<float>(i)), engine::Show::create(),
             engine::CallFunc::create([this, from, path] {
                 playSoundEffect("kvx_jus_different");
                 // The trail follows the star's own path and fades out a little after it lands.
-                LayerBoardPlay::playTrailEffect(this, from,
-                                                engine::Sequence::create(engine::BezierTo::create(kStarFlightSeconds, path),
-                                                                         engine::DelayTime::create(kTrailFadeSeconds),
-                                                                         engine::RemoveSelf::create()));
+                LayerBoardPlay::playTrailEffect(
+                    this, from,
+                    engine::Sequence::create(engine::BezierTo::create(kStarFlightSeconds, path),
+                                             engine::DelayTime::create(kTrailFadeSeconds),
+                                             engine::RemoveSelf::create()));
             }),
             engine::Spawn::create(engine::BezierTo::create(kStarFlightSeconds, path),
                                   engine::RotateBy::create(kStarFlightSeconds, 720.0f),

@@ -65,8 +65,10 @@ void NodeBuildButton::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
     showButtonFeedback(dynamic_cast<engine::Node*>(sender), type);
     if (type != engine::TouchEventType::Ended) return;
     playSoundEffect(kClickSound);
-    if (LayerBuildArea::enterBuildModeHook) LayerBuildArea::enterBuildModeHook();
-    else if (LayerBuildArea::instance) LayerBuildArea::instance->enterEditMode();
+    if (LayerBuildArea::enterBuildModeHook)
+        LayerBuildArea::enterBuildModeHook();
+    else if (LayerBuildArea::instance)
+        LayerBuildArea::instance->enterEditMode();
 }
 
 }  // namespace game

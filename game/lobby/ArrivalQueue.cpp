@@ -38,7 +38,8 @@ using Ranked = std::pair<int, ArrivalQueue::Candidate>;
 ArrivalQueue::Candidate featureCandidate(const FeatureDescriptor& feature, const ArrivalCandidate& arrival) {
     if (arrival.isDueIn) {
         auto open = arrival.open;
-        return {arrival.name, arrival.notAtLaunch, [isDueIn = arrival.isDueIn](SceneLobby& lobby) { return isDueIn(lobby); },
+        return {arrival.name, arrival.notAtLaunch,
+                [isDueIn = arrival.isDueIn](SceneLobby& lobby) { return isDueIn(lobby); },
                 [open](SceneLobby& lobby) {
                     if (open) open(lobby);
                 }};

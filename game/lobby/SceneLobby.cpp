@@ -450,7 +450,8 @@ void SceneLobby::onUpdateLanguage() {
     for (const auto& node : refreshables_) {
         if (auto* chest = dynamic_cast<ChestIcon*>(node.get())) chest->refreshView();
         else if (auto* lives = dynamic_cast<LivesIcon*>(node.get())) lives->refreshView();
-        else if (auto* icon = dynamic_cast<HudWidget*>(node.get())) icon->refreshView();
+        else if (auto* icon = dynamic_cast<HudWidget*>(node.get()))
+            icon->refreshView();
     }
     if (const LobbyScenery* scenery = slotScenery(); scenery && scenery->refreshSlot)
         scenery->refreshSlot(*slotController_);

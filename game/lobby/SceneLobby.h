@@ -1,11 +1,11 @@
 #pragma once
 // The level map: the home screen of every return from a level or an event scene. It shows the
 // play button of the current level, the HUD widgets and two columns of feature icons over the
-// scenery a feature shows behind it (the room-building area or the villa), runs the event scheduler, lets the stars of a won level
-// fly into the star chest, then opens the due arrival popups one after another (ArrivalQueue).
-// Features open lobby panels by their ELayers id through requestLobbyPanel; the panels, the
-// feature icons and the features' arrival popups come from the feature registry. A lobby whose layout is
-// missing or broken shows only a message whose button builds the lobby again.
+// scenery a feature shows behind it (the room-building area or the villa), runs the event scheduler, lets the stars of
+// a won level fly into the star chest, then opens the due arrival popups one after another (ArrivalQueue). Features
+// open lobby panels by their ELayers id through requestLobbyPanel; the panels, the feature icons and the features'
+// arrival popups come from the feature registry. A lobby whose layout is missing or broken shows only a message whose
+// button builds the lobby again.
 #include <string>
 #include <vector>
 

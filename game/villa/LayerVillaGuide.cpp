@@ -13,6 +13,7 @@
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/StarBalance.h"
 #include "game/ui/ModalDim.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
@@ -20,7 +21,6 @@
 #include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaPet.h"
-#include "game/economy/StarBalance.h"
 #include "game/villa/VillaState.h"
 
 namespace game {
@@ -42,7 +42,6 @@ constexpr int kPanelRow = 238;
 constexpr int kHintFrame = 5;
 constexpr int kPanelLastFrame = 40;
 constexpr int kHiddenFrame = 0;
-
 
 const engine::Vec2 kRootPosition{360.0f, 640.0f};
 const engine::Vec2 kHandAtHint{365.0f, -348.0f};
@@ -97,13 +96,14 @@ bool LayerVillaGuide::init() {
         }
     }
     if (engine::Node* cast = childByEntry(guide, kCastEntry)) {
-        if (engine::SkeletonNode* panda = engine::SkeletonNode::create(VillaPet::kSkeletonFile, VillaPet::kAtlasFile, kPandaScale)) {
+        if (engine::SkeletonNode* panda =
+                engine::SkeletonNode::create(VillaPet::kSkeletonFile, VillaPet::kAtlasFile, kPandaScale)) {
             panda->setPosition(kPandaPosition);
             panda->setAnimation(0, kPandaIdle, true);
             cast->addChild(panda);
         }
-        if (engine::SkeletonNode* hand = engine::SkeletonNode::create(LayerVillaRoom::kHandSkeleton, LayerVillaRoom::kHandAtlas,
-                                                                        LayerVillaRoom::kHandScale)) {
+        if (engine::SkeletonNode* hand = engine::SkeletonNode::create(
+                LayerVillaRoom::kHandSkeleton, LayerVillaRoom::kHandAtlas, LayerVillaRoom::kHandScale)) {
             hand->setPosition(kHandStart);
             hand->setRotation(kHandRotation);
             hand->setAnimation(0, LayerVillaRoom::kHandAnimation, true);

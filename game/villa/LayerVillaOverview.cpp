@@ -105,8 +105,8 @@ bool LayerVillaOverview::init() {
 
 void LayerVillaOverview::bindEntry(int room) {
     Entry& e = entries_[room];
-    e.button = bindButton(list_ ? list_->getChildByName(layoutName(kEntryPrefixEntry) + std::to_string(room + 1)) : nullptr,
-                          room);
+    e.button = bindButton(
+        list_ ? list_->getChildByName(layoutName(kEntryPrefixEntry) + std::to_string(room + 1)) : nullptr, room);
     if (!e.button) return;
     e.lock = e.button->getChildByName(kLockName);
     if (e.lock) {
@@ -213,7 +213,9 @@ void LayerVillaOverview::startUnlock() {
         this,
         [this, m] {
             Entry& e = entries_[m];
-            if (e.lock) e.lock->runAction(engine::Sequence::create(engine::DelayTime::create(kLockFadeSeconds), engine::Hide::create()));
+            if (e.lock)
+                e.lock->runAction(
+                    engine::Sequence::create(engine::DelayTime::create(kLockFadeSeconds), engine::Hide::create()));
             if (e.picture) e.picture->runAction(engine::TintTo::create(kLockFadeSeconds, kWhite));
         },
         kUnlockOpenSeconds);

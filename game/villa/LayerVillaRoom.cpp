@@ -10,12 +10,12 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
-#include "game/villa/VillaNotice.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 #include "game/ui/NodeHelpers.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/LobbyMapBlocker.h"
+#include "game/villa/VillaNotice.h"
 #include "game/villa/VillaRoomTables.h"
 #include "game/villa/VillaState.h"
 #include "game/villa/VillaViewTable.h"
@@ -180,7 +180,9 @@ void LayerVillaRoom::bindLayout() {
     engine::Node* guides =
         hintButton_ ? hintButton_->getChildByName("node_guide_" + std::to_string(room_ + 1)) : nullptr;
     for (int i = 0; i < pieceCount_; ++i) {
-        auto* button = content_ ? dynamic_cast<engine::Widget*>(content_->getChildByName("furniture_" + std::to_string(i))) : nullptr;
+        auto* button = content_
+                           ? dynamic_cast<engine::Widget*>(content_->getChildByName("furniture_" + std::to_string(i)))
+                           : nullptr;
         bind(button, i);
         // Room 0's fourteenth piece takes the place of its thirteenth.
         if (button) button->setVisible(i < bought && !(room_ == 0 && i == 12 && bought >= 14));
@@ -206,7 +208,12 @@ void LayerVillaRoom::bindLayout() {
     // The pet's own files make its behaviour in its node; the room only asks through VillaRoomPet.
     if (petFactory_ && content_) {
         pet_ = petFactory_(content_.get(), room_, VillaViewTable::shared().at(room_, boughtCount()).pet);
-        if (pet_) schedule([this](float dt) { if (pet_) pet_->secondTick(dt); }, 1.0f / 60, "villa_pet_tick");
+        if (pet_)
+            schedule(
+                [this](float dt) {
+                    if (pet_) pet_->secondTick(dt);
+                },
+                1.0f / 60, "villa_pet_tick");
     }
     // Bound after the pet is made, so the room's handler (which closes the panel, then has the
     // pet speak) is the one the pet's button calls.
@@ -321,7 +328,8 @@ void LayerVillaRoom::showNotEnoughStars() {
     notice_ = notice.node;
     noticeTimeline_ = notice.timeline;
     setMapTouchable(false);
-    runAfterDelay(notice_.get(), [] { setMapTouchable(true); }, 2.0f);
+    runAfterDelay(
+        notice_.get(), [] { setMapTouchable(true); }, 2.0f);
 }
 
 void LayerVillaRoom::onShowVillaView() {

@@ -82,7 +82,9 @@ std::unique_ptr<VillaRoomPet> makeRoomPet(engine::Node* content, int room, const
 // What the villa guide does with the room the lobby shows.
 VillaGuideRoom guideRoomHooks() {
     VillaGuideRoom hooks;
-    hooks.room = [] { return LayerVillaRoom::instance ? LayerVillaRoom::instance->room() : LayerVillaRoom::m_petIndex; };
+    hooks.room = [] {
+        return LayerVillaRoom::instance ? LayerVillaRoom::instance->room() : LayerVillaRoom::m_petIndex;
+    };
     hooks.openInfoPanel = [](bool) {
         if (LayerVillaRoom::instance) LayerVillaRoom::instance->openPanel();
     };

@@ -159,9 +159,9 @@ void VillaPet::react() {
     if (skeleton_) skeleton_->setAnimation(0, dance ? kDanceAnimation : kSmileAnimation, false);
     stopAllActions();
     runAction(engine::Sequence::create(engine::DelayTime::create(seconds), engine::CallFunc::create([this] {
-        playIdle();
-        busy_ = false;
-    })));
+                                           playIdle();
+                                           busy_ = false;
+                                       })));
 }
 
 bool VillaPet::touchBegan(const engine::Vec2& location) {
@@ -197,7 +197,8 @@ void VillaPet::placeSpeechBubble() {
     speechBubble_->setPosition(convertToNodeSpace({centre, wanted.y}));
     // The tail points at the pet from whichever side the bubble ended up on.
     const float petCentre = convertToWorldSpace({villapet::kHitWidth / 2, 0}).x;
-    if (engine::Node* plate = speechBubble_->getChildByName(kSpeechPlate)) plate->setScaleX(centre < petCentre ? -1.0f : 1.0f);
+    if (engine::Node* plate = speechBubble_->getChildByName(kSpeechPlate))
+        plate->setScaleX(centre < petCentre ? -1.0f : 1.0f);
 }
 
 void VillaPet::showSpeech() {

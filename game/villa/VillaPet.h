@@ -78,7 +78,6 @@ public:
     bool init() override;
 
 private:
-
     static engine::Widget* findOrMakePetNode(engine::Node* content);
     void buildSkeleton();
     void buildSpeechBubble();

@@ -61,11 +61,20 @@ int speechRow(int line) { return kFirstSpeechRow + speechLine(line); }
 
 bool speechTakesTwoLines(int line) {
     switch (line) {
-        case 1: case 2: case 3: case 4: case 5: case 6: case 7:
-        case 12: case 14: case 15: case 17: case 18: case 20:
-            return true;
-        default:
-            return false;
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7:
+        case 12:
+        case 14:
+        case 15:
+        case 17:
+        case 18:
+        case 20: return true;
+        default: return false;
     }
 }
 

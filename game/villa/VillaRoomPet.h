@@ -28,6 +28,7 @@ public:
 
 // Puts the pet of `room` on the room's content (its button #869) at the table's spot for the
 // room's bought count; null for no pet.
-using VillaPetFactory = std::unique_ptr<VillaRoomPet> (*)(engine::Node* content, int room, const engine::Vec2& tableSpot);
+using VillaPetFactory = std::unique_ptr<VillaRoomPet> (*)(engine::Node* content, int room,
+                                                          const engine::Vec2& tableSpot);
 
 }  // namespace game

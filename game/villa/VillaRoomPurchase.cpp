@@ -72,7 +72,8 @@ void LayerVillaRoom::playPurchase() {
         engine::Node* star = stars_[static_cast<size_t>(i)].get();
         star->runAction(engine::Sequence::create(
             engine::Show::create(), engine::DelayTime::create(kStarGap * i),
-            engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, path), engine::ScaleTo::create(kFlightSeconds, kStarEndScale)),
+            engine::Spawn::create(engine::BezierTo::create(kFlightSeconds, path),
+                                  engine::ScaleTo::create(kFlightSeconds, kStarEndScale)),
             engine::CallFunc::create([this, target] {
                 playSoundEffect(kArrivalSound);
                 if (!firstStarArrived_) {
@@ -90,7 +91,11 @@ void LayerVillaRoom::playPurchase() {
     const bool slow = room_ == 0 && (bought == 8 || bought == 15 || bought == 24);
     const float settle = slow ? 2.0f : 1.3f;
     runAfterDelay(
-        this, [this] { if (hintNode_) hintNode_->setVisible(false); }, 1.0f);
+        this,
+        [this] {
+            if (hintNode_) hintNode_->setVisible(false);
+        },
+        1.0f);
     runAfterDelay(
         this,
         [this] {
@@ -130,7 +135,8 @@ void LayerVillaRoom::reveal(int p) {
     if (room_ == 0 && p == 13) {
         if (engine::Node* replaced = piece(12)) {
             replaced->setOpacity(255);
-            replaced->runAction(engine::Sequence::create(engine::FadeOut::create(kFadeSeconds), engine::Hide::create()));
+            replaced->runAction(
+                engine::Sequence::create(engine::FadeOut::create(kFadeSeconds), engine::Hide::create()));
         }
     }
     if (room_ == 0 && (p == 7 || p == 23) && button) {
@@ -182,8 +188,10 @@ void LayerVillaRoom::popInButton(engine::Node* button, float delay, bool large) 
     button->setVisible(false);
     button->runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::Show::create(),
-        engine::Spawn::create(engine::ScaleTo::create(0.2, large ? 1.627f : 1.14f, large ? 2.056f : 1.44f), engine::RotateTo::create(0.2, 3)),
-        engine::Spawn::create(engine::ScaleTo::create(0.14, large ? 1.514f : 1.06f, large ? 1.685f : 1.18f), engine::RotateTo::create(0.14, 1.67f)),
+        engine::Spawn::create(engine::ScaleTo::create(0.2, large ? 1.627f : 1.14f, large ? 2.056f : 1.44f),
+                              engine::RotateTo::create(0.2, 3)),
+        engine::Spawn::create(engine::ScaleTo::create(0.14, large ? 1.514f : 1.06f, large ? 1.685f : 1.18f),
+                              engine::RotateTo::create(0.14, 1.67f)),
         engine::Spawn::create(engine::ScaleTo::create(0.17, base), engine::RotateTo::create(0.17, 0))));
 }
 
@@ -235,7 +243,8 @@ void LayerVillaRoom::handleTouchMoved(const engine::Vec2& location, engine::Touc
     (void)location;
     if (petDragging_ && pet_ && pet_->touchMoved(touch->getDelta())) return;
     if (!dragging_ || !content_) return;
-    content_->setPosition(clampView(room_, content_->getPosition() + touch->getDelta(), content_->getAnchorPoint(), isTallScreen()));
+    content_->setPosition(
+        clampView(room_, content_->getPosition() + touch->getDelta(), content_->getAnchorPoint(), isTallScreen()));
 }
 
 void LayerVillaRoom::handleTouchEnded(const engine::Vec2& location) {

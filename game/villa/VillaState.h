@@ -36,15 +36,15 @@ public:
     static float contentWidth(int room);
     static float contentHeight(int room);
     static float layoutOffsetY(int room);
-    static int pieceCost(int room);   // min(3 x room + 3, 6)
+    static int pieceCost(int room);  // min(3 x room + 3, 6)
     static int clampRoom(int room);
-    static int maxPet();                    // "maxPetIndex" in 0..4
-    static int boughtCount(int room);       // "furnitureIndex_%d" in 0..pieceCount
-    static bool isComplete(int room);       // "complete_pet_%d"
+    static int maxPet();               // "maxPetIndex" in 0..4
+    static int boughtCount(int room);  // "furnitureIndex_%d" in 0..pieceCount
+    static bool isComplete(int room);  // "complete_pet_%d"
     static bool hasOldCounterpart(int room, int piece);
-    static bool firstGuideSeen();           // "firstClearHouse"
-    static bool isUnlocked(int room);       // room 0 always
-    static bool showsRedDot();              // the overview marks the newest room
+    static bool firstGuideSeen();      // "firstClearHouse"
+    static bool isUnlocked(int room);  // room 0 always
+    static bool showsRedDot();         // the overview marks the newest room
 
     // Opens the next lobby on the room and clears the overview's red dot, in one write.
     static void requestRoom(int room);

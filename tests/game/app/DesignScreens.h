@@ -28,8 +28,7 @@ inline std::string screenName(const ::testing::TestParamInfo<Screen>& param) { r
 // Makes the director draw on the screen's design size and tells the game which screen it is on;
 // the caller keeps the view while the test runs and calls leaveScreen after.
 inline engine::RefPtr<engine::View> useScreen(engine::Director* director, const Screen& screen, const char* name) {
-    const float height =
-        screen.tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
+    const float height = screen.tall ? game::GameApplication::kTallDesignHeight : game::GameApplication::kDesignHeight;
     engine::RefPtr<engine::View> view;
     view = engine::View::createWithRect(name, engine::Rect(0, 0, game::GameApplication::kDesignWidth, height));
     view->setDesignResolutionSize(game::GameApplication::kDesignWidth, height, engine::ResolutionPolicy::ExactFit);

@@ -30,13 +30,13 @@ TEST_F(BuildRecordTest, StoredListsReadAsThirtySevenSlots) {
     twoParts[0] = 1;
     twoParts[1] = 1;
     std::vector<int> malformed = zeros;
-    malformed[0] = 0;   // "x": no digits
-    malformed[1] = 3;   // "3abc": its leading digits
-    malformed[2] = 0;   // "": an empty part
+    malformed[0] = 0;  // "x": no digits
+    malformed[1] = 3;  // "3abc": its leading digits
+    malformed[2] = 0;  // "": an empty part
     malformed[3] = -2;
     malformed[4] = INT_MAX;
     malformed[5] = INT_MIN;
-    malformed[6] = 7;   // " 7": spaces before the number
+    malformed[6] = 7;  // " 7": spaces before the number
     std::vector<int> full(BuildRecord::kSlots);
     for (int i = 0; i < BuildRecord::kSlots; ++i) full[static_cast<size_t>(i)] = i % 4;
     std::vector<int> longer = full;
@@ -89,8 +89,7 @@ TEST_F(BuildRecordTest, SlotsOutsideTheRecordReadZeroAndAreNeverWritten) {
         int slot;
     };
     const ItemCase items[] = {
-        {0, 0, 2}, {0, 18, 20}, {1, 0, 21}, {1, 14, 35},
-        {0, 19, -1}, {1, 15, -1}, {0, -1, -1}, {2, 0, -1}, {-1, 0, -1},
+        {0, 0, 2}, {0, 18, 20}, {1, 0, 21}, {1, 14, 35}, {0, 19, -1}, {1, 15, -1}, {0, -1, -1}, {2, 0, -1}, {-1, 0, -1},
     };
     for (const ItemCase& c : items) {
         EXPECT_EQ(BuildRecord::itemSlot(c.area, c.item), c.slot) << "area " << c.area << " item " << c.item;
@@ -99,10 +98,10 @@ TEST_F(BuildRecordTest, SlotsOutsideTheRecordReadZeroAndAreNeverWritten) {
 
 TEST_F(BuildRecordTest, BuiltItemsAreCountedPerAreaFromSlotValueOne) {
     std::vector<int> slots(BuildRecord::kSlots, 0);
-    slots[BuildRecord::kAreaSlot] = 1;        // neither flag counts as an item
+    slots[BuildRecord::kAreaSlot] = 1;  // neither flag counts as an item
     slots[BuildRecord::kAreaGuideSlot] = 1;
     slots[BuildRecord::kButtonGuideSlot] = 1;
-    slots[2] = 1;                             // area 0: first and last item, and one damaged
+    slots[2] = 1;  // area 0: first and last item, and one damaged
     slots[20] = 3;
     slots[10] = -4;
     for (int i = 21; i <= 35; ++i) slots[static_cast<size_t>(i)] = 1 + i % 3;  // area 1: all 15

@@ -3,8 +3,8 @@
 // payment, including a game killed at any write of it.
 #include <gtest/gtest.h>
 
-#include <string>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "game/building/BuildProgress.h"
@@ -40,7 +40,8 @@ protected:
     void storeBuilt(int area, const std::vector<int>& items) {
         std::vector<int> slots(BuildProgress::kSlotCount, 0);
         slots[0] = area;
-        for (int item : items) slots[static_cast<size_t>(BuildProgress::kFirstItemSlots[static_cast<size_t>(area)] + item)] = 1;
+        for (int item : items)
+            slots[static_cast<size_t>(BuildProgress::kFirstItemSlots[static_cast<size_t>(area)] + item)] = 1;
         std::string text;
         for (size_t i = 0; i < slots.size(); ++i) text += (i ? "*" : "") + std::to_string(slots[i]);
         storeRecord(text);

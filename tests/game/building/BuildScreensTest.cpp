@@ -54,7 +54,8 @@ std::vector<T*> nodesUnder(engine::Node* node) {
     return nodesUnder<T>(node, [](const T&) { return true; });
 }
 std::vector<engine::ParticleSystem*> particlesOf(engine::Node* node, const std::string& file) {
-    return nodesUnder<engine::ParticleSystem>(node, [&file](const engine::ParticleSystem& p) { return p.getFile() == file; });
+    return nodesUnder<engine::ParticleSystem>(node,
+                                              [&file](const engine::ParticleSystem& p) { return p.getFile() == file; });
 }
 int g_buildModesLeft = 0;
 
@@ -83,7 +84,8 @@ protected:
     void storeRecord(int area, const std::vector<int>& built, int stars) {
         std::vector<int> slots(BuildProgress::kSlotCount, 0);
         slots[0] = area;
-        for (int item : built) slots[static_cast<size_t>(BuildProgress::kFirstItemSlots[static_cast<size_t>(area)] + item)] = 1;
+        for (int item : built)
+            slots[static_cast<size_t>(BuildProgress::kFirstItemSlots[static_cast<size_t>(area)] + item)] = 1;
         std::string text;
         for (size_t i = 0; i < slots.size(); ++i) text += (i ? "*" : "") + std::to_string(slots[i]);
         store().setString(BuildProgress::kConfigKey, text);
@@ -360,13 +362,16 @@ TEST_F(BuildScreensTest, ATallScreenRaisesTheCounterThePopupsAndTheStarsAndCentr
         if (!select || !select->root()) return at;
         at.selectY = select->root()->getPositionY();
         tapTag(select, LayerBuildSelect::kFirstBuyTag);
-        const auto stars = nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
+        const auto stars =
+            nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
         EXPECT_EQ(stars.size(), 6u) << "a star per star paid";
         if (!stars.empty()) at.starStart = stars.front()->getPosition();
         step(4.0);
         tapTag(area, LayerBuildArea::kConfirmTag);
-        if (engine::Node* star = area->getChildByName(LayerBuildArea::kCelebrationName)) at.celebration = star->getPosition();
-        else ADD_FAILURE() << "no celebration";
+        if (engine::Node* star = area->getChildByName(LayerBuildArea::kCelebrationName))
+            at.celebration = star->getPosition();
+        else
+            ADD_FAILURE() << "no celebration";
         step(LayerBuildArea::kRewardDelaySeconds + 0.5);
         if (auto* reward = popup<LayerBuildReward>(LayerBuildReward::kNodeName); reward && reward->root()) {
             at.rewardY = reward->root()->getPositionY();
@@ -417,7 +422,8 @@ TEST_F(BuildScreensTest, TheStarsOfAPurchaseTrailSparklesAndFlashOnTheButtonThen
     engine::Node* button = buyButton(select, 0);
     ASSERT_NE(button, nullptr);
     const engine::Size size = button->getContentSize();
-    const engine::Vec2 target = select->convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    const engine::Vec2 target =
+        select->convertToNodeSpace(button->convertToWorldSpace({size.width / 2, size.height / 2}));
     tapTag(select, LayerBuildSelect::kFirstBuyTag);
 
     // The stars leave 0.2 s apart: each brings its trail as it sets off, and none lands yet.
@@ -427,7 +433,8 @@ TEST_F(BuildScreensTest, TheStarsOfAPurchaseTrailSparklesAndFlashOnTheButtonThen
         size_t sparkles;
     };
     double now = 0;
-    const auto stars = nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
+    const auto stars =
+        nodesUnder<engine::Sprite>(select, [](const engine::Sprite& s) { return s.getLocalZOrder() == 2; });
     ASSERT_EQ(stars.size(), 3u);
     const engine::Vec2 from = LayerBuildSelect::starOrigin();
     for (const Moment m : {Moment{0.1, 1, 0}, Moment{0.3, 2, 0}, Moment{0.6, 3, 0}}) {

@@ -13,9 +13,7 @@ using game::StarBalance;
 
 class StarBalanceTest : public app_test::AppTest {
 protected:
-    static void store(const std::string& text) {
-        engine::SettingsStore::instance().setString(StarBalance::kKey, text);
-    }
+    static void store(const std::string& text) { engine::SettingsStore::instance().setString(StarBalance::kKey, text); }
     static std::string stored() { return engine::SettingsStore::instance().getString(StarBalance::kKey); }
 };
 
@@ -27,14 +25,12 @@ TEST_F(StarBalanceTest, ASpendTakesThePriceOnlyWhenTheBalanceHoldsIt) {
         int after;
     };
     const Case cases[] = {
-        {6, 6, true, 0},        // exactly the price
-        {5, 6, false, 5},       // one star short
-        {0, 1, false, 0},
-        {9, 3, true, 6},
-        {4, 0, true, 4},        // a free item
-        {4, -3, false, 4},      // a negative price would be a grant
-        {0, INT_MIN, false, 0},
-        {INT_MAX, INT_MAX, true, 0},
+        {6, 6, true, 0},   // exactly the price
+        {5, 6, false, 5},  // one star short
+        {0, 1, false, 0},       {9, 3, true, 6},
+        {4, 0, true, 4},    // a free item
+        {4, -3, false, 4},  // a negative price would be a grant
+        {0, INT_MIN, false, 0}, {INT_MAX, INT_MAX, true, 0},
     };
     for (const Case& c : cases) {
         StarBalance::set(c.held);
@@ -58,17 +54,16 @@ TEST_F(StarBalanceTest, DamagedStoredValuesReadAsABalanceThatCannotBeOverspent) 
         int count;
     };
     const Case cases[] = {
-        {"12", 12},
-        {"-5", 0},                    // a negative balance is neither shown nor spent
-        {"-99999999999", 0},
-        {"99999999999", INT_MAX},     // too large for an int: held at the top
-        {"abc", 0},
-        {"", 0},
+        {"12", 12},          {"-5", 0},                 // a negative balance is neither shown nor spent
+        {"-99999999999", 0}, {"99999999999", INT_MAX},  // too large for an int: held at the top
+        {"abc", 0},          {"", 0},
     };
     for (const Case& c : cases) {
         store(c.stored);
         EXPECT_EQ(StarBalance::count(), c.count) << '"' << c.stored << '"';
-        if (c.count < INT_MAX) EXPECT_FALSE(StarBalance::trySpend(c.count + 1)) << '"' << c.stored << '"';
+        if (c.count < INT_MAX) {
+            EXPECT_FALSE(StarBalance::trySpend(c.count + 1)) << '"' << c.stored << '"';
+        }
     }
 }
 

@@ -5,21 +5,21 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/base/GameItem.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/economy/StarBalance.h"
 #include "game/hud/CoinBonusIcon.h"
 #include "game/hud/SettingsButton.h"
 #include "game/mailbox/MailList.h"
 #include "game/popups/LayerCoinBonusInfo.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/popups/LayerSettings.h"
-#include "game/economy/StarBalance.h"
+#include "game/ui/PanelSupport.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaItems.h"
 #include "game/villa/VillaNotice.h"
-#include "game/ui/PanelSupport.h"
-#include "game/base/LayoutNames.h"
 #include "game/villa/VillaProgressItem.h"
 #include "tests/game/app/HudFixture.h"
 #include "tests/support/KilledChild.h"
@@ -256,8 +256,8 @@ TEST_F(MapHudItemsTest, VillaButtonsOpenTheVilla) {
     engine::Node* notice = runningScene()->getChildByName(game::layoutName(game::VillaNotice::kNameEntry));
     ASSERT_NE(notice, nullptr);
     engine::Node* box = game::childByEntry(notice, game::VillaNotice::kBoxEntry);
-    auto* text = game::childByEntryAs<engine::Text>(box ? box->getChildByName("guide") : nullptr,
-                                                    game::VillaNotice::kTextEntry);
+    auto* text =
+        game::childByEntryAs<engine::Text>(box ? box->getChildByName("guide") : nullptr, game::VillaNotice::kTextEntry);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), game::localizedString(game::VillaShortcutItem::kNotOpenRow));
     const size_t childCount = runningScene()->getChildren().size();

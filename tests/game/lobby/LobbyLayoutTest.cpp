@@ -22,8 +22,8 @@
 #include "game/hud/NodeQuest.h"
 #include "game/hud/StarChestIcon.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/villa/VillaItems.h"
 #include "game/play/LayerQuestReward.h"
+#include "game/villa/VillaItems.h"
 #include "tests/game/app/DesignScreens.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/NodeBoxes.h"
@@ -319,7 +319,8 @@ TEST_P(LobbyLayoutTest, TheVillaStarsLeaveFromTheStarCounter) {
     step(0.5);
     const engine::Vec2 origin = game::VillaTaskItem::starFlyOrigin;
     const auto bar = topBar(lobby);
-    const auto counter = std::find_if(bar.begin(), bar.end(), [](const auto& w) { return std::string(w.first) == "villa task"; });
+    const auto counter =
+        std::find_if(bar.begin(), bar.end(), [](const auto& w) { return std::string(w.first) == "villa task"; });
     ASSERT_NE(counter, bar.end());
     EXPECT_TRUE(counter->second.containsPoint(origin))
         << "(" << origin.x << ", " << origin.y << ") is off " << describe(counter->first, counter->second);

@@ -421,7 +421,9 @@ TEST_F(FarmPassPanelTest, TheVipOffersReachedItemsLieInsideItsListWindow) {
             game::childByEntryAs<engine::ScrollView>(offer->content(), game::LayerFarmPassVipOffer::kListEntry);
         ASSERT_NE(list, nullptr);
         if (c.toRightEnd) list->jumpToRight();
-        if (!c.toRightEnd) EXPECT_EQ(list->getInnerContainerPosition().x, 0) << "opens at the start";
+        if (!c.toRightEnd) {
+            EXPECT_EQ(list->getInnerContainerPosition().x, 0) << "opens at the start";
+        }
         const engine::Rect window = worldBox(list);
         for (int i : c.items) {
             SCOPED_TRACE("item " + std::to_string(i));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "dev/bot/PanelAnswer.h"
@@ -12,12 +12,12 @@
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
+#include "game/economy/StarBalance.h"
 #include "game/villa/LayerVillaGuide.h"
 #include "game/villa/LayerVillaOverview.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/LobbyMapBlocker.h"
 #include "game/villa/VillaPet.h"
-#include "game/economy/StarBalance.h"
 #include "game/villa/VillaState.h"
 #include "tests/game/app/PopupFixture.h"
 #include "tests/support/KilledChild.h"
@@ -50,8 +50,7 @@ protected:
                                           ++calls.panelsOpened;
                                           calls.firstPiece = first;
                                       },
-                                      [] { ++calls.panelsClosed; },
-                                      [] { ++calls.purchasesShown; }};
+                                      [] { ++calls.panelsClosed; }, [] { ++calls.purchasesShown; }};
         // The lobby's touch blocker, off.
         blocker_ = engine::Widget::create();
         blocker_->setEnabled(false);
@@ -146,7 +145,8 @@ TEST_F(VillaGuideTest, TheSpotsAndTheHandStandOverTheRoomsHintAndBuyButton) {
     static engine::RefPtr<engine::Widget> buyButton;
     hint = engine::Widget::create();
     buyButton = engine::Widget::create();
-    for (auto [widget, at] : {std::pair{hint.get(), engine::Vec2(180, 610)}, std::pair{buyButton.get(), engine::Vec2(250, 700)}}) {
+    for (auto [widget, at] :
+         {std::pair{hint.get(), engine::Vec2(180, 610)}, std::pair{buyButton.get(), engine::Vec2(250, 700)}}) {
         widget->setContentSize(engine::Size(80, 60));
         widget->setPosition(at);
         runningScene()->addChild(widget);
@@ -202,8 +202,12 @@ TEST_F(VillaGuideTest, TheBuySpotAsksForThePiecesPriceAndNeverBuysIntoAFullRoom)
         bool buys, staysOpen;
     };
     const Case cases[] = {
-        {0, 0, 2, false, true},  {0, 0, 3, true, false}, {1, 0, 5, false, true},
-        {1, 4, 6, true, false},  {2, 0, 6, true, false}, {4, 0, 6, true, false},
+        {0, 0, 2, false, true},
+        {0, 0, 3, true, false},
+        {1, 0, 5, false, true},
+        {1, 4, 6, true, false},
+        {2, 0, 6, true, false},
+        {4, 0, 6, true, false},
         // A full room: nothing to buy, the guide ends with the stars kept.
         {0, 24, 40, false, false},
     };
@@ -234,7 +238,8 @@ TEST_F(VillaGuideTest, AKillAtAnyWriteOfTheGuidedPurchaseLeavesItWholeOrUndone) 
         const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [] {
             if (VillaState::buyNextPiece(0).outcome != VillaState::Purchase::bought) _exit(3);
         });
-        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << "child ended with " << code;
+        ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut)
+            << "child ended with " << code;
         store().close();
         ASSERT_TRUE(store().open(settings_.path()));
         if (bought(0) == 0) {
@@ -288,7 +293,8 @@ TEST_F(VillaGuideTest, ThePetTalksTheRoomsHandPointsAndTheSkipLabelFits) {
         std::vector<std::string> skeletons;
         ASSERT_TRUE(guide->hand() && guide->hand()->getParent());
         for (engine::Node* child : guide->hand()->getParent()->getChildren())
-            if (auto* skeleton = dynamic_cast<const engine::SkeletonNode*>(child)) skeletons.push_back(skeleton->getSkeletonFile());
+            if (auto* skeleton = dynamic_cast<const engine::SkeletonNode*>(child))
+                skeletons.push_back(skeleton->getSkeletonFile());
         EXPECT_EQ(skeletons, (std::vector<std::string>{game::VillaPet::kSkeletonFile, LayerVillaRoom::kHandSkeleton}));
         EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
 

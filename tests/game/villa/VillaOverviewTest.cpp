@@ -72,7 +72,9 @@ protected:
     }
     std::vector<engine::RefPtr<LayerVillaOverview>> opened_;
     static bool shown(const engine::Node* node) { return node && node->isVisible(); }
-    static bool greyed(const engine::Node* node) { return node && node->getColor().r == LayerVillaOverview::kLockedGrey; }
+    static bool greyed(const engine::Node* node) {
+        return node && node->getColor().r == LayerVillaOverview::kLockedGrey;
+    }
     static std::string progressOf(const LayerVillaOverview* o, int room) {
         return shown(o->progressGroup(room)) && o->progressText(room) ? o->progressText(room)->getString() : "-";
     }
@@ -102,8 +104,11 @@ TEST_F(VillaOverviewTest, EachRoomShowsLockedCompleteOrItsProgressFromTheStore) 
          "CCCPL",
          {"-", "-", "-", "7/26", "-"},
          100},
-        {"all done", {4, {true, true, true, true, true}, {true, true, true, true, true}, {24, 29, 27, 26, 26}}, "CCCCC",
-         {"-", "-", "-", "-", "-"}, 100},
+        {"all done",
+         {4, {true, true, true, true, true}, {true, true, true, true, true}, {24, 29, 27, 26, 26}},
+         "CCCCC",
+         {"-", "-", "-", "-", "-"},
+         100},
         // A damaged store: the newest room past the last, a count past the room's pieces.
         {"damaged newest and count",
          {9, {true, true, true, true, true}, {true, true, true, true, false}, {24, 29, 27, 26, 500}},

@@ -17,13 +17,13 @@ TEST(VillaPetRulesTest, PositionsAreClampedToTheRoomsLimits) {
         {0, {800, 400}, {800, 400}},
         {0, {1600, 400}, {1550, 400}},
         {0, {-60, 400}, {-50, 400}},
-        {1, {2000, 400}, {1950, 400}},   // the wide room reaches further
+        {1, {2000, 400}, {1950, 400}},  // the wide room reaches further
         {1, {1600, 400}, {1600, 400}},
         {1, {-500, 400}, {-450, 400}},
         {2, {-400, 400}, {-50, 400}},
         {4, {800, 20}, {800, 30}},
         {3, {800, 1700}, {800, 1610}},
-        {0, {-50, 30}, {-50, 30}},       // the limits themselves are reachable
+        {0, {-50, 30}, {-50, 30}},  // the limits themselves are reachable
         {1, {1950, 1610}, {1950, 1610}},
         {-3, {1900, 400}, {1550, 400}},  // a damaged room index counts as the nearest room
         {9, {1900, 400}, {1550, 400}},
@@ -41,11 +41,10 @@ TEST(VillaPetRulesTest, OnlyTouchesInsideTheBoxGrabThePet) {
         Vec2 touch;
         bool grabs;
     } cases[] = {
-        {{300, 500}, true},  {{236, 401}, true},  {{364, 599}, true},
-        {{234, 500}, false}, {{366, 500}, false}, {{300, 399}, false}, {{300, 601}, false},
+        {{300, 500}, true},  {{236, 401}, true},  {{364, 599}, true},  {{234, 500}, false},
+        {{366, 500}, false}, {{300, 399}, false}, {{300, 601}, false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(pet::hitsPet(pet, c.touch), c.grabs) << c.touch.x << ", " << c.touch.y;
+    for (const Case& c : cases) EXPECT_EQ(pet::hitsPet(pet, c.touch), c.grabs) << c.touch.x << ", " << c.touch.y;
 }
 
 TEST(VillaPetRulesTest, DrawsPickEveryLineAndTheLongOnesTakeTwoLines) {
@@ -56,8 +55,8 @@ TEST(VillaPetRulesTest, DrawsPickEveryLineAndTheLongOnesTakeTwoLines) {
         EXPECT_EQ(pet::speechLine(c.draw), c.line) << c.draw;
         EXPECT_EQ(pet::speechRow(c.draw), 213 + c.line) << c.draw;
     }
-    const bool twoLines[22] = {false, true, true, true, true, true, true, true, false, false, false,
-                               false, true, false, true, true,  false, true, true, false, true, false};
+    const bool twoLines[22] = {false, true, true,  true, true, true,  true, true, false, false, false,
+                               false, true, false, true, true, false, true, true, false, true,  false};
     for (int line = 0; line < 22; ++line) EXPECT_EQ(pet::speechTakesTwoLines(line), twoLines[line]) << line;
 }
 

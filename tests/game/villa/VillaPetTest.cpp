@@ -70,7 +70,8 @@ TEST_F(VillaPetTest, StandsOnTheTableSpotInItsFinishedLook) {
     ASSERT_NE(pet_->speechText(), nullptr);
     EXPECT_FALSE(pet_->speechBubble()->isVisible());
     EXPECT_EQ(animation(), "idle1");
-    EXPECT_EQ(pet_->skeleton()->getQueuedAnimationNames(0), (std::vector<std::string>{"idle2", "idle1", "idle3", "idle1"}));
+    EXPECT_EQ(pet_->skeleton()->getQueuedAnimationNames(0),
+              (std::vector<std::string>{"idle2", "idle1", "idle3", "idle1"}));
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
 }
 
@@ -140,7 +141,7 @@ TEST_F(VillaPetTest, TheIdleCycleRestartsOnlyWhenItsTimeIsUpAndThePetIsFree) {
     for (int i = 0; i < 60 * 16; ++i) pet_->secondTick(1.0f / 60);
     step(16.0);
     EXPECT_NE(pet_->skeleton()->getQueuedAnimationNames(0).size(), 4u);  // 16 s in: deep in the cycle
-    for (int i = 0; i < 60; ++i) pet_->secondTick(1.0f / 60);               // past 16.8333 s
+    for (int i = 0; i < 60; ++i) pet_->secondTick(1.0f / 60);            // past 16.8333 s
     EXPECT_EQ(animation(), "idle1");
     EXPECT_EQ(pet_->skeleton()->getQueuedAnimationNames(0).size(), 4u);
 

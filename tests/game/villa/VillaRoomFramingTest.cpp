@@ -37,9 +37,9 @@ constexpr int kRoomLayerEntry = 3254;
 using designscreens::Screen;
 
 std::string describe(const engine::Rect& box) {
-    return "(" + std::to_string(static_cast<int>(box.getMinX())) + ", " + std::to_string(static_cast<int>(box.getMinY())) +
-           ", " + std::to_string(static_cast<int>(box.size.width)) + " x " +
-           std::to_string(static_cast<int>(box.size.height)) + ")";
+    return "(" + std::to_string(static_cast<int>(box.getMinX())) + ", " +
+           std::to_string(static_cast<int>(box.getMinY())) + ", " + std::to_string(static_cast<int>(box.size.width)) +
+           " x " + std::to_string(static_cast<int>(box.size.height)) + ")";
 }
 
 // A box of `node`'s size standing at `at` with the node's anchor, in its parent's coordinates.
@@ -86,8 +86,8 @@ protected:
 // Where a point of a room's content lands on screen at a table line, as the room layer places
 // its content: the line's view (the tall variant on a tall screen), kept within the room.
 engine::Vec2 onScreen(int room, const game::VillaView& view, engine::Vec2 point, bool tall) {
-    const engine::Vec2 target = LayerVillaRoom::clampView(room, {view.view.x, tall ? view.viewTallY : view.view.y},
-                                                          {0, 0}, tall);
+    const engine::Vec2 target =
+        LayerVillaRoom::clampView(room, {view.view.x, tall ? view.viewTallY : view.view.y}, {0, 0}, tall);
     return point + target + engine::Vec2(0, VillaState::layoutOffsetY(room));
 }
 
@@ -141,12 +141,13 @@ TEST_P(VillaRoomFramingTest, HintsAndPetSpotsStandClearOfTheLobbyWidgets) {
             if (count == VillaState::pieceCount(r)) continue;  // the complete room has no hint
             const engine::Rect hintBox = boxAt(hintButton, onScreen(r, view, view.hint, tall));
             expectClear("the hint", r, count, hintBox);
-            EXPECT_FALSE(boxesOverlap(hintBox, petBox)) << "the pet covers the hint of room " << r << " count " << count;
+            EXPECT_FALSE(boxesOverlap(hintBox, petBox))
+                << "the pet covers the hint of room " << r << " count " << count;
         }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, VillaRoomFramingTest, ::testing::Values(designscreens::kStandard, designscreens::kTall),
-                         designscreens::screenName);
+INSTANTIATE_TEST_SUITE_P(Screens, VillaRoomFramingTest,
+                         ::testing::Values(designscreens::kStandard, designscreens::kTall), designscreens::screenName);
 
 }  // namespace

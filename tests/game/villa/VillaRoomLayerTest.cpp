@@ -8,8 +8,8 @@
 #include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/AudioEngine.h"
-#include "engine/services/RecordingAudioDevice.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/services/RecordingAudioDevice.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/NotificationNames.h"
@@ -168,7 +168,8 @@ TEST_F(VillaRoomLayerTest, TheStarsLeaveFromTheCounterAndTheFirstToLandSparklesA
     auto sparklesOf = [kSparkle](engine::Node* layer) {
         std::vector<engine::Node*> found;
         for (engine::Node* child : layer->getChildren())
-            if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && p->getFile() == kSparkle) found.push_back(p);
+            if (auto* p = dynamic_cast<engine::ParticleSystem*>(child); p && p->getFile() == kSparkle)
+                found.push_back(p);
         return found;
     };
     auto landings = [] {
@@ -342,10 +343,8 @@ TEST_F(VillaRoomLayerTest, DraggingTheViewStaysWithinTheRoom) {
         engine::Vec2 kept;
     };
     const Case cases[] = {
-        {0, false, {100, 100}, {0, 0}},
-        {0, false, {-5000, -5000}, {-880, -304}},
-        {1, false, {-5000, 0}, {-1680, 0}},
-        {4, true, {-300, -500}, {-300, -44}},
+        {0, false, {100, 100}, {0, 0}},         {0, false, {-5000, -5000}, {-880, -304}},
+        {1, false, {-5000, 0}, {-1680, 0}},     {4, true, {-300, -500}, {-300, -44}},
         {2, false, {-400, -200}, {-400, -200}},
     };
     for (const Case& c : cases) {

@@ -27,7 +27,8 @@ protected:
     // The room-building record with `built` items of the second area built.
     void setSecondAreaBuilt(int built) const {
         std::string record = "1";
-        for (int slot = 1; slot < 37; ++slot) record += std::string("*") + (slot >= 21 && slot < 21 + built ? "2" : "0");
+        for (int slot = 1; slot < 37; ++slot)
+            record += std::string("*") + (slot >= 21 && slot < 21 + built ? "2" : "0");
         store().setString("build_config", record);
     }
     // Forgets every villa key, as a fresh store has none.
@@ -165,9 +166,9 @@ protected:
     }
     RoomAccount account(int room) const {
         const int next = room < 4 ? room + 1 : 4;
-        return {stored(key("furnitureIndex_%d", room)), LayerVillaRoom::starCount(),
-                flag(key("complete_pet_%d", room)),     stored("maxPetIndex"),
-                flag(key("unlock_pet_%d", next)),       flag("show_villa_red_dot"),
+        return {stored(key("furnitureIndex_%d", room)),    LayerVillaRoom::starCount(),
+                flag(key("complete_pet_%d", room)),        stored("maxPetIndex"),
+                flag(key("unlock_pet_%d", next)),          flag("show_villa_red_dot"),
                 stored(key("villaCollectTimes_%d", room)), game::CoinCounter::count()};
     }
     void expectUntouched(int room, const RoomAccount& a) const {
@@ -224,9 +225,8 @@ TEST_F(VillaCompletionTest, AKillAtAnyWriteLeavesTheLastPurchaseWholeOrUndone) {
         for (; killAt < 40; ++killAt) {
             SCOPED_TRACE("room " + std::to_string(room) + " killed after write " + std::to_string(killAt));
             prepare(room);
-            const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [room] {
-                VillaState::buyNextPiece(room);
-            });
+            const int code = testsupport::playInChildKilledAtWrite(settings_.path(), killAt,
+                                                                   [room] { VillaState::buyNextPiece(room); });
             ASSERT_TRUE(code == testsupport::kKilledAtWrite || code == testsupport::kPlayedOut) << code;
             store().close();
             ASSERT_TRUE(store().open(settings_.path()));
@@ -311,10 +311,10 @@ TEST(VillaViewTableTest, ReadsGoodLinesAndFallsBackOnDamagedOnes) {
         "# comment\n"
         "0\t0\t800\t320\t-440\t0\t0\t1020\t240\n"
         "0\t1\t880\t780\t-520\t-140\t-60\t1100\t240\n"
-        "0\t2\tx\t1\t2\t3\t4\t5\t6\n"           // unreadable
-        "0\t3\t1\t2\n"                           // too short
-        "7\t0\t1\t2\t3\t4\t5\t6\t7\n"            // no such room
-        "1\t30\t1\t2\t3\t4\t5\t6\t7\n"           // past the room's pieces
+        "0\t2\tx\t1\t2\t3\t4\t5\t6\n"                  // unreadable
+        "0\t3\t1\t2\n"                                 // too short
+        "7\t0\t1\t2\t3\t4\t5\t6\t7\n"                  // no such room
+        "1\t30\t1\t2\t3\t4\t5\t6\t7\n"                 // past the room's pieces
         "2\t27\t800\t600\t-440\t-100\t0\t900\t240\n";  // the complete room
     const game::VillaViewTable table = game::VillaViewTable::parse(text);
     EXPECT_EQ(table.lineCount(), 3);
@@ -326,8 +326,8 @@ TEST(VillaViewTableTest, ReadsGoodLinesAndFallsBackOnDamagedOnes) {
         float viewTallY;
     };
     const Case cases[] = {
-        {0, 0, true, 800, 0}, {0, 1, true, 880, -60}, {0, 2, false, 800, 0}, {0, 3, false, 800, 0},
-        {2, 27, true, 800, 0}, {2, 99, true, 800, 0}, {-3, 1, true, 880, -60}, {1, 5, false, 1200, 0},
+        {0, 0, true, 800, 0},  {0, 1, true, 880, -60}, {0, 2, false, 800, 0},   {0, 3, false, 800, 0},
+        {2, 27, true, 800, 0}, {2, 99, true, 800, 0},  {-3, 1, true, 880, -60}, {1, 5, false, 1200, 0},
     };
     for (const Case& c : cases) {
         const game::VillaView v = table.at(c.room, c.count);
