@@ -151,11 +151,11 @@ struct FeatureDescriptor {
     int videoRequest = -1;
     void (*videoRewarded)(engine::Node& lobby) = nullptr;
 
-    // A won level: what the feature adds to the win's payment, stored inside the win's batch
-    // before its paid mark (so a kill neither loses nor doubles it); and the popup it puts up
+    // A won level and its stars: what the feature adds to the win's payment, stored inside the
+    // win's batch before its paid mark (so a kill neither loses nor doubles it); and the popup it puts up
     // on `parent` before the level-complete layer, which runs `done` when it goes. False: no
     // popup, the level-complete layer opens at once.
-    void (*payWin)(int level) = nullptr;
+    void (*payWin)(int level, int stars) = nullptr;
     bool (*showWinPopup)(engine::Node& parent, std::function<void()> done) = nullptr;
 
     // What the feature keeps in statics between screens (a restart flag, tables read once),

@@ -47,7 +47,7 @@ void deliverMonthlyPass(engine::Node& host) {
 }
 
 // Inside the win's batch.
-void countMonthlyWin(int level) { MonthlyPassRules::addFinishedLevel(level); }
+void countMonthlyWin(int level, int) { MonthlyPassRules::addFinishedLevel(level); }
 
 }  // namespace
 

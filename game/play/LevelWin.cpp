@@ -54,7 +54,7 @@ bool LevelWin::pay(const Payment& payment) {
     CoinCounter::addCount(payment.coins);
     StarChestIcon::payStars(payment.chestStars);
     for (const FeatureDescriptor& feature : FeatureRegistry::all())
-        if (feature.payWin) feature.payWin(payment.level);
+        if (feature.payWin) feature.payWin(payment.level, payment.stars);
     setStoredInt(kPaidKey, payment.level);
     const std::string level = "level " + std::to_string(payment.level);
     if (batch.commit()) {

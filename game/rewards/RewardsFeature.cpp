@@ -43,7 +43,7 @@ void deliverPiggyBank(engine::Node& host) {
 }
 
 // Inside the win's batch.
-void payPiggyBankDeposit(int) { PiggyBankRules::payWinDeposit(RandomPool::next()); }
+void payPiggyBankDeposit(int, int) { PiggyBankRules::payWinDeposit(RandomPool::next()); }
 
 bool showPiggyBankDeposit(engine::Node& parent, std::function<void()> done) {
     const int amount = PiggyBankRules::lastDeposit();

@@ -29,11 +29,12 @@ void openVideoOffer(engine::Node& lobby) {
     if (!lobby.getChildByName(name)) addNewPanel<LayerVideoOffer>(lobby, 0, name);
 }
 
-// The watched offer video pays doubled.
+// Inside the batch that takes the host's report: paid before the reward popup shows it.
 void payVideoOffer(engine::Node& lobby) {
+    LayerVideoOfferReward::payWatchedVideo();
     if (engine::Node* offer = lobby.getChildByName(layoutName(kVideoOfferEntry))) offer->removeFromParent();
-    if (!lobby.getChildByName("LayerWatchVideoX2Complete"))
-        if (auto* reward = LayerVideoOfferReward::create()) lobby.addChild(reward, 1, "LayerWatchVideoX2Complete");
+    if (!lobby.getChildByName(LayerVideoOfferReward::kNodeName))
+        addNewPanel<LayerVideoOfferReward>(lobby, 1, LayerVideoOfferReward::kNodeName);
 }
 
 struct SaleOffer {

@@ -15,19 +15,38 @@ namespace {
 
 GAME_HIDDEN_FEATURE_ICON(MagicalSaleIcon)
 
-constexpr int kPack = 30;
 constexpr int kPanelEntry = 3165;
 
-void deliverPack(engine::Node& host) {
-    if (!PendingPurchases::take(kPack)) return;
+// What the sale sells: its one bundle, whatever stage it was bought at (the stages only decide
+// when the buy button opens and what the bonus label reads).
+struct MagicalSaleBundle {
+    int product;
+    std::vector<GameItem> items;
+    int each;
+    int coins;
+};
+
+const MagicalSaleBundle& bundle() {
     using G = GameItem;
-    auto* sale = openChildAs<LayerMagicalSale>(host, kPanelEntry);
-    grantGoods({G::plusFiveBubbles, G::wildBubble, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 3,
-               170000);
-    addNewPanel<LayerMagicalSaleComplete>(host, 0, "LayerMagicalSaleComplete");
-    LayerMagicalSale::reset();
-    if (sale) sale->refreshView();
+    static const MagicalSaleBundle kBundle{
+        30, {G::plusFiveBubbles, G::wildBubble, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 3,
+        170000};
+    return kBundle;
 }
+
+// Inside the delivery's batch: the purchase taken, the bundle granted and the stages started
+// again reach the file together; the popup and the redrawn panel only show them.
+void deliverBundle(engine::Node& host) {
+    const MagicalSaleBundle& sold = bundle();
+    if (!PendingPurchases::take(sold.product)) return;
+    grantGoods(sold.items, sold.each, sold.coins);
+    LayerMagicalSale::reset();
+    if (auto* sale = dynamic_cast<LayerMagicalSale*>(host.getChildByName(layoutName(kPanelEntry)))) sale->refreshView();
+    addNewPanel<LayerMagicalSaleComplete>(host, 0, LayerMagicalSaleComplete::kNodeName);
+}
+
+// Inside the win's batch.
+void countWonStars(int, int stars) { LayerMagicalSale::addWonStars(stars); }
 
 }  // namespace
 
@@ -40,12 +59,13 @@ void registerMagicalSale() {
     d.startLevel = 31;
     d.cooldownSeconds = 432000;
     d.reset = &LayerMagicalSale::reset;
-    d.shouldShow = &LayerMagicalSale::shouldShow;
+    d.shouldShow = [] { return LayerMagicalSale::remainingSeconds() >= 1 && LayerMagicalSale::shouldShow(); };
     d.markShown = &LayerMagicalSale::markShown;
     d.panels = {{static_cast<int>(ELayers::magicalSale), kPanelEntry, &createNode<LayerMagicalSale>}};
     d.icons = {{3199, false, &createNode<MagicalSaleIcon>}};
     d.arrivals = {{"magical sale", 20, true, nullptr, nullptr}};
-    d.products = {{kPack, kPack, 100, &deliverPack}};
+    d.products = {{bundle().product, bundle().product, 100, &deliverBundle}};
+    d.payWin = &countWonStars;
     d.resetStatics = [] { LayerMagicalSale::configs.clear(); };
     FeatureRegistry::add(d);
 }
