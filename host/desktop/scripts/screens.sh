@@ -8,7 +8,8 @@
 # docs/tables.md) takes it in that language: every run gets --language N and the files are
 # NAME_langN.png (NAME_langN_WxH.png); the run then also fails when the store no longer holds
 # that language, when a text is too long for its box or when a font is missing.
-# NAME: first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
+# NAME: video_offer video_offer_reward (the video x2 offer)
+#       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
 #       free_coins_icon free_coins free_coins_novideo free_coins_reward free_coins_countdown
@@ -106,6 +107,14 @@ lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
 piggy30() {
   seed30; guideSeen; dailySeen
   sqlite3 "$data/settings.sqlite" "update settings set value = ${PIGGY_COINS:-52000} where key = 'piggy_coins'"
+}
+# The video x2 offer (shop): level 60 with the lobby's guides and today's daily reward seen, the
+# piggy bank's opening popup shown, and the offer asked twelve times already.
+videoOffer60() {
+  run --level 60 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('piggy_show', 'int', 4);
+    insert or replace into settings (key, type, value) values ('watchx2', 'int', 12);"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
@@ -282,6 +291,13 @@ case "$name" in
   villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  # The video x2 offer (shop): a lobby at level 60 entered after a win, its offer's thirteenth
+  # question due (the piggy bank shown already this cycle); the watch button then brings the
+  # reward once the runner's video host reports the video.
+  video_offer) videoOffer60; run --video complete:30 --frames 200 --scene lobby --screenshot "$out/$shot.png" ;;
+  video_offer_reward)
+    videoOffer60
+    run --video complete:30 --frames 330 --scene lobby --script "$scripts/video_offer_watch.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

@@ -129,6 +129,51 @@ TEST_F(VideoOfferTest, TheWatchedVideoPaysOnceWithTheReportAndReplacesTheOfferBy
     EXPECT_EQ(game::CoinCounter::count(), kStartCoins + LayerVideoOfferReward::kCoins);
 }
 
+// Watch asks for a video each time and leaves the offer up; close lets the queue go on.
+TEST_F(VideoOfferTest, TheOffersWatchButtonAsksForAVideoAndOnlyCloseTakesItAway) {
+    setStored(LayerVideoOffer::kAskedKey, 12);
+    game::SceneLobby* lobby = enterLobby();
+    ASSERT_NE(lobby, nullptr);
+    auto* offer = dynamic_cast<LayerVideoOffer*>(arriveAtOffer(*lobby));
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->loadFailure(), nullptr);
+    step(1.0);
+    // The first visit's guide over the lobby takes every touch until a player taps it away.
+    if (engine::Node* guide = lobby->tutorialGuide()) guide->removeFromParent();
+    VideoRewardWatcher::type = VideoRequestType::freeCoins;
+    tapTag(offer->content(), LayerVideoOffer::kWatchTag);
+    tapTag(offer->content(), LayerVideoOffer::kWatchTag);
+    step(1.0);
+    EXPECT_EQ(VideoRewardWatcher::type, VideoRequestType::videoOffer);
+    EXPECT_EQ(lobby->getChildByName(game::layoutName(kOfferEntry)), offer);
+    EXPECT_EQ(game::CoinCounter::count(), kStartCoins) << "asking pays nothing";
+
+    economytest::NotificationLog log({game::notify::kCheckShowLayer});
+    tapTag(offer->content(), game::LayerPanel::kCloseTag);
+    step(1.0);
+    EXPECT_EQ(lobby->getChildByName(game::layoutName(kOfferEntry)), nullptr);
+    EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
+}
+
+// Either button of the reward closes it; the coins were paid with the report, so it pays
+// nothing more.
+TEST_F(VideoOfferTest, EitherRewardButtonClosesThePopupWithoutPayingAgain) {
+    for (int entry : {LayerVideoOfferReward::kCollectEntry, game::LayerPanel::kCloseButtonEntry}) {
+        SCOPED_TRACE(entry);
+        game::SceneLobby* lobby = enterLobby();
+        ASSERT_NE(lobby, nullptr);
+        auto* reward = LayerVideoOfferReward::create();
+        ASSERT_NE(reward, nullptr);
+        lobby->addChild(reward, 1, LayerVideoOfferReward::kNodeName);
+        step(0.5);
+        ASSERT_EQ(reward->loadFailure(), nullptr);
+        tap(game::childByEntry(reward->content(), entry));
+        step(3.0);
+        EXPECT_EQ(lobby->getChildByName(LayerVideoOfferReward::kNodeName), nullptr);
+        EXPECT_EQ(game::CoinCounter::count(), kStartCoins);
+    }
+}
+
 TEST_F(VideoOfferTest, AKillAtAnyWriteLeavesTheRewardOwedOrPaidOnceAndTheNextLaunchPaysWhatIsOwed) {
     bool sawOwed = false;
     bool sawPaid = false;
