@@ -7,15 +7,29 @@
 // the bar, the stars won and not yet moved onto the bar, and how often the panel opened by
 // itself in this cycle. The slots are read through the safe config reader, so a missing or
 // damaged list reads as zeros; every reader loads them first when they are not loaded yet.
-// The panel itself is not built yet: this class holds the rules it and its callers use.
+//
+// The panel (layout-name entries): the root of entry 3255, its panel (entry 4 of entry 3) with
+// the title ("Text" of 17), the countdown (187), the body (80), the stages (3275 followed by
+// 1..4 in 3274, each with its plate, star, bonus (241) and tick (398)), the bar group (336:
+// bar 129, label 411, caption 1453), the done text (3267), the bonus box (3282 in 3281: label
+// 1303, caption 1019), the buy button (60) and the close button (5).
+#include <array>
+#include <string>
 #include <vector>
 
-#include "engine/core/Scene.h"
 #include "game/base/TimedRun.h"
+#include "game/ui/LayerPanel.h"
+
+namespace engine {
+class LoadingBar;
+class Text;
+}  // namespace engine
 
 namespace game {
 
-class LayerMagicalSale : public engine::Layer, public TimedRun<LayerMagicalSale> {
+class NodeCountdownClock;
+
+class LayerMagicalSale : public LayerPanel, public TimedRun<LayerMagicalSale> {
 public:
     static constexpr const char* kConfigKey = "magical_sale_config";
     static constexpr size_t kConfigSlots = 4;
@@ -61,20 +75,50 @@ public:
     // a stage completed.
     static bool movePendingOntoBar();
 
+    static constexpr int kLayoutEntry = 3255;
+    static constexpr int kBuyTag = 1;
+    static constexpr int kHostBuyMessage = 80;
+
     ENGINE_CREATE_FUNC(LayerMagicalSale)
+    bool init() override;
     const char* typeName() const override { return "LayerMagicalSale"; }
-    virtual void refreshView() {}
+    // Shows the stored slots: the stages done, the bar, the bonus, the buy button.
+    void refreshView();
+    // Buy only after the last stage, and it only asks the host: the purchase's delivery grants.
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
+
+    // What the bar and the stages show now (for the screens' checks and the tests).
+    float barPercent() const;
+    bool buyEnabled() const;
+    std::string bonusText() const;
 
 private:
     static int slot(size_t index);
     static void setSlot(size_t index, int value);
+    // The pending stars reach the bar (stored at once); the bar then fills, and a completed
+    // stage shows itself before the view settles on the stored slots.
+    void playProgressAnimation();
+
+    engine::LoadingBar* bar_ = nullptr;
+    engine::Text* barLabel_ = nullptr;
+    engine::Node* barGroup_ = nullptr;
+    engine::Node* doneText_ = nullptr;
+    engine::Node* rewardNode_ = nullptr;
+    engine::Text* bonusLabel_ = nullptr;
+    engine::Widget* buyButton_ = nullptr;
+    NodeCountdownClock* clock_ = nullptr;
+    std::array<engine::Node*, kStages> stageNodes_{};
 };
 
-class LayerMagicalSaleComplete : public engine::Layer {
+// The popup of a delivered bundle; any button closes it.
+class LayerMagicalSaleComplete : public LayerPanel {
 public:
     static constexpr const char* kNodeName = "LayerMagicalSaleComplete";
+    static constexpr int kLayoutEntry = 3294;
     ENGINE_CREATE_FUNC(LayerMagicalSaleComplete)
+    bool init() override;
     const char* typeName() const override { return "LayerMagicalSaleComplete"; }
+    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 };
 
 }  // namespace game

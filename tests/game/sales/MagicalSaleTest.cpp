@@ -3,11 +3,13 @@
 // exactly once and starts the stages again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
 
 #include "game/base/HostCallbacks.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
@@ -241,6 +243,80 @@ TEST_F(MagicalSaleDeliveryTest, AKillAtAnyWriteOfTheDeliveryLeavesThePurchasePen
     }
     EXPECT_TRUE(sawPending && sawGranted);
     EXPECT_LE(killAt, 40) << "the delivery ends within the writes tried";
+}
+
+}  // namespace
+
+namespace {
+
+using game::LayerMagicalSale;
+
+class MagicalSalePanelTest : public MagicalSaleDeliveryTest {
+protected:
+    LayerMagicalSale* openPanel() {
+        auto* panel = LayerMagicalSale::create();
+        if (panel) scene_->addChild(panel, 0, game::layoutName(3165));
+        step(2.0);
+        return panel;
+    }
+    int buyMessages() const {
+        const std::vector<int> sent = host().messages();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), LayerMagicalSale::kHostBuyMessage));
+    }
+};
+
+// What the panel settles on after its animation, and whether buy asks the host.
+TEST_F(MagicalSalePanelTest, ThePanelShowsTheStageItReachedAndBuysOnlyAfterTheLast) {
+    struct Case {
+        const char* slots;
+        float bar;
+        const char* bonus;
+        bool buy;
+    };
+    const Case cases[] = {
+        {"0*0*2*0", 200.0f / 3, "0%", false},  {"0*0*3*0", 0.0f, "60%", false},
+        {"1*2*3*1", 0.0f, "120%", false},     {"3*1*2*3", 0.0f, "210%", true},
+        {"4*0*5*4", 0.0f, "210%", true},      {"2*1*0*2", 100.0f / 3, "120%", false},
+    };
+    startRun(1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slots);
+        storeSlots(c.slots);
+        LayerMagicalSale* panel = openPanel();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(panel->loadFailure(), nullptr);
+        EXPECT_NEAR(panel->barPercent(), c.bar, 0.01f);
+        EXPECT_EQ(panel->bonusText(), c.bonus);
+        EXPECT_EQ(panel->buyEnabled(), c.buy);
+        const int before = buyMessages();
+        tap(game::childByEntry(panel->content(), 60));  // the buy button, also while disabled
+        EXPECT_EQ(buyMessages() - before, c.buy ? 1 : 0);
+        EXPECT_EQ(game::CoinCounter::count(), kStartCoins) << "asking grants nothing";
+        panel->removeFromParent();
+    }
+}
+
+// A bundle delivered with the panel open: the panel shows stage 0 at once, under the popup,
+// and either button of the popup closes it.
+TEST_F(MagicalSalePanelTest, ADeliveryRedrawsTheOpenPanelUnderItsPopup) {
+    startRun(1000);
+    storeSlots("4*0*0*4");
+    LayerMagicalSale* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    game::onHostItemBought(kProduct);
+    step(1.0);
+    EXPECT_FALSE(panel->buyEnabled());
+    EXPECT_EQ(panel->bonusText(), "0%");
+    auto* popup = dynamic_cast<game::LayerMagicalSaleComplete*>(scene_->getChildByName(
+        game::LayerMagicalSaleComplete::kNodeName));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->loadFailure(), nullptr);
+    EXPECT_GT(scene_->getChildren().size(), 0u);
+    EXPECT_EQ(scene_->getChildren().back(), popup) << "the popup stands over the panel";
+    tapTag(popup->content(), game::LayerPanel::kCloseTag);
+    step(1.0);
+    EXPECT_EQ(scene_->getChildByName(game::LayerMagicalSaleComplete::kNodeName), nullptr);
+    expectBundleGranted(1);
 }
 
 }  // namespace

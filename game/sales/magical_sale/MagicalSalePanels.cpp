@@ -1,0 +1,194 @@
+// The magical sale's panel and its purchase popup; the rules of its slots are in
+// LayerMagicalSale.cpp.
+#include <algorithm>
+#include <string>
+
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/HostBridge.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
+#include "game/sales/magical_sale/LayerMagicalSale.h"
+#include "game/ui/NodeCountdownClock.h"
+#include "game/ui/NodeHelpers.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kOpenLastFrame = 20;
+constexpr int kBodyEntry = 80;
+constexpr int kStagesEntry = 3274;
+constexpr int kStageEntry = 3275;
+constexpr int kStageBonusEntry = 241;
+constexpr int kStageTickEntry = 398;
+constexpr int kStageStarEntry = 340;
+constexpr int kBarGroupEntry = 336;
+constexpr int kBarEntry = 129;
+constexpr int kBarLabelEntry = 411;
+constexpr int kBarCaptionEntry = 1453;
+constexpr int kDoneEntry = 3267;
+constexpr int kRewardEntry = 3281;
+constexpr int kRewardBoxEntry = 3282;
+constexpr int kBonusEntry = 1303;
+constexpr int kBonusCaptionEntry = 1019;
+constexpr int kBuyEntry = 60;
+constexpr int kBodyEntryComplete = 458;
+constexpr int kCompleteButtonEntry = 77;
+constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
+// The sound of a stage completing: the one rewards fly in with.
+constexpr const char* kStageSound = "kvx_ass_crazy";
+constexpr float kFillDelay = 0.5f;
+constexpr float kSettleDelay = 1.5f;
+
+constexpr int kTitleRow = 341;
+constexpr int kBodyRow = 342;
+constexpr int kBarCaptionRow = 343;
+constexpr int kBonusCaptionRow = 344;
+constexpr int kDoneRow = 345;
+constexpr int kBuyRow = 346;
+constexpr int kCompleteTitleRow = 347;
+constexpr int kCompleteBodyRow = 348;
+constexpr int kCompleteButtonRow = 340;
+
+const engine::Color3B kStageOpen{150, 150, 150};
+const engine::Color3B kStageDone{255, 255, 255};
+
+std::string percentText(int stage) { return std::to_string(LayerMagicalSale::bonusPercent(stage)) + "%"; }
+
+void setRow(engine::Node* node, int row, int lines) {
+    if (auto* text = dynamic_cast<engine::Text*>(node)) setLocalizedText(text, row, lines);
+}
+
+}  // namespace
+
+bool LayerMagicalSale::init() {
+    if (!engine::Layer::init()) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    setRow(textChild(childByEntry(content_, kTitleEntry)), kTitleRow, 1);
+    setRow(childByEntry(content_, kBodyEntry), kBodyRow, 2);
+    setRow(childByEntry(content_, kDoneEntry), kDoneRow, 2);
+    bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
+    buyButton_ = bindButton(childByEntry(content_, kBuyEntry), kBuyTag);
+    setRow(textChild(buyButton_), kBuyRow, 1);
+    barGroup_ = childByEntry(content_, kBarGroupEntry);
+    bar_ = childByEntryAs<engine::LoadingBar>(barGroup_, kBarEntry);
+    barLabel_ = childByEntryAs<engine::Text>(barGroup_, kBarLabelEntry);
+    setRow(childByEntry(barGroup_, kBarCaptionEntry), kBarCaptionRow, 1);
+    doneText_ = childByEntry(content_, kDoneEntry);
+    rewardNode_ = childByEntry(content_, kRewardEntry);
+    engine::Node* rewardBox = childByEntry(rewardNode_, kRewardBoxEntry);
+    bonusLabel_ = childByEntryAs<engine::Text>(rewardBox, kBonusEntry);
+    setRow(childByEntry(rewardBox, kBonusCaptionEntry), kBonusCaptionRow, 1);
+    engine::Node* stages = childByEntry(content_, kStagesEntry);
+    for (int i = 0; i < kStages; ++i) {
+        engine::Node* stageNode =
+            stages ? stages->getChildByName(layoutName(kStageEntry) + std::to_string(i + 1)) : nullptr;
+        stageNodes_[static_cast<size_t>(i)] = stageNode;
+        if (auto* bonus = childByEntryAs<engine::Text>(stageNode, kStageBonusEntry)) bonus->setString(percentText(i + 1));
+    }
+    if (engine::Node* clockNode = childByEntry(content_, NodeCountdownClock::kNodeNameEntry)) {
+        clock_ = NodeCountdownClock::create();
+        if (clock_) clock_->attachToLayout(clockNode, this, kClockFile);
+    }
+    if (clock_) clock_->refreshView(remainingSeconds());
+    schedule(
+        [this](float) {
+            if (clock_) clock_->refreshView(remainingSeconds());
+        },
+        1.0f, "magical_sale_tick");
+    refreshView();
+    playProgressAnimation();
+    return true;
+}
+
+void LayerMagicalSale::refreshView() {
+    const int done = stage();
+    const bool complete = isComplete();
+    if (doneText_) doneText_->setVisible(complete);
+    if (barGroup_) barGroup_->setVisible(!complete);
+    if (bar_) bar_->setPercent(static_cast<float>(progress()) * 100.0f / kBarStars);
+    if (barLabel_) barLabel_->setString(std::to_string(progress()) + "/" + std::to_string(kBarStars));
+    for (int i = 0; i < kStages; ++i) {
+        engine::Node* stageNode = stageNodes_[static_cast<size_t>(i)];
+        if (!stageNode) continue;
+        const bool stageDone = i < done;
+        if (engine::Node* tick = childByEntry(stageNode, kStageTickEntry)) tick->setVisible(stageDone);
+        if (engine::Node* star = childByEntry(stageNode, kStageStarEntry))
+            star->setColor(stageDone ? kStageDone : kStageOpen);
+    }
+    if (buyButton_) buyButton_->setEnabled(complete);
+    if (rewardNode_) rewardNode_->setVisible(slot(kStageSlot) > 0);
+    if (bonusLabel_) bonusLabel_->setString(percentText(done));
+}
+
+void LayerMagicalSale::playProgressAnimation() {
+    const int before = progress();
+    const int pending = slot(kPendingSlot);
+    if (!movePendingOntoBar()) {
+        if (pending < 1 || isComplete()) return;
+        // Stars moved onto a bar that is not full yet: it fills from where it stood.
+        if (bar_) bar_->setPercent(static_cast<float>(before) * 100.0f / kBarStars);
+        if (barLabel_) barLabel_->setString(std::to_string(before) + "/" + std::to_string(kBarStars));
+        runAfterDelay(
+            this, [this] { refreshView(); }, kFillDelay);
+        return;
+    }
+    // The stage is stored already: the view shows the full bar first, then the new stage.
+    if (bar_) bar_->setPercent(static_cast<float>(before) * 100.0f / kBarStars);
+    if (bonusLabel_) bonusLabel_->setString(percentText(stage() - 1));
+    runAfterDelay(
+        this,
+        [this] {
+            if (bar_) bar_->setPercent(100.0f);
+            if (barLabel_) barLabel_->setString(std::to_string(kBarStars) + "/" + std::to_string(kBarStars));
+            playSoundEffect(kStageSound);
+        },
+        kFillDelay);
+    runAfterDelay(
+        this,
+        [this] { refreshView(); }, kSettleDelay);
+}
+
+void LayerMagicalSale::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (!takeRelease(sender, type)) return;
+    switch (tagOf(sender)) {
+        case kBuyTag:
+            if (!isComplete()) return;
+            playSoundEffect(kClickSound);
+            sendHostMessage(kHostBuyMessage);
+            break;
+        case kCloseTag:
+            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+                  [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
+            break;
+        default: break;
+    }
+}
+
+float LayerMagicalSale::barPercent() const { return bar_ ? bar_->getPercent() : -1.0f; }
+
+bool LayerMagicalSale::buyEnabled() const { return buyButton_ && buyButton_->isEnabled(); }
+
+std::string LayerMagicalSale::bonusText() const { return bonusLabel_ ? bonusLabel_->getString() : std::string(); }
+
+bool LayerMagicalSaleComplete::init() {
+    if (!engine::Layer::init()) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    setRow(textChild(childByEntry(content_, kTitleEntry)), kCompleteTitleRow, 1);
+    setRow(childByEntry(content_, kBodyEntryComplete), kCompleteBodyRow, 2);
+    engine::Widget* collect = bindButton(childByEntry(content_, kCompleteButtonEntry), kCloseTag);
+    setRow(textChild(collect), kCompleteButtonRow, 1);
+    bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
+    return true;
+}
+
+void LayerMagicalSaleComplete::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (!takeRelease(sender, type)) return;
+    close();
+}
+
+}  // namespace game
