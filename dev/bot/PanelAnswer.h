@@ -72,6 +72,12 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerMonthlyPass", nullptr, {15, 1048, 5}, 1048, 1039},
     {"LayerMonthlyPassVipOffer", nullptr, {5}},
     {"LayerMonthlyPassComplete", nullptr, {77}},
+    // The video x2 offer (shop) is closed (no video asked for), its reward collected; the
+    // magical sale is closed (nothing bought), its purchase popup confirmed.
+    {"LayerVideoOffer", nullptr, {5}},
+    {"LayerVideoOfferReward", nullptr, {77}},
+    {"LayerMagicalSale", nullptr, {5}},
+    {"LayerMagicalSaleComplete", nullptr, {77}},
     // The villa: the overview closed (while a room's unlock plays it waits, and the overview
     // opens the lobby on the new room by itself); the guide skipped.
     {"LayerVillaOverview", "btn_close"},
