@@ -6,14 +6,12 @@
 #include "game/base/PendingPurchases.h"
 #include "game/economy/GoodsGrant.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
-#include "game/ui/FeatureIcon.h"
+#include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
-
-GAME_HIDDEN_FEATURE_ICON(MagicalSaleIcon)
 
 constexpr int kPanelEntry = 3165;
 

@@ -10,11 +10,16 @@
 
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/LocalClock.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "engine/ui/Text.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/LevelWin.h"
+#include "game/rewards/LayerDailyReward.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
+#include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/KilledChild.h"
@@ -317,6 +322,43 @@ TEST_F(MagicalSalePanelTest, ADeliveryRedrawsTheOpenPanelUnderItsPopup) {
     step(1.0);
     EXPECT_EQ(scene_->getChildByName(game::LayerMagicalSaleComplete::kNodeName), nullptr);
     expectBundleGranted(1);
+}
+
+}  // namespace
+
+namespace {
+
+// The lobby's icon follows the run: shown with its countdown while it lasts, hidden after;
+// a tap opens the panel.
+TEST_F(MagicalSaleTest, TheLobbyIconShowsWhileTheRunLastsAndOpensThePanel) {
+    struct Case {
+        int left;
+        bool shown;
+    };
+    const Case cases[] = {{90061, true}, {59, true}, {0, false}, {LayerMagicalSale::kRunSeconds + 1, false}};
+    game::LayerDailyReward::hasShow = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        startRun(c.left);
+        storeSlots("0*0*0*0");
+        game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
+        auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+        ASSERT_NE(lobby, nullptr);
+        run(lobby);
+        step(1.0);
+        game::MagicalSaleIcon* icon = nullptr;
+        for (engine::Node* child : lobby->getChildren())
+            if (auto* found = dynamic_cast<game::MagicalSaleIcon*>(child)) icon = found;
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(icon->layoutNode(), nullptr);
+        EXPECT_EQ(icon->layoutNode()->isVisible(), c.shown);
+        if (!c.shown) continue;
+        ASSERT_NE(icon->countdown(), nullptr);
+        EXPECT_EQ(icon->countdown()->getString(), game::formatTimeLeft(LayerMagicalSale::remainingSeconds()));
+        icon->onButtonTouch(icon->button(), engine::TouchEventType::Ended);
+        step(0.5);
+        EXPECT_NE(dynamic_cast<LayerMagicalSale*>(lobby->getChildByName(game::layoutName(3165))), nullptr);
+    }
 }
 
 }  // namespace
