@@ -15,7 +15,7 @@ namespace {
 
 GAME_HIDDEN_FEATURE_ICON(WonderDealsIcon)
 
-constexpr int kPanelEntry = 197;
+constexpr int kPanelEntry = LayerWonderDeals::kNodeNameEntry;
 
 // Inside the delivery's batch: the purchase taken, the deal's goods credited and the row moved
 // on reach the file together, before the popup shows anything.

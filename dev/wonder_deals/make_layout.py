@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+# Writes the wonder deals' panel layout (assets/layouts/wonder_deals.layout.json): the header,
+# the countdown, the row of seven deal slots (the first the current deal, the others dimmed
+# below it) and the touch mask that covers the row while a taken deal's goods fly. Run from
+# the repository root.
+import json
+
+FONT = "throughout/primitiveall_west.ttf"
+W, H = 640, 1060
+SLOT_W, SLOT_H, SLOT_GAP = 580, 104, 12
+FIRST_SLOT_Y = 840
+
+
+def text(name, pos, size, box, color=(255, 255, 255), outline=None):
+    node = {"type": "text", "name": name, "position": list(pos), "text": "", "fontSize": size, "font": FONT,
+            "textColor": list(color), "custom": box}
+    if outline:
+        node["outlineColor"] = list(outline)
+        node["outlineSize"] = 2
+    return node
+
+
+def slot(i):
+    y = FIRST_SLOT_Y - i * (SLOT_H + SLOT_GAP)
+    return {"type": "panel", "name": "deal_slot%d" % i, "anchor": [0.5, 0.5], "position": [W / 2, y],
+            "size": [SLOT_W, SLOT_H], "backgroundImage": "ui/plate.png" if i == 0 else "ui/plate_dark.png",
+            "capInsets": [30, 30, 30, 30],
+            "children": [
+                {"name": "deal_goods", "position": [40, SLOT_H / 2]},
+                {"type": "button", "name": "btn_buy", "position": [SLOT_W - 100, SLOT_H / 2], "size": [170, 78],
+                 "image": "ui/button_green.png", "pressedImage": "ui/button_green_pressed.png",
+                 "disabledImage": "ui/button_disabled.png", "capInsets": [40, 30, 40, 30],
+                 "children": [text("Text", (85, 39), 32, "150*56", outline=(40, 80, 40))]},
+            ]}
+
+
+layout = {
+    "version": 1,
+    "root": {"name": "wonder_deals", "size": [720, 1280], "children": [
+        {"type": "panel", "name": "bg_dim", "position": [0, -200], "size": [720, 1700], "touchEnabled": True},
+        {"name": "content", "position": [360, 640], "children": [
+            {"type": "panel", "name": "panel", "anchor": [0.5, 0.5], "size": [W, H], "backgroundImage": "ui/panel.png",
+             "capInsets": [44, 44, 44, 44], "children": [
+                {"type": "panel", "name": "header", "position": [22, H - 100], "size": [W - 44, 90],
+                 "backgroundImage": "ui/panel_header_purple.png", "capInsets": [40, 40, 40, 40]},
+                {"name": "title", "position": [W / 2, H - 55], "children": [
+                    text("Text", (0, 0), 40, "420*56", outline=(60, 20, 90))]},
+                {"type": "button", "name": "btn_close", "position": [W - 40, H - 55], "size": [64, 64],
+                 "image": "ui/close.png", "pressedImage": "ui/close_pressed.png"},
+                {"type": "nested", "name": "countdown_clock", "position": [W / 2, H - 150],
+                 "file": "exam/germans/red_demarshal.csb"},
+            ] + [slot(i) for i in range(7)] + [
+                {"type": "panel", "name": "touch_mask", "position": [0, 0], "size": [W, H - 200], "touchEnabled": True,
+                 "visible": False},
+            ]},
+        ]},
+    ]},
+    "timeline": {"duration": 100, "animations": [{"name": "open", "start": 0, "end": 20},
+                                                 {"name": "close", "start": 80, "end": 100}],
+                 "tracks": [
+                     {"node": "content/panel", "property": "scale",
+                      "keys": [{"frame": 0, "value": 0.6, "ease": "backOut"}, {"frame": 20, "value": 1},
+                               {"frame": 80, "value": 1, "ease": "sineIn"}, {"frame": 100, "value": 0.6}]},
+                     {"node": "content/panel", "property": "opacity",
+                      "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 255}, {"frame": 85, "value": 255},
+                               {"frame": 100, "value": 0}]}]},
+}
+
+with open("assets/layouts/wonder_deals.layout.json", "w") as f:
+    json.dump(layout, f, indent=2, ensure_ascii=False)
+    f.write("\n")
