@@ -7,7 +7,7 @@ import json
 
 FONT = "throughout/primitiveall_west.ttf"
 W, H = 640, 1060
-SLOT_W, SLOT_H, SLOT_GAP = 580, 104, 12
+SLOT_W, SLOT_H, SLOT_GAP = 580, 104, 16
 FIRST_SLOT_Y = 840
 
 
@@ -26,7 +26,7 @@ def slot(i):
             "size": [SLOT_W, SLOT_H], "backgroundImage": "ui/plate.png" if i == 0 else "ui/plate_dark.png",
             "capInsets": [30, 30, 30, 30],
             "children": [
-                {"name": "deal_goods", "position": [40, SLOT_H / 2]},
+                {"name": "deal_goods", "position": [20, SLOT_H / 2]},
                 {"type": "button", "name": "btn_buy", "position": [SLOT_W - 100, SLOT_H / 2], "size": [170, 78],
                  "image": "ui/button_green.png", "pressedImage": "ui/button_green_pressed.png",
                  "disabledImage": "ui/button_disabled.png", "capInsets": [40, 30, 40, 30],

@@ -29,7 +29,7 @@ constexpr int kButtonEntry = 60;
 constexpr int kMaskEntry = 173;
 constexpr int kOpenLastFrame = 20;
 
-constexpr float kGoodsSpacing = 100.0f;
+constexpr float kGoodsSpacing = 88.0f;
 constexpr float kGoodsScale = 0.62f;
 constexpr float kIconTextOffset = 5.0f;
 // Where the goods fly: the top-left corner of the screen, in the panel's root.

@@ -5,15 +5,13 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
-
-GAME_HIDDEN_FEATURE_ICON(WonderDealsIcon)
 
 constexpr int kPanelEntry = LayerWonderDeals::kNodeNameEntry;
 

@@ -19,7 +19,8 @@
 #       villa_pet villa_pet_edge villa_overview_1 villa_overview_2 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
 #       locked room) build_mode build_select build_flight build_style build_not_enough build_reward
-#       build_collect.
+#       build_collect; wonder_icon wonder_panel wonder_taken wonder_advanced wonder_paid (wonder deals:
+#       the lobby icon, its panel, a free deal taken, the row moved on, the row at a paid deal).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -106,6 +107,14 @@ lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
 piggy30() {
   seed30; guideSeen; dailySeen
   sqlite3 "$data/settings.sqlite" "update settings set value = ${PIGGY_COINS:-52000} where key = 'piggy_coins'"
+}
+# wonder deals: level 40 with its guides seen and today's daily reward claimed, a run of the
+# deals ending 30 hours after the seeded clock, and the row at deal WONDER_DEAL (default 0).
+wonder40() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('wonder_deals_endtime', 'double', $((seededClock + 108000)));
+    insert or replace into settings (key, type, value) values ('wonderdeals_config', 'string', '${WONDER_DEAL:-0}*0*0');"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
@@ -282,6 +291,13 @@ case "$name" in
   villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
+  # row after the move, and the row at a paid deal
+  wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  wonder_panel) wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
+  wonder_taken) wonder40; run --frames 232 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
+  wonder_advanced) wonder40; run --frames 360 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
+  wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

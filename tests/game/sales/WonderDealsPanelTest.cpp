@@ -10,12 +10,14 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -131,6 +133,41 @@ TEST_F(WonderDealsPanelTest, ClosingThePanelLetsThePopupQueueGoOnEvenDuringTheMo
     tapTag(again, LayerWonderDeals::kFirstSlotTag);
     EXPECT_EQ(config(), "2*0*0");
     EXPECT_EQ(game::CoinCounter::count(), 5000 + 1000);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WonderDealsPanelTest, TheIconShowsDuringARunWithItsCountdownAndAsksForThePanel) {
+    struct Case {
+        int left;  // 0: no run
+        bool shown;
+    };
+    for (const Case& c : {Case{7200, true}, Case{1, true}, Case{0, false}, Case{172801, false}}) {
+        SCOPED_TRACE(std::to_string(c.left) + " s left");
+        WonderDealsRules::runEnd.store(c.left > 0 ? now() + c.left : 0);
+        engine::Node* node = engine::Node::create();
+        scene_->addChild(node);
+        auto* button = engine::Widget::create();
+        node->addChild(button, 0, game::layoutName(20));
+        auto* box = engine::Node::create();
+        button->addChild(box, 0, game::layoutName(110));
+        auto* label = engine::Text::create();
+        box->addChild(label, 0, "Text");
+        auto* icon = game::WonderDealsIcon::create();
+        ASSERT_NE(icon, nullptr);
+        icon->attachToLayout(node, scene_);
+        EXPECT_EQ(node->isVisible(), c.shown);
+        EXPECT_EQ(icon->button(), button);
+        if (c.shown) {
+            EXPECT_EQ(label->getString(), game::formatTimeLeft(c.left));
+            icon->onButtonTouch(button, engine::TouchEventType::Ended);
+            EXPECT_EQ(game::requestedLobbyPanel(), static_cast<int>(game::ELayers::wonderDeals));
+        }
+        node->removeFromParent();
+        icon->removeFromParent();
+    }
 }
 
 }  // namespace
