@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-# Writes the wonder deals' panel layout (assets/layouts/wonder_deals.layout.json): the header,
-# the countdown, the row of seven deal slots (the first the current deal, the others dimmed
-# below it) and the touch mask that covers the row while a taken deal's goods fly. Run from
-# the repository root.
+# Writes the wonder deals' layouts: the panel (assets/layouts/wonder_deals.layout.json) with its
+# header, the countdown, the row of seven deal slots (the first the current deal, the others
+# dimmed below it) and the touch mask that covers the row while a taken deal's goods fly; and
+# the popup of a bought deal (wonder_deals_complete.layout.json) with its goods and OK button.
+# Run from the repository root.
 import json
 
 FONT = "throughout/primitiveall_west.ttf"
@@ -34,6 +35,41 @@ def slot(i):
             ]}
 
 
+POP_W, POP_H = 560, 480
+
+TIMELINE = {"duration": 100, "animations": [{"name": "open", "start": 0, "end": 20},
+                                             {"name": "close", "start": 80, "end": 100}],
+            "tracks": [
+                {"node": "content/panel", "property": "scale",
+                 "keys": [{"frame": 0, "value": 0.6, "ease": "backOut"}, {"frame": 20, "value": 1},
+                          {"frame": 80, "value": 1, "ease": "sineIn"}, {"frame": 100, "value": 0.6}]},
+                {"node": "content/panel", "property": "opacity",
+                 "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 255}, {"frame": 85, "value": 255},
+                          {"frame": 100, "value": 0}]}]}
+
+complete = {
+    "version": 1,
+    "root": {"name": "wonder_deals_complete", "size": [720, 1280], "children": [
+        {"type": "panel", "name": "bg_dim", "position": [0, -200], "size": [720, 1700], "touchEnabled": True},
+        {"name": "content", "position": [360, 640], "children": [
+            {"type": "panel", "name": "panel", "anchor": [0.5, 0.5], "size": [POP_W, POP_H],
+             "backgroundImage": "ui/panel.png", "capInsets": [44, 44, 44, 44], "children": [
+                {"type": "panel", "name": "header", "position": [22, POP_H - 100], "size": [POP_W - 44, 90],
+                 "backgroundImage": "ui/panel_header_purple.png", "capInsets": [40, 40, 40, 40]},
+                {"name": "title_label", "position": [POP_W / 2, POP_H - 55], "children": [
+                    text("Text", (0, 0), 36, "440*52", outline=(60, 20, 90))]},
+                {"type": "panel", "name": "plate", "anchor": [0.5, 0.5], "position": [POP_W / 2, 250],
+                 "size": [480, 150], "backgroundImage": "ui/plate.png", "capInsets": [30, 30, 30, 30]},
+                {"name": "deal_goods", "position": [POP_W / 2, 250]},
+                {"type": "button", "name": "btn_ok", "position": [POP_W / 2, 90], "size": [260, 90],
+                 "image": "ui/button_green.png", "pressedImage": "ui/button_green_pressed.png",
+                 "capInsets": [40, 40, 40, 40], "children": [text("Text", (130, 45), 36, "220*56", outline=(40, 80, 40))]},
+            ]},
+        ]},
+    ]},
+    "timeline": TIMELINE,
+}
+
 layout = {
     "version": 1,
     "root": {"name": "wonder_deals", "size": [720, 1280], "children": [
@@ -55,17 +91,10 @@ layout = {
             ]},
         ]},
     ]},
-    "timeline": {"duration": 100, "animations": [{"name": "open", "start": 0, "end": 20},
-                                                 {"name": "close", "start": 80, "end": 100}],
-                 "tracks": [
-                     {"node": "content/panel", "property": "scale",
-                      "keys": [{"frame": 0, "value": 0.6, "ease": "backOut"}, {"frame": 20, "value": 1},
-                               {"frame": 80, "value": 1, "ease": "sineIn"}, {"frame": 100, "value": 0.6}]},
-                     {"node": "content/panel", "property": "opacity",
-                      "keys": [{"frame": 0, "value": 0}, {"frame": 10, "value": 255}, {"frame": 85, "value": 255},
-                               {"frame": 100, "value": 0}]}]},
+    "timeline": TIMELINE,
 }
 
-with open("assets/layouts/wonder_deals.layout.json", "w") as f:
-    json.dump(layout, f, indent=2, ensure_ascii=False)
-    f.write("\n")
+for name, tree in (("wonder_deals", layout), ("wonder_deals_complete", complete)):
+    with open("assets/layouts/%s.layout.json" % name, "w") as f:
+        json.dump(tree, f, indent=2, ensure_ascii=False)
+        f.write("\n")

@@ -2,9 +2,9 @@
 // The wonder deals' panel: the row of seven deals from the current one, the first the only one
 // whose button takes it. A free deal is granted at the tap (WonderDealsRules), its goods fly to
 // the top-left corner under the touch mask, and the row then moves on by one slot; a paid deal
-// asks the host to buy it, and the purchase delivery grants it and shows the complete popup,
-// whose closing plays the same move. Closing the panel lets the lobby's popup queue go on.
-// Added under the node name of layout-name entry kNodeNameEntry.
+// asks the host to buy it, and the purchase delivery grants it and shows the complete popup
+// (LayerWonderDealsComplete), whose closing plays the same move. Closing the panel lets the
+// lobby's popup queue go on. Added under the node name of layout-name entry kNodeNameEntry.
 //
 // Layout (layout-name entries): kLayoutEntry, its panel (entry 4 of entry 3) holding the title
 // ("Text" of 17), the close button (5, tag 0), the countdown clock (187, NodeCountdownClock's
@@ -71,12 +71,6 @@ private:
     engine::Node* touchMask_ = nullptr;
     NodeCountdownClock* clock_ = nullptr;
     bool moving_ = false;
-};
-
-class LayerWonderDealsComplete : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(LayerWonderDealsComplete)
-    const char* typeName() const override { return "LayerWonderDealsComplete"; }
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/sales/wonder_deals/LayerWonderDealsComplete.h"
 #include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "game/ui/PanelAdding.h"
@@ -19,9 +20,10 @@ constexpr int kPanelEntry = LayerWonderDeals::kNodeNameEntry;
 // on reach the file together, before the popup shows anything.
 void deliverPack(engine::Node& host) {
     if (!PendingPurchases::take(WonderDealsRules::kProduct)) return;
-    WonderDealsRules::grantPendingDeal();
-    addNewPanel<LayerWonderDealsComplete>(host, 0, "LayerWonderDealsComplete");
-    if (auto* deals = openChildAs<LayerWonderDeals>(host, kPanelEntry)) deals->refreshView();
+    const int deal = WonderDealsRules::grantPendingDeal();
+    // An open panel keeps showing the bought deal until the popup closes and moves it on.
+    if (auto* popup = LayerWonderDealsComplete::create(deal))
+        host.addChild(popup, 0, LayerWonderDealsComplete::kNodeName);
 }
 
 }  // namespace

@@ -19,8 +19,9 @@
 #       villa_pet villa_pet_edge villa_overview_1 villa_overview_2 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
 #       locked room) build_mode build_select build_flight build_style build_not_enough build_reward
-#       build_collect; wonder_icon wonder_panel wonder_taken wonder_advanced wonder_paid (wonder deals:
-#       the lobby icon, its panel, a free deal taken, the row moved on, the row at a paid deal).
+#       build_collect; wonder_icon wonder_panel wonder_taken wonder_advanced wonder_paid
+#       wonder_complete (wonder deals: the lobby icon, its panel, a free deal taken, the row moved
+#       on, the row at a paid deal, the popup of that deal bought through the host).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -292,12 +293,13 @@ case "$name" in
   villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
-  # row after the move, and the row at a paid deal
+  # row after the move, the row at a paid deal and its purchase's popup
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
   wonder_panel) wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
   wonder_taken) wonder40; run --frames 232 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
   wonder_advanced) wonder40; run --frames 360 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
   wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
+  wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

@@ -9,6 +9,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
+#include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
@@ -17,6 +18,7 @@
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/sales/wonder_deals/LayerWonderDealsComplete.h"
 #include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "game/scene/SceneBase.h"
@@ -167,6 +169,53 @@ TEST_F(WonderDealsPanelTest, TheIconShowsDuringARunWithItsCountdownAndAsksForThe
         }
         node->removeFromParent();
         icon->removeFromParent();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A bought deal: the popup shows exactly the pending deal's goods (already granted), and its OK
+// moves an open panel's row on past the bought deal, or opens the panel at the next deal.
+TEST_F(WonderDealsPanelTest, TheCompletePopupShowsTheBoughtGoodsAndItsCloseMovesTheRowOn) {
+    for (bool panelOpen : {true, false}) {
+        SCOPED_TRACE(panelOpen ? "panel open" : "no panel");
+        LayerWonderDeals* panel = panelOpen ? openPanel("4*0*0") : nullptr;
+        if (panel) {
+            tapTag(panel, LayerWonderDeals::kFirstSlotTag);
+        } else {
+            store().setString(WonderDealsRules::kConfigKey, "4*0*4");
+        }
+        ASSERT_EQ(config(), "4*0*4");
+        const int coins = game::CoinCounter::count();
+        game::onHostItemBought(WonderDealsRules::kProduct);
+        step(1.0);
+        EXPECT_EQ(game::CoinCounter::count(), coins + 10000);
+        EXPECT_EQ(config(), "5*0*4");
+        auto* popup = dynamic_cast<game::LayerWonderDealsComplete*>(
+            scene_->getChildByName(game::LayerWonderDealsComplete::kNodeName));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->shownDeal(), 4);
+        EXPECT_EQ(popup->goods()->getChildren().size(), 4u);
+        if (panel) {
+            EXPECT_EQ(panel->slotPrice(0)->getString(), "$2.99") << "the bought deal stays until the popup closes";
+        }
+        tapTag(popup, game::LayerPanel::kCloseTag);
+        step(0.5);
+        EXPECT_EQ(scene_->getChildByName(game::LayerWonderDealsComplete::kNodeName), nullptr);
+        auto* shown =
+            dynamic_cast<LayerWonderDeals*>(scene_->getChildByName(game::layoutName(LayerWonderDeals::kNodeNameEntry)));
+        ASSERT_NE(shown, nullptr);
+        if (panel) {
+            EXPECT_EQ(shown, panel);
+            EXPECT_TRUE(panel->isMoving());
+        }
+        step(LayerWonderDeals::moveSeconds() + 0.1);
+        EXPECT_EQ(shown->slotPrice(0)->getString(), game::localizedString(LayerWonderDeals::kFreeRow));
+        EXPECT_EQ(shown->slotGoods(0)->getChildren().size(), 1u) << "deal 5: 2000 coins";
+        EXPECT_EQ(game::CoinCounter::count(), coins + 10000) << "granted once";
+        shown->removeFromParent();
     }
 }
 
