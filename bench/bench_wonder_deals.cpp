@@ -3,7 +3,7 @@
 // goods' flight and the row's move (the draw list built).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <string>
 
 #include "bench/BenchWorld.h"
 #include "bench/FrameSamples.h"
@@ -17,18 +17,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevel = 40;
-
-void timeFrames(bench::FrameSamples& samples, double seconds) {
-    engine::Director* director = engine::Director::getInstance();
-    for (double t = 0; t < seconds; t += kFrame) {
-        const Clock::time_point start = Clock::now();
-        director->step(kFrame);
-        samples.add(Clock::now() - start);
-    }
-}
 
 // One second idle with the row shown, then deal 0 taken and two seconds of its flight and move.
 void BM_WonderDealsPanelFrame(benchmark::State& state) {
@@ -60,9 +49,9 @@ void BM_WonderDealsPanelFrame(benchmark::State& state) {
         lobby->addChild(panel, 0, name);
         engine::Director::getInstance()->step(0.5);
         state.ResumeTiming();
-        timeFrames(samples, 1.0);
+        samples.timeFrames(1.0);
         panel->onButtonTouch(panel->slotButton(0), engine::TouchEventType::Ended);
-        timeFrames(samples, 2.0);
+        samples.timeFrames(2.0);
     }
     samples.report(state);
     state.counters["draw_commands"] = static_cast<double>(bench::GameWorld::drawCommands());
