@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/NotificationCenter.h"
 #include "game/base/LayoutNames.h"
-#include "game/base/NotificationNames.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
 #include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
-#include "game/ui/LayerPanel.h"
+#include "tests/game/app/ArrivalQueue.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -35,18 +33,9 @@ protected:
         if (lobby) run(lobby);
         return lobby;
     }
-    // Steps the arrival queue, closing whatever else it opens, until the deals' panel is up (or
-    // the queue is done).
-    engine::Node* panelAfterQueue(SceneLobby* lobby) {
-        const std::string name = game::layoutName(LayerWonderDeals::kNodeNameEntry);
-        for (int i = 0; i < 16; ++i) {
-            step(0.6);
-            if (engine::Node* panel = lobby->getChildByName(name)) return panel;
-            for (engine::Node* child : std::vector<engine::Node*>(lobby->getChildren()))
-                if (dynamic_cast<game::LayerPanel*>(child)) child->removeFromParent();
-            engine::NotificationCenter::instance().post(game::notify::kCheckShowLayer);
-        }
-        return nullptr;
+    // The deals' panel once the arrival queue opens it (or null once the queue is done).
+    static engine::Node* panelAfterQueue(SceneLobby* lobby) {
+        return economytest::panelAfterQueue(lobby, game::layoutName(LayerWonderDeals::kNodeNameEntry), 16);
     }
 };
 
