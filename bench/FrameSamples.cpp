@@ -3,10 +3,22 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Director.h"
+
 namespace bench {
 
 void FrameSamples::add(std::chrono::steady_clock::duration frame) {
     micros_.push_back(std::chrono::duration<double, std::micro>(frame).count());
+}
+
+void FrameSamples::timeFrames(double seconds) {
+    constexpr double kFrame = 1.0 / 60.0;
+    engine::Director* director = engine::Director::getInstance();
+    for (double t = 0; t < seconds; t += kFrame) {
+        const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        director->step(kFrame);
+        add(std::chrono::steady_clock::now() - start);
+    }
 }
 
 double FrameSamples::percentileUs(double q, size_t from, size_t to) const {

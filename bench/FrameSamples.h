@@ -14,6 +14,8 @@ public:
     explicit FrameSamples(size_t expected = 0) { micros_.reserve(expected); }
 
     void add(std::chrono::steady_clock::duration frame);
+    // Steps the director through `seconds` of frames of 1/60 s, adding each frame's time.
+    void timeFrames(double seconds);
     size_t size() const { return micros_.size(); }
     // The nearest-rank quantile `q` (0..1) of the samples [from, to), in microseconds; 0 for
     // an empty range.

@@ -53,6 +53,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerPiggyBankGuide", nullptr, {1}},
     {"LayerPiggyBankOpen", nullptr, {15}},
     {"LayerPiggyBankHelp", nullptr, {5}},
+    // wonder deals: the panel is closed (its deals are the player's to take).
+    {"LayerWonderDeals", nullptr, {5}},
     // Claimed; the panel closes itself once its rewards flew (its close button would leave
     // the arrival popups waiting).
     {"LayerDailyReward", nullptr, {1942}},

@@ -21,7 +21,9 @@
 #       villa_pet villa_pet_edge villa_overview_1 villa_overview_2 villa_locked villa_overview_3 villa_unlock
 #       villa_guide_1 villa_guide_2 villa_guide_3 (villa_locked: the notice after a tap on a
 #       locked room) build_mode build_select build_flight build_style build_not_enough build_reward
-#       build_collect.
+#       build_collect; wonder_icon wonder_panel wonder_taken wonder_advanced wonder_paid
+#       wonder_complete (wonder deals: the lobby icon, its panel, a free deal taken, the row moved
+#       on, the row at a paid deal, the popup of that deal bought through the host).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -125,6 +127,14 @@ magicalSale40() {
     insert or replace into settings (key, type, value) values ('piggy_show', 'int', 4);
     insert or replace into settings (key, type, value) values ('magical_sale_endtime', 'double', $((seededClock + 86400)));
     insert or replace into settings (key, type, value) values ('magical_sale_config', 'string', '$MAGICAL_SLOTS');"
+}
+# wonder deals: level 40 with its guides seen and today's daily reward claimed, a run of the
+# deals ending 30 hours after the seeded clock, and the row at deal WONDER_DEAL (default 0).
+wonder40() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('wonder_deals_endtime', 'double', $((seededClock + 108000)));
+    insert or replace into settings (key, type, value) values ('wonderdeals_config', 'string', '${WONDER_DEAL:-0}*0*0');"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
@@ -321,6 +331,14 @@ case "$name" in
   magical_sale_complete)
     MAGICAL_SLOTS='3*2*1*3' magicalSale40
     run --store complete:30 --frames 420 --scene lobby --script "$scripts/magical_sale_buy.script" --screenshot "$out/$shot.png" ;;
+  # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
+  # row after the move, the row at a paid deal and its purchase's popup
+  wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  wonder_panel) wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
+  wonder_taken) wonder40; run --frames 232 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
+  wonder_advanced) wonder40; run --frames 360 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
+  wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
+  wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

@@ -23,7 +23,7 @@
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_wheel/LayerTreasureWheel.h"
-#include "game/sales/wonder_deals/LayerWonderDeals.h"
+#include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "tests/game/app/AppTestFixture.h"
 
 namespace {
@@ -285,7 +285,7 @@ TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
         {T::flowerSale, game::LayerFlowerSale::kRunSeconds},
         {T::jigsaw, game::LayerJigsawEvent::kRunSeconds},
         {T::boardJourney, game::LayerBoardJourney::kRunSeconds},
-        {T::wonderDeals, game::LayerWonderDeals::kRunSeconds},
+        {T::wonderDeals, game::WonderDealsRules::kRunSeconds},
     };
     setLevel(3000);  // every start level reached
     for (const auto& c : cases) {

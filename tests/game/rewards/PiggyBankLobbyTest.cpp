@@ -14,6 +14,7 @@
 #include "game/rewards/PiggyBankRules.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/LayerPanel.h"
+#include "tests/game/app/ArrivalQueue.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -34,19 +35,9 @@ protected:
         if (lobby) run(lobby);
         return lobby;
     }
-    // Steps the arrival queue, closing whatever else it opens, until the bank's panel is up
-    // (or the queue is done).
-    engine::Node* panelAfterQueue(SceneLobby* lobby) {
-        const std::string name = game::layoutName(game::LayerPiggyBank::kNodeNameEntry);
-        for (int i = 0; i < 12; ++i) {
-            step(0.6);
-            if (engine::Node* panel = lobby->getChildByName(name)) return panel;
-            // The queue waits while another panel is up.
-            for (engine::Node* child : std::vector<engine::Node*>(lobby->getChildren()))
-                if (dynamic_cast<game::LayerPanel*>(child)) child->removeFromParent();
-            engine::NotificationCenter::instance().post(game::notify::kCheckShowLayer);
-        }
-        return nullptr;
+    // The bank's panel once the arrival queue opens it (or null once the queue is done).
+    static engine::Node* panelAfterQueue(SceneLobby* lobby) {
+        return economytest::panelAfterQueue(lobby, game::layoutName(game::LayerPiggyBank::kNodeNameEntry), 12);
     }
 };
 

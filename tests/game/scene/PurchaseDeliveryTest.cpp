@@ -378,10 +378,11 @@ TEST_F(PurchaseDeliveryTest, EventPacksGrantDiceItemsAndTheirPopups) {
 
     // Magical sale, wish wheel, treasure express, jigsaw, journey and wonder deals.
     setStored("ww_spin_times", 4);
+    store().setString("wonderdeals_config", "4*0*4");  // paid deal 4 pending: 10000 coins among its goods
     openPanel(3169);
     for (int product : {30, 31, 32, 38, 41, 45, 46}) buy(product);
     tick();
-    EXPECT_EQ(coins(), 5000 + 170000);
+    EXPECT_EQ(coins(), 5000 + 170000 + 10000);
     EXPECT_EQ(ItemInventory::itemCount(GameItem::preLevelBoosterC), 3 + 3);
     EXPECT_EQ(store().getString("magical_sale_config"), "0*0*0*0");
     EXPECT_EQ(stored("ww_spin_times", -1), 0);
