@@ -52,6 +52,7 @@ constexpr float kLeftX = 70.0f;
 constexpr float kColumnStep = 120.0f;
 constexpr float kRowStep = 108.0f;
 constexpr int kRowsPerColumn = 8;
+constexpr float kUnderQuestCard = 14.0f;
 constexpr float kRightX = 650.0f;
 constexpr const char* kSecondTickKey = "lobby_second_tick";
 
@@ -315,7 +316,9 @@ engine::Node* SceneLobby::rightIconNode(int k) const {
 }
 
 void SceneLobby::layoutLeftIcons() {
-    const float top = NodeQuest::shouldShow() ? kQuestTop : kTop;
+    // Under the quest card the left column starts a little lower than the right one: the card's
+    // countdown hangs below its plate and would touch the first icon.
+    const float top = NodeQuest::shouldShow() ? kQuestTop - kUnderQuestCard : kTop;
     int k = 0;
     for (const auto& node : leftIcons_) {
         if (!node) continue;

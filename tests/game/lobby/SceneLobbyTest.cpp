@@ -81,8 +81,9 @@ TEST_F(SceneLobbyTest, LeftColumnFillsVisibleSlotsTopDownEightToAColumn) {
         setLevel(level);
         SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
         ASSERT_NE(lobby, nullptr);
-        const float top = game::NodeQuest::shouldShow() ? 1039.0f : 1139.0f;
-        EXPECT_EQ(top, level >= 20 ? 1039.0f : 1139.0f);
+        // Under the quest card the column starts 14 lower, clear of the card's countdown.
+        const float top = game::NodeQuest::shouldShow() ? 1025.0f : 1139.0f;
+        EXPECT_EQ(top, level >= 20 ? 1025.0f : 1139.0f);
         // Ten icons shown; icon 2 stays hidden and shares the slot of the next shown one, so the
         // ninth shown icon (icon 9) opens the second column at the top.
         for (int k = 0; k < SceneLobby::kLeftIcons; ++k) {
