@@ -1,6 +1,6 @@
 #pragma once
-// The rotating sale's five offer panels and its scheduler. For now only their least form: the
-// lobby can open each panel by its id; the shop builds them.
+// The rotating sale's five offer panels. For now only their least form: the lobby can open
+// each panel by its id.
 #include "engine/core/Scene.h"
 
 namespace game {
@@ -29,15 +29,6 @@ class SliderOfferLayerA : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(SliderOfferLayerA)
     const char* typeName() const override { return "SliderOfferLayerA"; }
-};
-
-// Starts and shows the 30-minute sale; the shop decides when it is due (for now never).
-class SaleScheduler {
-public:
-    SaleScheduler() = delete;
-    static bool shouldShow() { return false; }
-    // Marks the sale shown and opens its panel.
-    static void show() {}
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "game/shop/ShopFeature.h"
 
-#include <vector>
-
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
@@ -9,7 +7,9 @@
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/shop/LayerPurchaseComplete.h"
 #include "game/shop/LayerVideoOffer.h"
+#include "game/shop/SaleKinds.h"
 #include "game/shop/SaleOfferPanels.h"
+#include "game/shop/SaleScheduler.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -36,29 +36,15 @@ void payVideoOffer(engine::Node& lobby) {
         if (auto* reward = LayerVideoOfferReward::create()) lobby.addChild(reward, 1, "LayerWatchVideoX2Complete");
 }
 
-struct SaleOffer {
-    int product;
-    int panelEntry;
-    std::vector<GameItem> items;
-    int each;
-    int coins;
-    int type;
-};
-
+// Each bought offer closes its open panel, grants the goods of its row and shows the
+// complete popup of its kind; the delivery holds the batch its pending mark is taken in.
 void deliverSaleOffers(engine::Node& host) {
-    using G = GameItem;
-    const SaleOffer offers[] = {
-        {17, 3155, {G::plusFiveBubbles, G::wildBubble, G::undo, G::preLevelBoosterA, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 2, 70000, 0},
-        {16, 3156, {G::preLevelBoosterA, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 2, 92000, 1},
-        {15, 3157, {G::plusFiveBubbles, G::wildBubble, G::undo, G::preLevelBoosterA, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 2, 12000, 2},
-        {14, 3158, {G::wildBubble}, 11, 96000, 3},
-        {13, 3159, {}, 0, 135000, 4},
-    };
-    for (const SaleOffer& offer : offers) {
+    for (int kind = 0; kind < SaleKinds::kCount; ++kind) {
+        const SaleKind& offer = *SaleKinds::of(kind);
         if (!PendingPurchases::take(offer.product)) continue;
-        closeChildNamed(host, offer.panelEntry);
+        closeChildNamed(host, offer.nodeNameEntry);
         grantGoods(offer.items, offer.each, offer.coins);
-        LayerPurchaseComplete::type = offer.type;
+        LayerPurchaseComplete::type = kind;
         addNewPanel<LayerPurchaseComplete>(host, 0, "LayerPurchaseComplete");
     }
 }
@@ -77,7 +63,7 @@ void registerShop() {
     d.icons = {{3215, false, &createNode<SalesIcon>}};
     d.arrivals = {{"rotating sale", 80, false, &rotatingSaleDue, &openRotatingSale},
                   {"video offer", 220, true, &LayerVideoOffer::shouldShow, &openVideoOffer}};
-    d.products = {{13, 17, 60, &deliverSaleOffers}};
+    d.products = {{SaleKinds::kFirstProduct, SaleKinds::kLastProduct, 60, &deliverSaleOffers}};
     d.videoRequest = static_cast<int>(VideoRequestType::videoOffer);
     d.videoRewarded = &payVideoOffer;
     FeatureRegistry::add(d);
