@@ -8,8 +8,9 @@
 #include "game/shop/LayerPurchaseComplete.h"
 #include "game/shop/LayerVideoOffer.h"
 #include "game/shop/SaleKinds.h"
-#include "game/shop/SaleOfferPanels.h"
+#include "game/shop/LayerSaleOffer.h"
 #include "game/shop/SaleScheduler.h"
+#include "game/shop/SalesIcon.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -17,9 +18,8 @@ namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(SalesIcon)
-
 constexpr int kVideoOfferEntry = 3233;
+constexpr int kSalesIconEntry = 3215;
 
 bool rotatingSaleDue() { return SaleScheduler::shouldShow(); }
 void openRotatingSale(engine::Node&) { SaleScheduler::show(); }
@@ -45,7 +45,7 @@ void deliverSaleOffers(engine::Node& host) {
         closeChildNamed(host, offer.nodeNameEntry);
         grantGoods(offer.items, offer.each, offer.coins);
         LayerPurchaseComplete::type = kind;
-        addNewPanel<LayerPurchaseComplete>(host, 0, "LayerPurchaseComplete");
+        addNewPanel<LayerPurchaseComplete>(host, 0, LayerPurchaseComplete::kNodeName);
     }
 }
 
@@ -55,12 +55,14 @@ void registerShop() {
     FeatureDescriptor d;
     d.name = "shop";
     d.kind = FeatureKind::lobbyPanel;
-    d.panels = {{static_cast<int>(ELayers::superSale), 3155, &createNode<LayerSuperSale>},
-                {static_cast<int>(ELayers::saleOfferPage), 3156, &createNode<SaleOfferPage>},
-                {static_cast<int>(ELayers::seasonalOffer), 3157, &createNode<LayerSeasonalOffer>},
-                {static_cast<int>(ELayers::sliderOfferB), 3158, &createNode<SliderOfferLayerB>},
-                {static_cast<int>(ELayers::sliderOfferA), 3159, &createNode<SliderOfferLayerA>}};
-    d.icons = {{3215, false, &createNode<SalesIcon>}};
+    engine::Node* (*const panelFactories[SaleKinds::kCount])() = {
+        &createNode<LayerSuperSale>, &createNode<SaleOfferPage>, &createNode<LayerSeasonalOffer>,
+        &createNode<SliderOfferLayerB>, &createNode<SliderOfferLayerA>};
+    for (int kind = 0; kind < SaleKinds::kCount; ++kind) {
+        const SaleKind& offer = *SaleKinds::of(kind);
+        d.panels.push_back({offer.panelId, offer.nodeNameEntry, panelFactories[kind]});
+    }
+    d.icons = {{kSalesIconEntry, false, &createNode<SalesIcon>}};
     d.arrivals = {{"rotating sale", 80, false, &rotatingSaleDue, &openRotatingSale},
                   {"video offer", 220, true, &LayerVideoOffer::shouldShow, &openVideoOffer}};
     d.products = {{SaleKinds::kFirstProduct, SaleKinds::kLastProduct, 60, &deliverSaleOffers}};

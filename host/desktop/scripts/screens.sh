@@ -88,7 +88,12 @@ run() {
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
 seed31() { run --level 31 --frames 5; }
-guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
+# The lobby's first visit seen: its guides, and (the shop) the day's rotating sale, whose panel
+# opened by itself then, so only its icon shows.
+guideSeen() {
+  run --frames 200 --script "$scripts/lobby.script"
+  sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('sales_canshow', 'int', 1)"
+}
 # The seeded runs' clock starts at 2026-06-01 12:00 (in the game's clock, whose years have 366
 # days): the rewards are seeded for it, and its day's daily reward is marked claimed.
 seededClock=835272000

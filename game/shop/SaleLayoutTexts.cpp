@@ -1,0 +1,31 @@
+#include "game/shop/SaleLayoutTexts.h"
+
+#include "engine/ui/Text.h"
+#include "game/base/Localization.h"
+#include "game/ui/LayerPanel.h"
+#include "game/ui/PanelSupport.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTitleTextEntry = 22;
+
+}  // namespace
+
+engine::Text* saleLabelText(engine::Node* label) {
+    if (auto* text = dynamic_cast<engine::Text*>(label)) return text;
+    return textChild(label);
+}
+
+void showSaleTitle(engine::Node* panel, int row) {
+    engine::Node* title = childByEntry(panel, kTitleTextEntry);
+    if (engine::Text* text = saleLabelText(title)) setLocalizedText(text, row);
+    engine::Node* picture = childByEntry(panel, LayerPanel::kTitleEntry);
+    if (!picture || !title) return;
+    const bool english = currentLanguage() == 0;
+    picture->setVisible(english);
+    title->setVisible(!english);
+}
+
+}  // namespace game
