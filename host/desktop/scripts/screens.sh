@@ -52,6 +52,11 @@
 #       pass after its claim button, the VIP offer from the pass's VIP button, the notice of a
 #       purchase the runner's store completes from the offer, and, at level 201, the season-end
 #       popup the lobby shows on arrival from a left level (a gallery scene of that lobby).
+#       The rotating sale's screens (the shop: sale_panel_0 .. sale_panel_4, sale_complete_0 ..
+#       sale_complete_4, sales_icon) start from level 20 with the lobby's guides and today's
+#       daily reward seen and no sale run yet, the other kinds shown once so the next lobby
+#       starts kind K: its panel opened by itself on arrival, the purchase-complete popup once the
+#       runner's store completes the panel's buy, and the lobby's sales icon after the panel closed.
 set -euo pipefail
 runner=$1
 out=$2
@@ -105,6 +110,16 @@ dailySeen() {
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
 }
 lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
+# The rotating sale (shop): level 20, the lobby's guides and today's daily reward seen, no sale
+# run yet and every kind but $1 shown once, so the next lobby starts a sale of kind $1.
+saleDue() {
+  run --level 20 --frames 5; guideSeen; dailySeen
+  local kinds="" kind
+  for kind in 0 1 2 3 4; do
+    [ "$kind" = "$1" ] || kinds="$kinds insert into settings (key, type, value) values ('sales_show_times$kind', 'int', 1);"
+  done
+  sqlite3 "$data/settings.sqlite" "delete from settings where key like 'sales\_%' escape '\\'; $kinds"
+}
 # Level 30 with its quest guide seen, the piggy bank's cycle running, holding PIGGY_COINS, and
 # today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
 # what the lobby shows.
@@ -287,6 +302,11 @@ case "$name" in
   villa_guide_1) villaFirst; run --frames 120 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_2) villaFirst; run --frames 200 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
   villa_guide_3) villaFirst; run --frames 250 --script "$scripts/villa_guide.script" --screenshot "$out/$shot.png" ;;
+  # The rotating sale (shop).
+  sale_panel_[0-4]) saleDue "${name#sale_panel_}"; run --frames 420 --screenshot "$out/$shot.png" ;;
+  sale_complete_[0-4]) saleDue "${name#sale_complete_}"
+    run --store complete:30 --frames 600 --script "$scripts/sale_buy.script" --screenshot "$out/$shot.png" ;;
+  sales_icon) saleDue 0; run --frames 240 --script "$scripts/sales_icon.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"
