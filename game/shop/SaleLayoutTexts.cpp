@@ -1,6 +1,7 @@
 #include "game/shop/SaleLayoutTexts.h"
 
 #include "engine/ui/Text.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/ui/LayerPanel.h"
 #include "game/ui/PanelSupport.h"
@@ -21,7 +22,8 @@ engine::Text* saleLabelText(engine::Node* label) {
 void showSaleTitle(engine::Node* panel, int row) {
     engine::Node* title = childByEntry(panel, kTitleTextEntry);
     if (engine::Text* text = saleLabelText(title)) setLocalizedText(text, row);
-    engine::Node* picture = childByEntry(panel, LayerPanel::kTitleEntry);
+    // Not every layout has a picture title: looked up without recording a miss.
+    engine::Node* picture = panel ? panel->getChildByName(layoutName(LayerPanel::kTitleEntry)) : nullptr;
     if (!picture || !title) return;
     const bool english = currentLanguage() == 0;
     picture->setVisible(english);
