@@ -13,6 +13,7 @@
 #include "bench/FrameSamples.h"
 #include "engine/core/Director.h"
 #include "engine/services/SettingsStore.h"
+#include "game/base/LocalClock.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/mailbox/LayerMailbox.h"
 #include "game/mailbox/MailList.h"
@@ -34,6 +35,8 @@ constexpr int kLevel = 20;
 game::SceneLobby* enterLobby(int level = kLevel) {
     engine::SettingsStore::instance().setInt("levelId", level);
     engine::SettingsStore::instance().setInt("level_quest", 1);  // the first visit's guide was seen
+    // Today's rotating sale is over (the shop's), so its panel does not arrive either.
+    engine::SettingsStore::instance().setDouble("sales_endtime", static_cast<double>(game::localClockSeconds()));
     game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
     auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
     if (!lobby) return nullptr;

@@ -80,6 +80,14 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerVideoOfferReward", nullptr, {77}},
     {"LayerMagicalSale", nullptr, {5}},
     {"LayerMagicalSaleComplete", nullptr, {77}},
+    // The rotating sale (shop): each offer is declined by its close button; the complete popup
+    // of a bought one is closed by its OK.
+    {"LayerSuperSale", nullptr, {5}},
+    {"SaleOfferPage", nullptr, {5}},
+    {"LayerSeasonalOffer", nullptr, {5}},
+    {"SliderOfferLayerB", nullptr, {5}},
+    {"SliderOfferLayerA", nullptr, {5}},
+    {"LayerPurchaseComplete", nullptr, {77}},
     // The villa: the overview closed (while a room's unlock plays it waits, and the overview
     // opens the lobby on the new room by itself); the guide skipped.
     {"LayerVillaOverview", "btn_close"},

@@ -1,7 +1,5 @@
 #include "game/shop/ShopFeature.h"
 
-#include <vector>
-
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
@@ -9,7 +7,10 @@
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/shop/LayerPurchaseComplete.h"
 #include "game/shop/LayerVideoOffer.h"
-#include "game/shop/SaleOfferPanels.h"
+#include "game/shop/SaleKinds.h"
+#include "game/shop/LayerSaleOffer.h"
+#include "game/shop/SaleScheduler.h"
+#include "game/shop/SalesIcon.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -17,9 +18,8 @@ namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(SalesIcon)
-
 constexpr int kVideoOfferEntry = 3233;
+constexpr int kSalesIconEntry = 3215;
 
 bool rotatingSaleDue() { return SaleScheduler::shouldShow(); }
 void openRotatingSale(engine::Node&) { SaleScheduler::show(); }
@@ -37,30 +37,16 @@ void payVideoOffer(engine::Node& lobby) {
         addNewPanel<LayerVideoOfferReward>(lobby, 1, LayerVideoOfferReward::kNodeName);
 }
 
-struct SaleOffer {
-    int product;
-    int panelEntry;
-    std::vector<GameItem> items;
-    int each;
-    int coins;
-    int type;
-};
-
+// Each bought offer closes its open panel, grants the goods of its row and shows the
+// complete popup of its kind; the delivery holds the batch its pending mark is taken in.
 void deliverSaleOffers(engine::Node& host) {
-    using G = GameItem;
-    const SaleOffer offers[] = {
-        {17, 3155, {G::plusFiveBubbles, G::wildBubble, G::undo, G::preLevelBoosterA, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 2, 70000, 0},
-        {16, 3156, {G::preLevelBoosterA, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 2, 92000, 1},
-        {15, 3157, {G::plusFiveBubbles, G::wildBubble, G::undo, G::preLevelBoosterA, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 2, 12000, 2},
-        {14, 3158, {G::wildBubble}, 11, 96000, 3},
-        {13, 3159, {}, 0, 135000, 4},
-    };
-    for (const SaleOffer& offer : offers) {
+    for (int kind = 0; kind < SaleKinds::kCount; ++kind) {
+        const SaleKind& offer = *SaleKinds::of(kind);
         if (!PendingPurchases::take(offer.product)) continue;
-        closeChildNamed(host, offer.panelEntry);
+        closeChildNamed(host, offer.nodeNameEntry);
         grantGoods(offer.items, offer.each, offer.coins);
-        LayerPurchaseComplete::type = offer.type;
-        addNewPanel<LayerPurchaseComplete>(host, 0, "LayerPurchaseComplete");
+        LayerPurchaseComplete::type = kind;
+        addNewPanel<LayerPurchaseComplete>(host, 0, LayerPurchaseComplete::kNodeName);
     }
 }
 
@@ -70,15 +56,17 @@ void registerShop() {
     FeatureDescriptor d;
     d.name = "shop";
     d.kind = FeatureKind::lobbyPanel;
-    d.panels = {{static_cast<int>(ELayers::superSale), 3155, &createNode<LayerSuperSale>},
-                {static_cast<int>(ELayers::saleOfferPage), 3156, &createNode<SaleOfferPage>},
-                {static_cast<int>(ELayers::seasonalOffer), 3157, &createNode<LayerSeasonalOffer>},
-                {static_cast<int>(ELayers::sliderOfferB), 3158, &createNode<SliderOfferLayerB>},
-                {static_cast<int>(ELayers::sliderOfferA), 3159, &createNode<SliderOfferLayerA>}};
-    d.icons = {{3215, false, &createNode<SalesIcon>}};
+    engine::Node* (*const panelFactories[SaleKinds::kCount])() = {
+        &createNode<LayerSuperSale>, &createNode<SaleOfferPage>, &createNode<LayerSeasonalOffer>,
+        &createNode<SliderOfferLayerB>, &createNode<SliderOfferLayerA>};
+    for (int kind = 0; kind < SaleKinds::kCount; ++kind) {
+        const SaleKind& offer = *SaleKinds::of(kind);
+        d.panels.push_back({offer.panelId, offer.nodeNameEntry, panelFactories[kind]});
+    }
+    d.icons = {{kSalesIconEntry, false, &createNode<SalesIcon>}};
     d.arrivals = {{"rotating sale", 80, false, &rotatingSaleDue, &openRotatingSale},
                   {"video offer", 220, true, &LayerVideoOffer::shouldShow, &openVideoOffer}};
-    d.products = {{13, 17, 60, &deliverSaleOffers}};
+    d.products = {{SaleKinds::kFirstProduct, SaleKinds::kLastProduct, 60, &deliverSaleOffers}};
     d.videoRequest = static_cast<int>(VideoRequestType::videoOffer);
     d.videoRewarded = &payVideoOffer;
     FeatureRegistry::add(d);

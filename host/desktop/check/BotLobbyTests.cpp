@@ -69,8 +69,10 @@ std::string joined(const std::vector<std::string>& panels) {
 TEST_F(BotLobbyTest, TheSeasonEndArrivesBeforeTheBotPlays) {
     setLevel(201);
     setStored(FarmPassRules::kSeasonKey, 0);
-    // Seen long ago: a guide step would hold the queue's later popups for the next visit.
+    // Seen long ago: a guide step would hold the queue's later popups for the next visit; so
+    // was today's sale, whose panel would take the visit's last arrival.
     setStored("monthly_guide", 2);
+    restRotatingSale();
     game::SceneLobby* lobby = enterLobby();
     ASSERT_NE(lobby, nullptr);
     const std::vector<std::string> panels = playFromLobby(lobby, 60 * 60);

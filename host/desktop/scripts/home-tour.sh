@@ -38,7 +38,8 @@ sqlite3 "$base/settings.sqlite" "
   insert or replace into settings (key, type, value) values ('build_reward_paid_0', 'int', 1);
   insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
   insert or replace into settings (key, type, value) values ('daily_time_index', 'int', 0);
-  insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((835272000 / 86400)));"
+  insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((835272000 / 86400)));
+  insert or replace into settings (key, type, value) values ('sales_canshow', 'int', 1);"
 # shellcheck source=tour-shots.sh
 . "$here/tour-shots.sh"
 replayShots "$base" "$script" 120:1_lobby 200:2_build_mode 320:3_build_select 560:4_build_style \

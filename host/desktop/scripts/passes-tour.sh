@@ -37,7 +37,8 @@ sqlite3 "$base/settings.sqlite" "
   insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((835272000 / 86400)));
   insert or replace into settings (key, type, value) values ('monthly_finished_level', 'int', 57);
   insert or replace into settings (key, type, value) values ('monthly_index', 'int', 6);
-  insert or replace into settings (key, type, value) values ('monthly_guide', 'int', 2);"
+  insert or replace into settings (key, type, value) values ('monthly_guide', 'int', 2);
+  insert or replace into settings (key, type, value) values ('sales_canshow', 'int', 1);"
 
 # shellcheck source=tour-shots.sh
 . "$here/tour-shots.sh"

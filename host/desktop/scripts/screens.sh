@@ -56,6 +56,11 @@
 #       pass after its claim button, the VIP offer from the pass's VIP button, the notice of a
 #       purchase the runner's store completes from the offer, and, at level 201, the season-end
 #       popup the lobby shows on arrival from a left level (a gallery scene of that lobby).
+#       The rotating sale's screens (the shop: sale_panel_0 .. sale_panel_4, sale_complete_0 ..
+#       sale_complete_4, sales_icon) start from level 20 with the lobby's guides and today's
+#       daily reward seen and no sale run yet, the other kinds shown once so the next lobby
+#       starts kind K: its panel opened by itself on arrival, the purchase-complete popup once the
+#       runner's store completes the panel's buy, and the lobby's sales icon after the panel closed.
 set -euo pipefail
 runner=$1
 out=$2
@@ -92,7 +97,12 @@ run() {
 # A store whose current level is 30, for the lobby screens (the lobby opens past level 4).
 seed30() { run --level 30 --frames 5; }
 seed31() { run --level 31 --frames 5; }
-guideSeen() { run --frames 200 --script "$scripts/lobby.script"; }
+# The lobby's first visit seen: its guides, and (the shop) the day's rotating sale, whose panel
+# opened by itself then, so only its icon shows.
+guideSeen() {
+  run --frames 200 --script "$scripts/lobby.script"
+  sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('sales_canshow', 'int', 1)"
+}
 # The seeded runs' clock starts at 2026-06-01 12:00 (in the game's clock, whose years have 366
 # days): the rewards are seeded for it, and its day's daily reward is marked claimed.
 seededClock=835272000
@@ -104,6 +114,16 @@ dailySeen() {
     insert or replace into settings (key, type, value) values ('daily_time_stamp', 'int', $((seededClock / 86400)));"
 }
 lobbyRewards() { seed30; guideSeen; rewardsSeeded; }
+# The rotating sale (shop): level 20, the lobby's guides and today's daily reward seen, no sale
+# run yet and every kind but $1 shown once, so the next lobby starts a sale of kind $1.
+saleDue() {
+  run --level 20 --frames 5; guideSeen; dailySeen
+  local kinds="" kind
+  for kind in 0 1 2 3 4; do
+    [ "$kind" = "$1" ] || kinds="$kinds insert into settings (key, type, value) values ('sales_show_times$kind', 'int', 1);"
+  done
+  sqlite3 "$data/settings.sqlite" "delete from settings where key like 'sales\_%' escape '\\'; $kinds"
+}
 # Level 30 with its quest guide seen, the piggy bank's cycle running, holding PIGGY_COINS, and
 # today's daily reward claimed (day 151 of the seeded runs' year, 1 June), so that the icon is
 # what the lobby shows.
@@ -339,6 +359,11 @@ case "$name" in
   wonder_advanced) wonder40; run --frames 360 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
   wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
   wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
+  # The rotating sale (shop).
+  sale_panel_[0-4]) saleDue "${name#sale_panel_}"; run --frames 420 --screenshot "$out/$shot.png" ;;
+  sale_complete_[0-4]) saleDue "${name#sale_complete_}"
+    run --store complete:30 --frames 600 --script "$scripts/sale_buy.script" --screenshot "$out/$shot.png" ;;
+  sales_icon) saleDue 0; run --frames 240 --script "$scripts/sales_icon.script" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Gives a store what the lobby's rewards wait on, so the next lobby rounds meet their popups:
 # a full piggy bank, an unread mail of MAIL_COINS coins (default 12000), the daily reward due
-# and the level chest one win short.
+# and the level chest one win short; the day's rotating sale (if one runs) has opened already.
 #   host/desktop/scripts/seed-lobby-rewards.sh DATA_DIR
 # The store must exist (a short run made it). The mail's time and the piggy bank's cycle follow
 # the game's clock (seconds since the start of 2000 in years of 366 days, local time): CLOCK
@@ -19,4 +19,5 @@ sqlite3 "$db" "
   insert or replace into settings (key, type, value) values ('piggy_endtime', 'double', $((clock + 432000)));
   insert or replace into settings (key, type, value) values ('inbox_mails', 'string', '1*$mail_coins*0*$clock');
   insert or replace into settings (key, type, value) values ('level_chest_level', 'int', 19);
+  insert or replace into settings (key, type, value) values ('sales_canshow', 'int', 1);
   delete from settings where key in ('daily_time_day', 'daily_time_index');"

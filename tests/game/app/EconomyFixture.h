@@ -59,6 +59,9 @@ protected:
     int stored(const std::string& key, int fallback = 0) const { return store().getInt(key, fallback); }
     void setStored(const std::string& key, int value) const { store().setInt(key, value); }
     void setLevel(int level) const { setStored("levelId", level); }
+    // The rotating sale ended just now, so neither its panel nor its icon shows today: for
+    // tests of what else the lobby shows from level 19 on.
+    void restRotatingSale() const { store().setDouble("sales_endtime", static_cast<double>(now())); }
 
     // A touch on a widget's centre, pressed and released.
     void tap(engine::Node* widget);

@@ -59,6 +59,7 @@ protected:
         EconomyTest::SetUp();
         game::LayerDailyReward::hasShow = true;
         setLevel(40);
+        restRotatingSale();
         // The quest guide of the lobby's first visit seen.
         setStored("level_quest", 1);
         game::registerFeatures();

@@ -207,8 +207,9 @@ TEST_F(PlaySceneTest, WinningTheLastLevelKeepsItAndTheLobbySaysEveryLevelIsWon) 
     // Today's daily reward was claimed earlier, so the lobby's play button is free at launch.
     setStored(game::DailyStreak::kDayKey, game::dayOfYear());
     setStored(game::DailyStreak::kStampKey, game::localClockSeconds() / game::kClockDaySeconds);
-    // A player this far has seen the monthly pass's guide long ago.
+    // A player this far has seen the monthly pass's guide long ago, and today's sale.
     setStored("monthly_guide", 2);
+    restRotatingSale();
     const auto expectLastLevelWon = [this](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(stored("levelId"), kLast);

@@ -28,6 +28,7 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         setLevel(30);
+        restRotatingSale();
     }
     SceneLobby* enter(EnterLevelFromType reason) {
         SceneLobby::fromType = reason;

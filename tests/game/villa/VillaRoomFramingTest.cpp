@@ -56,6 +56,9 @@ protected:
         EconomyTest::SetUp();
         view_ = designscreens::useScreen(director(), GetParam(), "villa-framing");
         setLevel(40);
+        // No rotating sale today: the room's hints were placed beside the right column without
+        // the sale's icon, which reaches down over the hints of rooms 0 to 2 while a sale runs.
+        restRotatingSale();
         // Both build areas built, so the villa shows behind the map, its first room half done.
         std::string record = "1*1";
         for (int slot = 2; slot < 36; ++slot) record += "*2";
