@@ -35,8 +35,9 @@ protected:
         EconomyTest::SetUp();
         setLevel(60);
         setStored(game::CoinCounter::kBalanceKey, kStartCoins);
-        // The day's reward would come first in the queue.
+        // The day's reward and the rotating sale would come first in the queue.
         game::LayerDailyReward::hasShow = true;
+        restRotatingSale();
     }
     game::SceneLobby* enterLobby(game::EnterLevelFromType from = game::EnterLevelFromType::levelLeft) {
         game::SceneLobby::fromType = from;
