@@ -22,10 +22,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 
-engine::Node* (*const kPanels[])() = {
-    &game::createNode<game::LayerSuperSale>, &game::createNode<game::SaleOfferPage>,
-    &game::createNode<game::LayerSeasonalOffer>, &game::createNode<game::SliderOfferLayerB>,
-    &game::createNode<game::SliderOfferLayerA>};
+engine::Node* (*const kPanels[])() = {&game::createNode<game::LayerSuperSale>, &game::createNode<game::SaleOfferPage>,
+                                      &game::createNode<game::LayerSeasonalOffer>,
+                                      &game::createNode<game::SliderOfferLayerB>,
+                                      &game::createNode<game::SliderOfferLayerA>};
 
 void BM_SaleOfferFrame(benchmark::State& state) {
     bench::GameWorld world;

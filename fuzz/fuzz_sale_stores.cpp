@@ -21,8 +21,8 @@ const std::string kCountKeys[] = {SaleScheduler::showTimesKey(0), SaleScheduler:
                                   SaleScheduler::showTimesKey(2), SaleScheduler::showTimesKey(3),
                                   SaleScheduler::showTimesKey(4)};
 const char* const kKeys[] = {
-    SaleScheduler::kEndTimeKey, SaleScheduler::kKindKey,  SaleScheduler::kShownKey, kCountKeys[0].c_str(),
-    kCountKeys[1].c_str(),      kCountKeys[2].c_str(),    kCountKeys[3].c_str(),    kCountKeys[4].c_str(),
+    SaleScheduler::kEndTimeKey, SaleScheduler::kKindKey, SaleScheduler::kShownKey, kCountKeys[0].c_str(),
+    kCountKeys[1].c_str(),      kCountKeys[2].c_str(),   kCountKeys[3].c_str(),    kCountKeys[4].c_str(),
 };
 
 void check(bool condition) {

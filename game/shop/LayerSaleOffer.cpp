@@ -27,9 +27,11 @@ bool LayerSaleOffer::init() {
     if (offer->loopFirstFrame > 0) {
         const int first = offer->loopFirstFrame;
         const int last = offer->openLastFrame;
-        scheduleOnce([this, first, last](float) {
-            if (timeline_ && !closing_) timeline_->gotoFrameAndPlay(first, last, true);
-        }, static_cast<float>(last) / 60.0f, "sale_offer_loop");
+        scheduleOnce(
+            [this, first, last](float) {
+                if (timeline_ && !closing_) timeline_->gotoFrameAndPlay(first, last, true);
+            },
+            static_cast<float>(last) / 60.0f, "sale_offer_loop");
     }
     return true;
 }
@@ -42,8 +44,10 @@ void LayerSaleOffer::fillTexts(const SaleKind& offer) {
         if (label.parentEntry != 0) parent = childByEntry(parent, label.parentEntry);
         engine::Text* text = saleLabelText(childByEntry(parent, label.entry));
         if (!text) continue;
-        if (label.lines > 0) setLocalizedText(text, saletext::row(label.row), label.lines);
-        else setLocalizedText(text, saletext::row(label.row));
+        if (label.lines > 0)
+            setLocalizedText(text, saletext::row(label.row), label.lines);
+        else
+            setLocalizedText(text, saletext::row(label.row));
     }
 }
 

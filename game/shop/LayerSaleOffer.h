@@ -41,8 +41,8 @@ public:
     SaleOfferPanel() : LayerSaleOffer(Kind) {}
     ENGINE_CREATE_FUNC(SaleOfferPanel)
     const char* typeName() const override {
-        constexpr const char* kNames[] = {"LayerSuperSale", "SaleOfferPage", "LayerSeasonalOffer",
-                                          "SliderOfferLayerB", "SliderOfferLayerA"};
+        constexpr const char* kNames[] = {"LayerSuperSale", "SaleOfferPage", "LayerSeasonalOffer", "SliderOfferLayerB",
+                                          "SliderOfferLayerA"};
         return kNames[Kind];
     }
 };

@@ -21,19 +21,19 @@ struct SaleLabel {
 };
 
 struct SaleKind {
-    int panelId;          // ELayers value the lobby opens it by
-    int nodeNameEntry;    // the lobby child's name
-    int panelLayout;      // layout-name entry of the panel
-    int buyMessage;       // host message of the buy button
-    int product;          // product the host reports back
-    int iconPicture;      // 0..3: which of the icon's four pictures shows
-    int popupLayout;      // layout-name entry of the purchase-complete popup
+    int panelId;        // ELayers value the lobby opens it by
+    int nodeNameEntry;  // the lobby child's name
+    int panelLayout;    // layout-name entry of the panel
+    int buyMessage;     // host message of the buy button
+    int product;        // product the host reports back
+    int iconPicture;    // 0..3: which of the icon's four pictures shows
+    int popupLayout;    // layout-name entry of the purchase-complete popup
     int openLastFrame;
     int closeFirstFrame;
     int closeLastFrame;
-    int loopFirstFrame;   // > 0: after the opening the panel loops loopFirstFrame..openLastFrame
-    int buyEntry;         // the buy button: in the panel node, or (buyParent > 0) in
-    int buyParent;        // entry buyParent of the root's entry 3
+    int loopFirstFrame;  // > 0: after the opening the panel loops loopFirstFrame..openLastFrame
+    int buyEntry;        // the buy button: in the panel node, or (buyParent > 0) in
+    int buyParent;       // entry buyParent of the root's entry 3
     int titleRow;
     std::vector<SaleLabel> labels;
     // What the purchase grants: `each` of every item, then the coins.

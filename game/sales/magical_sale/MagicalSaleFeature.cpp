@@ -27,7 +27,9 @@ struct MagicalSaleBundle {
 const MagicalSaleBundle& bundle() {
     using G = GameItem;
     static const MagicalSaleBundle kBundle{
-        30, {G::plusFiveBubbles, G::wildBubble, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD}, 3,
+        30,
+        {G::plusFiveBubbles, G::wildBubble, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD},
+        3,
         170000};
     return kBundle;
 }

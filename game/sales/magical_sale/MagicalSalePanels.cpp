@@ -88,7 +88,8 @@ bool LayerMagicalSale::init() {
         engine::Node* stageNode =
             stages ? stages->getChildByName(layoutName(kStageEntry) + std::to_string(i + 1)) : nullptr;
         stageNodes_[static_cast<size_t>(i)] = stageNode;
-        if (auto* bonus = childByEntryAs<engine::Text>(stageNode, kStageBonusEntry)) bonus->setString(percentText(i + 1));
+        if (auto* bonus = childByEntryAs<engine::Text>(stageNode, kStageBonusEntry))
+            bonus->setString(percentText(i + 1));
     }
     if (engine::Node* clockNode = childByEntry(content_, NodeCountdownClock::kNodeNameEntry)) {
         clock_ = NodeCountdownClock::create();
@@ -149,8 +150,7 @@ void LayerMagicalSale::playProgressAnimation() {
         },
         kFillDelay);
     runAfterDelay(
-        this,
-        [this] { refreshView(); }, kSettleDelay);
+        this, [this] { refreshView(); }, kSettleDelay);
 }
 
 void LayerMagicalSale::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
-#include "engine/ui/Text.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LevelWin.h"
 #include "game/rewards/LayerDailyReward.h"
@@ -51,9 +51,7 @@ protected:
         store().setString(LayerMagicalSale::kConfigKey, text);
         LayerMagicalSale::configs.clear();
     }
-    void startRun(int secondsLeft) const {
-        LayerMagicalSale::runEnd.store(now() + secondsLeft);
-    }
+    void startRun(int secondsLeft) const { LayerMagicalSale::runEnd.store(now() + secondsLeft); }
     std::vector<int> storedSlots() const {
         LayerMagicalSale::configs.clear();
         LayerMagicalSale::loadConfig();
@@ -104,9 +102,8 @@ TEST_F(MagicalSaleTest, DamagedSlotsReadAsZerosAndClampWhereTheyAreShown) {
         int pending;
     };
     const Case cases[] = {
-        {"", 0, 0, 0},          {"3", 0, 0, 0},  // a single value is no list
-        {"x*y*z*w", 0, 0, 0},   {"2*1", 2, 1, 0},
-        {"1*2*3*4*5*6", 1, 2, 3}, {"99999999999*-7*5", 4, 0, 5},
+        {"", 0, 0, 0},        {"3", 0, 0, 0},  // a single value is no list
+        {"x*y*z*w", 0, 0, 0}, {"2*1", 2, 1, 0}, {"1*2*3*4*5*6", 1, 2, 3}, {"99999999999*-7*5", 4, 0, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -124,8 +121,8 @@ TEST_F(MagicalSaleTest, ItOpensByItselfOncePerStageWhenTheBarWouldBeFull) {
         bool due;
     };
     const Case cases[] = {
-        {"0*0*3*0", true},  {"0*0*2*0", false}, {"0*2*1*0", true},  {"0*0*3*1", false},
-        {"1*0*3*0", false},  // a stage completed from the icon leaves the shows count behind
+        {"0*0*3*0", true},  {"0*0*2*0", false}, {"0*2*1*0", true},
+        {"0*0*3*1", false}, {"1*0*3*0", false},  // a stage completed from the icon leaves the shows count behind
         {"2*1*2*2", true},  {"0*5*0*0", true},  {"6*0*3*4", true},
     };
     startRun(1000);
@@ -279,9 +276,8 @@ TEST_F(MagicalSalePanelTest, ThePanelShowsTheStageItReachedAndBuysOnlyAfterTheLa
         bool buy;
     };
     const Case cases[] = {
-        {"0*0*2*0", 200.0f / 3, "0%", false},  {"0*0*3*0", 0.0f, "60%", false},
-        {"1*2*3*1", 0.0f, "120%", false},     {"3*1*2*3", 0.0f, "210%", true},
-        {"4*0*5*4", 0.0f, "210%", true},      {"2*1*0*2", 100.0f / 3, "120%", false},
+        {"0*0*2*0", 200.0f / 3, "0%", false}, {"0*0*3*0", 0.0f, "60%", false}, {"1*2*3*1", 0.0f, "120%", false},
+        {"3*1*2*3", 0.0f, "210%", true},      {"4*0*5*4", 0.0f, "210%", true}, {"2*1*0*2", 100.0f / 3, "120%", false},
     };
     startRun(1000);
     for (const Case& c : cases) {
@@ -312,8 +308,8 @@ TEST_F(MagicalSalePanelTest, ADeliveryRedrawsTheOpenPanelUnderItsPopup) {
     step(1.0);
     EXPECT_FALSE(panel->buyEnabled());
     EXPECT_EQ(panel->bonusText(), "0%");
-    auto* popup = dynamic_cast<game::LayerMagicalSaleComplete*>(scene_->getChildByName(
-        game::LayerMagicalSaleComplete::kNodeName));
+    auto* popup = dynamic_cast<game::LayerMagicalSaleComplete*>(
+        scene_->getChildByName(game::LayerMagicalSaleComplete::kNodeName));
     ASSERT_NE(popup, nullptr);
     ASSERT_EQ(popup->loadFailure(), nullptr);
     EXPECT_GT(scene_->getChildren().size(), 0u);

@@ -69,10 +69,10 @@ const Offer kOffers[] = {
     {13, 4, 3159, {0, 0, 0, 0, 0, 0, 0}, 135000, "sale_complete_slider_a"},
 };
 
-engine::Node* (*const kPanels[])() = {
-    &game::createNode<game::LayerSuperSale>, &game::createNode<game::SaleOfferPage>,
-    &game::createNode<game::LayerSeasonalOffer>, &game::createNode<game::SliderOfferLayerB>,
-    &game::createNode<game::SliderOfferLayerA>};
+engine::Node* (*const kPanels[])() = {&game::createNode<game::LayerSuperSale>, &game::createNode<game::SaleOfferPage>,
+                                      &game::createNode<game::LayerSeasonalOffer>,
+                                      &game::createNode<game::SliderOfferLayerB>,
+                                      &game::createNode<game::SliderOfferLayerA>};
 
 TEST_F(SaleDeliveryTest, EachOfferGrantsExactlyItsGoodsOnceAndShowsItsOwnCompletePopup) {
     for (const Offer& offer : kOffers) {
@@ -91,8 +91,8 @@ TEST_F(SaleDeliveryTest, EachOfferGrantsExactlyItsGoodsOnceAndShowsItsOwnComplet
         const std::vector<int> after = itemCounts();
         for (int n = 0; n < kItems; ++n) EXPECT_EQ(after[n], before[n] + offer.each[n]) << "item " << n;
         EXPECT_EQ(PendingPurchases::count(offer.product), 0);
-        auto* popup = dynamic_cast<game::LayerPurchaseComplete*>(
-            scene_->getChildByName(game::LayerPurchaseComplete::kNodeName));
+        auto* popup =
+            dynamic_cast<game::LayerPurchaseComplete*>(scene_->getChildByName(game::LayerPurchaseComplete::kNodeName));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->shownType(), offer.kind);
         ASSERT_NE(popup->root(), nullptr);

@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LayoutNames.h"
-#include "game/base/Localization.h"
 #include "game/base/LobbyPanelRequest.h"
+#include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/shop/LayerSaleOffer.h"
 #include "game/shop/SaleScheduler.h"
@@ -45,10 +45,10 @@ protected:
     engine::Scene* scene_ = nullptr;
 };
 
-engine::Node* (*const kPanels[])() = {
-    &game::createNode<game::LayerSuperSale>, &game::createNode<game::SaleOfferPage>,
-    &game::createNode<game::LayerSeasonalOffer>, &game::createNode<game::SliderOfferLayerB>,
-    &game::createNode<game::SliderOfferLayerA>};
+engine::Node* (*const kPanels[])() = {&game::createNode<game::LayerSuperSale>, &game::createNode<game::SaleOfferPage>,
+                                      &game::createNode<game::LayerSeasonalOffer>,
+                                      &game::createNode<game::SliderOfferLayerB>,
+                                      &game::createNode<game::SliderOfferLayerA>};
 
 TEST_F(SalePanelsTest, EachPanelShowsItsTitleAsksTheHostForItsProductAndClosesOnce) {
     struct Case {
@@ -57,7 +57,7 @@ TEST_F(SalePanelsTest, EachPanelShowsItsTitleAsksTheHostForItsProductAndClosesOn
         const char* title;
     };
     const Case cases[] = {
-        {0, 67, "Super Sale"},       {1, 66, "Booster Bundle"},  {2, 65, "Seasonal Offer"},
+        {0, 67, "Super Sale"},       {1, 66, "Booster Bundle"}, {2, 65, "Seasonal Offer"},
         {3, 64, "Wild Bubble Pack"}, {4, 63, "Coin Treasure"},
     };
     for (const Case& c : cases) {
@@ -96,7 +96,7 @@ TEST_F(SalePanelsTest, TheIconShowsTheKindsPictureAndTheTimeLeftAndHidesWhenTheS
         const char* countdown;  // null: not checked
     };
     const Case cases[] = {
-        {0, 1800, true, 3, "30:00"}, {1, 61, true, 1, "01:01"}, {2, 1, true, 1, "00:01"},
+        {0, 1800, true, 3, "30:00"}, {1, 61, true, 1, "01:01"},   {2, 1, true, 1, "00:01"},
         {3, 600, true, 0, "10:00"},  {4, 1200, true, 2, "20:00"}, {9, 300, true, 0, "05:00"},
         {-3, 300, true, 0, "05:00"}, {0, 0, false, 3, nullptr},
     };

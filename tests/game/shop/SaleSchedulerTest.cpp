@@ -63,8 +63,10 @@ TEST_F(SaleSchedulerTest, StartsAtItsLevelOnlyWhenNoSaleRunsOrRests) {
         SCOPED_TRACE(c.what);
         clearSale();
         setLevel(c.level);
-        if (c.endFromNow == kStoredZero) setEnd(0.0);
-        else if (c.endFromNow == c.endFromNow) setEnd(static_cast<double>(now()) + c.endFromNow);
+        if (c.endFromNow == kStoredZero)
+            setEnd(0.0);
+        else if (c.endFromNow == c.endFromNow)
+            setEnd(static_cast<double>(now()) + c.endFromNow);
         const double before = storedEnd();
         EXPECT_EQ(SaleScheduler::tryStartRun(), c.starts);
         if (c.starts) {
@@ -106,8 +108,8 @@ TEST_F(SaleSchedulerTest, StartsTheLeastStartedKindTiesToTheLowestAndCountsIt) {
             int expected = c.counts[kind] < 0 ? 0 : c.counts[kind];
             if (expected > SaleScheduler::kCountCap) expected = SaleScheduler::kCountCap;
             if (kind == c.kind) {
-                EXPECT_EQ(SaleScheduler::showTimes(kind), expected + 1 > SaleScheduler::kCountCap
-                                                               ? SaleScheduler::kCountCap : expected + 1);
+                EXPECT_EQ(SaleScheduler::showTimes(kind),
+                          expected + 1 > SaleScheduler::kCountCap ? SaleScheduler::kCountCap : expected + 1);
             } else {
                 EXPECT_EQ(SaleScheduler::showTimes(kind), expected) << kind;
             }
@@ -136,12 +138,9 @@ TEST_F(SaleSchedulerTest, ThePanelOpensByItselfOncePerSaleAndTheIconAtAnyTime) {
         bool shouldShow;
     };
     const Case cases[] = {
-        {"a fresh sale", kSale, 0, true},
-        {"one second left", 1, 0, true},
-        {"the end second", 0, 0, false},
-        {"opened already", 600, 1, false},
-        {"ended", -5, 0, false},
-        {"further ahead than a sale lasts", kSale + 1, 0, false},
+        {"a fresh sale", kSale, 0, true}, {"one second left", 1, 0, true},
+        {"the end second", 0, 0, false},  {"opened already", 600, 1, false},
+        {"ended", -5, 0, false},          {"further ahead than a sale lasts", kSale + 1, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,11 +6,11 @@
 #include <climits>
 #include <string>
 
-#include "game/app/GameApplication.h"
 #include "engine/services/NotificationCenter.h"
+#include "game/app/GameApplication.h"
 #include "game/base/HostCallbacks.h"
-#include "game/base/NotificationNames.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/lobby/SceneLobby.h"
@@ -74,9 +74,15 @@ TEST_F(VideoOfferTest, TheQuestionIsCountedFromLevelSixtyAndDueEveryThirteenthTi
         int after;  // stored after; kMissing: still none
     };
     const Case cases[] = {
-        {59, kMissing, false, kMissing}, {59, 12, false, 12}, {1, 25, false, 25},
-        {60, kMissing, false, 1},        {60, 11, false, 12}, {60, 12, true, 13},
-        {60, 13, false, 14},             {61, 25, true, 26},  {400, 38, true, 39},
+        {59, kMissing, false, kMissing},
+        {59, 12, false, 12},
+        {1, 25, false, 25},
+        {60, kMissing, false, 1},
+        {60, 11, false, 12},
+        {60, 12, true, 13},
+        {60, 13, false, 14},
+        {61, 25, true, 26},
+        {400, 38, true, 39},
         {60, -5, false, 1},  // a damaged count starts again
     };
     for (const Case& c : cases) {
