@@ -1,19 +1,11 @@
 #pragma once
-// The magical sale's lobby icon: shown while the sale's run lasts, with the countdown to its
-// end; a tap asks the lobby for the panel.
-//
-// Layout (layout-name entries): the lobby's node is the layout of kTimelineEntry, nested; in it
-// the button (20) and the countdown ("Text" of 110 in the button); the star's sway is that
-// layout's timeline.
-#include "game/ui/FeatureIcon.h"
-
-namespace engine {
-class Text;
-}  // namespace engine
+// The magical sale's lobby icon (layout 3301, nested in the lobby's node): its star sways in
+// a loop while the sale's run lasts (RunCountdownIcon).
+#include "game/ui/RunCountdownIcon.h"
 
 namespace game {
 
-class MagicalSaleIcon : public FeatureIcon {
+class MagicalSaleIcon : public RunCountdownIcon {
 public:
     static constexpr int kTimelineEntry = 3301;
     static constexpr int kSwayLastFrame = 200;
@@ -22,20 +14,9 @@ public:
     ENGINE_CREATE_FUNC(MagicalSaleIcon)
     const char* typeName() const override { return "MagicalSaleIcon"; }
 
-    void attachToLayout(engine::Node* layoutNode, engine::Node* host) override;
-    void refreshView() override;
-    void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
-
-    engine::Widget* button() const { return button_; }
-    engine::Text* countdown() const { return countdown_; }
-
 protected:
-    void bindLayout(engine::Node* layoutNode) override;
-    std::string hostName() const override { return kHostName; }
-
-private:
-    engine::Widget* button_ = nullptr;
-    engine::Text* countdown_ = nullptr;
+    int secondsLeft() const override;
+    Look look() const override;
 };
 
 }  // namespace game
