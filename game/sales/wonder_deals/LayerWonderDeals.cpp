@@ -1,6 +1,7 @@
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,9 @@ void LayerWonderDeals::refreshView() {
         slots_[i]->setPosition(places_[i]);
         slots_[i]->setScale(1.0f);
         slots_[i]->setVisible(true);
-        const WonderDeal& deal = table.deal(current + k);
+        // A damaged store may hold the largest deal number: the later slots stay on it.
+        const int number = static_cast<int>(std::min<long long>(static_cast<long long>(current) + k, INT_MAX));
+        const WonderDeal& deal = table.deal(number);
         if (buttons_[i]) {
             buttons_[i]->setEnabled(k == 0 && !moving_);
             buttons_[i]->setBright(k == 0);

@@ -65,6 +65,8 @@ TEST_F(SalePanelsTest, EachPanelShowsItsTitleAsksTheHostForItsProductAndClosesOn
         engine::LayoutDiagnostics::instance().clear();
         auto* panel = dynamic_cast<LayerSaleOffer*>(kPanels[c.kind]());
         ASSERT_NE(panel, nullptr);
+        // Held, so the checks after its close can still ask it where it is.
+        const engine::RefPtr<LayerSaleOffer> held(panel);
         scene_->addChild(panel);
         EXPECT_EQ(panel->kind(), c.kind);
         ASSERT_NE(panel->buyButton(), nullptr);
