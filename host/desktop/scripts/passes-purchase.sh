@@ -53,19 +53,7 @@ declare -A before=([monthly]='monthly_vip|0' [farm]='')
 declare -A paid=([monthly]=$'item_bought19|0\nmonthly_vip|1' [farm]=$'flower_vip0|1\nitem_bought29|0')
 declare -A product=([monthly]=19 [farm]=29)
 for pass in monthly farm; do
-  for case in complete decline pending; do expect "$out/$pass-$case/before.state" "${before[$pass]}"; done
-  expect "$out/$pass-complete/bought.state" "${paid[$pass]}"
-  expect "$out/$pass-complete/relaunch.state" "${paid[$pass]}"
-  log="$out/$pass-complete/buy.log"
-  [ "$(grep -c "store: product ${product[$pass]} paid" "$log")" = 1 ] || fail "$pass: no single payment in $log"
-  grep -q "store: product ${product[$pass]} declined" "$out/$pass-decline/buy.log" ||
-    fail "$pass: the declining store did not see the purchase request"
-  grep -q "store: product ${product[$pass]} left pending" "$out/$pass-pending/buy.log" ||
-    fail "$pass: the pending store did not see the purchase request"
-  for case in decline pending; do
-    expect "$out/$pass-$case/bought.state" "${before[$pass]}"
-    expect "$out/$pass-$case/relaunch.state" "${before[$pass]}"
-  done
+  expectPurchaseAnswers "$out/$pass-" "${product[$pass]}" "${before[$pass]}" "${paid[$pass]}"
 done
 [ $status = 0 ] && echo "passes-purchase.sh: each pass's VIP track was bought once, and a declined or pending purchase changed nothing"
 exit $status

@@ -49,15 +49,6 @@ playCases complete:complete:30 decline:decline pending:pending
 
 before=$'goldCount|5000\npiggy_buy|0\npiggy_coins|45000'
 paid=$'goldCount|50000\nitem_bought18|0\npiggy_buy|1\npiggy_coins|45000'
-for case in complete decline pending; do expect "$out/$case/before.state" "$before"; done
-expect "$out/complete/bought.state" "$paid"
-expect "$out/complete/relaunch.state" "$paid"
-[ "$(grep -c 'store: product 18 paid' "$out/complete/buy.log")" = 1 ] || fail "the complete store did not report one payment"
-grep -q "store: product 18 declined" "$out/decline/buy.log" || fail "the declining store did not see the purchase request"
-grep -q "store: product 18 left pending" "$out/pending/buy.log" || fail "the pending store did not see the purchase request"
-for case in decline pending; do
-  expect "$out/$case/bought.state" "$before"
-  expect "$out/$case/relaunch.state" "$before"
-done
+expectPurchaseAnswers "$out/" 18 "$before" "$paid"
 [ $status = 0 ] && echo "piggy-purchase.sh: the bank paid once, and a declined or pending one changed nothing"
 exit $status

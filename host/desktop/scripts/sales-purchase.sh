@@ -45,15 +45,6 @@ playCases complete:complete:30 decline:decline pending:pending
 # A new store holds 5,000 coins and 3 wild bubbles without storing them.
 before=$'sales_canshow|1\nsales_type|3'
 paid=$'booster_count0|14\ngoldCount|101000\nitem_bought14|0\nsales_canshow|1\nsales_type|3'
-for case in complete decline pending; do expect "$out/$case/before.state" "$before"; done
-expect "$out/complete/bought.state" "$paid"
-expect "$out/complete/relaunch.state" "$paid"
-[ "$(grep -c 'store: product 14 paid' "$out/complete/buy.log")" = 1 ] || fail "the complete store did not report one payment"
-grep -q "store: product 14 declined" "$out/decline/buy.log" || fail "the declining store did not see the purchase request"
-grep -q "store: product 14 left pending" "$out/pending/buy.log" || fail "the pending store did not see the purchase request"
-for case in decline pending; do
-  expect "$out/$case/bought.state" "$before"
-  expect "$out/$case/relaunch.state" "$before"
-done
+expectPurchaseAnswers "$out/" 14 "$before" "$paid"
 [ $status = 0 ] && echo "sales-purchase.sh: the wild bubble pack paid once, and a declined or pending one changed nothing"
 exit $status
