@@ -175,10 +175,11 @@ def lifted(room):
 
 
 # The lobby's widgets over the room, as boxes (left, bottom, right, top) on the 720 x 1280 screen
-# (y up): the top bar, the lives icons under it, the right column of icons, the house button, the
-# Play button, the build slot with its label and badge, and the bottom bar with the icons on it.
+# (y up): the top bar, the lives icons under it, the right column of icons (down to the rotating
+# sale's, the lowest while a sale runs), the house button, the Play button, the build slot with its
+# label and badge, and the bottom bar with the icons on it.
 # On the 1440-high screen the top three stand 160 higher; the others keep to the bottom.
-HUD_TOP = [(-20, 1198, 740, 1324), (8, 1077, 132, 1177), (585, 640, 715, 1114)]
+HUD_TOP = [(-20, 1198, 740, 1324), (8, 1077, 132, 1177), (585, 532, 715, 1114)]
 HUD_BOTTOM = [(15, 275, 125, 385), (200, 200, 520, 320), (600, 230, 728, 365), (-20, -9, 740, 172)]
 SCREENS = {False: 1280, True: 1440}
 HINT = (96, 96)    # the hint button, centred on its point

@@ -15,6 +15,7 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/shop/SaleScheduler.h"
 #include "game/ui/PanelSupport.h"
 #include "game/villa/LayerVillaRoom.h"
 #include "game/villa/VillaState.h"
@@ -56,9 +57,8 @@ protected:
         EconomyTest::SetUp();
         view_ = designscreens::useScreen(director(), GetParam(), "villa-framing");
         setLevel(40);
-        // No rotating sale today: the room's hints were placed beside the right column without
-        // the sale's icon, which reaches down over the hints of rooms 0 to 2 while a sale runs.
-        restRotatingSale();
+        // A rotating sale runs, so its icon stands lowest in the right column: the hints keep
+        // clear of the column at its longest.
         // Both build areas built, so the villa shows behind the map, its first room half done.
         std::string record = "1*1";
         for (int slot = 2; slot < 36; ++slot) record += "*2";
@@ -127,6 +127,7 @@ TEST_P(VillaRoomFramingTest, HintsAndPetSpotsStandClearOfTheLobbyWidgets) {
         widgets.emplace_back(testsupport::describeBox(node), box);
     }
     ASSERT_GT(widgets.size(), 20u) << "the lobby's widgets were not found";
+    ASSERT_GT(game::SaleScheduler::remainingSeconds(), 0) << "no sale runs: the right column is not at its longest";
 
     const auto expectClear = [&](const char* what, int r, int count, const engine::Rect& box) {
         EXPECT_TRUE(testsupport::containsBox(whole, box))
