@@ -100,6 +100,12 @@ void WonderDealSlot::show(const WonderDeal& deal, bool current) {
             place->addChild(icon);
         }
     }
+    // Without its timeline (a lost file) the slot still shows one look, so a later deal never
+    // shows a button.
+    if (!timeline_) {
+        if (engine::Node* later = childByEntry(node_, kLaterEntry)) later->setVisible(!current);
+        if (engine::Node* offer = childByEntry(node_, kCurrentEntry)) offer->setVisible(current);
+    }
     rest(current ? kCurrentFrame : kLaterFrame);
 }
 

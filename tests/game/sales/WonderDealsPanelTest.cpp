@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -374,6 +375,29 @@ TEST_F(WonderDealsPanelTest, TheSlotsSitInTheScrollViewWithTheLineUnderIt) {
         panel->removeFromParent();
     }
     game::setTallScreen(0);
+}
+
+// A lost slot timeline leaves the slots still, each in one look: later deals still offer no
+// button, and the current deal is still taken once.
+TEST_F(WonderDealsPanelTest, WithoutTheSlotsTimelineEachSlotStillShowsOneLook) {
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(WonderDealSlot::kTimelineEntry)));
+    LayerWonderDeals* panel = openPanel("0*0*0");
+    ASSERT_NE(panel, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "opened" : "after a deal was taken");
+        for (int k = 0; k < LayerWonderDeals::kSlots; ++k) {
+            SCOPED_TRACE("slot " + std::to_string(k));
+            EXPECT_EQ(panel->slotView(k).timeline(), nullptr);
+            EXPECT_EQ(visibleButtons(panel->slot(k)), k == 0 ? 1 : 0);
+            EXPECT_TRUE(panel->slotPrice(k)->isVisibleInTree());
+        }
+        if (round == 0) {
+            doubleTapTag(panel, LayerWonderDeals::kFirstSlotTag);
+            step(LayerWonderDeals::moveSeconds() + 0.1);
+        }
+    }
+    EXPECT_EQ(game::CoinCounter::count(), 5000 + 1000);
+    EXPECT_EQ(config(), "1*0*0");
 }
 
 }  // namespace
