@@ -1,6 +1,7 @@
 // The wonder deals' busiest screen as a player has it: the panel open over the lobby at level
-// 40 during a run, its row of seven deals, then a free deal taken from the tap through the
-// goods' flight and the row's move (the draw list built).
+// 40 during a run, its row of deals, then a free deal taken from the tap through the goods'
+// flight and the row's whole move: the leaving slot, the next one unlocking, the others
+// sliding up and the last one appearing, to the redraw at its end (the draw list built).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kLevel = 40;
 
-// One second idle with the row shown, then deal 0 taken and two seconds of its flight and move.
+// One second idle with the row shown, then deal 0 taken and its flight and move to the redraw.
 void BM_WonderDealsPanelFrame(benchmark::State& state) {
     bench::GameWorld world;
     bench::GameWorld::buildDrawList(true);
@@ -51,7 +52,7 @@ void BM_WonderDealsPanelFrame(benchmark::State& state) {
         state.ResumeTiming();
         samples.timeFrames(1.0);
         panel->onButtonTouch(panel->slotButton(0), engine::TouchEventType::Ended);
-        samples.timeFrames(2.0);
+        samples.timeFrames(game::LayerWonderDeals::moveSeconds() + 0.1);
     }
     samples.report(state);
     state.counters["draw_commands"] = static_cast<double>(bench::GameWorld::drawCommands());

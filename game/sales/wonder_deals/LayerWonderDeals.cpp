@@ -10,6 +10,7 @@
 #include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
@@ -24,21 +25,27 @@ namespace game {
 namespace {
 
 constexpr int kSlotEntry = 184;
-constexpr int kGoodsEntry = 199;
+constexpr int kListEntry = 10;
+constexpr int kHintEntry = 11;
 constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
-constexpr int kButtonEntry = 60;
 constexpr int kMaskEntry = 173;
 constexpr int kOpenLastFrame = 20;
 
-constexpr float kGoodsSpacing = 88.0f;
 constexpr float kGoodsScale = 0.62f;
-constexpr float kIconTextOffset = 5.0f;
+constexpr int kIconTextOffset = 5;
 // Where the goods fly: the top-left corner of the screen, in the panel's root.
 constexpr float kCornerX = 70.0f;
 constexpr float kCornerY = 1200.0f;
-constexpr float kLeaveSeconds = 0.25f;
-constexpr float kSlideStagger = 0.05f;
 constexpr const char* kUnlockSound = "wonder_deal_unlock";
+// The row's move on the slots and the panel (the slots' timelines keep running).
+constexpr int kMoveTag = 198;
+constexpr int kLastSlot = LayerWonderDeals::kSlots - 1;
+
+void runTagged(engine::Node* node, engine::Action* action) {
+    if (!action) return;
+    action->setTag(kMoveTag);
+    node->runAction(action);
+}
 
 }  // namespace
 
@@ -51,17 +58,19 @@ bool LayerWonderDeals::init() {
         clock_ = NodeCountdownClock::create();
         if (clock_) clock_->attachToLayout(clockNode, this, kClockFile);
     }
+    list_ = dynamic_cast<engine::ScrollView*>(childByEntry(content_, kListEntry));
+    if (list_) list_->setScrollBarWidth(0);
+    hint_ = dynamic_cast<engine::Text*>(childByEntry(content_, kHintEntry));
+    if (hint_) setLocalizedText(hint_, kHintRow);
     touchMask_ = childByEntry(content_, kMaskEntry);
+    // The slots live in the row's scroll view; a layout without one keeps them in the panel.
+    engine::Node* row = list_ ? static_cast<engine::Node*>(list_) : content_;
     const std::string slotName = layoutName(kSlotEntry);
     for (int k = 0; k < kSlots; ++k) {
-        engine::Node* node = content_->getChildByName(slotName + std::to_string(k));
         const auto i = static_cast<size_t>(k);
-        slots_[i] = node;
-        if (!node) continue;
-        places_[i] = node->getPosition();
-        goods_[i] = childByEntry(node, kGoodsEntry);
-        buttons_[i] = bindButton(childByEntry(node, kButtonEntry), kFirstSlotTag + k);
-        prices_[i] = textChild(buttons_[i]);
+        if (!slots_[i].bind(row->getChildByName(slotName + std::to_string(k)))) continue;
+        places_[i] = slots_[i].node()->getPosition();
+        bindButton(slots_[i].button(), kFirstSlotTag + k);
     }
     refreshView();
     showCountdown();
@@ -78,36 +87,17 @@ void LayerWonderDeals::refreshView() {
     const WonderDealTable& table = WonderDealTable::shared();
     for (int k = 0; k < kSlots; ++k) {
         const auto i = static_cast<size_t>(k);
-        if (!slots_[i]) continue;
-        slots_[i]->stopAllActions();
-        slots_[i]->setPosition(places_[i]);
-        slots_[i]->setScale(1.0f);
-        slots_[i]->setVisible(true);
+        WonderDealSlot& slot = slots_[i];
+        if (!slot.node()) continue;
+        slot.node()->stopAllActionsByTag(kMoveTag);
+        slot.node()->setPosition(places_[i]);
         // A damaged store may hold the largest deal number: the later slots stay on it.
         const int number = static_cast<int>(std::min<long long>(static_cast<long long>(current) + k, INT_MAX));
-        const WonderDeal& deal = table.deal(number);
-        if (buttons_[i]) {
-            buttons_[i]->setEnabled(k == 0 && !moving_);
-            buttons_[i]->setBright(k == 0);
-        }
-        if (prices_[i]) {
-            if (deal.isPaid()) {
-                prices_[i]->setString(WonderDealsRules::priceText(deal));
-            } else {
-                setLocalizedText(prices_[i], kFreeRow);
-            }
-        }
-        if (!goods_[i]) continue;
-        goods_[i]->removeAllChildren();
-        for (int g = 0; g < deal.goods; ++g) {
-            engine::Node* icon = ItemInventory::createItemIcon(deal.pairs[g].item, deal.pairs[g].amount,
-                                                               static_cast<int>(kIconTextOffset), true);
-            if (!icon) continue;
-            icon->setScale(kGoodsScale);
-            icon->setPosition(engine::Vec2(kGoodsSpacing * static_cast<float>(g) + kGoodsSpacing / 2, 0));
-            goods_[i]->addChild(icon);
-        }
+        slot.show(table.deal(number), k == 0);
+        if (slot.button()) slot.button()->setEnabled(k == 0 && !moving_);
     }
+    // The last slot waits hidden until the row moves on.
+    slots_[kLastSlot].rest(WonderDealSlot::kHiddenFrame);
     if (touchMask_) touchMask_->setVisible(moving_);
 }
 
@@ -137,15 +127,12 @@ void LayerWonderDeals::takeCurrentDeal() {
 
 void LayerWonderDeals::flyGoods(int deal) {
     const WonderDeal& row = WonderDealTable::shared().deal(deal);
-    engine::Node* from = goods_[0];
-    if (!from || !root_) return;
+    if (!root_) return;
     for (int g = 0; g < row.goods; ++g) {
         engine::Node* reward =
-            ItemInventory::createRewardRaysNode(row.pairs[g].item, row.pairs[g].amount, 5, true, true);
+            ItemInventory::createRewardRaysNode(row.pairs[g].item, row.pairs[g].amount, kIconTextOffset, true, true);
         if (!reward) continue;
-        const engine::Vec2 start = root_->convertToNodeSpace(
-            from->convertToWorldSpace(engine::Vec2(kGoodsSpacing * static_cast<float>(g) + kGoodsSpacing / 2, 0)));
-        reward->setPosition(start);
+        reward->setPosition(root_->convertToNodeSpace(slots_[0].goodsWorldPosition(g)));
         reward->setScale(kGoodsScale);
         root_->addChild(reward, 10);
         reward->runAction(engine::Sequence::create(
@@ -158,28 +145,43 @@ void LayerWonderDeals::flyGoods(int deal) {
 void LayerWonderDeals::advanceDeals() {
     moving_ = true;
     if (touchMask_) touchMask_->setVisible(true);
-    for (engine::Widget* button : buttons_)
-        if (button) button->setEnabled(false);
-    if (slots_[0]) slots_[0]->runAction(engine::ScaleTo::create(kLeaveSeconds, 0.0f));
-    for (int k = 1; k < kSlots; ++k) {
-        engine::Node* node = slots_[static_cast<size_t>(k)];
-        if (!node) continue;
-        std::vector<engine::FiniteTimeAction*> steps{
-            engine::DelayTime::create(kLeaveSeconds + kSlideStagger * static_cast<float>(k - 1)),
-            engine::MoveTo::create(kMoveSeconds, places_[static_cast<size_t>(k - 1)])};
-        if (k == 1) steps.push_back(engine::CallFunc::create([] { playSoundEffect(kUnlockSound); }));
-        node->runAction(engine::Sequence::createWithActions(steps));
-    }
+    for (WonderDealSlot& slot : slots_)
+        if (slot.button()) slot.button()->setEnabled(false);
+    slots_[0].play(WonderDealSlot::kLeaveFirstFrame, WonderDealSlot::kLeaveLastFrame);
+    slots_[kLastSlot].rest(WonderDealSlot::kHiddenFrame);
+    WonderDealSlot& next = slots_[1];
+    if (next.node())
+        runTagged(next.node(), engine::Sequence::create(engine::DelayTime::create(kUnlockDelay),
+                                                        engine::CallFunc::create([&next] {
+                                                            next.play(WonderDealSlot::kUnlockFirstFrame,
+                                                                      WonderDealSlot::kUnlockLastFrame);
+                                                        })));
+    for (int k = 1; k < kSlots; ++k) slideSlot(k);
     // The deal is stored already: the end of the move only redraws, so a panel closed before
     // it loses nothing.
-    runAction(engine::Sequence::create(engine::DelayTime::create(moveSeconds()), engine::CallFunc::create([this] {
-                                           moving_ = false;
-                                           refreshView();
-                                       })));
+    stopAllActionsByTag(kMoveTag);
+    runTagged(this, engine::Sequence::create(engine::DelayTime::create(static_cast<float>(moveSeconds())),
+                                             engine::CallFunc::create([this] {
+                                                 moving_ = false;
+                                                 refreshView();
+                                             })));
+}
+
+void LayerWonderDeals::slideSlot(int k) {
+    WonderDealSlot& slot = slots_[static_cast<size_t>(k)];
+    if (!slot.node()) return;
+    std::vector<engine::FiniteTimeAction*> steps{
+        engine::DelayTime::create(kSlideDelay + kSlideStagger * static_cast<float>(k - 1))};
+    if (k == kLastSlot)
+        steps.push_back(engine::CallFunc::create(
+            [&slot] { slot.play(WonderDealSlot::kHiddenFrame, WonderDealSlot::kAppearLastFrame); }));
+    steps.push_back(engine::MoveTo::create(kMoveSeconds, places_[static_cast<size_t>(k - 1)]));
+    if (k == 1) steps.push_back(engine::CallFunc::create([] { playSoundEffect(kUnlockSound); }));
+    runTagged(slot.node(), engine::Sequence::createWithActions(steps));
 }
 
 double LayerWonderDeals::moveSeconds() {
-    return kLeaveSeconds + kSlideStagger * static_cast<float>(kSlots - 2) + kMoveSeconds;
+    return static_cast<double>(kSlideDelay) + kMoveSeconds + kSettleSeconds;
 }
 
 }  // namespace game

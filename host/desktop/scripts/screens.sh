@@ -215,6 +215,9 @@ build30() {
     insert or replace into settings (key, type, value) values ('build_config', 'string',
       '${BUILD_CONFIG:-0*0*1*2*0*3*0*0*2*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0}');"
 }
+# wonder deals: the taps on a tall screen, where the lobby's icons and the panel stand higher.
+wonderPanelScript="$scripts/wonder_panel${TALL_SCREEN:+_tall}.script"
+wonderTakeScript="$scripts/wonder_take${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -354,11 +357,11 @@ case "$name" in
   # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
   # row after the move, the row at a paid deal and its purchase's popup
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
-  wonder_panel) wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
-  wonder_taken) wonder40; run --frames 232 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
-  wonder_advanced) wonder40; run --frames 360 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
-  wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$scripts/wonder_panel.script" --screenshot "$out/$shot.png" ;;
-  wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$scripts/wonder_take.script" --screenshot "$out/$shot.png" ;;
+  wonder_panel) wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
+  wonder_taken) wonder40; run --frames 232 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
+  wonder_advanced) wonder40; run --frames 360 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
+  wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
+  wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
   # The rotating sale (shop).
   sale_panel_[0-4]) saleDue "${name#sale_panel_}"; run --frames 420 --screenshot "$out/$shot.png" ;;
   sale_complete_[0-4]) saleDue "${name#sale_complete_}"

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/base/LayoutNames.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
 #include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "tests/game/app/ArrivalQueue.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -74,6 +76,36 @@ TEST_F(WonderDealsLobbyTest, TheIconOpensThePanelOnce) {
     for (engine::Node* child : lobby->getChildren())
         if (dynamic_cast<LayerWonderDeals*>(child)) ++panels;
     EXPECT_EQ(panels, 1);
+}
+
+// The icon wears one looping light over its button, however often it is bound.
+TEST_F(WonderDealsLobbyTest, TheIconWearsItsLoopingLightInTheButton) {
+    engine::SkeletonNode::clearMissingFiles();
+    SceneLobby* lobby = enter(EnterLevelFromType::appLaunch);
+    ASSERT_NE(lobby, nullptr);
+    step(0.5);
+    auto* icon = dynamic_cast<game::WonderDealsIcon*>(lobby->getChildByName(game::WonderDealsIcon::kHostName));
+    ASSERT_NE(icon, nullptr);
+    engine::Node* place = game::childByEntry(icon->button(), game::WonderDealsIcon::kLightPlaceEntry);
+    ASSERT_NE(place, nullptr);
+    for (int binding = 0; binding < 2; ++binding) {
+        SCOPED_TRACE("binding " + std::to_string(binding));
+        if (binding > 0) icon->attachToLayout(icon->layoutNode(), lobby);
+        auto* light = dynamic_cast<engine::SkeletonNode*>(place->getChildByName(game::WonderDealsIcon::kLightName));
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light, icon->light());
+        EXPECT_EQ(place->getChildren().size(), 1u);
+        EXPECT_EQ(light->getPosition(), engine::Vec2(0, 0));
+        EXPECT_EQ(light->getSkeletonFile(), game::WonderDealsIcon::kLightSkeleton);
+        EXPECT_EQ(light->getAtlasFile(), game::WonderDealsIcon::kLightAtlas);
+        EXPECT_FALSE(light->isDescriptionMissing());
+        EXPECT_EQ(light->getCurrentAnimationName(0), game::WonderDealsIcon::kLightAnimation);
+        ASSERT_NE(light->getCurrent(0), nullptr);
+        EXPECT_TRUE(light->getCurrent(0)->loop);
+    }
+    step(3.0);
+    EXPECT_EQ(icon->light()->getCurrentAnimationName(0), game::WonderDealsIcon::kLightAnimation) << "still looping";
+    EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
 }
 
 }  // namespace

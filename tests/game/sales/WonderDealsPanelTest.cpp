@@ -4,12 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/Timeline.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
+#include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
@@ -19,6 +25,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
 #include "game/sales/wonder_deals/LayerWonderDealsComplete.h"
+#include "game/sales/wonder_deals/WonderDealSlot.h"
 #include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "game/scene/SceneBase.h"
@@ -27,7 +34,36 @@
 namespace {
 
 using game::LayerWonderDeals;
+using game::WonderDealSlot;
 using game::WonderDealsRules;
+
+// The buttons a player can see under the node.
+int visibleButtons(const engine::Node* node) {
+    int count = 0;
+    for (engine::Node* child : node->getChildren()) {
+        auto* button = dynamic_cast<engine::Button*>(child);
+        if (button && button->isVisibleInTree()) ++count;
+        count += visibleButtons(child);
+    }
+    return count;
+}
+
+// Where the slot's timeline stands: the range it plays (or rests on) and whether it plays.
+struct Frames {
+    int first;
+    int last;
+    bool playing;
+    bool operator==(const Frames&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Frames& f) {
+    return out << f.first << ".." << f.last << (f.playing ? " playing" : " resting");
+}
+Frames framesOf(const LayerWonderDeals& panel, int k) {
+    const engine::Timeline* t = panel.slotView(k).timeline();
+    if (!t) return {-1, -1, false};
+    return {t->isPlaying() ? t->getStartFrame() : t->getCurrentFrame(),
+            t->isPlaying() ? t->getEndFrame() : t->getCurrentFrame(), t->isPlaying()};
+}
 
 class WonderDealsPanelTest : public economytest::EconomyTest {
 protected:
@@ -217,6 +253,151 @@ TEST_F(WonderDealsPanelTest, TheCompletePopupShowsTheBoughtGoodsAndItsCloseMoves
         EXPECT_EQ(game::CoinCounter::count(), coins + 10000) << "granted once";
         shown->removeFromParent();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The current deal alone is offered with a button; a later deal shows its goods and its price
+// on a plain tag and offers nothing to press, and the seventh slot waits hidden.
+TEST_F(WonderDealsPanelTest, OnlyTheCurrentDealIsOfferedWithAButtonAndLaterDealsShowTheirPriceOnATag) {
+    const std::string free = game::localizedString(LayerWonderDeals::kFreeRow);
+    struct Case {
+        const char* config;
+        std::string currentPrice;
+        std::string laterPrice;  // slot 1's
+    };
+    for (const Case& c : {Case{"0*0*0", free, free}, Case{"4*0*0", "$2.99", free}, Case{"3*0*0", free, "$2.99"}}) {
+        SCOPED_TRACE(c.config);
+        LayerWonderDeals* panel = openPanel(c.config);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->slotPrice(0)->getString(), c.currentPrice);
+        EXPECT_EQ(panel->slotPrice(1)->getString(), c.laterPrice);
+        for (int k = 0; k < LayerWonderDeals::kSlots; ++k) {
+            SCOPED_TRACE("slot " + std::to_string(k));
+            const WonderDealSlot& slot = panel->slotView(k);
+            const bool current = k == 0;
+            const bool shown = k < LayerWonderDeals::kSlots - 1;
+            const int frame = current ? WonderDealSlot::kCurrentFrame
+                                      : (shown ? WonderDealSlot::kLaterFrame : WonderDealSlot::kHiddenFrame);
+            EXPECT_EQ(framesOf(*panel, k), (Frames{frame, frame, false}));
+            EXPECT_EQ(slot.node()->isVisibleInTree(), shown);
+            if (!shown) continue;
+            EXPECT_EQ(visibleButtons(slot.node()), current ? 1 : 0);
+            EXPECT_EQ(slot.button()->isVisibleInTree(), current);
+            const WonderDealSlot::Look look = current ? WonderDealSlot::Look::current : WonderDealSlot::Look::later;
+            const WonderDealSlot::Look other = current ? WonderDealSlot::Look::later : WonderDealSlot::Look::current;
+            ASSERT_NE(slot.goods(look), nullptr);
+            EXPECT_TRUE(slot.goods(look)->isVisibleInTree());
+            EXPECT_FALSE(slot.goods(other)->isVisibleInTree());
+            EXPECT_TRUE(slot.price(look)->isVisibleInTree());
+            EXPECT_FALSE(slot.price(other)->isVisibleInTree());
+            EXPECT_EQ(slot.price(other)->getString(), slot.price(look)->getString()) << "both looks show one deal";
+            // One icon on each goods position of the shown group, in both looks.
+            for (const engine::Node* group : {slot.goods(look), slot.goods(other)})
+                for (const engine::Node* place : group->getChildren()) EXPECT_EQ(place->getChildren().size(), 1u);
+        }
+        panel->removeFromParent();
+    }
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+}
+
+// The row's move: the current slot leaves, the next unlocks into the current look after a
+// third of a second, the others slide up in turn and the hidden last one appears on its way
+// up; at the end the row rests again, one deal on.
+TEST_F(WonderDealsPanelTest, TheMoveLeavesUnlocksSlidesAndShowsTheLastSlotThenRestsOneDealOn) {
+    LayerWonderDeals* panel = openPanel("0*0*0");
+    ASSERT_NE(panel, nullptr);
+    std::vector<engine::Vec2> places;
+    for (int k = 0; k < LayerWonderDeals::kSlots; ++k) places.push_back(panel->slot(k)->getPosition());
+    tapTag(panel, LayerWonderDeals::kFirstSlotTag);
+    const Frames later{WonderDealSlot::kLaterFrame, WonderDealSlot::kLaterFrame, false};
+    const Frames hidden{WonderDealSlot::kHiddenFrame, WonderDealSlot::kHiddenFrame, false};
+    EXPECT_EQ(framesOf(*panel, 0), (Frames{WonderDealSlot::kLeaveFirstFrame, WonderDealSlot::kLeaveLastFrame, true}));
+    EXPECT_EQ(framesOf(*panel, 1), later) << "unlocks only after a third of a second";
+    EXPECT_EQ(framesOf(*panel, 6), hidden);
+    for (int k = 0; k < LayerWonderDeals::kSlots; ++k) EXPECT_FALSE(panel->slotButton(k)->isEnabled()) << k;
+
+    step(0.4);
+    EXPECT_EQ(framesOf(*panel, 1), (Frames{WonderDealSlot::kUnlockFirstFrame, WonderDealSlot::kUnlockLastFrame, true}));
+    EXPECT_EQ(framesOf(*panel, 6), hidden) << "the last slot starts after the others";
+    step(0.6);  // 1.0 s: past the last slot's start (1/6 + 5 * 0.15 s)
+    EXPECT_EQ(panel->slot(1)->getPosition(), places[0]);
+    EXPECT_EQ(framesOf(*panel, 1).first, WonderDealSlot::kUnlockFirstFrame);
+    EXPECT_TRUE(panel->slotView(1).button()->isVisibleInTree()) << "slot 1 has turned into the current look";
+    EXPECT_EQ(framesOf(*panel, 6).first, WonderDealSlot::kHiddenFrame);
+    EXPECT_EQ(framesOf(*panel, 6).last, WonderDealSlot::kAppearLastFrame);
+    EXPECT_TRUE(panel->slot(6)->isVisibleInTree()) << "appearing";
+    EXPECT_EQ(framesOf(*panel, 2), later);
+
+    step(LayerWonderDeals::moveSeconds() - 1.0 + 0.05);
+    EXPECT_FALSE(panel->isMoving());
+    EXPECT_EQ(framesOf(*panel, 0), (Frames{WonderDealSlot::kCurrentFrame, WonderDealSlot::kCurrentFrame, false}));
+    for (int k = 1; k < LayerWonderDeals::kSlots - 1; ++k) EXPECT_EQ(framesOf(*panel, k), later) << k;
+    EXPECT_EQ(framesOf(*panel, 6), hidden);
+    for (int k = 0; k < LayerWonderDeals::kSlots; ++k) {
+        EXPECT_EQ(panel->slot(k)->getPosition(), places[static_cast<size_t>(k)]) << k;
+        EXPECT_EQ(panel->slotButton(k)->isEnabled(), k == 0) << k;
+    }
+    EXPECT_EQ(panel->slotGoods(0)->getChildren().size(), 1u) << "deal 1: one of item 6";
+}
+
+// The seven slots sit in the row's scroll view, without a scroll bar; the six shown lie inside
+// its window and the seventh waits under it, with the line on how the row moves below.
+TEST_F(WonderDealsPanelTest, TheSlotsSitInTheScrollViewWithTheLineUnderIt) {
+    for (bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "tall screen" : "usual screen");
+        game::setTallScreen(tall ? 1 : 0);
+        LayerWonderDeals* panel = openPanel("0*0*0");
+        ASSERT_NE(panel, nullptr);
+        engine::ScrollView* list = panel->list();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getScrollBarWidth(), 0.0f);
+        const engine::Vec2 low = list->convertToWorldSpace(engine::Vec2(0, 0));
+        const engine::Vec2 high = list->convertToWorldSpace(
+            engine::Vec2(list->getContentSize().width, list->getContentSize().height));
+        for (int k = 0; k < LayerWonderDeals::kSlots; ++k) {
+            SCOPED_TRACE("slot " + std::to_string(k));
+            engine::Node* slot = panel->slot(k);
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->getParent(), list->getInnerContainer());
+            const engine::Vec2 bottom = slot->convertToWorldSpace(engine::Vec2(0, 0));
+            const engine::Vec2 top =
+                slot->convertToWorldSpace(engine::Vec2(slot->getContentSize().width, slot->getContentSize().height));
+            const bool inside = bottom.x >= low.x && top.x <= high.x && bottom.y >= low.y && top.y <= high.y;
+            EXPECT_EQ(inside, k < LayerWonderDeals::kSlots - 1);
+        }
+        ASSERT_NE(panel->hint(), nullptr);
+        EXPECT_EQ(panel->hint()->getString(), game::localizedString(LayerWonderDeals::kHintRow));
+        EXPECT_LT(panel->hint()->convertToWorldSpace(engine::Vec2(0, 0)).y, low.y);
+        EXPECT_GT(panel->hint()->convertToWorldSpace(engine::Vec2(0, 0)).y, 0.0f) << "on the screen";
+        panel->removeFromParent();
+    }
+    game::setTallScreen(0);
+}
+
+// A lost slot timeline leaves the slots still, each in one look: later deals still offer no
+// button, and the current deal is still taken once.
+TEST_F(WonderDealsPanelTest, WithoutTheSlotsTimelineEachSlotStillShowsOneLook) {
+    removeAsset(engine::LayoutReader::fileNameFor(game::layoutName(WonderDealSlot::kTimelineEntry)));
+    LayerWonderDeals* panel = openPanel("0*0*0");
+    ASSERT_NE(panel, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "opened" : "after a deal was taken");
+        for (int k = 0; k < LayerWonderDeals::kSlots; ++k) {
+            SCOPED_TRACE("slot " + std::to_string(k));
+            EXPECT_EQ(panel->slotView(k).timeline(), nullptr);
+            EXPECT_EQ(visibleButtons(panel->slot(k)), k == 0 ? 1 : 0);
+            EXPECT_TRUE(panel->slotPrice(k)->isVisibleInTree());
+        }
+        if (round == 0) {
+            doubleTapTag(panel, LayerWonderDeals::kFirstSlotTag);
+            step(LayerWonderDeals::moveSeconds() + 0.1);
+        }
+    }
+    EXPECT_EQ(game::CoinCounter::count(), 5000 + 1000);
+    EXPECT_EQ(config(), "1*0*0");
 }
 
 }  // namespace
