@@ -14,6 +14,7 @@
 #include "game/popups/LayerRewardPopups.h"
 #include "game/scene/SceneBase.h"
 #include "game/ui/LayerLayoutPopup.h"
+#include "game/ui/RewardRow.h"
 
 namespace game {
 
@@ -57,7 +58,7 @@ engine::Scene* createQuestRewardGalleryScene() {
     if (!popup) return scene;
     const GameItem items[] = {GameItem::coins, GameItem::preLevelBoosterA, GameItem::unlimitedLives};
     const int counts[] = {300, 1, 1};
-    for (int i = 0; i < 3; ++i) popup->addReward(items[i], counts[i], LayerQuestReward::rewardSlotPosition(3, i));
+    for (int i = 0; i < 3; ++i) popup->addReward(items[i], counts[i], rewardRowPosition(3, i));
     popup->show();
     return scene;
 }

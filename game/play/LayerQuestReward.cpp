@@ -12,6 +12,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/economy/QuestRewards.h"
 #include "game/hud/NodeQuest.h"
+#include "game/ui/RewardRow.h"
 
 namespace game {
 
@@ -28,21 +29,6 @@ const engine::Vec2 kTargetOffset{-84, 0};
 const engine::Vec2 kDefaultTarget{360, 1100};
 
 }  // namespace
-
-engine::Vec2 LayerQuestReward::rewardSlotPosition(int count, int index) {
-    const float y = isTallScreen() ? 690.0f : 610.0f;
-    static constexpr float kThree[3] = {210, 360, 510};
-    float x = 360;
-    if (count == 2) {
-        x = index == 0 ? 260.0f : 460.0f;
-    } else if (count == 3) {
-        x = kThree[index < 0 ? 0 : (index > 2 ? 2 : index)];
-    } else if (count >= 4) {
-        x = index < 3 ? kThree[index < 0 ? 0 : index] + static_cast<float>((3 - count) * 75)
-                      : static_cast<float>(150 * index - 300 - 75 * (count - 3) + 510);
-    }
-    return {x, y};
-}
 
 bool LayerQuestReward::init() {
     if (!engine::Layer::init()) return false;
@@ -76,7 +62,7 @@ void LayerQuestReward::show() {
         engine::Node* icon = icons_[static_cast<size_t>(i)].get();
         icon->stopAllActions();
         playSoundEffect(kIconSound);
-        icon->runAction(engine::Spawn::create(engine::MoveTo::create(kIconSeconds, rewardSlotPosition(n, i)),
+        icon->runAction(engine::Spawn::create(engine::MoveTo::create(kIconSeconds, rewardRowPosition(n, i)),
                                               engine::ScaleTo::create(kIconSeconds, kIconScale)));
     }
 }

@@ -28,10 +28,6 @@ public:
     static constexpr double kClaimSeconds = 1.0;
     static constexpr float kFlyScale = 0.6f;
 
-    // Where reward `index` of `count` stands: centred rows 150 apart (200 and 150 for two and
-    // three), at y 690 on tall screens, else 610.
-    static engine::Vec2 rewardSlotPosition(int count, int index);
-
     ENGINE_CREATE_FUNC(LayerQuestReward)
     bool init() override;
     ~LayerQuestReward() override;

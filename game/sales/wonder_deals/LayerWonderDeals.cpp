@@ -19,6 +19,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "game/ui/NodeCountdownClock.h"
+#include "game/ui/RewardRow.h"
 
 namespace game {
 
@@ -33,7 +34,16 @@ constexpr int kOpenLastFrame = 20;
 
 constexpr float kGoodsScale = 0.62f;
 constexpr int kIconTextOffset = 5;
-// Where the goods fly: the top-left corner of the screen, in the panel's root.
+// A taken deal's goods: a jump into a row in the middle (the panel's root sits 80 higher on a
+// tall screen, so one height serves both), a pause, then a curve to the top-left corner.
+constexpr float kShownY = 640.0f;
+constexpr float kJumpHeight = 150.0f;
+constexpr float kShownScale = 0.8f;
+constexpr float kLeaveScale = 0.5f;
+constexpr float kJumpSeconds = 0.8f;
+constexpr float kShowSeconds = 0.5f;
+constexpr float kCurveSeconds = 0.6f;
+constexpr const char* kLeaveSound = "kvx_ass_crazy";
 constexpr float kCornerX = 70.0f;
 constexpr float kCornerY = 1200.0f;
 constexpr const char* kUnlockSound = "wonder_deal_unlock";
@@ -128,6 +138,7 @@ void LayerWonderDeals::takeCurrentDeal() {
 void LayerWonderDeals::flyGoods(int deal) {
     const WonderDeal& row = WonderDealTable::shared().deal(deal);
     if (!root_) return;
+    const engine::Vec2 corner(kCornerX, kCornerY);
     for (int g = 0; g < row.goods; ++g) {
         engine::Node* reward =
             ItemInventory::createRewardRaysNode(row.pairs[g].item, row.pairs[g].amount, kIconTextOffset, true, true);
@@ -135,10 +146,21 @@ void LayerWonderDeals::flyGoods(int deal) {
         reward->setPosition(root_->convertToNodeSpace(slots_[0].goodsWorldPosition(g)));
         reward->setScale(kGoodsScale);
         root_->addChild(reward, 10);
-        reward->runAction(engine::Sequence::create(
-            engine::Spawn::create(engine::JumpTo::create(kFlySeconds, engine::Vec2(kCornerX, kCornerY), 150, 1),
-                                  engine::ScaleTo::create(kFlySeconds, 0.4f)),
-            engine::RemoveSelf::create()));
+        // The goods first stand in a row in the middle, so the player sees what the deal gave,
+        // then curve off to the corner; the row moves on underneath meanwhile.
+        const engine::Vec2 shown(rewardRowPosition(row.goods, g).x, kShownY);
+        const engine::BezierConfig curve{ItemInventory::curveControlPoint(shown, corner),
+                                         ItemInventory::curveControlPoint(shown, corner), corner};
+        const bool first = g == 0;
+        reward->runAction(
+            engine::Sequence::create(engine::Spawn::create(engine::JumpTo::create(kJumpSeconds, shown, kJumpHeight, 1),
+                                                           engine::ScaleTo::create(kJumpSeconds, kShownScale)),
+                                     engine::DelayTime::create(kShowSeconds), engine::CallFunc::create([first] {
+                                         if (first) playSoundEffect(kLeaveSound);
+                                     }),
+                                     engine::Spawn::create(engine::BezierTo::create(kCurveSeconds, curve),
+                                                           engine::ScaleTo::create(kCurveSeconds, kLeaveScale)),
+                                     engine::RemoveSelf::create()));
     }
 }
 

@@ -38,7 +38,6 @@ public:
     static constexpr int kTitleRow = 365;
     static constexpr int kFreeRow = WonderDealSlot::kFreeRow;
     static constexpr int kHintRow = 376;
-    static constexpr float kFlySeconds = 0.8f;
     // The row's move (seconds): the leaving slot first, then each later slot in turn slides
     // into the place of the one before it; the row is redrawn once the first has unlocked.
     static constexpr float kUnlockDelay = 1.0f / 3.0f;

@@ -358,7 +358,7 @@ case "$name" in
   # row after the move, the row at a paid deal and its purchase's popup
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
   wonder_panel) wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
-  wonder_taken) wonder40; run --frames 232 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
+  wonder_taken) wonder40; run --frames 270 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
   wonder_advanced) wonder40; run --frames 360 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
   wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
   wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;

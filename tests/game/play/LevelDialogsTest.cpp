@@ -45,6 +45,7 @@
 #include "game/ui/LayerLoadFailure.h"
 #include "game/ui/PanelAdding.h"
 #include "game/ui/PanelSupport.h"
+#include "game/ui/RewardRow.h"
 #include "tests/game/play/PlayTestFixture.h"
 #include "tests/support/NodeBoxes.h"
 
@@ -455,7 +456,7 @@ TEST_F(LevelDialogsTest, QuestRewardSlotsSpreadAroundTheCentre) {
     for (const Case& c : {Case{1, {360}}, Case{2, {260, 460}}, Case{3, {210, 360, 510}}, Case{4, {135, 285, 435, 585}},
                           Case{5, {60, 210, 360, 510, 660}}}) {
         for (int i = 0; i < c.count; ++i) {
-            const engine::Vec2 slot = game::LayerQuestReward::rewardSlotPosition(c.count, i);
+            const engine::Vec2 slot = game::rewardRowPosition(c.count, i);
             EXPECT_FLOAT_EQ(slot.x, c.xs[static_cast<size_t>(i)]) << c.count << " rewards, index " << i;
             EXPECT_FLOAT_EQ(slot.y, 610.0f);
         }

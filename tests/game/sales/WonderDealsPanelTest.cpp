@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "game/base/HostCallbacks.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
@@ -29,6 +29,7 @@
 #include "game/sales/wonder_deals/WonderDealsIcon.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "game/scene/SceneBase.h"
+#include "game/ui/RewardRow.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -140,6 +141,33 @@ TEST_F(WonderDealsPanelTest, AFreeDealIsGrantedOnceOnADoubleTapAndTheRowMovesOn)
     tapTag(panel, LayerWonderDeals::kFirstSlotTag);
     EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::preLevelBoosterD), before + 1);
     EXPECT_EQ(config(), "2*0*0");
+}
+
+// A taken deal's goods jump into a row in the middle of the screen, stay a moment and then
+// curve off to the top-left corner, gone before the row has finished moving.
+TEST_F(WonderDealsPanelTest, ATakenDealsGoodsStandInARowInTheMiddleThenFlyToTheCorner) {
+    LayerWonderDeals* panel = openPanel("7*0*0");  // row 7: four goods, free
+    ASSERT_NE(panel, nullptr);
+    const auto flying = [panel] {
+        std::vector<engine::Node*> goods;
+        for (engine::Node* child : panel->root()->getChildren())
+            if (child->getLocalZOrder() == 10) goods.push_back(child);
+        std::sort(goods.begin(), goods.end(),
+                  [](const engine::Node* a, const engine::Node* b) { return a->getPositionX() < b->getPositionX(); });
+        return goods;
+    };
+    tapTag(panel, LayerWonderDeals::kFirstSlotTag);
+    step(1.0);
+    const std::vector<engine::Node*> shown = flying();
+    ASSERT_EQ(shown.size(), 4u);
+    for (size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(shown[i]->getPositionX(), game::rewardRowPosition(4, static_cast<int>(i)).x, 0.5f);
+        EXPECT_NEAR(shown[i]->getPositionY(), 640.0f, 0.5f);
+    }
+    step(1.0);
+    EXPECT_TRUE(flying().empty());
+    EXPECT_TRUE(panel->isMoving()) << "the goods are gone before the row rests";
 }
 
 TEST_F(WonderDealsPanelTest, APaidDealAsksTheHostAndLaterSlotsTakeNothing) {
