@@ -22,42 +22,12 @@
 #include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/game/sales/MagicalSaleFixture.h"
 #include "tests/support/KilledChild.h"
 
 namespace {
 
-using game::GameItem;
-using game::ItemInventory;
-using game::LayerMagicalSale;
-
-constexpr int kProduct = 30;
-constexpr int kStartCoins = 5000;
-const GameItem kBundleItems[] = {GameItem::plusFiveBubbles, GameItem::wildBubble, GameItem::preLevelBoosterC,
-                                 GameItem::preLevelBoosterB, GameItem::preLevelBoosterD};
-
-class MagicalSaleTest : public economytest::EconomyTest {
-protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        setLevel(40);
-        setStored(game::CoinCounter::kBalanceKey, kStartCoins);
-        clearItems();
-    }
-    void clearItems() const {
-        for (GameItem item : kBundleItems) setStored(ItemInventory::countKey(item), 0);
-    }
-    // Stored slots as another process left them; the next reader loads them.
-    void storeSlots(const std::string& text) const {
-        store().setString(LayerMagicalSale::kConfigKey, text);
-        LayerMagicalSale::configs.clear();
-    }
-    void startRun(int secondsLeft) const { LayerMagicalSale::runEnd.store(now() + secondsLeft); }
-    std::vector<int> storedSlots() const {
-        LayerMagicalSale::configs.clear();
-        LayerMagicalSale::loadConfig();
-        return LayerMagicalSale::configs;
-    }
-};
+using namespace magicalsaletest;
 
 TEST_F(MagicalSaleTest, AFullBarCompletesOneStageAndTheBonusFollowsTheStage) {
     struct Case {
@@ -177,26 +147,6 @@ TEST_F(MagicalSaleTest, AWonLevelsStarsBecomePendingWithTheWinWhileTheRunLasts) 
     }
 }
 
-class MagicalSaleDeliveryTest : public MagicalSaleTest {
-protected:
-    void SetUp() override {
-        MagicalSaleTest::SetUp();
-        scene_ = game::SceneBase::createScene();
-        run(scene_);
-    }
-    int popups() const {
-        int n = 0;
-        for (engine::Node* node : scene_->getChildren())
-            if (node->getName() == game::LayerMagicalSaleComplete::kNodeName) ++n;
-        return n;
-    }
-    void expectBundleGranted(int times) const {
-        EXPECT_EQ(game::CoinCounter::count(), kStartCoins + times * 170000);
-        for (GameItem item : kBundleItems) EXPECT_EQ(ItemInventory::itemCount(item), 3 * times);
-    }
-    engine::Scene* scene_ = nullptr;
-};
-
 TEST_F(MagicalSaleDeliveryTest, ABoughtBundleIsGrantedOnceWithItsPopupAndTheStagesStartAgain) {
     storeSlots("4*0*2*4");
     game::onHostItemBought(kProduct);
@@ -251,21 +201,7 @@ TEST_F(MagicalSaleDeliveryTest, AKillAtAnyWriteOfTheDeliveryLeavesThePurchasePen
 
 namespace {
 
-using game::LayerMagicalSale;
-
-class MagicalSalePanelTest : public MagicalSaleDeliveryTest {
-protected:
-    LayerMagicalSale* openPanel() {
-        auto* panel = LayerMagicalSale::create();
-        if (panel) scene_->addChild(panel, 0, game::layoutName(3165));
-        step(2.0);
-        return panel;
-    }
-    int buyMessages() const {
-        const std::vector<int> sent = host().messages();
-        return static_cast<int>(std::count(sent.begin(), sent.end(), LayerMagicalSale::kHostBuyMessage));
-    }
-};
+using namespace magicalsaletest;
 
 // What the panel settles on after its animation, and whether buy asks the host.
 TEST_F(MagicalSalePanelTest, ThePanelShowsTheStageItReachedAndBuysOnlyAfterTheLast) {
@@ -323,6 +259,8 @@ TEST_F(MagicalSalePanelTest, ADeliveryRedrawsTheOpenPanelUnderItsPopup) {
 }  // namespace
 
 namespace {
+
+using namespace magicalsaletest;
 
 // The lobby's icon follows the run: shown with its countdown while it lasts, hidden after;
 // a tap opens the panel.
