@@ -1,5 +1,6 @@
 // The magical sale's stage celebration: what shows at each of its steps while the slots stay as
-// they were stored when the panel opened, and a panel closed or removed on the way.
+// they were stored when the panel opened, and a panel closed or removed on the way; and the
+// lobby icon's sparkle travelling with its anchor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,6 +176,40 @@ TEST_F(MagicalSaleCelebrationTest, ClosingMidCelebrationCountsTheBarOnce) {
         EXPECT_EQ(frameOf(again->stageTimeline(1)), LayerMagicalSale::kStageOpenFrame);
         EXPECT_EQ(storedSlots(), kStoredAfterStage1);
         again->removeFromParent();
+    }
+}
+
+// The sparkle sits in the button's holder and takes the anchor's place and visibility every
+// frame, while the icon's looping timeline carries the anchor around the icon.
+TEST_F(MagicalSaleTest, TheIconsSparkleFollowsItsAnchorEveryFrame) {
+    startRun(5000);
+    storeSlots("0*0*0*0");
+    game::SceneLobby* lobby = enterLobby(0.5);
+    ASSERT_NE(lobby, nullptr);
+    game::MagicalSaleIcon* icon = iconOf(lobby);
+    ASSERT_NE(icon, nullptr);
+    engine::ParticleSystem* sparkle = icon->sparkle();
+    engine::Node* anchor = icon->sparkleAnchor();
+    ASSERT_NE(sparkle, nullptr);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(sparkle->getParent(), game::childByEntry(icon->button(), game::MagicalSaleIcon::kSparkleHolderEntry));
+    EXPECT_GT(sparkle->getParticleCount(), 0);
+
+    std::vector<engine::Vec2> path;
+    for (int frame = 0; frame < game::MagicalSaleIcon::kLoopLastFrame; ++frame) {
+        director()->stepFrames(1);
+        ASSERT_EQ(sparkle->getPosition(), anchor->getPosition()) << "frame " << frame;
+        if (frame % 45 == 0) path.push_back(anchor->getPosition());
+    }
+    ASSERT_EQ(path.size(), 4u);
+    for (size_t i = 1; i < path.size(); ++i)
+        EXPECT_GT(path[i].distance(path[i - 1]), 30.0f) << "the anchor travels around the icon";
+
+    for (bool shown : {false, true, false}) {
+        anchor->setVisible(shown);
+        director()->stepFrames(1);
+        EXPECT_EQ(sparkle->isVisible(), shown);
+        EXPECT_EQ(sparkle->getPosition(), anchor->getPosition());
     }
 }
 

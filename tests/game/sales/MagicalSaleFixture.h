@@ -10,7 +10,10 @@
 #include "game/base/LayoutNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/rewards/LayerDailyReward.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
+#include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -46,6 +49,22 @@ protected:
         LayerMagicalSale::configs.clear();
         LayerMagicalSale::loadConfig();
         return LayerMagicalSale::configs;
+    }
+    // A lobby entered after a level with today's daily reward seen, run for `seconds`.
+    game::SceneLobby* enterLobby(double seconds) {
+        game::LayerDailyReward::hasShow = true;
+        game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
+        auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+        if (!lobby) return nullptr;
+        run(lobby);
+        step(seconds);
+        return lobby;
+    }
+    static game::MagicalSaleIcon* iconOf(const game::SceneLobby* lobby) {
+        game::MagicalSaleIcon* icon = nullptr;
+        for (engine::Node* child : lobby->getChildren())
+            if (auto* found = dynamic_cast<game::MagicalSaleIcon*>(child)) icon = found;
+        return icon;
     }
 };
 

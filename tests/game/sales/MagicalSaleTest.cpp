@@ -270,19 +270,13 @@ TEST_F(MagicalSaleTest, TheLobbyIconShowsWhileTheRunLastsAndOpensThePanel) {
         bool shown;
     };
     const Case cases[] = {{90061, true}, {59, true}, {0, false}, {LayerMagicalSale::kRunSeconds + 1, false}};
-    game::LayerDailyReward::hasShow = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
         startRun(c.left);
         storeSlots("0*0*0*0");
-        game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
-        auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+        game::SceneLobby* lobby = enterLobby(1.0);
         ASSERT_NE(lobby, nullptr);
-        run(lobby);
-        step(1.0);
-        game::MagicalSaleIcon* icon = nullptr;
-        for (engine::Node* child : lobby->getChildren())
-            if (auto* found = dynamic_cast<game::MagicalSaleIcon*>(child)) icon = found;
+        game::MagicalSaleIcon* icon = iconOf(lobby);
         ASSERT_NE(icon, nullptr);
         ASSERT_NE(icon->layoutNode(), nullptr);
         EXPECT_EQ(icon->layoutNode()->isVisible(), c.shown);
