@@ -118,12 +118,15 @@ private:
     void playProgressAnimation();
     void bindStages();
     void fillBar(int stars);
-    // The celebration's steps for the stage `done` that has just completed (0-based).
+    // The celebration's steps for the stage `done` that has just completed (0-based). Each
+    // shows only while the panel is open and the stored stage is still the one completed (a
+    // bundle delivered meanwhile starts the stages again and redraws the panel at once).
+    bool celebrates(int done) const;
     void completeStage(int done);
     void showCelebration(int done);
-    void showReward();
+    void showReward(int done);
     void showNewBonus(int done);
-    void settleCelebration();
+    void settleCelebration(int done);
 
     engine::LoadingBar* bar_ = nullptr;
     engine::Text* barLabel_ = nullptr;

@@ -67,19 +67,21 @@ void LayerMagicalSale::playProgressAnimation() {
     at += kBurstAfter;
     runAfterDelay(this, [this, done] { showCelebration(done); }, at);
     at += kRewardAfter;
-    runAfterDelay(this, [this] { showReward(); }, at);
+    runAfterDelay(this, [this, done] { showReward(done); }, at);
     at += kBonusAfter;
     runAfterDelay(this, [this, done] { showNewBonus(done); }, at);
     at += kFinaleAfter;
-    runAfterDelay(this, [this] { settleCelebration(); }, at);
+    runAfterDelay(this, [this, done] { settleCelebration(done); }, at);
 }
 
 void LayerMagicalSale::fillBar(int stars) {
     if (bar_) bar_->runAction(engine::ProgressTo::create(kFillSeconds, barPercentOf(stars)));
 }
 
+bool LayerMagicalSale::celebrates(int done) const { return !isClosing() && stage() == done + 1; }
+
 void LayerMagicalSale::completeStage(int done) {
-    if (isClosing()) return;
+    if (!celebrates(done)) return;
     if (bar_) {
         bar_->stopAllActions();
         bar_->setPercent(barPercentOf(kBarStars));
@@ -91,7 +93,7 @@ void LayerMagicalSale::completeStage(int done) {
 }
 
 void LayerMagicalSale::showCelebration(int done) {
-    if (isClosing()) return;
+    if (!celebrates(done)) return;
     engine::Node* burst = playOneShotLayout(this, layoutName(kCelebrationEntry),
                                             isTallScreen() ? kCelebrationAtTall : kCelebrationAt, kCelebrationFrames);
     if (!burst) return;
@@ -101,20 +103,20 @@ void LayerMagicalSale::showCelebration(int done) {
         label->setString("+" + std::to_string(bonusPercent(done + 1) - bonusPercent(done)) + "%");
 }
 
-void LayerMagicalSale::showReward() {
-    if (isClosing()) return;
+void LayerMagicalSale::showReward(int done) {
+    if (!celebrates(done)) return;
     if (rewardNode_) rewardNode_->setVisible(true);
     if (timeline_) timeline_->gotoFrameAndPlay(kCelebrateFirstFrame, kCelebrateLastFrame, false);
 }
 
 void LayerMagicalSale::showNewBonus(int done) {
-    if (isClosing()) return;
+    if (!celebrates(done)) return;
     if (bonusLabel_) bonusLabel_->setString(bonusLabel(done + 1));
     playSoundEffect(kBonusSound);
 }
 
-void LayerMagicalSale::settleCelebration() {
-    if (isClosing()) return;
+void LayerMagicalSale::settleCelebration(int done) {
+    if (!celebrates(done)) return;
     if (finale_) finale_->resetSystem();
     refreshView();
 }

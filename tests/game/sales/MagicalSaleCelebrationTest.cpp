@@ -12,6 +12,8 @@
 #include "engine/layout/Timeline.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/HostCallbacks.h"
 #include "game/base/LayoutNames.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/ui/PanelSupport.h"
@@ -118,6 +120,24 @@ TEST_F(MagicalSaleCelebrationTest, EachStepShowsInTurnWhileTheStoredSlotsStay) {
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
 }
 
+// On a tall screen the panel stands 80 higher, and the burst over it too.
+TEST_F(MagicalSaleCelebrationTest, TheBurstRisesWithThePanelOnTallScreens) {
+    startRun(1000);
+    for (bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "tall" : "standard");
+        game::setTallScreen(tall ? 1 : 0);
+        storeSlots("0*1*2*0");
+        LayerMagicalSale* panel = addPanel();
+        ASSERT_NE(panel, nullptr);
+        step(4.5);
+        engine::Node* burst = celebration(panel);
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->getPosition(), engine::Vec2(200, tall ? 720 : 640));
+        panel->removeFromParent();
+    }
+    game::setTallScreen(0);
+}
+
 // Stages already done rest on their completed frame, the others on the open one, and a bar
 // left full by an older version completes its stage without a fill (pending stars stay).
 TEST_F(MagicalSaleCelebrationTest, StagesRestOnTheirFramesAndAFullBarCompletesWithoutAFill) {
@@ -177,6 +197,27 @@ TEST_F(MagicalSaleCelebrationTest, ClosingMidCelebrationCountsTheBarOnce) {
         EXPECT_EQ(storedSlots(), kStoredAfterStage1);
         again->removeFromParent();
     }
+}
+
+// A bundle delivered while a stage celebrates starts the stages again: the panel shows stage 0
+// at once and the celebration's later steps do not bring the old stage back.
+TEST_F(MagicalSaleCelebrationTest, ABundleDeliveredMidCelebrationLeavesThePanelOnStageZero) {
+    startRun(1000);
+    storeSlots("0*1*2*0");
+    LayerMagicalSale* panel = addPanel();
+    ASSERT_NE(panel, nullptr);
+    step(2.0);
+    game::onHostItemBought(kProduct);
+    step(2.5);
+    EXPECT_EQ(celebration(panel), nullptr);
+    step(kSettleSeconds);
+    expectBundleGranted(1);
+    EXPECT_EQ(storedSlots(), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(panel->bonusText(), "0%");
+    EXPECT_FALSE(panel->rewardNode()->isVisible());
+    EXPECT_FALSE(panel->finaleBurst()->isActive());
+    EXPECT_EQ(frameOf(panel->stageTimeline(0)), LayerMagicalSale::kStageOpenFrame);
+    EXPECT_EQ(frameOf(panel->timeline()), 20) << "the panel rests opened, no celebration range";
 }
 
 // The sparkle sits in the button's holder and takes the anchor's place and visibility every
