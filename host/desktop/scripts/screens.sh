@@ -348,14 +348,14 @@ case "$name" in
   # (magical_sale_complete).
   magical_sale_icon)
     MAGICAL_SLOTS='0*1*0*0' magicalSale40
-    run --frames 320 --scene lobby --script "$scripts/level_start_close.script" --screenshot "$out/$shot.png" ;;
+    run --frames 320 --scene lobby --script "$scripts/level_start_close${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
   magical_sale_stage) MAGICAL_SLOTS='0*1*2*0' magicalSale40; run --frames 130 --scene lobby --screenshot "$out/$shot.png" ;;
   magical_sale_celebration)
     MAGICAL_SLOTS='0*1*2*0' magicalSale40; run --frames 335 --scene lobby --screenshot "$out/$shot.png" ;;
   magical_sale_done) MAGICAL_SLOTS='3*2*1*3' magicalSale40; run --frames 480 --scene lobby --screenshot "$out/$shot.png" ;;
   magical_sale_complete)
     MAGICAL_SLOTS='3*2*1*3' magicalSale40
-    run --store complete:30 --frames 560 --scene lobby --script "$scripts/magical_sale_buy.script" --screenshot "$out/$shot.png" ;;
+    run --store complete:30 --frames 560 --scene lobby --script "$scripts/magical_sale_buy${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
   # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
   # row after the move, the row at a paid deal and its purchase's popup
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
