@@ -14,7 +14,9 @@
 // bar 129, label 411, caption 1453), the done text (3267), the bonus box (3282 in 3281: label
 // 1303, caption 1019), the buy button (60) and the close button (5). Each stage runs its own
 // timeline (3276..3279 for stages 1..4: open at rest on frame 0, done on 361, completing over
-// 110..336) and holds a burst (107); the finale burst (107 of 1706) sits on the bonus box.
+// 110..336) and holds a burst (107); the finale burst (107 of 1706) sits on the bonus box; the
+// root's timeline opens (0..20), celebrates a stage (50..130) and closes (160..180); the light
+// and "+N%" over the panel when a stage completes is the layout of entry 3292.
 #include <array>
 #include <string>
 #include <vector>

@@ -17,7 +17,6 @@
 #include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LevelWin.h"
-#include "game/rewards/LayerDailyReward.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/scene/SceneBase.h"
