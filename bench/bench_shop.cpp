@@ -1,6 +1,7 @@
 // The shop's busiest screen as a player has it, one frame at a time with the draw list built:
 // the magical sale's panel opening over the lobby with a full bar, filling it and completing a
-// stage (the stars, the ticks, the bonus and the countdown redrawn), then idle.
+// stage through its whole celebration (the stage's timeline and burst, the light and flourish
+// over the panel, the bonus box, the finale's burst playing out), then idle.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +23,8 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevel = 40;
 constexpr int kPanelEntry = 3165;
+// The celebration settles 5.4 s after the opening and its last particles are gone by 7 s.
+constexpr double kRunSeconds = 7.5;
 
 void BM_MagicalSalePanelFrame(benchmark::State& state) {
     bench::GameWorld world;
@@ -54,7 +57,7 @@ void BM_MagicalSalePanelFrame(benchmark::State& state) {
         }
         lobby->addChild(panel, 0, game::layoutName(kPanelEntry));
         state.ResumeTiming();
-        for (double t = 0; t < 4.0; t += kFrame) {
+        for (double t = 0; t < kRunSeconds; t += kFrame) {
             const Clock::time_point start = Clock::now();
             director->step(kFrame);
             samples.add(Clock::now() - start);

@@ -59,6 +59,8 @@ int LayerMagicalSale::bonusPercent(int stage) {
     return kBonusPercent[static_cast<size_t>(std::clamp(stage, 0, kStages))];
 }
 
+std::string LayerMagicalSale::bonusLabel(int stage) { return std::to_string(bonusPercent(stage)) + "%"; }
+
 bool LayerMagicalSale::shouldShow() {
     return progress() + slot(kPendingSlot) >= kBarStars && slot(kShowsSlot) == stage();
 }

@@ -12,7 +12,11 @@
 // the title ("Text" of 17), the countdown (187), the body (80), the stages (3275 followed by
 // 1..4 in 3274, each with its plate, star, bonus (241) and tick (398)), the bar group (336:
 // bar 129, label 411, caption 1453), the done text (3267), the bonus box (3282 in 3281: label
-// 1303, caption 1019), the buy button (60) and the close button (5).
+// 1303, caption 1019), the buy button (60) and the close button (5). Each stage runs its own
+// timeline (3276..3279 for stages 1..4: open at rest on frame 0, done on 361, completing over
+// 110..336) and holds a burst (107); the finale burst (107 of 1706) sits on the bonus box; the
+// root's timeline opens (0..20), celebrates a stage (50..130) and closes (160..180); the light
+// and "+N%" over the panel when a stage completes is the layout of entry 3292.
 #include <array>
 #include <string>
 #include <vector>
@@ -22,7 +26,9 @@
 
 namespace engine {
 class LoadingBar;
+class ParticleSystem;
 class Text;
+class Timeline;
 }  // namespace engine
 
 namespace game {
@@ -62,6 +68,8 @@ public:
     static bool isComplete();
     // The bonus the offer shows at `stage` stages done, in percent (clamped to 0..kStages).
     static int bonusPercent(int stage);
+    // The bonus as the panel shows it: "60%".
+    static std::string bonusLabel(int stage);
 
     // Due as an arrival popup: the bar would be full and it has not opened by itself at this
     // stage yet.
@@ -76,6 +84,12 @@ public:
     static bool movePendingOntoBar();
 
     static constexpr int kLayoutEntry = 3255;
+    static constexpr int kStageTimelineEntry = 3276;  // stage 1; the next stages follow on
+    static constexpr int kCelebrationEntry = 3292;
+    static constexpr int kStageOpenFrame = 0;
+    static constexpr int kStageDoneFrame = 361;
+    static constexpr int kCelebrateFirstFrame = 50;
+    static constexpr int kCelebrateLastFrame = 130;
     static constexpr int kBuyTag = 1;
     static constexpr int kHostBuyMessage = 80;
 
@@ -91,13 +105,30 @@ public:
     float barPercent() const;
     bool buyEnabled() const;
     std::string bonusText() const;
+    engine::Node* rewardNode() const { return rewardNode_; }
+    // Stage `index` (0..kStages-1): its timeline and its burst (null when the layout lacks them).
+    engine::Timeline* stageTimeline(int index) const;
+    engine::ParticleSystem* stageBurst(int index) const;
+    engine::ParticleSystem* finaleBurst() const { return finale_; }
 
 private:
     static int slot(size_t index);
     static void setSlot(size_t index, int value);
     // The pending stars reach the bar (stored at once); the bar then fills, and a completed
-    // stage shows itself before the view settles on the stored slots.
+    // stage celebrates before the view settles on the stored slots. Only what shows is
+    // delayed: each step is a delayed child of the panel, so closing the panel ends it.
     void playProgressAnimation();
+    void bindStages();
+    void fillBar(int stars);
+    // The celebration's steps for the stage `done` that has just completed (0-based). Each
+    // shows only while the panel is open and the stored stage is still the one completed (a
+    // bundle delivered meanwhile starts the stages again and redraws the panel at once).
+    bool celebrates(int done) const;
+    void completeStage(int done);
+    void showCelebration(int done);
+    void showReward(int done);
+    void showNewBonus(int done);
+    void settleCelebration(int done);
 
     engine::LoadingBar* bar_ = nullptr;
     engine::Text* barLabel_ = nullptr;
@@ -108,6 +139,9 @@ private:
     engine::Widget* buyButton_ = nullptr;
     NodeCountdownClock* clock_ = nullptr;
     std::array<engine::Node*, kStages> stageNodes_{};
+    std::array<engine::Timeline*, kStages> stageTimelines_{};
+    std::array<engine::ParticleSystem*, kStages> stageBursts_{};
+    engine::ParticleSystem* finale_ = nullptr;
 };
 
 // The popup of a delivered bundle; any button closes it.

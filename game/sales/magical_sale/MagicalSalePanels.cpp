@@ -1,8 +1,10 @@
 // The magical sale's panel and its purchase popup; the rules of its slots are in
-// LayerMagicalSale.cpp.
+// LayerMagicalSale.cpp, the celebration of a completed stage in MagicalSaleCelebration.cpp.
 #include <algorithm>
 #include <string>
 
+#include "engine/effects/ParticleSystem.h"
+#include "engine/layout/Timeline.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
@@ -24,8 +26,8 @@ constexpr int kBodyEntry = 80;
 constexpr int kStagesEntry = 3274;
 constexpr int kStageEntry = 3275;
 constexpr int kStageBonusEntry = 241;
-constexpr int kStageTickEntry = 398;
-constexpr int kStageStarEntry = 340;
+constexpr int kStageBurstEntry = 107;
+constexpr int kFinaleEntry = 1706;
 constexpr int kBarGroupEntry = 336;
 constexpr int kBarEntry = 129;
 constexpr int kBarLabelEntry = 411;
@@ -39,10 +41,8 @@ constexpr int kBuyEntry = 60;
 constexpr int kBodyEntryComplete = 458;
 constexpr int kCompleteButtonEntry = 77;
 constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
-// The sound of a stage completing: the one rewards fly in with.
-constexpr const char* kStageSound = "kvx_ass_crazy";
-constexpr float kFillDelay = 0.5f;
-constexpr float kSettleDelay = 1.5f;
+constexpr int kCloseFirst = 160;
+constexpr int kCloseLast = 180;
 
 constexpr int kTitleRow = 341;
 constexpr int kBodyRow = 342;
@@ -54,13 +54,15 @@ constexpr int kCompleteTitleRow = 347;
 constexpr int kCompleteBodyRow = 348;
 constexpr int kCompleteButtonRow = 340;
 
-const engine::Color3B kStageOpen{150, 150, 150};
-const engine::Color3B kStageDone{255, 255, 255};
-
-std::string percentText(int stage) { return std::to_string(LayerMagicalSale::bonusPercent(stage)) + "%"; }
-
 void setRow(engine::Node* node, int row, int lines) {
     if (auto* text = dynamic_cast<engine::Text*>(node)) setLocalizedText(text, row, lines);
+}
+
+// A burst of the layout that waits for its moment: it has emitted nothing when the panel shows.
+engine::ParticleSystem* idleBurst(engine::Node* node) {
+    auto* burst = dynamic_cast<engine::ParticleSystem*>(node);
+    if (burst) burst->stopSystem();
+    return burst;
 }
 
 }  // namespace
@@ -83,14 +85,8 @@ bool LayerMagicalSale::init() {
     engine::Node* rewardBox = childByEntry(rewardNode_, kRewardBoxEntry);
     bonusLabel_ = childByEntryAs<engine::Text>(rewardBox, kBonusEntry);
     setRow(childByEntry(rewardBox, kBonusCaptionEntry), kBonusCaptionRow, 1);
-    engine::Node* stages = childByEntry(content_, kStagesEntry);
-    for (int i = 0; i < kStages; ++i) {
-        engine::Node* stageNode =
-            stages ? stages->getChildByName(layoutName(kStageEntry) + std::to_string(i + 1)) : nullptr;
-        stageNodes_[static_cast<size_t>(i)] = stageNode;
-        if (auto* bonus = childByEntryAs<engine::Text>(stageNode, kStageBonusEntry))
-            bonus->setString(percentText(i + 1));
-    }
+    bindStages();
+    finale_ = idleBurst(childByEntry(childByEntry(content_, kFinaleEntry), kStageBurstEntry));
     if (engine::Node* clockNode = childByEntry(content_, NodeCountdownClock::kNodeNameEntry)) {
         clock_ = NodeCountdownClock::create();
         if (clock_) clock_->attachToLayout(clockNode, this, kClockFile);
@@ -106,6 +102,21 @@ bool LayerMagicalSale::init() {
     return true;
 }
 
+void LayerMagicalSale::bindStages() {
+    engine::Node* stages = childByEntry(content_, kStagesEntry);
+    for (int i = 0; i < kStages; ++i) {
+        const auto at = static_cast<size_t>(i);
+        engine::Node* stageNode =
+            stages ? stages->getChildByName(layoutName(kStageEntry) + std::to_string(i + 1)) : nullptr;
+        stageNodes_[at] = stageNode;
+        if (!stageNode) continue;
+        if (auto* bonus = childByEntryAs<engine::Text>(stageNode, kStageBonusEntry)) bonus->setString(bonusLabel(i + 1));
+        stageBursts_[at] = idleBurst(childByEntry(stageNode, kStageBurstEntry));
+        stageTimelines_[at] = runLayoutTimeline(stageNode, layoutName(kStageTimelineEntry + i), kStageOpenFrame,
+                                                kStageOpenFrame, false);
+    }
+}
+
 void LayerMagicalSale::refreshView() {
     const int done = stage();
     const bool complete = isComplete();
@@ -113,44 +124,12 @@ void LayerMagicalSale::refreshView() {
     if (barGroup_) barGroup_->setVisible(!complete);
     if (bar_) bar_->setPercent(static_cast<float>(progress()) * 100.0f / kBarStars);
     if (barLabel_) barLabel_->setString(std::to_string(progress()) + "/" + std::to_string(kBarStars));
-    for (int i = 0; i < kStages; ++i) {
-        engine::Node* stageNode = stageNodes_[static_cast<size_t>(i)];
-        if (!stageNode) continue;
-        const bool stageDone = i < done;
-        if (engine::Node* tick = childByEntry(stageNode, kStageTickEntry)) tick->setVisible(stageDone);
-        if (engine::Node* star = childByEntry(stageNode, kStageStarEntry))
-            star->setColor(stageDone ? kStageDone : kStageOpen);
-    }
+    for (size_t i = 0; i < stageTimelines_.size(); ++i)
+        if (engine::Timeline* timeline = stageTimelines_[i])
+            timeline->gotoFrameAndPause(static_cast<int>(i) < done ? kStageDoneFrame : kStageOpenFrame);
     if (buyButton_) buyButton_->setEnabled(complete);
     if (rewardNode_) rewardNode_->setVisible(slot(kStageSlot) > 0);
-    if (bonusLabel_) bonusLabel_->setString(percentText(done));
-}
-
-void LayerMagicalSale::playProgressAnimation() {
-    const int before = progress();
-    const int pending = slot(kPendingSlot);
-    if (!movePendingOntoBar()) {
-        if (pending < 1 || isComplete()) return;
-        // Stars moved onto a bar that is not full yet: it fills from where it stood.
-        if (bar_) bar_->setPercent(static_cast<float>(before) * 100.0f / kBarStars);
-        if (barLabel_) barLabel_->setString(std::to_string(before) + "/" + std::to_string(kBarStars));
-        runAfterDelay(
-            this, [this] { refreshView(); }, kFillDelay);
-        return;
-    }
-    // The stage is stored already: the view shows the full bar first, then the new stage.
-    if (bar_) bar_->setPercent(static_cast<float>(before) * 100.0f / kBarStars);
-    if (bonusLabel_) bonusLabel_->setString(percentText(stage() - 1));
-    runAfterDelay(
-        this,
-        [this] {
-            if (bar_) bar_->setPercent(100.0f);
-            if (barLabel_) barLabel_->setString(std::to_string(kBarStars) + "/" + std::to_string(kBarStars));
-            playSoundEffect(kStageSound);
-        },
-        kFillDelay);
-    runAfterDelay(
-        this, [this] { refreshView(); }, kSettleDelay);
+    if (bonusLabel_) bonusLabel_->setString(bonusLabel(done));
 }
 
 void LayerMagicalSale::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
@@ -162,11 +141,19 @@ void LayerMagicalSale::onButtonTouch(engine::Ref* sender, engine::TouchEventType
             sendHostMessage(kHostBuyMessage);
             break;
         case kCloseTag:
-            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+            close(kCloseSound, kCloseFirst, kCloseLast,
                   [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
             break;
         default: break;
     }
+}
+
+engine::Timeline* LayerMagicalSale::stageTimeline(int index) const {
+    return index >= 0 && index < kStages ? stageTimelines_[static_cast<size_t>(index)] : nullptr;
+}
+
+engine::ParticleSystem* LayerMagicalSale::stageBurst(int index) const {
+    return index >= 0 && index < kStages ? stageBursts_[static_cast<size_t>(index)] : nullptr;
 }
 
 float LayerMagicalSale::barPercent() const { return bar_ ? bar_->getPercent() : -1.0f; }

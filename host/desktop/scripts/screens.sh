@@ -9,7 +9,8 @@
 # NAME_langN.png (NAME_langN_WxH.png); the run then also fails when the store no longer holds
 # that language, when a text is too long for its box or when a font is missing.
 # NAME: video_offer video_offer_reward (the video x2 offer)
-#       magical_sale_icon magical_sale_stage magical_sale_done magical_sale_complete (the magical sale)
+#       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
+#       magical_sale_complete (the magical sale)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
@@ -344,16 +345,20 @@ case "$name" in
   # The magical sale: a lobby at level 40 entered after a win, with the run's second day ahead
   # (magical_sale_icon: nothing due, its icon counting down in the left column);
   # the panel opens by itself with a full bar and completes a stage (magical_sale_stage: the
-  # first; magical_sale_done: the last, buy open), and the bundle bought through the runner's
-  # store brings its popup over the panel (magical_sale_complete).
+  # first, its star lighting up; magical_sale_celebration: the same stage's burst and "+60%"
+  # over the panel as the bonus box shows 60%; magical_sale_done: the last, settled, buy open),
+  # and the bundle bought through the runner's store brings its popup over the panel
+  # (magical_sale_complete).
   magical_sale_icon)
     MAGICAL_SLOTS='0*1*0*0' magicalSale40
-    run --frames 320 --scene lobby --script "$scripts/level_start_close.script" --screenshot "$out/$shot.png" ;;
-  magical_sale_stage) MAGICAL_SLOTS='0*1*2*0' magicalSale40; run --frames 300 --scene lobby --screenshot "$out/$shot.png" ;;
-  magical_sale_done) MAGICAL_SLOTS='3*2*1*3' magicalSale40; run --frames 300 --scene lobby --screenshot "$out/$shot.png" ;;
+    run --frames 320 --scene lobby --script "$scripts/level_start_close${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
+  magical_sale_stage) MAGICAL_SLOTS='0*1*2*0' magicalSale40; run --frames 130 --scene lobby --screenshot "$out/$shot.png" ;;
+  magical_sale_celebration)
+    MAGICAL_SLOTS='0*1*2*0' magicalSale40; run --frames 335 --scene lobby --screenshot "$out/$shot.png" ;;
+  magical_sale_done) MAGICAL_SLOTS='3*2*1*3' magicalSale40; run --frames 480 --scene lobby --screenshot "$out/$shot.png" ;;
   magical_sale_complete)
     MAGICAL_SLOTS='3*2*1*3' magicalSale40
-    run --store complete:30 --frames 420 --scene lobby --script "$scripts/magical_sale_buy.script" --screenshot "$out/$shot.png" ;;
+    run --store complete:30 --frames 560 --scene lobby --script "$scripts/magical_sale_buy${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
   # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
   # row after the move, the row at a paid deal and its purchase's popup
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;

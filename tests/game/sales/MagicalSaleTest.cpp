@@ -17,47 +17,16 @@
 #include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/play/LevelWin.h"
-#include "game/rewards/LayerDailyReward.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/game/sales/MagicalSaleFixture.h"
 #include "tests/support/KilledChild.h"
 
 namespace {
 
-using game::GameItem;
-using game::ItemInventory;
-using game::LayerMagicalSale;
-
-constexpr int kProduct = 30;
-constexpr int kStartCoins = 5000;
-const GameItem kBundleItems[] = {GameItem::plusFiveBubbles, GameItem::wildBubble, GameItem::preLevelBoosterC,
-                                 GameItem::preLevelBoosterB, GameItem::preLevelBoosterD};
-
-class MagicalSaleTest : public economytest::EconomyTest {
-protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        setLevel(40);
-        setStored(game::CoinCounter::kBalanceKey, kStartCoins);
-        clearItems();
-    }
-    void clearItems() const {
-        for (GameItem item : kBundleItems) setStored(ItemInventory::countKey(item), 0);
-    }
-    // Stored slots as another process left them; the next reader loads them.
-    void storeSlots(const std::string& text) const {
-        store().setString(LayerMagicalSale::kConfigKey, text);
-        LayerMagicalSale::configs.clear();
-    }
-    void startRun(int secondsLeft) const { LayerMagicalSale::runEnd.store(now() + secondsLeft); }
-    std::vector<int> storedSlots() const {
-        LayerMagicalSale::configs.clear();
-        LayerMagicalSale::loadConfig();
-        return LayerMagicalSale::configs;
-    }
-};
+using namespace magicalsaletest;
 
 TEST_F(MagicalSaleTest, AFullBarCompletesOneStageAndTheBonusFollowsTheStage) {
     struct Case {
@@ -177,26 +146,6 @@ TEST_F(MagicalSaleTest, AWonLevelsStarsBecomePendingWithTheWinWhileTheRunLasts) 
     }
 }
 
-class MagicalSaleDeliveryTest : public MagicalSaleTest {
-protected:
-    void SetUp() override {
-        MagicalSaleTest::SetUp();
-        scene_ = game::SceneBase::createScene();
-        run(scene_);
-    }
-    int popups() const {
-        int n = 0;
-        for (engine::Node* node : scene_->getChildren())
-            if (node->getName() == game::LayerMagicalSaleComplete::kNodeName) ++n;
-        return n;
-    }
-    void expectBundleGranted(int times) const {
-        EXPECT_EQ(game::CoinCounter::count(), kStartCoins + times * 170000);
-        for (GameItem item : kBundleItems) EXPECT_EQ(ItemInventory::itemCount(item), 3 * times);
-    }
-    engine::Scene* scene_ = nullptr;
-};
-
 TEST_F(MagicalSaleDeliveryTest, ABoughtBundleIsGrantedOnceWithItsPopupAndTheStagesStartAgain) {
     storeSlots("4*0*2*4");
     game::onHostItemBought(kProduct);
@@ -251,21 +200,7 @@ TEST_F(MagicalSaleDeliveryTest, AKillAtAnyWriteOfTheDeliveryLeavesThePurchasePen
 
 namespace {
 
-using game::LayerMagicalSale;
-
-class MagicalSalePanelTest : public MagicalSaleDeliveryTest {
-protected:
-    LayerMagicalSale* openPanel() {
-        auto* panel = LayerMagicalSale::create();
-        if (panel) scene_->addChild(panel, 0, game::layoutName(3165));
-        step(2.0);
-        return panel;
-    }
-    int buyMessages() const {
-        const std::vector<int> sent = host().messages();
-        return static_cast<int>(std::count(sent.begin(), sent.end(), LayerMagicalSale::kHostBuyMessage));
-    }
-};
+using namespace magicalsaletest;
 
 // What the panel settles on after its animation, and whether buy asks the host.
 TEST_F(MagicalSalePanelTest, ThePanelShowsTheStageItReachedAndBuysOnlyAfterTheLast) {
@@ -324,6 +259,8 @@ TEST_F(MagicalSalePanelTest, ADeliveryRedrawsTheOpenPanelUnderItsPopup) {
 
 namespace {
 
+using namespace magicalsaletest;
+
 // The lobby's icon follows the run: shown with its countdown while it lasts, hidden after;
 // a tap opens the panel.
 TEST_F(MagicalSaleTest, TheLobbyIconShowsWhileTheRunLastsAndOpensThePanel) {
@@ -332,19 +269,13 @@ TEST_F(MagicalSaleTest, TheLobbyIconShowsWhileTheRunLastsAndOpensThePanel) {
         bool shown;
     };
     const Case cases[] = {{90061, true}, {59, true}, {0, false}, {LayerMagicalSale::kRunSeconds + 1, false}};
-    game::LayerDailyReward::hasShow = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
         startRun(c.left);
         storeSlots("0*0*0*0");
-        game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
-        auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+        game::SceneLobby* lobby = enterLobby(1.0);
         ASSERT_NE(lobby, nullptr);
-        run(lobby);
-        step(1.0);
-        game::MagicalSaleIcon* icon = nullptr;
-        for (engine::Node* child : lobby->getChildren())
-            if (auto* found = dynamic_cast<game::MagicalSaleIcon*>(child)) icon = found;
+        game::MagicalSaleIcon* icon = iconOf(lobby);
         ASSERT_NE(icon, nullptr);
         ASSERT_NE(icon->layoutNode(), nullptr);
         EXPECT_EQ(icon->layoutNode()->isVisible(), c.shown);
