@@ -1,4 +1,9 @@
+// The flower sale's rules: its stored entries, the bundles' table and what a bundle grants.
+// The panel is in FlowerSalePanel.cpp, its popups in FlowerSalePopups.cpp.
 #include "game/sales/flower_sale/LayerFlowerSale.h"
+
+#include <algorithm>
+#include <cstdint>
 
 #include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
@@ -6,14 +11,12 @@
 namespace game {
 
 std::vector<int> LayerFlowerSale::configs;
-int LayerFlowerSaleComplete::buyIndex = 0;
 
 namespace {
 
-constexpr int kPurchaseEntry = 9;
-constexpr int kRewardCoins[3] = {30000, 42000, 66000};
+constexpr int kRewardCoins[LayerFlowerSale::kBundles] = {30000, 42000, 66000};
 // Item and amount of each bundle, choice slot and option; 0 x 0 where there is none.
-constexpr Item kChoices[3][3][4] = {
+constexpr Item kChoices[LayerFlowerSale::kBundles][LayerFlowerSale::kMaxChoiceSlots][LayerFlowerSale::kMaxOptions] = {
     {{{GameItem::plusFiveBubbles, 8}, {GameItem::wildBubble, 5}, {GameItem::livesRefill, 5}, {}},
      {{GameItem::preLevelBoosterA, 10}, {GameItem::preLevelBoosterB, 8}, {GameItem::preLevelBoosterD, 8}, {}},
      {}},
@@ -25,9 +28,20 @@ constexpr Item kChoices[3][3][4] = {
      {{GameItem::coins, 24000}, {GameItem::preLevelBoosterC, 12}, {GameItem::preLevelBoosterD, 8}, {GameItem::livesRefill, 3}}},
 };
 
+constexpr int kHourSeconds = 3600;
+constexpr int kLastHour = 23;
+
+bool isBundle(int bundle) { return bundle >= 0 && bundle < LayerFlowerSale::kBundles; }
+
+bool isChoiceSlot(int bundle, int slot) { return slot >= 0 && slot < LayerFlowerSale::choiceSlots(bundle); }
+
 void ensureLoaded() {
-    if (LayerFlowerSale::configs.empty()) LayerFlowerSale::loadConfig();
+    if (LayerFlowerSale::configs.size() < LayerFlowerSale::kConfigSlots) LayerFlowerSale::loadConfig();
 }
+
+size_t choiceEntry(int bundle, int slot) { return static_cast<size_t>(LayerFlowerSale::kMaxChoiceSlots * bundle + slot); }
+
+size_t purchaseEntry(int bundle) { return static_cast<size_t>(LayerFlowerSale::kPurchaseEntry + bundle); }
 
 }  // namespace
 
@@ -35,23 +49,76 @@ void LayerFlowerSale::loadConfig() { configs = loadConfigList(kConfigKey, kConfi
 
 void LayerFlowerSale::saveConfig() { saveConfigList(kConfigKey, configs); }
 
-int LayerFlowerSale::slotCount(int bundle) { return bundle == 2 ? 4 : 3; }
+void LayerFlowerSale::reset() {
+    configs.assign(kConfigSlots, 0);
+    std::fill(configs.begin(), configs.begin() + kPurchaseEntry, -1);
+    saveConfig();
+}
+
+int LayerFlowerSale::slotCount(int bundle) { return isBundle(bundle) ? choiceSlots(bundle) + 1 : 0; }
+
+int LayerFlowerSale::choiceSlots(int bundle) { return isBundle(bundle) ? (bundle == 2 ? 3 : 2) : 0; }
+
+int LayerFlowerSale::optionCount(int bundle) { return isBundle(bundle) ? (bundle == 2 ? 4 : 3) : 0; }
+
+int LayerFlowerSale::bundleCoins(int bundle) { return isBundle(bundle) ? kRewardCoins[bundle] : 0; }
+
+Item LayerFlowerSale::option(int bundle, int slot, int option) {
+    if (!isChoiceSlot(bundle, slot) || option < 0 || option >= optionCount(bundle)) return {};
+    return kChoices[bundle][slot][option];
+}
 
 Item LayerFlowerSale::slotItem(int bundle, int slot) {
-    if (bundle < 0 || bundle >= kBundles || slot < 0 || slot >= slotCount(bundle)) return {};
-    if (slot == 0) return {GameItem::coins, kRewardCoins[bundle]};
+    if (slot == 0) return isBundle(bundle) ? Item{GameItem::coins, kRewardCoins[bundle]} : Item{};
+    // A choice never made (a run reset between the buy and the delivery) or a damaged entry
+    // names no option: nothing to grant for that slot, the coins still are.
+    const int choice = selectedChoice(bundle, slot - 1);
+    return choice < 0 ? Item{} : option(bundle, slot - 1, choice);
+}
+
+int LayerFlowerSale::selectedChoice(int bundle, int slot) {
+    if (!isChoiceSlot(bundle, slot)) return -1;
     ensureLoaded();
-    // A choice never made (-1) or a damaged entry names no option: nothing to grant.
-    const int choice = configs[3 * bundle + slot - 1];
-    if (choice < 0 || choice > 3) return {};
-    const Item item = kChoices[bundle][slot - 1][choice];
-    return item.amount > 0 ? item : Item{};
+    const int choice = configs[choiceEntry(bundle, slot)];
+    return choice >= 0 && choice < optionCount(bundle) ? choice : -1;
+}
+
+void LayerFlowerSale::setChoice(int bundle, int slot, int option) {
+    if (!isChoiceSlot(bundle, slot) || option < 0 || option >= optionCount(bundle)) return;
+    ensureLoaded();
+    configs[choiceEntry(bundle, slot)] = option;
+    saveConfig();
+}
+
+int LayerFlowerSale::firstUnchosenSlot(int bundle) {
+    for (int slot = 0; slot < choiceSlots(bundle); ++slot)
+        if (selectedChoice(bundle, slot) < 0) return slot;
+    return -1;
+}
+
+int LayerFlowerSale::purchaseCount(int bundle) {
+    if (!isBundle(bundle)) return 0;
+    ensureLoaded();
+    return std::clamp(configs[purchaseEntry(bundle)], 0, kMaxPurchases);
 }
 
 void LayerFlowerSale::addBundlePurchase(int bundle) {
-    if (bundle < 0 || bundle >= kBundles) return;
+    if (!isBundle(bundle)) return;
     ensureLoaded();
-    configs[kPurchaseEntry + bundle] = saturatedSum(configs[kPurchaseEntry + bundle], 1);
+    configs[purchaseEntry(bundle)] = saturatedSum(configs[purchaseEntry(bundle)], 1);
+    saveConfig();
+}
+
+bool LayerFlowerSale::shouldShow() {
+    const int left = remainingSeconds();
+    if (left < 1) return false;
+    ensureLoaded();
+    return int64_t{kLastHour} - configs[kShownEntry] == left / kHourSeconds;
+}
+
+void LayerFlowerSale::markShown() {
+    ensureLoaded();
+    configs[kShownEntry] = saturatedSum(configs[kShownEntry], 1);
     saveConfig();
 }
 
