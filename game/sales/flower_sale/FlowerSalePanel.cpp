@@ -35,6 +35,8 @@ constexpr int kChoiceButtonEntry = 2511;
 constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
 constexpr const char* kTickKey = "flower_sale_tick";
 constexpr const char* kContentName = "content";
+// The mark of a slot still to pick, under its choice button.
+constexpr const char* kPickMark = "pick";
 constexpr float kIconScale = 0.47f;
 
 constexpr int kTitleRow = 0;
@@ -122,6 +124,8 @@ void LayerFlowerSale::refreshView() {
         for (int slot = 0; slot < choiceSlots(bundle); ++slot) {
             const int choice = selectedChoice(bundle, slot);
             showItemIcon(card.slots[slot], choice < 0 ? Item{} : option(bundle, slot, choice));
+            if (engine::Node* mark = card.choices[slot] ? card.choices[slot]->getChildByName(kPickMark) : nullptr)
+                mark->setVisible(choice < 0);
         }
     }
 }
@@ -165,8 +169,12 @@ void LayerFlowerSale::openSelectPopup(int bundle, int slot) {
     if (!place || !host || host->getChildByName(LayerFlowerSaleSelect::kNodeName)) return;
     LayerFlowerSaleSelect::index = bundle;
     LayerFlowerSaleSelect::subIndex = slot;
+    // Where the slot stands once the panel has opened: the opening scales the panel up.
+    const float scale = content_->getScale();
+    content_->setScale(1.0f);
     const engine::Size size = place->getContentSize();
     LayerFlowerSaleSelect::pos = place->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2));
+    content_->setScale(scale);
     if (auto* popup = LayerFlowerSaleSelect::create()) host->addChild(popup, 0, LayerFlowerSaleSelect::kNodeName);
 }
 

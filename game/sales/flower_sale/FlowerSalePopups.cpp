@@ -1,4 +1,5 @@
 // The flower sale's choice popup and its purchase popup.
+#include <algorithm>
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -30,6 +31,8 @@ constexpr int kOptionButtonEntry = 2125;
 constexpr int kSelectCaptionEntry = 2522;
 constexpr float kChosenSeconds = 1.0f / 3.0f;
 constexpr double kSelectCloseSeconds = 5.0 / 12.0;
+constexpr float kAboveSlot = 62.0f;
+constexpr float kScreenMargin = 10.0f;
 
 constexpr int kCompleteOpenLastFrame = 20;
 constexpr int kCompleteButtonEntry = 77;
@@ -39,6 +42,7 @@ constexpr const char* kRewardPlace = "Node_";
 constexpr float kTwoRewardsScale = 0.9f;
 constexpr float kThreeRewardsScale = 0.8f;
 
+constexpr int kTitleRow = 0;
 constexpr int kSelectCaptionRow = 3;
 constexpr int kCompleteCaptionRow = 4;
 // The main table's "OK".
@@ -60,7 +64,7 @@ bool LayerFlowerSaleSelect::init() {
     shown_ = LayerFlowerSale::optionCount(bundle) > 3 ? four : three;
     if (!shown_) return true;
     shown_->setVisible(true);
-    if (engine::Node* parent = shown_->getParent()) shown_->setPosition(parent->convertToNodeSpace(pos));
+    placeAboveSlot();
     engine::Node* list = childByEntry(shown_, kListEntry);
     LayerFlowerSale::setFeatureText(childByEntry(list, kSelectCaptionEntry), kSelectCaptionRow, 1);
     for (int i = 0; i < LayerFlowerSale::optionCount(bundle); ++i) {
@@ -102,6 +106,18 @@ void LayerFlowerSaleSelect::onButtonTouch(engine::Ref* sender, engine::TouchEven
         kChosenSeconds);
 }
 
+void LayerFlowerSaleSelect::placeAboveSlot() {
+    // The options' panels rest where the root has them (the opening only fades them in), so
+    // the root's space is theirs; they stand just above the slot, wholly on the screen even
+    // for a slot at the panel's edge.
+    engine::Vec2 at = root_->convertToNodeSpace(pos);
+    const engine::Size own = shown_->getContentSize();
+    const engine::Size room = root_->getContentSize();
+    at.x = std::clamp(at.x, own.width / 2 + kScreenMargin, std::max(own.width / 2, room.width - own.width / 2 - kScreenMargin));
+    at.y = std::clamp(at.y + kAboveSlot, kScreenMargin, std::max(kScreenMargin, room.height - own.height - kScreenMargin));
+    shown_->setPosition(at);
+}
+
 double LayerFlowerSaleSelect::closeSeconds() const { return kSelectCloseSeconds; }
 
 engine::Widget* LayerFlowerSaleSelect::optionButton(int option) const {
@@ -119,6 +135,7 @@ bool LayerFlowerSaleComplete::init() {
     engine::Widget* ok = bindButton(childByEntry(content_, kCompleteButtonEntry), kCloseTag);
     if (engine::Text* label = textChild(ok)) setLocalizedText(label, kCompleteButtonRow, 1);
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
+    LayerFlowerSale::setFeatureText(textChild(childByEntry(content_, kTitleEntry)), kTitleRow, 1);
     LayerFlowerSale::setFeatureText(childByEntry(content_, kCompleteCaptionEntry), kCompleteCaptionRow, 2);
     if (auto* coins = childByEntryAs<engine::Text>(content_, kCompleteCoinsEntry))
         coins->setString(FeatureStrings::formatThousands(LayerFlowerSale::bundleCoins(bundle)));

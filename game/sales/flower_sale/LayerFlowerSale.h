@@ -156,6 +156,8 @@ protected:
     double closeSeconds() const override;
 
 private:
+    void placeAboveSlot();
+
     engine::Node* shown_ = nullptr;
     engine::Widget* options_[LayerFlowerSale::kMaxOptions] = {};
     engine::Node* checks_[LayerFlowerSale::kMaxOptions] = {};

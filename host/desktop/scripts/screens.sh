@@ -24,7 +24,10 @@
 #       locked room) build_mode build_select build_flight build_style build_not_enough build_reward
 #       build_collect; wonder_icon wonder_panel wonder_taken wonder_advanced wonder_paid
 #       wonder_complete (wonder deals: the lobby icon, its panel, a free deal taken, the row moved
-#       on, the row at a paid deal, the popup of that deal bought through the host).
+#       on, the row at a paid deal, the popup of that deal bought through the host);
+#       flower_icon flower_choice flower_panel flower_choice_four flower_complete (the flower
+#       sale: its lobby icon, the panel with the choice popup of a new run, the panel with its
+#       choices made, bundle 2's four-option popup, the popup of bundle 2 bought).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -157,6 +160,15 @@ wonder40() {
     insert or replace into settings (key, type, value) values ('wonder_deals_endtime', 'double', $((seededClock + 108000)));
     insert or replace into settings (key, type, value) values ('wonderdeals_config', 'string', '${WONDER_DEAL:-0}*0*0');"
 }
+# The flower sale: level 40 with its guides seen and today's daily reward claimed, a run of the
+# sale with FLOWER_LEFT seconds left (default 20 hours: nothing due on arrival) and its entries
+# FLOWER_CONFIG (default: a new run, nothing chosen).
+flower40() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('flower_sale_endtime', 'double', $((seededClock + ${FLOWER_LEFT:-72000})));
+    insert or replace into settings (key, type, value) values ('flower_sale_config', 'string', '${FLOWER_CONFIG:--1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*4}');"
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -219,6 +231,10 @@ build30() {
 # wonder deals: the taps on a tall screen, where the lobby's icons and the panel stand higher.
 wonderPanelScript="$scripts/wonder_panel${TALL_SCREEN:+_tall}.script"
 wonderTakeScript="$scripts/wonder_take${TALL_SCREEN:+_tall}.script"
+# The flower sale: the icon's tap (tall: the lobby's icons stand higher) and a run with every
+# slot chosen and bundle 0 bought once.
+flowerPanelScript="$scripts/flower_panel${TALL_SCREEN:+_tall}.script"
+flowerChosen='1*2*-1*0*1*-1*3*0*1*1*0*0*4'
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -367,6 +383,16 @@ case "$name" in
   wonder_advanced) wonder40; run --frames 360 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
   wonder_paid) WONDER_DEAL=4 wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
   wonder_complete) WONDER_DEAL=4 wonder40; run --store complete:30 --frames 420 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
+  # The flower sale: the lobby icon, the panel from it with the choice popup it opens for a new
+  # run, the panel with its choices made, the four-option popup of bundle 2, and the popup of
+  # bundle 2 bought through the runner's store.
+  flower_icon) flower40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  flower_choice) flower40; run --frames 260 --script "$flowerPanelScript" --screenshot "$out/$shot.png" ;;
+  flower_panel) FLOWER_CONFIG=$flowerChosen flower40; run --frames 260 --script "$flowerPanelScript" --screenshot "$out/$shot.png" ;;
+  flower_choice_four) FLOWER_CONFIG=$flowerChosen flower40
+    run --frames 320 --script "$scripts/flower_choose${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
+  flower_complete) FLOWER_CONFIG=$flowerChosen flower40
+    run --store complete:30 --frames 420 --script "$scripts/flower_buy${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
   # The rotating sale (shop).
   sale_panel_[0-4]) saleDue "${name#sale_panel_}"; run --frames 420 --screenshot "$out/$shot.png" ;;
   sale_complete_[0-4]) saleDue "${name#sale_complete_}"
