@@ -80,6 +80,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerVideoOfferReward", nullptr, {77}},
     {"LayerMagicalSale", nullptr, {5}},
     {"LayerMagicalSaleComplete", nullptr, {77}},
+    // The flower sale: its panel closed (nothing bought), the choice popup left by a tap on its
+    // dimmed background (nothing chosen), the popup of a bought bundle confirmed.
+    {"LayerFlowerSale", nullptr, {5}},
+    {"LayerFlowerSaleSelect", nullptr, {1}},
+    {"LayerFlowerSaleComplete", nullptr, {77}},
     // The rotating sale (shop): each offer is declined by its close button; the complete popup
     // of a bought one is closed by its OK.
     {"LayerSuperSale", nullptr, {5}},

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dev/bot/PanelAnswer.h"
 #include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/LocalClock.h"
@@ -239,6 +240,44 @@ TEST_F(FlowerSaleTest, TheLobbyIconShowsWhileTheRunLastsAndOpensThePanel) {
         EXPECT_NE(dynamic_cast<LayerFlowerSale*>(lobby->getChildByName(game::layoutName(LayerFlowerSale::kNodeNameEntry))),
                   nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace flowersaletest;
+
+// The runner's bot passes through the sale as a player who buys nothing: the choice popup a new
+// run opens is left by its background, the panel closed, a bought bundle's popup confirmed.
+TEST_F(FlowerSaleSceneTest, TheBotLeavesTheChoiceAndThePanelAndConfirmsAPurchase) {
+    startRun(5000);
+    storeConfig(kNewRun);
+    LayerFlowerSale* panel = openPanel(1.5);
+    ASSERT_NE(selectPopup(), nullptr);
+    EXPECT_EQ(bot::topPanel(scene_), selectPopup());
+    engine::Widget* answer = bot::answerButton(selectPopup());
+    ASSERT_NE(answer, nullptr);
+    tap(answer);
+    step(1.0);
+    EXPECT_EQ(selectPopup(), nullptr);
+    EXPECT_EQ(storedConfig(), kNewRun) << "nothing chosen";
+    ASSERT_EQ(bot::topPanel(scene_), panel);
+    answer = bot::answerButton(panel);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->getTag(), game::LayerPanel::kCloseTag);
+
+    storeConfig(kAllChosen);
+    game::onHostItemBought(kFirstProduct + 1);
+    step(1.0);
+    engine::Node* popup = scene_->getChildByName(game::LayerFlowerSaleComplete::kNodeName);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(bot::topPanel(scene_), popup);
+    answer = bot::answerButton(popup);
+    ASSERT_NE(answer, nullptr);
+    tap(answer);
+    step(1.0);
+    EXPECT_EQ(completePopups(), 0);
 }
 
 }  // namespace
