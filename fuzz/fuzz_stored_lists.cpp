@@ -80,7 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int bundle = -1; bundle <= LayerFlowerSale::kBundles; ++bundle) {
         for (int slot = -1; slot <= 4; ++slot) check(LayerFlowerSale::slotItem(bundle, slot).amount >= 0);
         LayerFlowerSale::addBundlePurchase(bundle);
+        // The flower sale: a stored choice names an option of its slot or none, counts stay 0..2.
+        for (int slot = -1; slot <= 3; ++slot) {
+            const int choice = LayerFlowerSale::selectedChoice(bundle, slot);
+            check(choice == -1 || (choice >= 0 && choice < LayerFlowerSale::optionCount(bundle)));
+        }
+        const int missing = LayerFlowerSale::firstUnchosenSlot(bundle);
+        check(missing >= -1 && missing < LayerFlowerSale::kMaxChoiceSlots);
+        const int bought = LayerFlowerSale::purchaseCount(bundle);
+        check(bought >= 0 && bought <= LayerFlowerSale::kMaxPurchases);
     }
+    (void)LayerFlowerSale::shouldShow();
+    LayerFlowerSale::markShown();
 
     // Held quest rewards: at most one pair per item, every pair a game item with an amount, and
     // one more reward (of an item held or not) never lost nor a pair past the cap.
