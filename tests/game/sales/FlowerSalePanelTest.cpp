@@ -281,3 +281,30 @@ TEST_F(FlowerSaleSceneTest, TheBotLeavesTheChoiceAndThePanelAndConfirmsAPurchase
 }
 
 }  // namespace
+
+namespace {
+
+using namespace flowersaletest;
+
+// Arriving in the lobby from a level in the first hour of a new run opens the sale by itself,
+// once: the mark is stored and the next arrival in that hour opens nothing.
+TEST_F(FlowerSaleTest, TheFirstArrivalOfTheHourOpensThePanelByItselfOnce) {
+    startRun(86000);
+    storeConfig("-1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*0");
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        game::LayerDailyReward::hasShow = true;
+        game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
+        auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+        ASSERT_NE(lobby, nullptr);
+        run(lobby);
+        step(3.0);
+        const bool opened =
+            lobby->getChildByName(game::layoutName(LayerFlowerSale::kNodeNameEntry)) != nullptr;
+        EXPECT_EQ(opened, visit == 0);
+        LayerFlowerSale::configs.clear();
+        EXPECT_EQ(store().getString(LayerFlowerSale::kConfigKey), "-1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*1");
+    }
+}
+
+}  // namespace
