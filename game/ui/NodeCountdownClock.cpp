@@ -13,6 +13,7 @@ namespace {
 
 // Marks the hands' spin among whatever else a layout's timeline runs on them.
 constexpr int kSpinTag = 0x5c10c;
+constexpr const char* kTickKey = "countdown_clock_tick";
 
 void spin(engine::Node* hand, float degrees, float seconds) {
     if (!hand) return;
@@ -58,6 +59,19 @@ void NodeCountdownClock::spinHands(bool on) {
     if (!on) return;
     spin(fastHand_, kFastHandDegrees, kFastHandSeconds);
     spin(slowHand_, kSlowHandDegrees, kSlowHandSeconds);
+}
+
+NodeCountdownClock* NodeCountdownClock::attachTicking(engine::Node* content, engine::Node* host,
+                                                  const std::string& timelineFile, std::function<int()> secondsLeft) {
+    engine::Node* clockNode = childByEntry(content, kNodeNameEntry);
+    if (!clockNode || !secondsLeft) return nullptr;
+    NodeCountdownClock* clock = create();
+    if (!clock) return nullptr;
+    clock->attachToLayout(clockNode, host, timelineFile);
+    clock->refreshView(secondsLeft());
+    // The tick is the clock's own, so it ends with the panel the clock has joined.
+    clock->schedule([clock, secondsLeft](float) { clock->refreshView(secondsLeft()); }, 1.0f, kTickKey);
+    return clock;
 }
 
 }  // namespace game

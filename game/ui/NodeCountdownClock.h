@@ -7,6 +7,7 @@
 // Layout (layout-name entries), under the bound node: the clock (kClockEntry) with its label
 // "Text" and the hands' pivot (kHandsEntry) holding the fast (kFastHandEntry) and slow
 // (kSlowHandEntry) hands. The timeline file given to attachToLayout rests on frame 0.
+#include <functional>
 #include <string>
 
 #include "game/ui/HudWidget.h"
@@ -37,6 +38,11 @@ public:
     // `timelineFile` is run on the node resting on frame 0 (none when empty or missing).
     void attachToLayout(engine::Node* layoutNode, engine::Node* host, const std::string& timelineFile);
     void refreshView(int seconds);
+    // A clock bound to the countdown node (kNodeNameEntry) under `content` and joined to
+    // `host`, showing secondsLeft() now and every second after; null when `content` has no
+    // such node.
+    static NodeCountdownClock* attachTicking(engine::Node* content, engine::Node* host, const std::string& timelineFile,
+                                             std::function<int()> secondsLeft);
 
     engine::Text* label() const { return label_; }
     engine::Node* fastHand() const { return fastHand_; }

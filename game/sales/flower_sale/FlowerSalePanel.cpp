@@ -33,7 +33,6 @@ constexpr int kSlotEntry = 330;
 constexpr int kCoinsEntry = 941;
 constexpr int kChoiceButtonEntry = 2511;
 constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
-constexpr const char* kTickKey = "flower_sale_tick";
 constexpr const char* kContentName = "content";
 // The mark of a slot still to pick, under its choice button.
 constexpr const char* kPickMark = "pick";
@@ -81,16 +80,7 @@ bool LayerFlowerSale::init() {
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     engine::Node* cards = childByEntry(content_, kCardsEntry);
     for (int bundle = 0; bundle < kBundles; ++bundle) bindCard(bundle, numberedChild(cards, kCardEntry, bundle));
-    if (engine::Node* clockNode = childByEntry(content_, NodeCountdownClock::kNodeNameEntry)) {
-        clock_ = NodeCountdownClock::create();
-        if (clock_) clock_->attachToLayout(clockNode, this, kClockFile);
-    }
-    if (clock_) clock_->refreshView(remainingSeconds());
-    schedule(
-        [this](float) {
-            if (clock_) clock_->refreshView(remainingSeconds());
-        },
-        1.0f, kTickKey);
+    clock_ = NodeCountdownClock::attachTicking(content_, this, kClockFile, [] { return remainingSeconds(); });
     refreshView();
     autoOpenFirstChoice();
     return true;

@@ -109,6 +109,7 @@ public:
     engine::Node* slotNode(int bundle, int slot) const;
     engine::Widget* choiceButton(int bundle, int slot) const;
     engine::Text* purchasesText(int bundle) const;
+    NodeCountdownClock* clock() const { return clock_; }
 
 private:
     struct Card {

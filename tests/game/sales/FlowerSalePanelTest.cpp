@@ -13,6 +13,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/rewards/LayerDailyReward.h"
 #include "game/sales/flower_sale/FlowerSaleIcon.h"
+#include "game/ui/NodeCountdownClock.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/sales/FlowerSaleFixture.h"
 
@@ -305,6 +306,30 @@ TEST_F(FlowerSaleTest, TheFirstArrivalOfTheHourOpensThePanelByItselfOnce) {
         LayerFlowerSale::configs.clear();
         EXPECT_EQ(store().getString(LayerFlowerSale::kConfigKey), "-1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*1");
     }
+}
+
+}  // namespace
+
+namespace {
+
+using namespace flowersaletest;
+
+// The panel does not close at the end of the run: its countdown ticks down and then stands at
+// its over state.
+TEST_F(FlowerSaleSceneTest, ThePanelsCountdownTicksAndStopsWhenTheRunEnds) {
+    startRun(3);
+    storeConfig("1*2*-1*0*1*-1*3*0*1*0*0*0*0");
+    LayerFlowerSale* panel = openPanel(0.1);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->clock(), nullptr);
+    EXPECT_FALSE(panel->clock()->isOver());
+    advanceClock(2);
+    step(1.1);
+    EXPECT_FALSE(panel->clock()->isOver()) << "one second left";
+    advanceClock(1);
+    step(1.1);
+    EXPECT_TRUE(panel->clock()->isOver());
+    EXPECT_EQ(panel->getParent(), scene_);
 }
 
 }  // namespace
