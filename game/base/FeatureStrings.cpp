@@ -1,6 +1,7 @@
 #include "game/base/FeatureStrings.h"
 
 #include <cstdint>
+#include <cstdio>
 
 #include "game/base/Localization.h"
 
@@ -28,6 +29,12 @@ std::string FeatureStrings::formatThousands(int value) {
     if (wide >= 0) return formatThousands(std::to_string(wide));
     std::string text(1, '-');
     text += formatThousands(std::to_string(-wide));
+    return text;
+}
+
+std::string FeatureStrings::formatPriceCents(int cents) {
+    char text[32];
+    std::snprintf(text, sizeof text, "$%.2f", static_cast<double>(cents) / 100.0);
     return text;
 }
 

@@ -17,6 +17,8 @@ public:
     // "1,234,567": "," after every third digit from the right when more digits follow.
     static std::string formatThousands(int value);
     static std::string formatThousands(const std::string& digits);
+    // A store price in US cents as the offers show it: 299 reads "$2.99", 1999 "$19.99".
+    static std::string formatPriceCents(int cents);
 
     static std::string lastLangFile;
     static std::vector<TableRow> allLines;

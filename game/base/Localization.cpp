@@ -4,6 +4,7 @@
 
 #include "engine/core/TextBreaks.h"
 
+#include "game/base/ClusterLines.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/StoredValues.h"
 #include "game/base/StringTable.h"
@@ -195,7 +196,7 @@ std::string splitTextIntoLines(const std::string& text, int lines) {
             clusters.push_back(text.substr(begin, end - begin));
             begin = end;
         }
-        return distribute(clusters, lines, [](std::string& out, const std::string& cluster) { out += cluster; });
+        return breakClustersIntoLines(clusters, lines);
     }
     if (brokenByTable) return text;
     // A word starts at a non-blank that follows a blank and keeps its trailing blanks.

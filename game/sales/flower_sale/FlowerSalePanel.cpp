@@ -42,15 +42,9 @@ constexpr int kTitleRow = 0;
 constexpr int kCaptionRow = 1;
 constexpr int kHintRow = 2;
 constexpr int kBodyRow = 5;
-// The main table's "Buy".
-constexpr int kBuyRow = 346;
 
 engine::Node* numberedChild(const engine::Node* parent, int entry, int digit) {
     return parent ? parent->getChildByName(layoutName(entry) + std::to_string(digit)) : nullptr;
-}
-
-void setRow(engine::Text* text, int row) {
-    if (text) setLocalizedText(text, row, 1);
 }
 
 }  // namespace
@@ -92,7 +86,7 @@ void LayerFlowerSale::bindCard(int bundle, engine::Node* card) {
     setFeatureText(childByEntry(childByEntry(card, kCaptionHolderEntry), kCaptionEntry), kCaptionRow, 1);
     setFeatureText(childByEntry(card, kHintEntry), kHintRow, 1);
     bound.buy = bindButton(childByEntry(card, kBuyEntry), kFirstBuyTag + bundle);
-    setRow(textChild(bound.buy), kBuyRow);
+    if (engine::Text* price = textChild(bound.buy)) price->setString(priceText(bundle));
     if (auto* coins = childByEntryAs<engine::Text>(card, kCoinsEntry))
         coins->setString(FeatureStrings::formatThousands(bundleCoins(bundle)));
     bound.purchases = childByEntryAs<engine::Text>(card, kPurchasesEntry);

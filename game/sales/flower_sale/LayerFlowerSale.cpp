@@ -7,6 +7,7 @@
 
 #include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
+#include "game/base/FeatureStrings.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ std::vector<int> LayerFlowerSale::configs;
 namespace {
 
 constexpr int kRewardCoins[LayerFlowerSale::kBundles] = {30000, 42000, 66000};
+// What the store charges for each bundle, in US cents, as its buy button shows it.
+constexpr int kPriceCents[LayerFlowerSale::kBundles] = {499, 699, 999};
 // Item and amount of each bundle, choice slot and option; 0 x 0 where there is none.
 constexpr Item kChoices[LayerFlowerSale::kBundles][LayerFlowerSale::kMaxChoiceSlots][LayerFlowerSale::kMaxOptions] = {
     {{{GameItem::plusFiveBubbles, 8}, {GameItem::wildBubble, 5}, {GameItem::livesRefill, 5}, {}},
@@ -62,6 +65,10 @@ int LayerFlowerSale::choiceSlots(int bundle) { return isBundle(bundle) ? (bundle
 int LayerFlowerSale::optionCount(int bundle) { return isBundle(bundle) ? (bundle == 2 ? 4 : 3) : 0; }
 
 int LayerFlowerSale::bundleCoins(int bundle) { return isBundle(bundle) ? kRewardCoins[bundle] : 0; }
+
+std::string LayerFlowerSale::priceText(int bundle) {
+    return isBundle(bundle) ? FeatureStrings::formatPriceCents(kPriceCents[bundle]) : std::string();
+}
 
 Item LayerFlowerSale::option(int bundle, int slot, int option) {
     if (!isChoiceSlot(bundle, slot) || option < 0 || option >= optionCount(bundle)) return {};

@@ -17,6 +17,7 @@
 // cards (1044 followed by 0..2 in 177). A card holds its caption (1019 in 2502), its coins (941),
 // the buy button (60), the purchases text (2508), the pick hint (2509) and its slot nodes (330 followed by
 // 0..2), each with its choice button (2511) and the chosen item's icon as child "content".
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -61,6 +62,8 @@ public:
     static int optionCount(int bundle);
     // The coins of a bundle.
     static int bundleCoins(int bundle);
+    // The bundle's store price as its buy button shows it ("" for no bundle).
+    static std::string priceText(int bundle);
     // The item and amount of an option, {none, 0} where there is none.
     static Item option(int bundle, int slot, int option);
     // Slot 0 is the bundle's coins; slots 1..3 the option chosen for choice slot k - 1. A

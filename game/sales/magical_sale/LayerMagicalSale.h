@@ -92,6 +92,8 @@ public:
     static constexpr int kCelebrateLastFrame = 130;
     static constexpr int kBuyTag = 1;
     static constexpr int kHostBuyMessage = 80;
+    // What the store charges for the bundle, in US cents.
+    static constexpr int kPriceCents = 1999;
 
     ENGINE_CREATE_FUNC(LayerMagicalSale)
     bool init() override;

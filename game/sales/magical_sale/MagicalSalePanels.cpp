@@ -9,6 +9,7 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/FeatureStrings.h"
 #include "game/base/HostBridge.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
@@ -49,7 +50,6 @@ constexpr int kBodyRow = 342;
 constexpr int kBarCaptionRow = 343;
 constexpr int kBonusCaptionRow = 344;
 constexpr int kDoneRow = 345;
-constexpr int kBuyRow = 346;
 constexpr int kCompleteTitleRow = 347;
 constexpr int kCompleteBodyRow = 348;
 constexpr int kCompleteButtonRow = 340;
@@ -75,7 +75,8 @@ bool LayerMagicalSale::init() {
     setRow(childByEntry(content_, kDoneEntry), kDoneRow, 2);
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     buyButton_ = bindButton(childByEntry(content_, kBuyEntry), kBuyTag);
-    setRow(textChild(buyButton_), kBuyRow, 1);
+    // The button says what the store charges for the bundle, greyed until the last stage.
+    if (engine::Text* price = textChild(buyButton_)) price->setString(FeatureStrings::formatPriceCents(kPriceCents));
     barGroup_ = childByEntry(content_, kBarGroupEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(barGroup_, kBarEntry);
     barLabel_ = childByEntryAs<engine::Text>(barGroup_, kBarLabelEntry);

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdio>
 #include <string>
 
 #include "engine/services/SettingsStore.h"
 #include "game/base/ConfigList.h"
+#include "game/base/FeatureStrings.h"
 #include "game/base/HostBridge.h"
 #include "game/base/LocalClock.h"
 #include "game/economy/ItemInventory.h"
@@ -87,9 +87,7 @@ int WonderDealsRules::grantPendingDeal() {
 
 std::string WonderDealsRules::priceText(const WonderDeal& deal) {
     if (!deal.isPaid()) return "";
-    char text[32];
-    std::snprintf(text, sizeof text, "$%.2f", deal.priceCents / 100.0);
-    return text;
+    return FeatureStrings::formatPriceCents(deal.priceCents);
 }
 
 }  // namespace game

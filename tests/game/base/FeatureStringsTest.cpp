@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <utility>
 
 #include "game/base/FeatureStrings.h"
 #include "game/base/Localization.h"
@@ -52,6 +53,12 @@ TEST(FormatThousands, GroupsDigitsInThrees) {
     for (const Case& c : cases) EXPECT_EQ(FeatureStrings::formatThousands(c.value), c.text) << c.value;
     EXPECT_EQ(FeatureStrings::formatThousands(std::string("1500000")), "1,500,000");
     EXPECT_EQ(FeatureStrings::formatThousands(std::string("")), "");
+}
+
+TEST(FormatPriceCents, ReadsDollarsWithTwoDecimals) {
+    const std::pair<int, const char*> cases[] = {
+        {299, "$2.99"}, {1999, "$19.99"}, {100, "$1.00"}, {5, "$0.05"}, {0, "$0.00"}};
+    for (const auto& [cents, text] : cases) EXPECT_EQ(FeatureStrings::formatPriceCents(cents), text) << cents;
 }
 
 }  // namespace

@@ -170,6 +170,23 @@ TEST_F(LocalizationTest, LinesSplitByWordsOrByCharacters) {
               "\xE4\xB8\x80\xE4\xBA\x8C\xE4\xB8\x89\n\xE5\x9B\x9B\xE4\xBA\x94");
     EXPECT_EQ(game::splitTextIntoLines("abcd", 0), "abcd");
     EXPECT_EQ(game::splitTextIntoLines("\xE4\xB8\x80\n\xE4\xBA\x8C\xE4\xB8\x89", 2), "\xE4\xB8\x80\n\xE4\xBA\x8C\xE4\xB8\x89");
+    // Breaks lean towards a pause and never leave a small kana, a long-vowel mark or a closing
+    // mark at a line's start, nor an opening bracket at a line's end.
+    game::setLanguage(7);
+    const struct {
+        const char* text;
+        int lines;
+        const char* expected;
+    } breaks[] = {
+        {"ありがとう！パックが届きました。", 2, "ありがとう！\nパックが届きました。"},
+        {"あいうえおかきくけこさしすせそた", 2, "あいうえおかきく\nけこさしすせそた"},  // no pause: even
+        {"あいうパッかきく", 2, "あいうパッ\nかきく"},                                  // "ッ" keeps to its "パ"
+        {"あいうカーかきく", 2, "あいうカー\nかきく"},                                  // "ー" keeps to its "カ"
+        {"あいう「えおかき", 2, "あいう「え\nおかき"},  // "「" stays with what it opens
+        {"あいう。えおか。きくけ", 3, "あいう。\nえおか。\nきくけ"},
+        {"一二", 3, "一\n二\n"},
+    };
+    for (const auto& c : breaks) EXPECT_EQ(game::splitTextIntoLines(c.text, c.lines), c.expected) << c.text;
     // Bytes that are not UTF-8 give nothing rather than broken characters.
     EXPECT_EQ(game::splitTextIntoLines("ab\xE4\xB8", 2), "");
     EXPECT_EQ(game::splitTextIntoLines("\xC0\xAF", 1), "");

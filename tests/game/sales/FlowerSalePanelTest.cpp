@@ -132,6 +132,10 @@ TEST_F(FlowerSaleSceneTest, BuyAsksForTheFirstMissingChoiceBeforeItAsksTheHost) 
         storeConfig(c.stored);
         LayerFlowerSale* panel = openPanel(1.0);
         ASSERT_NE(panel, nullptr);
+        // The button says what the store will charge before it is pressed.
+        const char* const prices[] = {"$4.99", "$6.99", "$9.99"};
+        for (int b = 0; b < LayerFlowerSale::kBundles; ++b)
+            EXPECT_EQ(game::textChild(panel->buyButton(b))->getString(), prices[b]) << b;
         const int before = buyMessages(c.bundle);
         tap(panel->buyButton(c.bundle));
         step(0.6);

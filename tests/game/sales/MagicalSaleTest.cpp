@@ -20,6 +20,7 @@
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/magical_sale/MagicalSaleIcon.h"
 #include "game/scene/SceneBase.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/game/sales/MagicalSaleFixture.h"
 #include "tests/support/KilledChild.h"
@@ -224,6 +225,8 @@ TEST_F(MagicalSalePanelTest, ThePanelShowsTheStageItReachedAndBuysOnlyAfterTheLa
         EXPECT_NEAR(panel->barPercent(), c.bar, 0.01f);
         EXPECT_EQ(panel->bonusText(), c.bonus);
         EXPECT_EQ(panel->buyEnabled(), c.buy);
+        EXPECT_EQ(game::textChild(game::childByEntry(panel->content(), 60))->getString(), "$19.99")
+            << "the price shows before the last stage too";
         const int before = buyMessages();
         tap(game::childByEntry(panel->content(), 60));  // the buy button, also while disabled
         EXPECT_EQ(buyMessages() - before, c.buy ? 1 : 0);
