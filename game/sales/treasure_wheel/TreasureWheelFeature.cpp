@@ -5,18 +5,18 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/sales/treasure_wheel/LayerTreasureWheel.h"
+#include "game/sales/treasure_wheel/TreasureWheelIcon.h"
+#include "game/sales/treasure_wheel/TreasureWheelPopups.h"
 #include "game/sales/treasure_wheel/TreasureWheelRules.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(TreasureWheelIcon)
-
 constexpr int kSpin = TreasureWheelRules::kProduct;
-constexpr int kPanelEntry = 3160;
+constexpr int kPanelEntry = LayerTreasureWheel::kNodeNameEntry;
+constexpr int kIconEntry = 3190;
 
 void deliverSpin(engine::Node& host) {
     if (!PendingPurchases::take(kSpin)) return;
@@ -24,8 +24,9 @@ void deliverSpin(engine::Node& host) {
     // batch, so the purchase taken and the spin owed reach the file together.
     TreasureWheelRules::setPurchased(true);
     if (auto* wheel = openChildAs<LayerTreasureWheel>(host, kPanelEntry)) wheel->refreshView();
-    closeChildNamed(host, 3161);
-    if (auto* confirm = openChildAs<LayerTreasureWheelCloseConfirm>(host, 3162)) confirm->hide();
+    closeChildNamed(host, LayerTreasureWheelLeaveOffer::kNodeNameEntry);
+    if (auto* confirm = openChildAs<LayerTreasureWheelCloseConfirm>(host, LayerTreasureWheelCloseConfirm::kNodeNameEntry))
+        confirm->hide();
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void registerTreasureWheelSale() {
     d.shouldShow = &TreasureWheelRules::shouldShow;
     d.markShown = &TreasureWheelRules::markShown;
     d.panels = {{static_cast<int>(ELayers::treasureWheel), kPanelEntry, &createNode<LayerTreasureWheel>}};
-    d.icons = {{3190, false, &createNode<TreasureWheelIcon>}};
+    d.icons = {{kIconEntry, false, &createNode<TreasureWheelIcon>}};
     d.arrivals = {{"treasure wheel", 90, true, nullptr, nullptr}};
     d.products = {{kSpin, kSpin, 70, &deliverSpin}};
     FeatureRegistry::add(d);
