@@ -117,8 +117,10 @@ void LayerTreasureWheel::refreshView() {
     for (Wheel& wheel : wheels_)
         if (wheel.glow && !spinning_) wheel.glow->setVisible(false);
     if (flyingMark_ && markPending_ < 0) flyingMark_->setVisible(false);
-    if (buyLabel_) buyLabel_->setVisible(!bought);
-    if (spinLabel_) spinLabel_->setVisible(bought);
+    // The turning wheels keep the button's spin label, though the spin is taken already.
+    const bool spinLook = bought || spinning_;
+    if (buyLabel_) buyLabel_->setVisible(!spinLook);
+    if (spinLabel_) spinLabel_->setVisible(spinLook);
     const Rules::EliteFlags elite = shownElite();
     int count = 0;
     for (int i = 0; i < Rules::kSlots; ++i) {
