@@ -25,6 +25,7 @@
 #include "game/sales/treasure_wheel/TreasureWheelPopups.h"
 #include "game/sales/treasure_wheel/TreasureWheelRules.h"
 #include "game/scene/SceneBase.h"
+#include "tests/game/app/ArrivalQueue.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -236,6 +237,32 @@ TEST_F(TreasureWheelPanelTest, APurchaseFromTheOfferIsDeliveredToThePanel) {
     step(1.0);
     EXPECT_EQ(Rules::owedSpins(), 2);
     EXPECT_EQ(panel->getParent(), scene_);
+}
+
+// During a run the arrival popups open the panel once per installation, never at launch; a
+// later run does not open it again.
+TEST_F(TreasureWheelPanelTest, TheArrivalOpensThePanelOnceAndNeverAtLaunch) {
+    const std::string name = game::layoutName(LayerTreasureWheel::kNodeNameEntry);
+    auto enter = [this](game::EnterLevelFromType from) {
+        game::SceneLobby::fromType = from;
+        auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+        if (lobby) run(lobby);
+        return lobby;
+    };
+    game::SceneLobby* atLaunch = enter(game::EnterLevelFromType::appLaunch);
+    ASSERT_NE(atLaunch, nullptr);
+    EXPECT_EQ(economytest::panelAfterQueue(atLaunch, name, 16), nullptr);
+    EXPECT_TRUE(Rules::shouldShow());
+
+    game::SceneLobby* lobby = enter(game::EnterLevelFromType::levelLeft);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_NE(economytest::panelAfterQueue(lobby, name, 16), nullptr);
+    EXPECT_FALSE(Rules::shouldShow());
+
+    Rules::reset();
+    game::SceneLobby* again = enter(game::EnterLevelFromType::levelLeft);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(economytest::panelAfterQueue(again, name, 16), nullptr) << "a new run does not open it again";
 }
 
 // The icon shows the run's time left from its first second and hides once the run has ended (the

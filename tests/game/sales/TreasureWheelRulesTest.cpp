@@ -266,4 +266,36 @@ TEST_F(TreasureWheelRulesTest, AKillAtAnyWriteOfASpinPaysItWholeOrNotAtAll) {
     EXPECT_LE(killAt, 20) << "the spin ends within the writes tried";
 }
 
+// Killed at any write while a bought spin is delivered, the game keeps the purchase pending or
+// the spin owed (never both, never neither), and the relaunch leaves exactly one spin owed.
+TEST_F(TreasureWheelRulesTest, AKillAtAnyWriteOfADeliveryOwesTheSpinOnce) {
+    bool sawPending = false;
+    bool sawOwed = false;
+    int killAt = 1;
+    for (; killAt <= 20; ++killAt) {
+        SCOPED_TRACE("killed after write " + std::to_string(killAt));
+        store().remove(PendingPurchases::key(Rules::kProduct));
+        setStored(Rules::kBoughtKey, 0);
+        setStored(Rules::kBoughtTimesKey, 0);
+        run(game::SceneBase::createScene());
+        game::onHostItemBought(Rules::kProduct);
+        const int status = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [this] { step(1.0); });
+        ASSERT_TRUE(status == testsupport::kKilledAtWrite || status == testsupport::kPlayedOut) << status;
+        store().close();
+        ASSERT_TRUE(store().open(settings_.path()));
+        const int pending = PendingPurchases::count(Rules::kProduct);
+        EXPECT_EQ(pending + Rules::owedSpins(), 1);
+        EXPECT_EQ(Rules::boughtTimes(), Rules::owedSpins());
+        sawPending = sawPending || pending == 1;
+        sawOwed = sawOwed || pending == 0;
+        run(game::SceneBase::createScene());
+        step(1.0);
+        EXPECT_EQ(Rules::owedSpins(), 1);
+        EXPECT_EQ(PendingPurchases::count(Rules::kProduct), 0);
+        if (status == testsupport::kPlayedOut) break;
+    }
+    EXPECT_TRUE(sawPending && sawOwed);
+    EXPECT_LE(killAt, 20);
+}
+
 }  // namespace
