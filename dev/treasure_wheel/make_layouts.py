@@ -66,9 +66,11 @@ def disc(image, with_elite):
 
 
 def wheel(name, x, image, icon, with_elite):
+    # The glow lights the slot under the pointer once the wheel stops, over the disc.
     children = [
-        sprite("wheel_glow", "popups/glow_white.png", (0, DISC / 2 - 30), (150, 150), visible=False),
         disc(image, with_elite),
+        sprite("wheel_glow", "popups/glow_white.png", (0, DISC / 2 - 40), (130, 130), visible=False,
+               color=[255, 214, 90], opacity=210),
         sprite("pointer", "treasure_wheel/pointer.png", (0, DISC / 2 + 6), (44, 52)),
         sprite("hub", icon, (0, 0), (70, 70)),
     ]
