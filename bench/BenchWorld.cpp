@@ -21,6 +21,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/PlayBoardScreen.h"
 #include "game/scene/SceneBase.h"
 #include "tests/support/EngineFixture.h"
@@ -87,6 +88,18 @@ void fillRandomQueue() {
 void GameWorld::selectLevel(int level) {
     engine::SettingsStore::instance().setInt(game::LevelDataStore::kLevelKey, level);
     game::LayerBoardPlay::bottomBubblePoses.clear();
+}
+
+game::SceneLobby* GameWorld::enterLobby(int level) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setInt(game::LevelDataStore::kLevelKey, level);
+    store.setInt("level_quest", 1);
+    game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
+    auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+    if (!lobby) return nullptr;
+    engine::Director::getInstance()->replaceScene(lobby);
+    engine::Director::getInstance()->step(2.0);
+    return lobby;
 }
 
 game::LayerBoardPlay* GameWorld::makeLayer(int level) {

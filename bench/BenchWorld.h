@@ -17,6 +17,10 @@ namespace game {
 class LayerBoardPlay;
 }
 
+namespace game {
+class SceneLobby;
+}  // namespace game
+
 namespace bench {
 
 // Fills the board's random queue as the base scene keeps it between shots and before a level
@@ -51,6 +55,11 @@ public:
     static game::LayerBoardPlay* makeLayer(int level);
     // Takes the layer off the scene and lets a frame pass, so that the next one starts clean.
     void closeLevel(game::LayerBoardPlay* layer) const;
+
+    // The lobby entered after a left level at `level`, its first visit's guide seen, run and
+    // given two seconds of frames (the features' runs the caller stored show in it); null when
+    // it does not open.
+    static game::SceneLobby* enterLobby(int level);
 
     // On: every frame visits the scene into the renderer's draw list, as a windowed backend
     // has it (the headless backend leaves the list unbuilt).

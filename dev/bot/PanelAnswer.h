@@ -85,6 +85,13 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerFlowerSale", nullptr, {5}},
     {"LayerFlowerSaleSelect", nullptr, {1}},
     {"LayerFlowerSaleComplete", nullptr, {77}},
+    // The treasure wheel: its panel is closed (twice: the first close opens the leave offer or
+    // the confirmation, which are closed too), a spin's result claimed by its OK.
+    {"LayerTreasureWheel", nullptr, {5}},
+    {"LayerTreasureWheelLeaveOffer", nullptr, {5}},
+    {"LayerTreasureWheelCloseConfirm", nullptr, {5}},
+    {"LayerSaleTreasureWheelHelp", nullptr, {5}},
+    {"LayerSaleTreasureWheelComplete", nullptr, {77}},
     // The rotating sale (shop): each offer is declined by its close button; the complete popup
     // of a bought one is closed by its OK.
     {"LayerSuperSale", nullptr, {5}},

@@ -70,9 +70,11 @@ TEST_F(BotLobbyTest, TheSeasonEndArrivesBeforeTheBotPlays) {
     setLevel(201);
     setStored(FarmPassRules::kSeasonKey, 0);
     // Seen long ago: a guide step would hold the queue's later popups for the next visit; so
-    // was today's sale, whose panel would take the visit's last arrival.
+    // was today's sale, whose panel would take the visit's last arrival, and so had the
+    // treasure wheel's panel opened by itself once.
     setStored("monthly_guide", 2);
     restRotatingSale();
+    setStored("treasure_wheel_canshow", 1);
     game::SceneLobby* lobby = enterLobby();
     ASSERT_NE(lobby, nullptr);
     const std::vector<std::string> panels = playFromLobby(lobby, 60 * 60);

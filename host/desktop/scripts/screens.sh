@@ -27,7 +27,10 @@
 #       on, the row at a paid deal, the popup of that deal bought through the host);
 #       flower_icon flower_choice flower_panel flower_choice_four flower_complete (the flower
 #       sale: its lobby icon, the panel with the choice popup of a new run, the panel with its
-#       choices made, bundle 2's four-option popup, the popup of bundle 2 bought).
+#       choices made, bundle 2's four-option popup, the popup of bundle 2 bought);
+#       wheel_icon wheel_panel wheel_bought wheel_spinning wheel_result wheel_elite wheel_leave
+#       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
+#       the elite mark, the leave offer, the close confirmation and the help).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -169,6 +172,22 @@ flower40() {
     insert or replace into settings (key, type, value) values ('flower_sale_endtime', 'double', $((seededClock + ${FLOWER_LEFT:-72000})));
     insert or replace into settings (key, type, value) values ('flower_sale_config', 'string', '${FLOWER_CONFIG:--1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*4}');"
 }
+# The treasure wheel: level 40 with its guides seen and today's daily reward claimed, a run of
+# the wheel ending 20 hours after the seeded clock, its panel already opened by itself once,
+# WHEEL_OWED spins owed (default 0), WHEEL_BOUGHT purchases made (default WHEEL_OWED) and the
+# elite flags WHEEL_ELITE (default none).
+wheel40() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('piggy_show', 'int', 4);
+    insert or replace into settings (key, type, value) values ('treasure_wheel_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('treasure_wheel_canshow', 'int', 1);
+    insert or replace into settings (key, type, value) values ('treasure_wheel_bought', 'int', ${WHEEL_OWED:-0});
+    insert or replace into settings (key, type, value) values ('treasure_wheel_bought_times', 'int', ${WHEEL_BOUGHT:-${WHEEL_OWED:-0}});
+    insert or replace into settings (key, type, value) values ('treasure_wheel_elite', 'string', '${WHEEL_ELITE:-}');"
+}
+# The treasure wheel: the taps on a tall screen, where the lobby's icons and the panel stand higher.
+wheelScript() { echo "$scripts/wheel_$1${TALL_SCREEN:+_tall}.script"; }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -240,6 +259,20 @@ buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
 buildRoomAlmostDone=0*0*1*2*3*1*2*3*1*2*3*1*2*3*1*2*3*1*0*2*3*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0
 case "$name" in
+  # The treasure wheel: the lobby icon (wheel_icon), its panel before a purchase (wheel_panel)
+  # and with a spin owed (wheel_bought), the wheels turning (wheel_spinning), the result popup
+  # (wheel_result), the elite mark flying onto its slot after the result closed (wheel_elite),
+  # the leave offer (wheel_leave, first close with only slot 0 elite), the close confirmation
+  # (wheel_confirm, first close with three elite slots) and the help (wheel_help).
+  wheel_icon) wheel40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  wheel_panel) wheel40; run --frames 240 --script "$(wheelScript panel)" --screenshot "$out/$shot.png" ;;
+  wheel_bought) WHEEL_OWED=1 wheel40; run --frames 240 --script "$(wheelScript panel)" --screenshot "$out/$shot.png" ;;
+  wheel_spinning) WHEEL_OWED=1 wheel40; run --frames 330 --script "$(wheelScript spin)" --screenshot "$out/$shot.png" ;;
+  wheel_result) WHEEL_OWED=1 wheel40; run --frames 700 --script "$(wheelScript spin)" --screenshot "$out/$shot.png" ;;
+  wheel_elite) WHEEL_OWED=1 wheel40; run --frames 695 --script "$(wheelScript claim)" --screenshot "$out/$shot.png" ;;
+  wheel_leave) wheel40; run --frames 300 --script "$(wheelScript close)" --screenshot "$out/$shot.png" ;;
+  wheel_confirm) WHEEL_ELITE='1*1*0*1' WHEEL_BOUGHT=2 wheel40; run --frames 300 --script "$(wheelScript close)" --screenshot "$out/$shot.png" ;;
+  wheel_help) wheel40; run --frames 300 --script "$(wheelScript help)" --screenshot "$out/$shot.png" ;;
   # villa room: the room behind the lobby's map, its info panel opened from the hint, and a
   # purchase's stars on their way from the counter to the hint.
   villa_room) villa; run --frames 200 --screenshot "$out/$shot.png" ;;

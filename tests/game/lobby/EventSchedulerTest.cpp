@@ -22,7 +22,7 @@
 #include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
-#include "game/sales/treasure_wheel/LayerTreasureWheel.h"
+#include "game/sales/treasure_wheel/TreasureWheelRules.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "tests/game/app/AppTestFixture.h"
 
@@ -54,9 +54,9 @@ protected:
 TEST_F(EventSchedulerTest, StartWritesTheEndTheStaticAndOneMoreRun) {
     const int now = game::localClockSeconds();
     ASSERT_TRUE(tryWheel());
-    EXPECT_EQ(storedEnd(game::LayerTreasureWheel::kEndTimeKey), now + 86400.0);
-    EXPECT_EQ(game::LayerTreasureWheel::runEnd.value(), now + 86400);
-    EXPECT_EQ(game::LayerTreasureWheel::remainingSeconds(), 86400);
+    EXPECT_EQ(storedEnd(game::TreasureWheelRules::kEndTimeKey), now + 86400.0);
+    EXPECT_EQ(game::TreasureWheelRules::runEnd.value(), now + 86400);
+    EXPECT_EQ(game::TreasureWheelRules::remainingSeconds(), 86400);
     EXPECT_EQ(EventScheduler::runCount(EActivitiesType::treasureWheel), 1);
     EXPECT_EQ(runCounts(), "0*0*0*0*0*0*0*1*0*0*0*0*0*0*0");
 }
@@ -87,17 +87,17 @@ TEST_F(EventSchedulerTest, EachRuleRefusesARunOnItsOwn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::SettingsStore::instance().remove(game::LayerTreasureWheel::kEndTimeKey);
+        engine::SettingsStore::instance().remove(game::TreasureWheelRules::kEndTimeKey);
         game::TimedEventEnd::forgetAll();
         setLevel(c.level);
         setRunCounts(c.counts);
         EventScheduler::minRunCount = 0;
         EventScheduler::activeEvents.clear();
         for (int i = 0; i < c.listed; ++i) EventScheduler::markActive(static_cast<EActivitiesType>(1 + i));
-        if (c.endFromNow != 0) storeEnd(game::LayerTreasureWheel::kEndTimeKey, now + c.endFromNow);
+        if (c.endFromNow != 0) storeEnd(game::TreasureWheelRules::kEndTimeKey, now + c.endFromNow);
         EXPECT_EQ(tryWheel(), c.started);
         if (!c.started && c.endFromNow == 0) {
-            EXPECT_EQ(storedEnd(game::LayerTreasureWheel::kEndTimeKey), 0.0) << "a refusal writes nothing";
+            EXPECT_EQ(storedEnd(game::TreasureWheelRules::kEndTimeKey), 0.0) << "a refusal writes nothing";
         }
     }
 }
@@ -164,7 +164,7 @@ TEST_F(EventSchedulerTest, TheTournamentIsNotHeldToTheFourEventLimit) {
     EXPECT_EQ(EventScheduler::activeEvents.size(), 5u);
     EXPECT_TRUE(EventScheduler::isActive(EActivitiesType::tournament));
     EXPECT_GE(game::LayerTournament::remainingSeconds(), 1);
-    EXPECT_EQ(game::LayerTreasureWheel::remainingSeconds(), -1) << "no fifth run besides the tournament";
+    EXPECT_EQ(game::TreasureWheelRules::remainingSeconds(), -1) << "no fifth run besides the tournament";
     EXPECT_EQ(EventScheduler::runCount(EActivitiesType::tournament), 1);
 }
 
@@ -278,7 +278,7 @@ TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
         {T::propertyBoard, game::LayerPropertyBoard::kRunSeconds},
         {T::jackpot, game::SceneJackpot::kRunSeconds},
         {T::dreamBoard, game::LayerDreamBoard::kRunSeconds},
-        {T::treasureWheel, game::LayerTreasureWheel::kRunSeconds},
+        {T::treasureWheel, game::TreasureWheelRules::kRunSeconds},
         {T::wishWheel, game::LayerWishWheel::kRunSeconds},
         {T::treasureExpress, game::LayerTreasureExpress::kRunSeconds},
         {T::magicalSale, game::LayerMagicalSale::kRunSeconds},

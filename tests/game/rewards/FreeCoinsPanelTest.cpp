@@ -44,11 +44,13 @@ protected:
         setLevel(FreeCoinsIcon::kMinLevel);
         setStored("level_quest", 1);  // the quest guide of the first visit was seen
         // Today's daily reward has shown in this run already and the piggy bank has opened by
-        // itself in its cycle, as has today's sale, so that no arrival popup covers the map.
+        // itself in its cycle, as have today's sale and the treasure wheel's panel, so that no
+        // arrival popup covers the map.
         game::LayerDailyReward::hasShow = true;
         game::PiggyBankRules::remainingSeconds();
         game::PiggyBankRules::markShown();
         restRotatingSale();
+        setStored("treasure_wheel_canshow", 1);
         game::onHostVideoStatus(1);
     }
     void TearDown() override {

@@ -27,7 +27,7 @@
 #include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
-#include "game/sales/treasure_wheel/LayerTreasureWheel.h"
+#include "game/sales/treasure_wheel/TreasureWheelPopups.h"
 #include "game/sales/wonder_deals/LayerWonderDeals.h"
 #include "game/scene/SceneBase.h"
 #include "game/shop/LayerPurchaseComplete.h"
@@ -355,8 +355,9 @@ TEST_F(PurchaseDeliveryTest, PassesPiggyBankAndTreasureWheel) {
     EXPECT_EQ(stored("treasure_wheel_bought"), 1);
     EXPECT_EQ(stored("treasure_wheel_bought_times"), 1);
     for (int closed : {3151, 3153, 3154, 3161}) EXPECT_EQ(child(game::layoutName(closed)), nullptr) << closed;
+    // The wheel's close confirmation closes with its closing frames.
+    EXPECT_TRUE(confirm->isClosing());
     EXPECT_EQ(farm->getParent(), scene_);
-    EXPECT_FALSE(confirm->isVisible());
     EXPECT_EQ(panels<game::LayerFarmPassVipBought>().size(), 1u);
     EXPECT_EQ(panels<game::LayerMonthlyPassComplete>().size(), 1u);
     EXPECT_NE(child("LayerPiggyBankOpen"), nullptr);

@@ -35,9 +35,11 @@ protected:
         EconomyTest::SetUp();
         setLevel(60);
         setStored(game::CoinCounter::kBalanceKey, kStartCoins);
-        // The day's reward and the rotating sale would come first in the queue.
+        // The day's reward, the rotating sale and the treasure wheel's panel (opened by itself
+        // once already) would come first in the queue.
         game::LayerDailyReward::hasShow = true;
         restRotatingSale();
+        setStored("treasure_wheel_canshow", 1);
     }
     game::SceneLobby* enterLobby(game::EnterLevelFromType from = game::EnterLevelFromType::levelLeft) {
         game::SceneLobby::fromType = from;
