@@ -71,7 +71,8 @@ bool LayerTreasureWheel::init() {
     spinButton_ = bindButton(childByEntry(content_, kSpinEntry), kSpinTag);
     buyLabel_ = childByEntry(spinButton_, kBuyLabelEntry);
     spinLabel_ = childByEntry(spinButton_, kSpinLabelEntry);
-    setRowText(textNamed(buyLabel_), kBuyRow);
+    if (engine::Text* price = textNamed(buyLabel_))
+        price->setString(FeatureStrings::formatPriceCents(Rules::kPriceCents));
     setRowText(textNamed(spinLabel_), kSpinRow);
     for (int i = 0; i < Rules::kSlots; ++i)
         if (engine::Text* coins = wheels_[kCoins].amounts[static_cast<size_t>(i)])

@@ -71,7 +71,6 @@ public:
     static constexpr int kEliteLabelRow = 18;
     static constexpr int kEliteLineRow = 19;
     static constexpr int kSpinRow = 20;
-    static constexpr int kBuyRow = 14;
 
     // The turn: twelve full turns less 45 degrees a slot, so the slot drawn stops under the
     // pointer, in kTurnSeconds; the coin wheel starts kCoinWheelDelay later and the result

@@ -57,7 +57,8 @@ bool TreasureWheelBuyPopup::opened(bool loaded, int titleRow, int messageRow, in
     if (!loaded) return showsLoadFailure();
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     engine::Widget* buy = bindButton(childByEntry(content_, kBuyEntry), kBuyTag);
-    setRowText(textChild(buy), kBuyRow);
+    if (engine::Text* price = textChild(buy))
+        price->setString(FeatureStrings::formatPriceCents(TreasureWheelRules::kPriceCents));
     setRowText(textChild(childByEntry(content_, kTitleLabelEntry)), titleRow);
     setRowText(textAt(content_, kMessageEntry), messageRow, messageLines);
     return true;

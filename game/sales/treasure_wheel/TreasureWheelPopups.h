@@ -51,7 +51,6 @@ class TreasureWheelBuyPopup : public LayerPanel {
 public:
     static constexpr int kBuyTag = 1;
     static constexpr int kBuyEntry = 77;
-    static constexpr int kBuyRow = 14;
 
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 

@@ -32,6 +32,8 @@ public:
     // The host message that buys a spin, and the product its purchase reports.
     static constexpr int kBuyMessage = 62;
     static constexpr int kProduct = 12;
+    // What the store charges for one spin, in US cents, as the buy buttons show it.
+    static constexpr int kPriceCents = 199;
 
     static constexpr int kSlots = 8;
     static constexpr int kElitePay = 100;

@@ -81,6 +81,11 @@ TEST_F(TreasureWheelPanelTest, WithoutASpinOwedTheSpinButtonBuysOneAndWithOneItS
     LayerTreasureWheel* panel = openPanel(0);
     ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->loadFailure(), nullptr);
+    const auto* price =
+        dynamic_cast<const engine::Text*>(game::childByEntry(panel->spinButton(), LayerTreasureWheel::kBuyLabelEntry));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getString(), "$1.99") << "the button says what a spin costs";
+    EXPECT_TRUE(price->isVisible());
     tapTag(panel, LayerTreasureWheel::kSpinTag);
     EXPECT_EQ(buyMessages(), 1);
     EXPECT_FALSE(panel->isSpinning());
@@ -90,6 +95,7 @@ TEST_F(TreasureWheelPanelTest, WithoutASpinOwedTheSpinButtonBuysOneAndWithOneItS
     step(1.0);
     EXPECT_EQ(Rules::owedSpins(), 1);
     EXPECT_GT(panel->spinButton()->getNumberOfRunningActions(), 0u) << "the owed spin's button pulses";
+    EXPECT_FALSE(price->isVisible()) << "an owed spin is not priced";
     tapTag(panel, LayerTreasureWheel::kSpinTag);
     EXPECT_EQ(buyMessages(), 1) << "an owed spin is spun, not bought";
     EXPECT_TRUE(panel->isSpinning());
