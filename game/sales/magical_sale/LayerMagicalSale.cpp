@@ -9,6 +9,16 @@
 
 namespace game {
 
+const LayerMagicalSale::Bundle& LayerMagicalSale::bundle() {
+    using G = GameItem;
+    static const Bundle kBundle{
+        30,
+        {G::plusFiveBubbles, G::wildBubble, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD},
+        3,
+        170000};
+    return kBundle;
+}
+
 namespace {
 
 constexpr std::array<int, LayerMagicalSale::kStages + 1> kBonusPercent = {0, 60, 120, 150, 210};

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "game/base/GameItem.h"
 #include "game/base/TimedRun.h"
 #include "game/ui/LayerPanel.h"
 
@@ -83,6 +84,17 @@ public:
     // a stage completed.
     static bool movePendingOntoBar();
 
+    // What the sale sells: its one bundle, whatever stage it was bought at (the stages only
+    // decide when the buy button opens and what the bonus label reads). The delivery grants
+    // it and the panel shows it.
+    struct Bundle {
+        int product;
+        std::vector<GameItem> items;
+        int each;
+        int coins;
+    };
+    static const Bundle& bundle();
+
     static constexpr int kLayoutEntry = 3255;
     static constexpr int kStageTimelineEntry = 3276;  // stage 1; the next stages follow on
     static constexpr int kCelebrationEntry = 3292;
@@ -120,6 +132,8 @@ private:
     // stage celebrates before the view settles on the stored slots. Only what shows is
     // delayed: each step is a delayed child of the panel, so closing the panel ends it.
     void playProgressAnimation();
+    // Fills the row under the bonus box with the bundle's goods, so the price says what it buys.
+    void showBundle(engine::Node* row);
     void bindStages();
     void fillBar(int stars);
     // The celebration's steps for the stage `done` that has just completed (0-based). Each

@@ -15,29 +15,10 @@ namespace {
 
 constexpr int kPanelEntry = 3165;
 
-// What the sale sells: its one bundle, whatever stage it was bought at (the stages only decide
-// when the buy button opens and what the bonus label reads).
-struct MagicalSaleBundle {
-    int product;
-    std::vector<GameItem> items;
-    int each;
-    int coins;
-};
-
-const MagicalSaleBundle& bundle() {
-    using G = GameItem;
-    static const MagicalSaleBundle kBundle{
-        30,
-        {G::plusFiveBubbles, G::wildBubble, G::preLevelBoosterC, G::preLevelBoosterB, G::preLevelBoosterD},
-        3,
-        170000};
-    return kBundle;
-}
-
 // Inside the delivery's batch: the purchase taken, the bundle granted and the stages started
 // again reach the file together; the popup and the redrawn panel only show them.
 void deliverBundle(engine::Node& host) {
-    const MagicalSaleBundle& sold = bundle();
+    const LayerMagicalSale::Bundle& sold = LayerMagicalSale::bundle();
     if (!PendingPurchases::take(sold.product)) return;
     grantGoods(sold.items, sold.each, sold.coins);
     LayerMagicalSale::reset();
@@ -64,7 +45,7 @@ void registerMagicalSale() {
     d.panels = {{static_cast<int>(ELayers::magicalSale), kPanelEntry, &createNode<LayerMagicalSale>}};
     d.icons = {{3199, false, &createNode<MagicalSaleIcon>}};
     d.arrivals = {{"magical sale", 20, true, nullptr, nullptr}};
-    d.products = {{bundle().product, bundle().product, 100, &deliverBundle}};
+    d.products = {{LayerMagicalSale::bundle().product, LayerMagicalSale::bundle().product, 100, &deliverBundle}};
     d.payWin = &countWonStars;
     d.resetStatics = [] { LayerMagicalSale::configs.clear(); };
     FeatureRegistry::add(d);

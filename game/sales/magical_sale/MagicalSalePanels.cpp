@@ -14,6 +14,7 @@
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
+#include "game/economy/ItemInventory.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
 #include "game/ui/NodeCountdownClock.h"
 #include "game/ui/NodeHelpers.h"
@@ -41,6 +42,12 @@ constexpr int kBonusCaptionEntry = 1019;
 constexpr int kBuyEntry = 60;
 constexpr int kBodyEntryComplete = 458;
 constexpr int kCompleteButtonEntry = 77;
+// The row that shows what the bundle holds: the coins first, wider for their long amount.
+constexpr int kGoodsEntry = 3283;
+constexpr int kGoodsTextOffset = 5;
+constexpr float kGoodsScale = 0.62f;
+constexpr float kCoinsWidth = 150.0f;
+constexpr float kItemWidth = 80.0f;
 constexpr const char* kClockFile = "exam/germans/red_demarshal.csb";
 constexpr int kCloseFirst = 160;
 constexpr int kCloseLast = 180;
@@ -83,6 +90,7 @@ bool LayerMagicalSale::init() {
     setRow(childByEntry(barGroup_, kBarCaptionEntry), kBarCaptionRow, 1);
     doneText_ = childByEntry(content_, kDoneEntry);
     rewardNode_ = childByEntry(content_, kRewardEntry);
+    showBundle(childByEntry(content_, kGoodsEntry));
     engine::Node* rewardBox = childByEntry(rewardNode_, kRewardBoxEntry);
     bonusLabel_ = childByEntryAs<engine::Text>(rewardBox, kBonusEntry);
     setRow(childByEntry(rewardBox, kBonusCaptionEntry), kBonusCaptionRow, 1);
@@ -116,6 +124,23 @@ void LayerMagicalSale::bindStages() {
         stageTimelines_[at] = runLayoutTimeline(stageNode, layoutName(kStageTimelineEntry + i), kStageOpenFrame,
                                                 kStageOpenFrame, false);
     }
+}
+
+void LayerMagicalSale::showBundle(engine::Node* row) {
+    if (!row) return;
+    const Bundle& sold = bundle();
+    const float width = kCoinsWidth + kItemWidth * static_cast<float>(sold.items.size());
+    float x = -width / 2;
+    const auto place = [&](GameItem item, int amount, float slotWidth) {
+        if (engine::Node* icon = ItemInventory::createItemIcon(item, amount, kGoodsTextOffset, true)) {
+            icon->setScale(kGoodsScale);
+            icon->setPosition(x + slotWidth / 2, 0);
+            row->addChild(icon, 1);
+        }
+        x += slotWidth;
+    };
+    place(GameItem::coins, sold.coins, kCoinsWidth);
+    for (GameItem item : sold.items) place(item, sold.each, kItemWidth);
 }
 
 void LayerMagicalSale::refreshView() {

@@ -227,6 +227,10 @@ TEST_F(MagicalSalePanelTest, ThePanelShowsTheStageItReachedAndBuysOnlyAfterTheLa
         EXPECT_EQ(panel->buyEnabled(), c.buy);
         EXPECT_EQ(game::textChild(game::childByEntry(panel->content(), 60))->getString(), "$19.99")
             << "the price shows before the last stage too";
+        // What the price buys: the plate, the coins and each of the five boosters.
+        const engine::Node* goods = game::childByEntry(panel->content(), 3283);
+        ASSERT_NE(goods, nullptr);
+        EXPECT_EQ(goods->getChildren().size(), 1u + 1u + LayerMagicalSale::bundle().items.size());
         const int before = buyMessages();
         tap(game::childByEntry(panel->content(), 60));  // the buy button, also while disabled
         EXPECT_EQ(buyMessages() - before, c.buy ? 1 : 0);
