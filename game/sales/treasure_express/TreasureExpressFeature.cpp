@@ -3,9 +3,11 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/PendingPurchases.h"
+#include "game/base/TicketChannel.h"
 #include "game/board/BoardBuildRules.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
+#include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -13,15 +15,28 @@ namespace game {
 
 namespace {
 
+using Rules = TreasureExpressRules;
+
+constexpr int kChannel = static_cast<int>(EActivitiesType::treasureExpress);
+constexpr int kPanelEntry = 81;
+
 GAME_HIDDEN_FEATURE_ICON(TreasureExpressIcon)
 
-void deliverPacks(engine::Node& host) {
-    for (int product : {32, 33}) {
+// Inside the delivery's batch: the purchase taken and the train's goods reach the file
+// together, before the popup shows anything.
+void deliverTrains(engine::Node& host) {
+    for (int product : {Rules::kEvenProduct, Rules::kOddProduct}) {
         if (!PendingPurchases::take(product)) continue;
-        LayerTreasureExpressComplete::grantPurchase(product);
+        Rules::grantTrain(product);
         addNewPanel<LayerTreasureExpressComplete>(host, 0, "LayerSaleTreasureExpressComplete");
-        if (auto* express = openChildAs<LayerTreasureExpress>(host, 81)) express->refreshView();
+        if (auto* express = openChildAs<LayerTreasureExpress>(host, kPanelEntry)) express->refreshView();
     }
+}
+
+// Inside the win's batch, before its paid mark; the level's count is spent with it.
+void creditLevelTickets(int, int) {
+    Rules::creditLevelTickets(TicketChannel::count(kChannel));
+    TicketChannel::clear(kChannel);
 }
 
 }  // namespace
@@ -31,19 +46,21 @@ void registerTreasureExpressSale() {
     d.name = "treasure express";
     d.kind = FeatureKind::sale;
     d.type = static_cast<int>(EActivitiesType::treasureExpress);
-    d.end = &LayerTreasureExpress::runEnd;
+    d.end = &Rules::runEnd;
     d.startLevel = 31;
     d.cooldownSeconds = 432000;
-    d.reset = &LayerTreasureExpress::reset;
+    d.reset = &Rules::reset;
     d.icons = {{3198, false, &createNode<TreasureExpressIcon>}};
-    d.products = {{32, 33, 80, &deliverPacks}};
-    d.tickets = {.channel = static_cast<int>(EActivitiesType::treasureExpress),
+    d.products = {{Rules::kEvenProduct, Rules::kOddProduct, 80, &deliverTrains}};
+    d.payWin = &creditLevelTickets;
+    d.resetStatics = &Rules::forgetCredit;
+    d.tickets = {.channel = kChannel,
                  .hudEntry = 2849,
                  .hudSlot = 4,
                  .bubbleOrder = 3,
                  .bubbleCard = kTreasureExpressTicketCard,
                  .bubbleTickets = &BoardBuildRules::eventTickets,
-                 .remainingSeconds = &LayerTreasureExpress::remainingSeconds,
+                 .remainingSeconds = &Rules::remainingSeconds,
                  .quitRow = 5,
                  .quitRowLayout = 1109};
     FeatureRegistry::add(d);
