@@ -7,8 +7,9 @@
 #include "game/board/BoardBuildRules.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
+#include "game/sales/treasure_express/LayerTreasureExpressComplete.h"
+#include "game/sales/treasure_express/TreasureExpressIcon.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -18,9 +19,7 @@ namespace {
 using Rules = TreasureExpressRules;
 
 constexpr int kChannel = static_cast<int>(EActivitiesType::treasureExpress);
-constexpr int kPanelEntry = 81;
-
-GAME_HIDDEN_FEATURE_ICON(TreasureExpressIcon)
+constexpr int kPanelEntry = LayerTreasureExpress::kNodeNameEntry;
 
 // Inside the delivery's batch: the purchase taken and the train's goods reach the file
 // together, before the popup shows anything.
@@ -28,7 +27,7 @@ void deliverTrains(engine::Node& host) {
     for (int product : {Rules::kEvenProduct, Rules::kOddProduct}) {
         if (!PendingPurchases::take(product)) continue;
         Rules::grantTrain(product);
-        addNewPanel<LayerTreasureExpressComplete>(host, 0, "LayerSaleTreasureExpressComplete");
+        addNewPanel<LayerTreasureExpressComplete>(host, 0, LayerTreasureExpressComplete::kNodeName);
         if (auto* express = openChildAs<LayerTreasureExpress>(host, kPanelEntry)) express->refreshView();
     }
 }

@@ -150,6 +150,12 @@ void TreasureExpressRules::grantTrain(int product) {
     }
 }
 
+void TreasureExpressRules::emptyTrain() {
+    std::vector<int> list = loaded();
+    list[at(kWagonsSlot)] = 0;
+    save(list);
+}
+
 void TreasureExpressRules::creditLevelTickets(int collected) {
     if (remainingSeconds() < 1) return;
     std::vector<int> list = loaded();

@@ -100,6 +100,8 @@ public:
     // The delivery of a bought train, inside the delivery's batch: the four wagons' goods in
     // the amounts of the product's run (the train that was paid for). The train stays full.
     static void grantTrain(int product);
+    // The bought train back from its trip: the wagons are empty (their cells stay stored).
+    static void emptyTrain();
 
     // A won level, inside the win's batch: the level's tickets go to the run while it lasts,
     // and the level's count is cleared, so the same tickets are never credited twice.
