@@ -78,6 +78,11 @@ void setText(engine::Text* label, const std::string& value) {
     if (label) label->setString(value);
 }
 
+// A table text, in the face of the player's language.
+void setTableText(engine::Text* label, const std::string& value) {
+    if (label) setLocalizedText(label, value);
+}
+
 void setEnabled(engine::Widget* button, bool enabled) {
     if (button) button->setEnabled(enabled);
 }
@@ -112,7 +117,7 @@ bool LayerTreasureExpress::init() {
 
 void LayerTreasureExpress::bindNodes() {
     closeButton_ = bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
-    setText(textChild(childByEntry(content_, kTitleLabelEntry)), text(kTitleRow));
+    setTableText(textChild(childByEntry(content_, kTitleLabelEntry)), text(kTitleRow));
     ticketCount_ = dynamic_cast<engine::Text*>(childByEntries(content_, {kTicketGroupEntry, kTicketCountEntry}));
     train_ = childByEntry(content_, kTrainEntry);
     if (train_) trainHome_ = train_->getPosition();
@@ -124,7 +129,7 @@ void LayerTreasureExpress::bindNodes() {
     }
     hint_ = childByEntry(content_, kHintEntry);
     if (hint_) {
-        setLocalizedText(textChild(hint_), text(kTrainFullHintRow));
+        setTableText(textChild(hint_), text(kTrainFullHintRow));
         hint_->setScale(0);
     }
     board_ = childByEntry(content_, kBoardEntry);
@@ -139,7 +144,7 @@ void LayerTreasureExpress::bindNodes() {
     }
     spinButton_ = bindButton(childByEntry(board_, kSpinButtonEntry), kSpinTag);
     if (spinButton_) {
-        setText(textChild(spinButton_), text(kSpinRow));
+        setTableText(textChild(spinButton_), text(kSpinRow));
         spinButton_->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::ScaleTo::create(0.5, 0.98f, 1.02f), engine::ScaleTo::create(0.5, 1.02f, 0.98f))));
     }
@@ -147,7 +152,7 @@ void LayerTreasureExpress::bindNodes() {
     price_ = textChild(buyButton_);
     refreshButton_ = bindButton(childByEntry(content_, kRefreshButtonEntry), kRefreshTag);
     freeLabel_ = childByEntryAs<engine::Text>(refreshButton_, kFreeLabelEntry);
-    setText(freeLabel_, text(kFreeRefreshRow));
+    setTableText(freeLabel_, text(kFreeRefreshRow));
     freeCount_ = childByEntryAs<engine::Text>(refreshButton_, kFreeCountEntry);
     coinCost_ = childByEntry(refreshButton_, kCoinCostEntry);
     cursorCell_ = Rules::cursorCell();
@@ -164,7 +169,7 @@ void LayerTreasureExpress::refreshView() {
     const int free = list[Rules::kFreeRefreshSlot];
     // A running spin's wagon is stored already; it shows empty until the reward arrives.
     const int wagons = spinningWagon_ >= 0 ? spinningWagon_ : list[Rules::kWagonsSlot];
-    setText(progress_, text(kProgressRow) + " " + std::to_string(tickets) + "/" + std::to_string(Rules::kSpinTickets));
+    setTableText(progress_, text(kProgressRow) + " " + std::to_string(tickets) + "/" + std::to_string(Rules::kSpinTickets));
     setText(ticketCount_, "x" + std::to_string(tickets));
     if (spinningWagon_ < 0) cursorCell_ = list[Rules::kCursorSlot];
     if (cursor_) cursor_->setPosition(cellPosition(cursorCell_));
@@ -288,7 +293,7 @@ void LayerTreasureExpress::land() {
 
 void LayerTreasureExpress::showMessage(int row) {
     if (!message_) return;
-    setLocalizedText(textChild(message_), text(row));
+    setTableText(textChild(message_), text(row));
     popUp(message_, false);
 }
 
