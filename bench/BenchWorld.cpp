@@ -21,6 +21,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/level/LevelDataStore.h"
 #include "game/level/LevelScrambler.h"
+#include "game/lobby/SceneLobby.h"
 #include "game/play/PlayBoardScreen.h"
 #include "game/scene/SceneBase.h"
 #include "tests/support/EngineFixture.h"
@@ -107,6 +108,18 @@ game::LayerBoardPlay* GameWorld::openLevel(int level) const {
 void GameWorld::closeLevel(game::LayerBoardPlay* layer) const {
     if (layer) layer->removeFromParent();
     engine::Director::getInstance()->stepFrames(1);
+}
+
+game::SceneLobby* GameWorld::enterLobby(int level) {
+    engine::SettingsStore& store = engine::SettingsStore::instance();
+    store.setInt("levelId", level);
+    store.setInt("level_quest", 1);  // the first visit's guide was seen
+    game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
+    auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+    if (!lobby) return nullptr;
+    engine::Director::getInstance()->replaceScene(lobby);
+    engine::Director::getInstance()->step(2.0);
+    return lobby;
 }
 
 void GameWorld::buildDrawList(bool on) { engine::Director::getInstance()->getRenderer().enabled = on; }

@@ -15,7 +15,8 @@ class Node;
 
 namespace game {
 class LayerBoardPlay;
-}
+class SceneLobby;
+}  // namespace game
 
 namespace bench {
 
@@ -57,6 +58,10 @@ public:
     static void buildDrawList(bool on);
     // Commands in the draw list of the last frame.
     static size_t drawCommands();
+
+    // The lobby of `level` as a player comes back to it from a level, its first visit's guide
+    // seen, running and started by two seconds of frames; null when it cannot be made.
+    static game::SceneLobby* enterLobby(int level);
 
 private:
     testsupport::TempDir levels_{"bench-levels"};

@@ -9,7 +9,6 @@
 #include "bench/BenchWorld.h"
 #include "bench/FrameSamples.h"
 #include "engine/core/Director.h"
-#include "engine/services/SettingsStore.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/lobby/SceneLobby.h"
@@ -24,18 +23,12 @@ constexpr int kLevel = 40;
 void BM_WonderDealsPanelFrame(benchmark::State& state) {
     bench::GameWorld world;
     bench::GameWorld::buildDrawList(true);
-    engine::SettingsStore& store = engine::SettingsStore::instance();
-    store.setInt("levelId", kLevel);
-    store.setInt("level_quest", 1);  // the first visit's guide was seen
     game::WonderDealsRules::runEnd.store(game::localClockSeconds() + 100000);
-    game::SceneLobby::fromType = game::EnterLevelFromType::levelLeft;
-    auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+    game::SceneLobby* lobby = bench::GameWorld::enterLobby(kLevel);
     if (!lobby) {
         state.SkipWithError("no lobby");
         return;
     }
-    engine::Director::getInstance()->replaceScene(lobby);
-    engine::Director::getInstance()->step(2.0);
     bench::FrameSamples samples;
     for (auto _ : state) {
         state.PauseTiming();

@@ -97,8 +97,8 @@ std::string wagonAmountText(int cell, int amount) {
 }
 
 engine::Node* rewardIcon(int cell, int textOffset) {
-    engine::Node* icon =
-        ItemInventory::createItemIcon(TreasureExpressTable::cell(cell).item, Rules::cellRewardCount(cell), textOffset, false);
+    engine::Node* icon = ItemInventory::createItemIcon(TreasureExpressTable::cell(cell).item,
+                                                       Rules::cellRewardCount(cell), textOffset, false);
     if (!icon) return nullptr;
     if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
     icon->setScale(kIconScale);
@@ -123,7 +123,8 @@ void LayerTreasureExpress::bindNodes() {
     if (train_) trainHome_ = train_->getPosition();
     engine::Node* wagonRow = childByEntry(train_, kWagonRowEntry);
     for (int w = 0; w < Rules::kWagons; ++w) {
-        engine::Node* wagon = wagonRow ? wagonRow->getChildByName(layoutName(kWagonEntry) + std::to_string(w)) : nullptr;
+        engine::Node* wagon =
+            wagonRow ? wagonRow->getChildByName(layoutName(kWagonEntry) + std::to_string(w)) : nullptr;
         wagonHolders_[static_cast<size_t>(w)] = childByEntry(wagon, kWagonHolderEntry);
         wagonLabels_[static_cast<size_t>(w)] = childByEntryAs<engine::Text>(wagon, kWagonAmountEntry);
     }
@@ -169,7 +170,8 @@ void LayerTreasureExpress::refreshView() {
     const int free = list[Rules::kFreeRefreshSlot];
     // A running spin's wagon is stored already; it shows empty until the reward arrives.
     const int wagons = spinningWagon_ >= 0 ? spinningWagon_ : list[Rules::kWagonsSlot];
-    setTableText(progress_, text(kProgressRow) + " " + std::to_string(tickets) + "/" + std::to_string(Rules::kSpinTickets));
+    setTableText(progress_,
+                 text(kProgressRow) + " " + std::to_string(tickets) + "/" + std::to_string(Rules::kSpinTickets));
     setText(ticketCount_, "x" + std::to_string(tickets));
     if (spinningWagon_ < 0) cursorCell_ = list[Rules::kCursorSlot];
     if (cursor_) cursor_->setPosition(cellPosition(cursorCell_));
@@ -214,27 +216,24 @@ void LayerTreasureExpress::refreshView() {
 void LayerTreasureExpress::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
     switch (tagOf(sender)) {
-    case kCloseTag:
-        close(kCloseSound, kCloseFirstFrame, kCloseLastFrame);
-        return;
-    case kSpinTag:
-        playSoundEffect(kClickSound);
-        spin();
-        return;
-    case kBuyTag:
-        playSoundEffect(kClickSound);
-        if (!trainAway_) Rules::buyTrain();
-        return;
-    case kRefreshTag:
-        if (trainAway_ || spinningWagon_ >= 0) return;
-        if (const Rules::RefreshOutcome done = Rules::refresh();
-            done == Rules::RefreshOutcome::free || done == Rules::RefreshOutcome::paid) {
-            playSoundEffect(kRefreshSound);
-            refreshView();
-        }
-        return;
-    default:
-        return;
+        case kCloseTag: close(kCloseSound, kCloseFirstFrame, kCloseLastFrame); return;
+        case kSpinTag:
+            playSoundEffect(kClickSound);
+            spin();
+            return;
+        case kBuyTag:
+            playSoundEffect(kClickSound);
+            if (!trainAway_) Rules::buyTrain();
+            return;
+        case kRefreshTag:
+            if (trainAway_ || spinningWagon_ >= 0) return;
+            if (const Rules::RefreshOutcome done = Rules::refresh();
+                done == Rules::RefreshOutcome::free || done == Rules::RefreshOutcome::paid) {
+                playSoundEffect(kRefreshSound);
+                refreshView();
+            }
+            return;
+        default: return;
     }
 }
 
@@ -255,13 +254,13 @@ void LayerTreasureExpress::spin() {
 
 void LayerTreasureExpress::stepCursor(int stepsLeft) {
     if (!cursor_) return land();
-    const float d = stepsLeft > kSlowSteps - 1 ? kStepSeconds : static_cast<float>(kSlowSteps - stepsLeft) * kStepSeconds;
+    const float d =
+        stepsLeft > kSlowSteps - 1 ? kStepSeconds : static_cast<float>(kSlowSteps - stepsLeft) * kStepSeconds;
     cursorCell_ = (cursorCell_ + 1) % TreasureExpressTable::kCells;
     const engine::Vec2 next = cellPosition(cursorCell_);
     cursor_->runAction(engine::Sequence::create(
-        engine::DelayTime::create(d), engine::CallFunc::create([stepsLeft] {
-            playSoundEffect(stepsLeft < 1 ? kLastStepSound : kStepSound);
-        }),
+        engine::DelayTime::create(d),
+        engine::CallFunc::create([stepsLeft] { playSoundEffect(stepsLeft < 1 ? kLastStepSound : kStepSound); }),
         engine::Place::create(next), engine::DelayTime::create(2 * d), engine::CallFunc::create([this, stepsLeft] {
             if (stepsLeft >= 1) {
                 stepCursor(stepsLeft - 1);
@@ -323,18 +322,18 @@ void LayerTreasureExpress::runTrain() {
     refreshView();
     playSoundEffect(kTrainLeaveSound);
     const float y = trainHome_.y;
-    train_->runAction(engine::Sequence::create(
-        engine::MoveTo::create(kTripSeconds, engine::Vec2(kLeftOffX, y)), engine::DelayTime::create(kTripPause),
-        engine::CallFunc::create([this, y] {
-            Rules::emptyTrain();
-            refreshView();
-            playSoundEffect(kTrainBackSound);
-            train_->setPosition(engine::Vec2(kRightOffX, y));
-        }),
-        engine::MoveTo::create(kTripSeconds, trainHome_), engine::CallFunc::create([this] {
-            trainAway_ = false;
-            refreshView();
-        })));
+    train_->runAction(
+        engine::Sequence::create(engine::MoveTo::create(kTripSeconds, engine::Vec2(kLeftOffX, y)),
+                                 engine::DelayTime::create(kTripPause), engine::CallFunc::create([this, y] {
+                                     Rules::emptyTrain();
+                                     refreshView();
+                                     playSoundEffect(kTrainBackSound);
+                                     train_->setPosition(engine::Vec2(kRightOffX, y));
+                                 }),
+                                 engine::MoveTo::create(kTripSeconds, trainHome_), engine::CallFunc::create([this] {
+                                     trainAway_ = false;
+                                     refreshView();
+                                 })));
 }
 
 }  // namespace game

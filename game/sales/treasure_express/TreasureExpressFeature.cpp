@@ -1,5 +1,8 @@
 #include "game/sales/treasure_express/TreasureExpressFeature.h"
 
+#include <functional>
+#include <utility>
+
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/PendingPurchases.h"
@@ -8,6 +11,7 @@
 #include "game/bubbles/ColorBubble.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_express/LayerTreasureExpressComplete.h"
+#include "game/sales/treasure_express/LayerTreasureExpressTickets.h"
 #include "game/sales/treasure_express/TreasureExpressIcon.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/ui/PanelAdding.h"
@@ -38,6 +42,19 @@ void creditLevelTickets(int, int) {
     TicketChannel::clear(kChannel);
 }
 
+// Before the level-complete panel: the credit the win's payment made, shown once.
+bool showLevelTickets(engine::Node& parent, std::function<void()> done) {
+    const Rules::Credit credit = Rules::lastCredit();
+    if (!credit.made || Rules::remainingSeconds() < 1) return false;
+    // One is up already: it opens the level-complete layer when it goes.
+    if (parent.getChildByName(LayerTreasureExpressTickets::kNodeName)) return true;
+    auto* popup = LayerTreasureExpressTickets::create(credit.before, credit.after, std::move(done));
+    if (!popup) return false;
+    Rules::forgetCredit();
+    parent.addChild(popup, 0, LayerTreasureExpressTickets::kNodeName);
+    return true;
+}
+
 }  // namespace
 
 void registerTreasureExpressSale() {
@@ -52,6 +69,7 @@ void registerTreasureExpressSale() {
     d.icons = {{3198, false, &createNode<TreasureExpressIcon>}};
     d.products = {{Rules::kEvenProduct, Rules::kOddProduct, 80, &deliverTrains}};
     d.payWin = &creditLevelTickets;
+    d.showWinPopup = &showLevelTickets;
     d.resetStatics = &Rules::forgetCredit;
     d.tickets = {.channel = kChannel,
                  .hudEntry = 2849,

@@ -61,9 +61,7 @@ int TreasureExpressRules::freeRefreshCount() { return slot(kFreeRefreshSlot); }
 int TreasureExpressRules::cursorCell() { return slot(kCursorSlot); }
 int TreasureExpressRules::filledWagonCount() { return slot(kWagonsSlot); }
 
-int TreasureExpressRules::wagonCell(int wagon) {
-    return slot(kFirstWagonCellSlot + std::clamp(wagon, 0, kWagons - 1));
-}
+int TreasureExpressRules::wagonCell(int wagon) { return slot(kFirstWagonCellSlot + std::clamp(wagon, 0, kWagons - 1)); }
 
 int TreasureExpressRules::runNumber() { return slot(kRunNumberSlot); }
 bool TreasureExpressRules::isOddRun() { return runNumber() % 2 != 0; }

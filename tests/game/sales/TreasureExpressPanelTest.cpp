@@ -130,8 +130,8 @@ TEST_F(TreasureExpressPanelTest, ASpinRefusedShowsItsMessageAndChangesNothing) {
         const char* config;
         int row;
     };
-    for (const Case& c : {Case{"9*1*8*0*0*0*0*0*1", LayerTreasureExpress::kFewTicketsRow},
-                          Case{"40*1*8*3*0*0*0*0*1", -1}}) {
+    for (const Case& c :
+         {Case{"9*1*8*0*0*0*0*0*1", LayerTreasureExpress::kFewTicketsRow}, Case{"40*1*8*3*0*0*0*0*1", -1}}) {
         SCOPED_TRACE(c.config);
         LayerTreasureExpress* panel = openPanel(c.config);
         ASSERT_NE(panel, nullptr);

@@ -239,7 +239,8 @@ TEST_F(TreasureExpressRulesTest, ARefreshIsFreeOnceAndThenCostsTwoThousandCoinsO
         {"the free refresh", "3*1*2*4*1*2*3*4*1", 0, Rules::RefreshOutcome::free, "3*0*2*0*1*2*3*4*1", 0, 0},
         {"2001 coins", "3*0*2*4*1*2*3*4*1", 2001, Rules::RefreshOutcome::paid, "3*-1*2*0*1*2*3*4*1", 1, 0},
         {"after a paid one", "3*-1*2*4*1*2*3*4*1", 9000, Rules::RefreshOutcome::paid, "3*-2*2*0*1*2*3*4*1", 7000, 0},
-        {"exactly the price", "3*0*2*4*1*2*3*4*1", 2000, Rules::RefreshOutcome::coinsShort, "3*0*2*4*1*2*3*4*1", 2000, 1},
+        {"exactly the price", "3*0*2*4*1*2*3*4*1", 2000, Rules::RefreshOutcome::coinsShort, "3*0*2*4*1*2*3*4*1", 2000,
+         1},
         {"a train not full", "3*1*2*3*1*2*3*0*1", 5000, Rules::RefreshOutcome::notFull, "3*1*2*3*1*2*3*0*1", 5000, 0},
     };
     for (const Case& c : cases) {
@@ -323,10 +324,8 @@ TEST_F(TreasureExpressRulesTest, AWonLevelsTicketsAreCreditedOnceWhileTheRunLast
         int after;
     };
     const Case cases[] = {
-        {"seven and five", 3600, 5, 7, 12},
-        {"none collected", 3600, 0, 4, 4},
-        {"three and twelve", 3600, 12, 3, 15},
-        {"the run ended", 0, 6, 4, 4},
+        {"seven and five", 3600, 5, 7, 12},           {"none collected", 3600, 0, 4, 4},
+        {"three and twelve", 3600, 12, 3, 15},        {"the run ended", 0, 6, 4, 4},
         {"a damaged negative count", 3600, 6, -9, 6},
     };
     int level = 40;
