@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/HostCallbacks.h"
@@ -18,6 +19,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_express/LayerTreasureExpressComplete.h"
+#include "game/sales/treasure_express/LayerTreasureExpressTickets.h"
 #include "game/sales/treasure_express/TreasureExpressIcon.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/scene/SceneBase.h"
@@ -236,6 +238,53 @@ TEST_F(TreasureExpressPanelTest, TheLobbyIconBadgeCountsSpinsAndItsTapOpensOnePa
     Rules::runEnd.store(0);
     step(1.0);
     EXPECT_FALSE(icon->layoutNode()->isVisible()) << "no run, no icon";
+}
+
+}  // namespace
+
+namespace {
+
+// The tickets popup of a won level: the count from the event's old total to the credited one,
+// the bar, the slider and the badge at its end, and the button to go on once it counted.
+TEST_F(TreasureExpressPanelTest, TheTicketsPopupCountsUpToTheCreditAndThenGoesOn) {
+    struct Case {
+        int before;
+        int after;
+        const char* progress;
+        float percent;
+        const char* badge;  // nullptr: hidden
+    };
+    const Case cases[] = {
+        {7, 12, "2/10", 20.0f, "1"},
+        {3, 15, "5/10", 50.0f, "1"},
+        {4, 4, "4/10", 40.0f, nullptr},
+        {25, 29, "9/10", 90.0f, "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.before) + " to " + std::to_string(c.after));
+        int done = 0;
+        auto* popup = game::LayerTreasureExpressTickets::create(c.before, c.after, [&done] { ++done; });
+        ASSERT_NE(popup, nullptr);
+        scene_->addChild(popup, 0, game::LayerTreasureExpressTickets::kNodeName);
+        step(0.1);
+        EXPECT_EQ(popup->shownTickets(), c.before);
+        auto* ok = dynamic_cast<engine::Widget*>(game::childByEntry(popup->content(), 77));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->isVisible(), c.before == c.after) << "a count to run hides the button";
+        step(2.5);
+        EXPECT_EQ(popup->shownTickets(), c.after);
+        EXPECT_EQ(label(popup->progressLabel()), c.progress);
+        EXPECT_FLOAT_EQ(popup->bar()->getPercent(), c.percent);
+        EXPECT_EQ(popup->badge()->isVisible(), c.badge != nullptr);
+        if (c.badge) {
+            EXPECT_EQ(label(game::childByEntry(popup->badge(), 43)), c.badge);
+        }
+        EXPECT_TRUE(ok->isVisible());
+        doubleTapTag(popup, game::LayerPanel::kCloseTag);
+        step(1.0);
+        EXPECT_EQ(done, 1) << "the level-complete panel opens once";
+        EXPECT_EQ(scene_->getChildByName(game::LayerTreasureExpressTickets::kNodeName), nullptr);
+    }
 }
 
 }  // namespace

@@ -351,10 +351,11 @@ TEST_F(TreasureExpressRulesTest, AWonLevelsTicketsAreCreditedOnceWhileTheRunLast
     }
 }
 
-// Killed at any write while a spin, a paid refresh or a delivery is stored, the game keeps
+// Killed at any write while a spin, a paid refresh, a delivery or a won level's tickets are
+// stored, the game keeps
 // either nothing or all of it, and a relaunch never grants twice.
 TEST_F(TreasureExpressRulesTest, AKillAtAnyWriteKeepsEachChangeWhole) {
-    enum class Act { spin, refresh, delivery };
+    enum class Act { spin, refresh, delivery, win };
     struct Case {
         const char* what;
         Act act;
@@ -368,6 +369,8 @@ TEST_F(TreasureExpressRulesTest, AKillAtAnyWriteKeepsEachChangeWhole) {
         {"a spin", Act::spin, "10*1*8*0*0*0*0*0*1", "0*1*0*1*0*0*0*0*1", 5000, false},
         {"a paid refresh", Act::refresh, "0*0*8*4*1*2*3*4*1", "0*-1*8*0*1*2*3*4*1", 3000, true},
         {"a bought train", Act::delivery, "0*0*8*4*2*8*3*4*1", "0*0*8*4*2*8*3*4*1", 5000 + 80000, true},
+        // The win's 100 coins and paid mark go with the level's six tickets.
+        {"a won level", Act::win, "5*1*8*0*0*0*0*0*1", "11*1*8*0*0*0*0*0*1", 5000 + 100, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -378,19 +381,26 @@ TEST_F(TreasureExpressRulesTest, AKillAtAnyWriteKeepsEachChangeWhole) {
             SCOPED_TRACE("killed after write " + std::to_string(killAt));
             setStored(game::CoinCounter::kBalanceKey, 5000);
             store().remove(PendingPurchases::key(Rules::kOddProduct));
+            store().remove(game::LevelWin::kPaidKey);
             setConfig(c.stored);
+            game::TicketChannel::clearLevel();
+            game::TicketChannel::add(kChannel, 6);
             run(game::SceneBase::createScene());
             if (c.act == Act::delivery) game::onHostItemBought(Rules::kOddProduct);
             const int status = testsupport::playInChildKilledAtWrite(settings_.path(), killAt, [this, &c] {
                 if (c.act == Act::spin) Rules::spin([] { return 3; });
                 if (c.act == Act::refresh) Rules::refresh();
                 if (c.act == Act::delivery) step(1.0);
+                if (c.act == Act::win) game::LevelWin::pay({41, 100, 2, 0});
             });
             ASSERT_TRUE(status == testsupport::kKilledAtWrite || status == testsupport::kPlayedOut) << status;
             store().close();
             ASSERT_TRUE(store().open(settings_.path()));
             const bool pending = PendingPurchases::count(Rules::kOddProduct) > 0;
             const bool kept = c.act == Act::delivery ? !pending : config() != c.stored;
+            if (c.act == Act::win) {
+                EXPECT_EQ(game::LevelWin::isPaid(41), kept) << "the tickets go with the paid mark";
+            }
             if (!kept) {
                 EXPECT_EQ(config(), c.stored);
                 EXPECT_EQ(coins(), 5000);
