@@ -14,6 +14,7 @@
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
 #include "game/economy/ItemInventory.h"
+#include "game/sales/treasure_express/LayerTreasureExpressHelp.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/sales/treasure_express/TreasureExpressTable.h"
 
@@ -44,6 +45,7 @@ constexpr int kRefreshButtonEntry = 62;
 constexpr int kFreeLabelEntry = 63;
 constexpr int kFreeCountEntry = 64;
 constexpr int kCoinCostEntry = 65;
+constexpr int kHelpButtonEntry = 61;
 
 constexpr const char* kStepSound = "kvx_whi_writingbrush";
 constexpr const char* kLastStepSound = "kvx_exa_named";
@@ -152,6 +154,7 @@ void LayerTreasureExpress::bindNodes() {
     buyButton_ = bindButton(childByEntry(content_, kBuyButtonEntry), kBuyTag);
     price_ = textChild(buyButton_);
     refreshButton_ = bindButton(childByEntry(content_, kRefreshButtonEntry), kRefreshTag);
+    bindButton(childByEntry(content_, kHelpButtonEntry), kHelpTag);
     freeLabel_ = childByEntryAs<engine::Text>(refreshButton_, kFreeLabelEntry);
     setTableText(freeLabel_, text(kFreeRefreshRow));
     freeCount_ = childByEntryAs<engine::Text>(refreshButton_, kFreeCountEntry);
@@ -233,8 +236,18 @@ void LayerTreasureExpress::onButtonTouch(engine::Ref* sender, engine::TouchEvent
                 refreshView();
             }
             return;
+        case kHelpTag:
+            playSoundEffect(kClickSound);
+            openHelp();
+            return;
         default: return;
     }
+}
+
+void LayerTreasureExpress::openHelp() {
+    engine::Node* parent = getParent();
+    if (!parent || parent->getChildByName(LayerTreasureExpressHelp::kNodeName)) return;
+    if (auto* help = LayerTreasureExpressHelp::create()) parent->addChild(help, 0, LayerTreasureExpressHelp::kNodeName);
 }
 
 double LayerTreasureExpress::closeSeconds() const { return 0.45; }

@@ -12,7 +12,8 @@
 // the board (47) with the cells (56 followed by 0..11, amount 59), the cursor (48), the ticket
 // progress (50), the spin button (52, tag 1, "Text") and the message bubble (54, "Text"); the
 // buy button (60, tag 2, "Text" the price), the refresh button (62, tag 3: free label 63, free
-// count 64, coin cost 65) and the close button (5, tag 0). Added under layout-name entry 81.
+// count 64, coin cost 65), the help button (61, tag 4) and the close button (5, tag 0). Added under layout-name
+// entry 81.
 #include <array>
 
 #include "engine/core/Math.h"
@@ -40,6 +41,7 @@ public:
     static constexpr int kSpinTag = 1;
     static constexpr int kBuyTag = 2;
     static constexpr int kRefreshTag = 3;
+    static constexpr int kHelpTag = 4;
     static constexpr int kOpenLastFrame = 35;
     static constexpr int kCloseFirstFrame = 73;
 
@@ -72,6 +74,7 @@ private:
     void stepCursor(int stepsLeft);
     void land();
     void showMessage(int row);
+    void openHelp();
     void popUp(engine::Node* node, bool staysUp);
     engine::Vec2 cellPosition(int c) const;
 

@@ -233,6 +233,7 @@ wonderTakeScript="$scripts/wonder_take${TALL_SCREEN:+_tall}.script"
 expressPanelScript="$scripts/express_panel${TALL_SCREEN:+_tall}.script"
 expressSpinScript="$scripts/express_spin${TALL_SCREEN:+_tall}.script"
 expressBuyScript="$scripts/express_buy${TALL_SCREEN:+_tall}.script"
+expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -376,12 +377,13 @@ case "$name" in
   # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
   # row after the move, the row at a paid deal and its purchase's popup
   # treasure express: the lobby icon with its spin badge, the panel from it, a spin under way,
-  # the spin landed, a full train, and the popup of that train bought through the host.
+  # the spin landed, a full train, the help, and the popup of that train bought through the host.
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
   express_landed) express40; run --frames 700 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
   express_full) EXPRESS_CONFIG=5*0*2*4*2*5*9*0*1 express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
+  express_help) express40; run --frames 330 --script "$expressHelpScript" --screenshot "$out/$shot.png" ;;
   express_complete) EXPRESS_CONFIG=5*0*2*4*2*5*9*0*1 express40; run --store complete:33 --frames 420 --script "$expressBuyScript" --screenshot "$out/$shot.png" ;;
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
   wonder_panel) wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;

@@ -19,6 +19,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_express/LayerTreasureExpressComplete.h"
+#include "game/sales/treasure_express/LayerTreasureExpressHelp.h"
 #include "game/sales/treasure_express/LayerTreasureExpressTickets.h"
 #include "game/sales/treasure_express/TreasureExpressIcon.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
@@ -285,6 +286,28 @@ TEST_F(TreasureExpressPanelTest, TheTicketsPopupCountsUpToTheCreditAndThenGoesOn
         EXPECT_EQ(done, 1) << "the level-complete panel opens once";
         EXPECT_EQ(scene_->getChildByName(game::LayerTreasureExpressTickets::kNodeName), nullptr);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TreasureExpressPanelTest, TheHelpOpensOnceOverThePanelAndAnyButtonClosesIt) {
+    LayerTreasureExpress* panel = openPanel("25*1*8*0*0*0*0*0*1");
+    ASSERT_NE(panel, nullptr);
+    doubleTapTag(panel, LayerTreasureExpress::kHelpTag);
+    step(0.5);
+    int helps = 0;
+    for (engine::Node* child : scene_->getChildren())
+        if (dynamic_cast<game::LayerTreasureExpressHelp*>(child)) ++helps;
+    EXPECT_EQ(helps, 1);
+    auto* help = scene_->getChildByName(game::LayerTreasureExpressHelp::kNodeName);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+    tapTag(help, game::LayerPanel::kCloseTag);
+    step(1.0);
+    EXPECT_EQ(scene_->getChildByName(game::LayerTreasureExpressHelp::kNodeName), nullptr);
+    EXPECT_EQ(panel->getParent(), scene_) << "the panel stays open";
 }
 
 }  // namespace
