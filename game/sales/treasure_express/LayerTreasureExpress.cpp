@@ -17,6 +17,7 @@
 #include "game/sales/treasure_express/LayerTreasureExpressHelp.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/sales/treasure_express/TreasureExpressTable.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 
 namespace game {
 
@@ -72,7 +73,7 @@ constexpr float kRightOffX = 1300.0f;
 constexpr int kPlainAmountLimit = 100;
 constexpr const char* kOddPrice = "US$6.99";
 constexpr const char* kEvenPrice = "US$2.99";
-constexpr int kPulseTag = 52;
+constexpr float kGuideDelay = 1.0f / 3.0f;
 
 std::string text(int row) { return FeatureStrings::localizedText(LayerTreasureExpress::kTexts, row); }
 
@@ -114,6 +115,13 @@ bool LayerTreasureExpress::init() {
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     bindNodes();
     refreshView();
+    // The guide's second step points at the spin button once the panel has opened.
+    scheduleOnce(
+        [this](float) {
+            if (LayerTutorialGuide::instance && spinButton_)
+                LayerTutorialGuide::instance->tryTreasureExpressGuideStep2(spinButton_);
+        },
+        kGuideDelay, "treasure_express_guide");
     return true;
 }
 
@@ -293,6 +301,8 @@ void LayerTreasureExpress::land() {
     auto arrive = [this] {
         spinningWagon_ = -1;
         refreshView();
+        // The guide's last step shows the train the first reward went into.
+        if (LayerTutorialGuide::instance && train_) LayerTutorialGuide::instance->tryTreasureExpressGuideStep3(train_);
     };
     engine::Node* icon = from && to && root_ ? rewardIcon(landingCell_, kLandingIconTextOffset) : nullptr;
     if (!icon) return arrive();
