@@ -15,7 +15,8 @@ class Node;
 
 namespace game {
 class LayerBoardPlay;
-}
+class SceneLobby;
+}  // namespace game
 
 namespace game {
 class SceneLobby;

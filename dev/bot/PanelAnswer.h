@@ -110,6 +110,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerBuildSelect", nullptr, {5}},
     {"LayerBuildNotEnough", nullptr, {5}},
     {"LayerBuildReward", nullptr, {3518}},
+    // treasure express: the panel closed (nothing spun or bought), the popup of a bought train
+    // and a won level's tickets confirmed.
+    {"LayerTreasureExpress", nullptr, {5}},
+    {"LayerTreasureExpressComplete", nullptr, {77}},
+    {"LayerTreasureExpressTickets", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.

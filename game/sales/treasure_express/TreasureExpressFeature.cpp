@@ -1,27 +1,58 @@
 #include "game/sales/treasure_express/TreasureExpressFeature.h"
 
+#include <functional>
+#include <utility>
+
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/PendingPurchases.h"
+#include "game/base/TicketChannel.h"
 #include "game/board/BoardBuildRules.h"
 #include "game/bubbles/ColorBubble.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
-#include "game/ui/FeatureIcon.h"
+#include "game/sales/treasure_express/LayerTreasureExpressComplete.h"
+#include "game/sales/treasure_express/LayerTreasureExpressTickets.h"
+#include "game/sales/treasure_express/TreasureExpressIcon.h"
+#include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(TreasureExpressIcon)
+using Rules = TreasureExpressRules;
 
-void deliverPacks(engine::Node& host) {
-    for (int product : {32, 33}) {
+constexpr int kChannel = static_cast<int>(EActivitiesType::treasureExpress);
+constexpr int kPanelEntry = LayerTreasureExpress::kNodeNameEntry;
+
+// Inside the delivery's batch: the purchase taken and the train's goods reach the file
+// together, before the popup shows anything.
+void deliverTrains(engine::Node& host) {
+    for (int product : {Rules::kEvenProduct, Rules::kOddProduct}) {
         if (!PendingPurchases::take(product)) continue;
-        LayerTreasureExpressComplete::grantPurchase(product);
-        addNewPanel<LayerTreasureExpressComplete>(host, 0, "LayerSaleTreasureExpressComplete");
-        if (auto* express = openChildAs<LayerTreasureExpress>(host, 81)) express->refreshView();
+        Rules::grantTrain(product);
+        addNewPanel<LayerTreasureExpressComplete>(host, 0, LayerTreasureExpressComplete::kNodeName);
+        if (auto* express = openChildAs<LayerTreasureExpress>(host, kPanelEntry)) express->refreshView();
     }
+}
+
+// Inside the win's batch, before its paid mark; the level's count is spent with it.
+void creditLevelTickets(int, int) {
+    Rules::creditLevelTickets(TicketChannel::count(kChannel));
+    TicketChannel::clear(kChannel);
+}
+
+// Before the level-complete panel: the credit the win's payment made, shown once.
+bool showLevelTickets(engine::Node& parent, std::function<void()> done) {
+    const Rules::Credit credit = Rules::lastCredit();
+    if (!credit.made || Rules::remainingSeconds() < 1) return false;
+    // One is up already: it opens the level-complete layer when it goes.
+    if (parent.getChildByName(LayerTreasureExpressTickets::kNodeName)) return true;
+    auto* popup = LayerTreasureExpressTickets::create(credit.before, credit.after, std::move(done));
+    if (!popup) return false;
+    Rules::forgetCredit();
+    parent.addChild(popup, 0, LayerTreasureExpressTickets::kNodeName);
+    return true;
 }
 
 }  // namespace
@@ -31,19 +62,22 @@ void registerTreasureExpressSale() {
     d.name = "treasure express";
     d.kind = FeatureKind::sale;
     d.type = static_cast<int>(EActivitiesType::treasureExpress);
-    d.end = &LayerTreasureExpress::runEnd;
+    d.end = &Rules::runEnd;
     d.startLevel = 31;
     d.cooldownSeconds = 432000;
-    d.reset = &LayerTreasureExpress::reset;
+    d.reset = &Rules::reset;
     d.icons = {{3198, false, &createNode<TreasureExpressIcon>}};
-    d.products = {{32, 33, 80, &deliverPacks}};
-    d.tickets = {.channel = static_cast<int>(EActivitiesType::treasureExpress),
+    d.products = {{Rules::kEvenProduct, Rules::kOddProduct, 80, &deliverTrains}};
+    d.payWin = &creditLevelTickets;
+    d.showWinPopup = &showLevelTickets;
+    d.resetStatics = &Rules::forgetCredit;
+    d.tickets = {.channel = kChannel,
                  .hudEntry = 2849,
                  .hudSlot = 4,
                  .bubbleOrder = 3,
                  .bubbleCard = kTreasureExpressTicketCard,
                  .bubbleTickets = &BoardBuildRules::eventTickets,
-                 .remainingSeconds = &LayerTreasureExpress::remainingSeconds,
+                 .remainingSeconds = &Rules::remainingSeconds,
                  .quitRow = 5,
                  .quitRowLayout = 1109};
     FeatureRegistry::add(d);

@@ -188,6 +188,16 @@ wheel40() {
 }
 # The treasure wheel: the taps on a tall screen, where the lobby's icons and the panel stand higher.
 wheelScript() { echo "$scripts/wheel_$1${TALL_SCREEN:+_tall}.script"; }
+# treasure express: level 40 with the lobby's guides, its own guide and today's daily reward
+# seen, a run ending 12 hours after the seeded clock and the stored state EXPRESS_CONFIG
+# (default: 25 tickets, the free refresh, the cursor on cell 8, an empty train, run 1).
+express40() {
+  run --level 40 --frames 5; guideSeen; dailySeen
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('te_guide', 'int', 3);
+    insert or replace into settings (key, type, value) values ('treasure_express_endtime', 'double', $((seededClock + 43200)));
+    insert or replace into settings (key, type, value) values ('treasure_express_config', 'string', '${EXPRESS_CONFIG:-25*1*8*0*0*0*0*0*1}');"
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -254,6 +264,11 @@ wonderTakeScript="$scripts/wonder_take${TALL_SCREEN:+_tall}.script"
 # slot chosen and bundle 0 bought once.
 flowerPanelScript="$scripts/flower_panel${TALL_SCREEN:+_tall}.script"
 flowerChosen='1*2*-1*0*1*-1*3*0*1*1*0*0*4'
+# treasure express: the taps on a tall screen, where the lobby's icons and the panel stand higher.
+expressPanelScript="$scripts/express_panel${TALL_SCREEN:+_tall}.script"
+expressSpinScript="$scripts/express_spin${TALL_SCREEN:+_tall}.script"
+expressBuyScript="$scripts/express_buy${TALL_SCREEN:+_tall}.script"
+expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -410,6 +425,15 @@ case "$name" in
     run --store complete:30 --frames 560 --scene lobby --script "$scripts/magical_sale_buy${TALL_SCREEN:+_tall}.script" --screenshot "$out/$shot.png" ;;
   # wonder deals: the lobby icon, the panel from it, a free deal taken (its goods flying), the
   # row after the move, the row at a paid deal and its purchase's popup
+  # treasure express: the lobby icon with its spin badge, the panel from it, a spin under way,
+  # the spin landed, a full train, the help, and the popup of that train bought through the host.
+  express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
+  express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
+  express_landed) express40; run --frames 700 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
+  express_full) EXPRESS_CONFIG=5*0*2*4*2*5*9*0*1 express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
+  express_help) express40; run --frames 330 --script "$expressHelpScript" --screenshot "$out/$shot.png" ;;
+  express_complete) EXPRESS_CONFIG=5*0*2*4*2*5*9*0*1 express40; run --store complete:33 --frames 420 --script "$expressBuyScript" --screenshot "$out/$shot.png" ;;
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
   wonder_panel) wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
   wonder_taken) wonder40; run --frames 270 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;

@@ -29,7 +29,7 @@
 #include "game/play/LayerLevelFailed.h"
 #include "game/play/LayerPlayHud.h"
 #include "game/play/PlayBoardScreen.h"
-#include "game/sales/treasure_express/LayerTreasureExpress.h"
+#include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "tests/game/board/BoardTestFixture.h"
 
 namespace boardtest {
@@ -202,7 +202,7 @@ TEST_F(BoardTest, RunningEventsPutUpToFiveTicketBubblesEach) {
     startEvent(game::LayerMerge::kEndTimeKey);
     startEvent(game::LayerMagicPairEvent::kEndTimeKey);
     startEvent(game::LayerWishWheel::kEndTimeKey);
-    startEvent(game::LayerTreasureExpress::kEndTimeKey);
+    startEvent(game::TreasureExpressRules::kEndTimeKey);
     LayerBoardPlay* layer = openLevel(kMergeLevel);
     ASSERT_NE(layer, nullptr);
     const TicketCount n = countTickets(*layer);

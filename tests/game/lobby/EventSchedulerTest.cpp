@@ -21,7 +21,7 @@
 #include "game/level/LevelDataStore.h"
 #include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
-#include "game/sales/treasure_express/LayerTreasureExpress.h"
+#include "game/sales/treasure_express/TreasureExpressRules.h"
 #include "game/sales/treasure_wheel/TreasureWheelRules.h"
 #include "game/sales/wonder_deals/WonderDealsRules.h"
 #include "tests/game/app/AppTestFixture.h"
@@ -225,14 +225,14 @@ TEST_F(EventSchedulerTest, TournamentStartRule) {
 
 TEST_F(EventSchedulerTest, AnEndFurtherAheadThanOneRunIsNotRunning) {
     const long long now = game::localClockSeconds();
-    storeEnd(game::LayerTreasureExpress::kEndTimeKey, now + 86401);
-    EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), -1);
+    storeEnd(game::TreasureExpressRules::kEndTimeKey, now + 86401);
+    EXPECT_EQ(game::TreasureExpressRules::remainingSeconds(), -1);
     game::TimedEventEnd::forgetAll();
-    storeEnd(game::LayerTreasureExpress::kEndTimeKey, now + 86400);
-    EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), 86400);
+    storeEnd(game::TreasureExpressRules::kEndTimeKey, now + 86400);
+    EXPECT_EQ(game::TreasureExpressRules::remainingSeconds(), 86400);
     game::TimedEventEnd::forgetAll();
-    engine::SettingsStore::instance().setString(game::LayerTreasureExpress::kEndTimeKey, "garbage");
-    EXPECT_EQ(game::LayerTreasureExpress::remainingSeconds(), -1);
+    engine::SettingsStore::instance().setString(game::TreasureExpressRules::kEndTimeKey, "garbage");
+    EXPECT_EQ(game::TreasureExpressRules::remainingSeconds(), -1);
 }
 
 // The event and the scheduler read a stored end by one rule: at every edge it is either
@@ -280,7 +280,7 @@ TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
         {T::dreamBoard, game::LayerDreamBoard::kRunSeconds},
         {T::treasureWheel, game::TreasureWheelRules::kRunSeconds},
         {T::wishWheel, game::LayerWishWheel::kRunSeconds},
-        {T::treasureExpress, game::LayerTreasureExpress::kRunSeconds},
+        {T::treasureExpress, game::TreasureExpressRules::kRunSeconds},
         {T::magicalSale, game::LayerMagicalSale::kRunSeconds},
         {T::flowerSale, game::LayerFlowerSale::kRunSeconds},
         {T::jigsaw, game::LayerJigsawEvent::kRunSeconds},
