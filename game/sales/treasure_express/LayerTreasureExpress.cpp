@@ -167,6 +167,8 @@ void LayerTreasureExpress::bindNodes() {
     setTableText(freeLabel_, text(kFreeRefreshRow));
     freeCount_ = childByEntryAs<engine::Text>(refreshButton_, kFreeCountEntry);
     coinCost_ = childByEntry(refreshButton_, kCoinCostEntry);
+    if (engine::Text* cost = textChild(coinCost_))
+        cost->setString(FeatureStrings::formatThousands(TreasureExpressRules::kRefreshPrice));
     cursorCell_ = Rules::cursorCell();
 }
 

@@ -114,6 +114,16 @@ guideSeen() {
 # days): the rewards are seeded for it, and its day's daily reward is marked claimed.
 seededClock=835272000
 rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data"; }
+# The timed sales' last runs ended a minute ago, so their rest keeps the lobby's scheduler from
+# starting one that the store did not ask for, whose icon would move the others in the column. A
+# store that wants one of them running writes that sale's end after this.
+restTimedSales() {
+  local key keys=""
+  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime; do
+    keys+="insert or replace into settings (key, type, value) values ('$key', 'double', $((seededClock - 60)));"
+  done
+  sqlite3 "$data/settings.sqlite" "$keys"
+}
 dailySeen() {
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('daily_time_day', 'int', 151);
@@ -149,7 +159,7 @@ videoOffer60() {
 # The magical sale: level 40 with the lobby's guides and today's daily reward seen, the piggy
 # bank's opening popup shown, the sale's run ending a day ahead and its slots MAGICAL_SLOTS.
 magicalSale40() {
-  run --level 40 --frames 5; guideSeen; dailySeen
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('piggy_show', 'int', 4);
     insert or replace into settings (key, type, value) values ('magical_sale_endtime', 'double', $((seededClock + 86400)));
@@ -158,7 +168,7 @@ magicalSale40() {
 # wonder deals: level 40 with its guides seen and today's daily reward claimed, a run of the
 # deals ending 30 hours after the seeded clock, and the row at deal WONDER_DEAL (default 0).
 wonder40() {
-  run --level 40 --frames 5; guideSeen; dailySeen
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('wonder_deals_endtime', 'double', $((seededClock + 108000)));
     insert or replace into settings (key, type, value) values ('wonderdeals_config', 'string', '${WONDER_DEAL:-0}*0*0');"
@@ -167,7 +177,7 @@ wonder40() {
 # sale with FLOWER_LEFT seconds left (default 20 hours: nothing due on arrival) and its entries
 # FLOWER_CONFIG (default: a new run, nothing chosen).
 flower40() {
-  run --level 40 --frames 5; guideSeen; dailySeen
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('flower_sale_endtime', 'double', $((seededClock + ${FLOWER_LEFT:-72000})));
     insert or replace into settings (key, type, value) values ('flower_sale_config', 'string', '${FLOWER_CONFIG:--1*-1*-1*-1*-1*-1*-1*-1*-1*0*0*0*4}');"
@@ -177,7 +187,7 @@ flower40() {
 # WHEEL_OWED spins owed (default 0), WHEEL_BOUGHT purchases made (default WHEEL_OWED) and the
 # elite flags WHEEL_ELITE (default none).
 wheel40() {
-  run --level 40 --frames 5; guideSeen; dailySeen
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('piggy_show', 'int', 4);
     insert or replace into settings (key, type, value) values ('treasure_wheel_endtime', 'double', $((seededClock + 72000)));
@@ -192,7 +202,7 @@ wheelScript() { echo "$scripts/wheel_$1${TALL_SCREEN:+_tall}.script"; }
 # seen, a run ending 12 hours after the seeded clock and the stored state EXPRESS_CONFIG
 # (default: 25 tickets, the free refresh, the cursor on cell 8, an empty train, run 1).
 express40() {
-  run --level 40 --frames 5; guideSeen; dailySeen
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('te_guide', 'int', 3);
     insert or replace into settings (key, type, value) values ('treasure_express_endtime', 'double', $((seededClock + 43200)));

@@ -98,6 +98,8 @@ TEST_F(TreasureExpressPanelTest, ThePanelShowsTheStoredTrainTicketsAndTheAmounts
             EXPECT_EQ(label(game::childByEntry(panel->wagonHolder(0)->getParent(), 43)), c.firstWagon);
         }
         EXPECT_EQ(enabled(panel->spinButton()), c.spin);
+        EXPECT_EQ(label(game::textChild(game::childByEntry(panel->refreshButton(), 65))), "2,000")
+            << "the paid refresh's price";
         EXPECT_EQ(enabled(panel->buyButton()), c.buy);
         EXPECT_EQ(enabled(panel->refreshButton()), c.buy);
         EXPECT_EQ(label(game::textChild(panel->buyButton())), c.price);
