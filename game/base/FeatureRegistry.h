@@ -170,6 +170,9 @@ struct FeatureDescriptor {
         int hudEntry = -1;
         // Place in the stack of counters on the HUD's right edge, lowest first.
         int hudSlot = 0;
+        // The ticket's picture: the counter shows itself with it while the run lasts (none:
+        // the counter counts unseen).
+        const char* hudPicture = nullptr;
         // Ticket bubbles, none without bubbleTickets: the order the board places them in
         // (lowest first), the ticket card of the bubble that carries them, the tickets one
         // bubble gets from a random draw, and the seconds left of the run that gives them.

@@ -157,7 +157,8 @@ void LayerPlayHud::bindWidgets() {
 void LayerPlayHud::addTicketCounters() {
     for (const FeatureDescriptor* feature : ticketFeatures()) {
         const FeatureDescriptor::Tickets& tickets = feature->tickets;
-        NodeTicketCounter* counter = NodeTicketCounter::create(tickets.channel);
+        NodeTicketCounter* counter =
+            NodeTicketCounter::create(tickets.channel, tickets.hudPicture, tickets.remainingSeconds);
         if (!counter) continue;
         const bool shown = tickets.hudEntry >= 0;
         counter->setVisible(shown);

@@ -74,6 +74,7 @@ void registerTreasureExpressSale() {
     d.tickets = {.channel = kChannel,
                  .hudEntry = 2849,
                  .hudSlot = 4,
+                 .hudPicture = "bubbles/ticket_treasure.png",
                  .bubbleOrder = 3,
                  .bubbleCard = kTreasureExpressTicketCard,
                  .bubbleTickets = &BoardBuildRules::eventTickets,
