@@ -14,6 +14,7 @@
 #include "game/sales/treasure_express/LayerTreasureExpressTickets.h"
 #include "game/sales/treasure_express/TreasureExpressIcon.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -82,6 +83,8 @@ void registerTreasureExpressSale() {
                  .quitRow = 5,
                  .quitRowLayout = 1109};
     FeatureRegistry::add(d);
+    // The guide's three steps (the icon, the spin button, the train) show while a run lasts.
+    guideFeatureLinks().treasureExpressSecondsLeft = &Rules::remainingSeconds;
 }
 
 }  // namespace game

@@ -31,6 +31,9 @@ base="$out/base-data"
 run --data-dir "$base" --level 30 --frames 5 >"$out/setup.log" 2>&1
 run --data-dir "$base" --frames 200 --script "$here/../check/screens/lobby.script" >>"$out/setup.log" 2>&1
 CLOCK=835272000 bash "$here/seed-lobby-rewards.sh" "$base"
+# The treasure express, which its scheduler starts at the won level's lobby, has shown its guide
+# already: the tour meets the rewards' popups, not the express's first steps.
+sqlite3 "$base/settings.sqlite" "insert or replace into settings (key, type, value) values ('te_guide', 'int', 3);"
 
 # shellcheck source=tour-shots.sh
 . "$here/tour-shots.sh"
