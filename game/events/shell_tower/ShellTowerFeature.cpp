@@ -2,7 +2,7 @@
 
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
-#include "game/events/shell_tower/LayerShellTower.h"
+#include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 
+using Rules = ShellTowerRules;
+
 GAME_HIDDEN_FEATURE_ICON(LayerShellIcon)
 
-void openEvent(engine::Node& lobby) {
-    LayerShellTower::markShown();
-    addNewPanel<LayerShellTower>(lobby, 0);
-}
+// Inside the win's batch, before its paid mark.
+void creditLevelTicket(int, int) { Rules::creditLevelTicket(); }
 
 }  // namespace
 
@@ -24,14 +24,15 @@ void registerShellTowerEvent() {
     d.name = "shell tower";
     d.kind = FeatureKind::timedEvent;
     d.type = static_cast<int>(EActivitiesType::shellTower);
-    d.end = &LayerShellTower::runEnd;
+    d.end = &Rules::runEnd;
     d.startLevel = 31;
     d.cooldownSeconds = 604800;
-    d.reset = &LayerShellTower::resetEventProgress;
-    d.shouldShow = &LayerShellTower::shouldShow;
-    d.markShown = &LayerShellTower::markShown;
+    d.reset = &Rules::resetEventProgress;
+    // The tower's layer is still its least form: it neither opens by itself nor from the
+    // icon until it shows the climb (Rules::shouldShow and markShown are its arrival rule).
     d.icons = {{3193, false, &createNode<LayerShellIcon>}};
-    d.arrivals = {{"shell tower", 160, true, nullptr, &openEvent}};
+    d.payWin = &creditLevelTicket;
+    d.resetStatics = &Rules::forgetCredit;
     FeatureRegistry::add(d);
 }
 

@@ -15,7 +15,7 @@
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/events/monkey_run/LayerMonkeyRunEvent.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
-#include "game/events/shell_tower/LayerShellTower.h"
+#include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/events/tournament/LayerTournament.h"
 #include "game/events/wish_wheel/LayerWishWheel.h"
 #include "game/level/LevelDataStore.h"
@@ -274,7 +274,7 @@ TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
         {T::tournament, game::LayerTournament::kRunSeconds},
         {T::monkeyRun, game::LayerMonkeyRunEvent::kRunSeconds},
         {T::magicPair, game::LayerMagicPairEvent::kRunSeconds},
-        {T::shellTower, game::LayerShellTower::kRunSeconds},
+        {T::shellTower, game::ShellTowerRules::kRunSeconds},
         {T::propertyBoard, game::LayerPropertyBoard::kRunSeconds},
         {T::jackpot, game::SceneJackpot::kRunSeconds},
         {T::dreamBoard, game::LayerDreamBoard::kRunSeconds},

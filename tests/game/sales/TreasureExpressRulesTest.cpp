@@ -22,6 +22,7 @@
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 #include "tests/support/KilledChild.h"
+#include "tests/support/SeededDraws.h"
 
 namespace {
 
@@ -47,13 +48,7 @@ private:
     size_t taken_ = 0;
 };
 
-// A small linear congruential generator, so many seeds give many draws without the C one.
-std::function<int()> seeded(unsigned seed) {
-    return [state = seed]() mutable {
-        state = state * 1103515245u + 12345u;
-        return static_cast<int>((state >> 16) & 0x7fff);
-    };
-}
+std::function<int()> seeded(unsigned seed) { return testsupport::seededDraws(seed); }
 
 class TreasureExpressRulesTest : public economytest::EconomyTest {
 protected:
