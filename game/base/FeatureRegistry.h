@@ -108,6 +108,17 @@ struct ItemHook {
     bool (*altLook)() = nullptr;
 };
 
+// The feature's strip in the won level's column of event panels. The column takes the
+// features by ascending rank; `create` answers null when the feature shows nothing for this
+// win (its run is over, it won nothing), and the strip then takes no slot. The strip only
+// shows what the win's payment (payWin) stored; its node is named by the layout-name entry
+// `nameEntry`.
+struct WinPanel {
+    int rank = 0;
+    int nameEntry = 0;
+    engine::Node* (*create)() = nullptr;
+};
+
 struct FeatureDescriptor {
     // A short name for logs and tests ("magic pair").
     const char* name = "";
@@ -157,6 +168,8 @@ struct FeatureDescriptor {
     // popup, the level-complete layer opens at once.
     void (*payWin)(int level, int stars) = nullptr;
     bool (*showWinPopup)(engine::Node& parent, std::function<void()> done) = nullptr;
+    // Its strip in the level-complete panel's column (none without a factory).
+    WinPanel winPanel;
 
     // What the feature keeps in statics between screens (a restart flag, tables read once),
     // put back to its launch value; the tests' reset of the game walks it.

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "engine/actions/Actions.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/HostBridge.h"
 #include "game/base/HostMessages.h"
 #include "game/base/LayoutNames.h"
@@ -132,6 +134,7 @@ void LayerLevelComplete::refreshView() {
     std::vector<engine::FiniteTimeAction*> steps;
     steps.push_back(engine::DelayTime::create(kCoinStepDelay));
     steps.push_back(engine::CallFunc::create([this] { playCoinStep(); }));
+    if (stars_ < 1) steps.push_back(engine::CallFunc::create([this] { showEventPanels(); }));
     for (int i = 0; i < stars_ && i < 3; ++i) {
         steps.push_back(engine::DelayTime::create(kStarStepDelay));
         steps.push_back(engine::CallFunc::create([this, i] { playStarStep(i); }));
@@ -172,7 +175,50 @@ void LayerLevelComplete::playCoinStep() {
     if (engine::Node* parent = getParent()) CoinCounter::flyCoins(parent, from, CoinCounter::endPos);
 }
 
+engine::Vec2 LayerLevelComplete::eventSlotPosition(int slot) {
+    const float shift = isTallScreen() ? kEventColumnTallShift : 0.0f;
+    return {kEventColumnX, kEventColumnTop + shift - kEventSlotHeight * static_cast<float>(slot)};
+}
+
+int LayerLevelComplete::showEventPanels() {
+    if (eventPanelsShown_) return 0;
+    eventPanelsShown_ = true;
+    std::vector<const FeatureDescriptor*> strips;
+    for (const FeatureDescriptor& feature : FeatureRegistry::all())
+        if (feature.winPanel.create) strips.push_back(&feature);
+    std::stable_sort(strips.begin(), strips.end(),
+                     [](const FeatureDescriptor* a, const FeatureDescriptor* b) { return a->winPanel.rank < b->winPanel.rank; });
+    int slot = 0;
+    for (const FeatureDescriptor* feature : strips) {
+        const std::string name = layoutName(feature->winPanel.nameEntry);
+        removeChildByName(name);
+        engine::Node* strip = feature->winPanel.create();
+        if (!strip) continue;
+        addChild(strip, kEventPanelZOrder, name);
+        strip->setPosition(eventSlotPosition(slot));
+        playTicketSlotEffect(slot);
+        ++slot;
+    }
+    return slot;
+}
+
+void LayerLevelComplete::playTicketSlotEffect(int slot) {
+    constexpr float kTicketX = 173.0f;
+    constexpr float kFlight = 250.0f;
+    const engine::Vec2 target(kTicketX, eventSlotPosition(slot).y);
+    const double delay = slot * 0.2 + 0.78333336;
+    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, target] {
+        engine::ParticleSystem* spark = spawnParticleEffect(this, "advanced/vlk_sup_just.plist", target - engine::Vec2(kFlight, kFlight),
+                                                            {0.5f, 0.5f}, 1.0f);
+        if (!spark) return;
+        spark->setLocalZOrder(kEventPanelZOrder + 1);
+        spark->runAction(engine::Sequence::create(engine::MoveTo::create(0.7, target), engine::DelayTime::create(0.75),
+                                                  engine::RemoveSelf::create()));
+    })));
+}
+
 void LayerLevelComplete::playStarStep(int i) {
+    if (i == 0) showEventPanels();
     engine::Node* star = childByEntry(stars3_[static_cast<size_t>(i)], kLitStarEntry);
     if (!star) return;
     const engine::Vec2 home = star->getPosition();

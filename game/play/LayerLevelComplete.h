@@ -28,6 +28,12 @@ public:
     static constexpr int kNextButtonEntry = 425;
     static constexpr int kStarEntry = 435;
     static constexpr int kLitStarEntry = 344;
+    // The column of event strips: slot s stands at (360, 1201 - 110 s), 160 higher on tall screens.
+    static constexpr float kEventColumnX = 360.0f;
+    static constexpr float kEventColumnTop = 1201.0f;
+    static constexpr float kEventSlotHeight = 110.0f;
+    static constexpr float kEventColumnTallShift = 160.0f;
+    static constexpr int kEventPanelZOrder = 10;
     // The open motion of the layout (its timeline closes the panel from frame 80 on).
     static constexpr int kOpenLastFrame = 20;
     static constexpr const char* kLastWinTimeKey = "last_win_time";
@@ -60,6 +66,12 @@ public:
 
     int loadFailureKind() const override;
 
+    // The running events' strips, one slot each, in the registry's rank order; called once,
+    // with the first star. Answers how many slots were filled.
+    int showEventPanels();
+    static engine::Vec2 eventSlotPosition(int slot);
+    bool eventPanelsShown() const { return eventPanelsShown_; }
+
     int stars() const { return stars_; }
     int reward() const { return reward_; }
     bool continued() const { return continued_; }
@@ -72,6 +84,8 @@ private:
     void playStarStep(int i);
     void landStar(engine::Node* star);
     void addWinSkeleton();
+    // A spark flies in to the slot's ticket, later for each lower slot.
+    void playTicketSlotEffect(int slot);
     void continueToNextLevel();
 
     int stars_ = 0;
@@ -80,6 +94,7 @@ private:
     bool doubled_ = false;
     bool refreshed_ = false;
     bool continued_ = false;
+    bool eventPanelsShown_ = false;
     std::array<engine::Node*, 3> stars3_{};
     engine::Text* levelCoinsLabel_ = nullptr;
     engine::Text* rewardLabel_ = nullptr;

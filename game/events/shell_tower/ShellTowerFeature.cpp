@@ -3,6 +3,7 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/events/shell_tower/ShellTowerRules.h"
+#include "game/events/shell_tower/ShellTowerWinTicketsPanel.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -33,6 +34,7 @@ void registerShellTowerEvent() {
     d.icons = {{3193, false, &createNode<LayerShellIcon>}};
     d.payWin = &creditLevelTicket;
     d.resetStatics = &Rules::forgetCredit;
+    d.winPanel = {1, ShellTowerWinTicketsPanel::kNodeNameEntry, &ShellTowerWinTicketsPanel::createForLastWin};
     FeatureRegistry::add(d);
 }
 

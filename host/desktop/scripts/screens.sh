@@ -11,6 +11,7 @@
 # NAME: video_offer video_offer_reward (the video x2 offer)
 #       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
 #       magical_sale_complete (the magical sale)
+#       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
@@ -327,6 +328,15 @@ case "$name" in
     run --bot 1 --script "$here/../check/level1.script" --bot-screens "$data/bot"
     cp "$data/bot/level_complete.png" "$out/$shot.png"
     cp "$data/bot/level_complete_opening.png" "$out/${shot}_opening.png" ;;
+  # shell tower: the won level's ticket strip in the level-complete panel's column, the ninth
+  # ticket of a run filling in to ten (the bot wins level 1 while a run lasts).
+  shell_tickets)
+    run --frames 1
+    sqlite3 "$data/settings.sqlite" "
+      insert or replace into settings (key, type, value) values ('shell_endTime', 'double', $((seededClock + 100000)));
+      insert or replace into settings (key, type, value) values ('shell_ticket', 'int', ${SHELL_TICKETS:-9});"
+    run --bot 1 --script "$here/../check/level1.script" --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   level_lost) run --level 8 --frames 3600 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
   # The same way out of level 8, stopped at the offer of more shots and at the confirmation.
   out_of_shots) run --level 8 --frames 3290 --script "$scripts/level_lost.script" --screenshot "$out/$shot.png" ;;
