@@ -1,6 +1,7 @@
 #pragma once
 // The shell tower's layer. For now only its least form: an empty layer that nothing opens yet;
-// the event's state and rules are ShellTowerRules.
+// the event's state and rules are ShellTowerRules, its won level's strip
+// ShellTowerWinTicketsPanel.
 #include "engine/core/Scene.h"
 
 namespace game {
