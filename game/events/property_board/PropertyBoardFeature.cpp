@@ -3,6 +3,7 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/PropertyBoardRules.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -13,7 +14,7 @@ namespace {
 GAME_HIDDEN_FEATURE_ICON(PropertyBoardIcon)
 
 void openEvent(engine::Node& lobby) {
-    LayerPropertyBoard::markShown();
+    PropertyBoardRules::markShown();
     addNewPanel<LayerPropertyBoard>(lobby, 0);
 }
 
@@ -24,15 +25,17 @@ void registerPropertyBoardEvent() {
     d.name = "property board";
     d.kind = FeatureKind::timedEvent;
     d.type = static_cast<int>(EActivitiesType::propertyBoard);
-    d.end = &LayerPropertyBoard::runEnd;
-    d.startLevel = 29;
-    d.cooldownSeconds = 691200;
-    d.reset = &LayerPropertyBoard::reset;
-    d.shouldShow = &LayerPropertyBoard::shouldShow;
-    d.markShown = &LayerPropertyBoard::markShown;
+    d.end = &PropertyBoardRules::runEnd;
+    d.startLevel = PropertyBoardRules::kStartLevel;
+    d.cooldownSeconds = PropertyBoardRules::kCooldownSeconds;
+    d.reset = &PropertyBoardRules::reset;
+    d.shouldShow = &PropertyBoardRules::shouldShow;
+    d.markShown = &PropertyBoardRules::markShown;
     d.icons = {{3194, false, &createNode<PropertyBoardIcon>}};
     d.arrivals = {{"property board", 170, true, nullptr, &openEvent}};
-    d.items = {{GameItem::propertyBoardDice, &LayerPropertyBoard::diceCount, &LayerPropertyBoard::addDice, nullptr}};
+    d.items = {{GameItem::propertyBoardDice, &PropertyBoardRules::diceCount, &PropertyBoardRules::addDice, nullptr}};
+    d.payWin = &PropertyBoardRules::creditLevelTickets;
+    d.resetStatics = &PropertyBoardRules::forgetCredit;
     FeatureRegistry::add(d);
 }
 
