@@ -1,8 +1,12 @@
 #include "game/events/property_board/PropertyBoardFeature.h"
 
+#include <functional>
+#include <utility>
+
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/LayerPropertyBoardTickets.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
@@ -13,9 +17,17 @@ namespace {
 
 GAME_HIDDEN_FEATURE_ICON(PropertyBoardIcon)
 
-void openEvent(engine::Node& lobby) {
-    PropertyBoardRules::markShown();
-    addNewPanel<LayerPropertyBoard>(lobby, 0);
+// Before the level-complete panel: the credit the win's payment made, shown once.
+bool showLevelTickets(engine::Node& parent, std::function<void()> done) {
+    const PropertyBoardRules::Credit credit = PropertyBoardRules::lastCredit();
+    if (!credit.made || PropertyBoardRules::remainingSeconds() < 1) return false;
+    // One is up already: it opens the level-complete layer when it goes.
+    if (parent.getChildByName(LayerPropertyBoardTickets::kNodeName)) return true;
+    auto* popup = LayerPropertyBoardTickets::create(credit.before, credit.after, std::move(done));
+    if (!popup) return false;
+    PropertyBoardRules::forgetCredit();
+    parent.addChild(popup, 0, LayerPropertyBoardTickets::kNodeName);
+    return true;
 }
 
 }  // namespace
@@ -32,9 +44,11 @@ void registerPropertyBoardEvent() {
     d.shouldShow = &PropertyBoardRules::shouldShow;
     d.markShown = &PropertyBoardRules::markShown;
     d.icons = {{3194, false, &createNode<PropertyBoardIcon>}};
-    d.arrivals = {{"property board", 170, true, nullptr, &openEvent}};
+    // No arrival popup yet: the board's layer is still empty, and an empty layer opened on
+    // arrival would hold up the lobby's other popups. Its due test is shouldShow above.
     d.items = {{GameItem::propertyBoardDice, &PropertyBoardRules::diceCount, &PropertyBoardRules::addDice, nullptr}};
     d.payWin = &PropertyBoardRules::creditLevelTickets;
+    d.showWinPopup = &showLevelTickets;
     d.resetStatics = &PropertyBoardRules::forgetCredit;
     FeatureRegistry::add(d);
 }
