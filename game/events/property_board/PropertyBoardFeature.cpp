@@ -5,7 +5,6 @@
 
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/events/property_board/LayerPropertyBoardTickets.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/ui/FeatureIcon.h"

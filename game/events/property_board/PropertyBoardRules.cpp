@@ -181,6 +181,16 @@ PropertyBoardRules::Build PropertyBoardRules::build(const std::function<int()>& 
     return result;
 }
 
+std::vector<std::pair<GameItem, int>> PropertyBoardRules::drawBoxes(const std::function<int()>& draw) {
+    std::vector<std::pair<GameItem, int>> boxes;
+    for (int box = 0; box < kBoxes; ++box) {
+        const int item = drawBelow(draw, kBoxItems);
+        const bool timed = item >= static_cast<int>(GameItem::unlimitedBoosterA) && item <= static_cast<int>(GameItem::unlimitedBoosterD);
+        boxes.emplace_back(static_cast<GameItem>(item), timed ? kBoxLeastMinutes + drawBelow(draw, kBoxMinutesSpread) : 1);
+    }
+    return boxes;
+}
+
 bool PropertyBoardRules::collectBoxes(const std::vector<std::pair<GameItem, int>>& opened) {
     if (!isBoxPickOwed()) return false;
     engine::SettingsStore::Batch batch;

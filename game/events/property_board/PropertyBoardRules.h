@@ -11,6 +11,7 @@
 // loses the die's reward nor pays it twice. A build pays its price, raises the building count
 // and grants the building's reward together; collecting the big reward pays it with the reset.
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "game/base/GameItem.h"
@@ -134,6 +135,13 @@ public:
     // Buys the next building with board cash: exactly the price is enough; short of it, or
     // with every building standing, nothing changes.
     static Build build(const std::function<int()>& draw);
+    // The four boxes of a box pick, drawn when it opens: an item of 0..10 each, one of it, or
+    // 10 to 15 minutes for the timed items 7..10 (their minutes are the only second draw).
+    static constexpr int kBoxes = 4;
+    static constexpr int kBoxItems = 11;
+    static constexpr int kBoxLeastMinutes = 10;
+    static constexpr int kBoxMinutesSpread = 6;
+    static std::vector<std::pair<GameItem, int>> drawBoxes(const std::function<int()>& draw);
     // The boxes opened in the owed box pick, granted and the pick cleared in one batch; false
     // (nothing granted) when no pick is owed.
     static bool collectBoxes(const std::vector<std::pair<GameItem, int>>& opened);

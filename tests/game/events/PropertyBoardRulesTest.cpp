@@ -318,6 +318,38 @@ TEST_F(PropertyBoardRulesTest, ABuildingCostsExactlyItsPriceAndPaysItsRewardAtOn
     EXPECT_EQ(snapshot(), full);
 }
 
+// Seeded draws over many picks: only items 0..10, one each or 10..15 minutes of a timed item,
+// and a second draw only for the timed ones.
+TEST_F(PropertyBoardRulesTest, BoxesHoldOnlyBoostersAndTimedMinutesAndDrawTheirMinutesAlone) {
+    Draws fixed({8, 5, 2, 10, -1, 7, 0});
+    const auto boxes = Rules::drawBoxes(fixed.source());
+    ASSERT_EQ(boxes.size(), 4u);
+    EXPECT_EQ(fixed.taken(), 7u) << "three timed boxes draw their minutes, the plain one does not";
+    EXPECT_EQ(boxes[0], std::make_pair(GameItem::unlimitedBoosterB, 15));
+    EXPECT_EQ(boxes[1], std::make_pair(GameItem::undo, 1));
+    EXPECT_EQ(boxes[2], std::make_pair(GameItem::unlimitedBoosterD, 15));  // -1 reads as 5
+    EXPECT_EQ(boxes[3], std::make_pair(GameItem::unlimitedBoosterA, 10));
+
+    unsigned state = 7;
+    auto lcg = [&state] {
+        state = state * 1103515245u + 12345u;
+        return static_cast<int>((state >> 16) & 0x7fff);
+    };
+    for (int pick = 0; pick < 500; ++pick) {
+        for (const auto& [item, amount] : Rules::drawBoxes(lcg)) {
+            const int number = static_cast<int>(item);
+            ASSERT_GE(number, 0);
+            ASSERT_LE(number, 10) << "never coins or dice";
+            if (number >= 7) {
+                EXPECT_GE(amount, 10);
+                EXPECT_LE(amount, 15);
+            } else {
+                EXPECT_EQ(amount, 1);
+            }
+        }
+    }
+}
+
 TEST_F(PropertyBoardRulesTest, TheBoxPickAndTheBigRewardArePaidOnce) {
     const int wild = ItemInventory::itemCount(GameItem::wildBubble);
     EXPECT_FALSE(Rules::collectBoxes({{GameItem::wildBubble, 1}})) << "no pick is owed";
