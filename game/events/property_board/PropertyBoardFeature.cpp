@@ -1,8 +1,12 @@
 #include "game/events/property_board/PropertyBoardFeature.h"
 
+#include <functional>
+#include <utility>
+
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/LayerPropertyBoardTickets.h"
+#include "game/events/property_board/PropertyBoardRules.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -12,9 +16,17 @@ namespace {
 
 GAME_HIDDEN_FEATURE_ICON(PropertyBoardIcon)
 
-void openEvent(engine::Node& lobby) {
-    LayerPropertyBoard::markShown();
-    addNewPanel<LayerPropertyBoard>(lobby, 0);
+// Before the level-complete panel: the credit the win's payment made, shown once.
+bool showLevelTickets(engine::Node& parent, std::function<void()> done) {
+    const PropertyBoardRules::Credit credit = PropertyBoardRules::lastCredit();
+    if (!credit.made || PropertyBoardRules::remainingSeconds() < 1) return false;
+    // One is up already: it opens the level-complete layer when it goes.
+    if (parent.getChildByName(LayerPropertyBoardTickets::kNodeName)) return true;
+    auto* popup = LayerPropertyBoardTickets::create(credit.before, credit.after, std::move(done));
+    if (!popup) return false;
+    PropertyBoardRules::forgetCredit();
+    parent.addChild(popup, 0, LayerPropertyBoardTickets::kNodeName);
+    return true;
 }
 
 }  // namespace
@@ -24,15 +36,19 @@ void registerPropertyBoardEvent() {
     d.name = "property board";
     d.kind = FeatureKind::timedEvent;
     d.type = static_cast<int>(EActivitiesType::propertyBoard);
-    d.end = &LayerPropertyBoard::runEnd;
-    d.startLevel = 29;
-    d.cooldownSeconds = 691200;
-    d.reset = &LayerPropertyBoard::reset;
-    d.shouldShow = &LayerPropertyBoard::shouldShow;
-    d.markShown = &LayerPropertyBoard::markShown;
+    d.end = &PropertyBoardRules::runEnd;
+    d.startLevel = PropertyBoardRules::kStartLevel;
+    d.cooldownSeconds = PropertyBoardRules::kCooldownSeconds;
+    d.reset = &PropertyBoardRules::reset;
+    d.shouldShow = &PropertyBoardRules::shouldShow;
+    d.markShown = &PropertyBoardRules::markShown;
     d.icons = {{3194, false, &createNode<PropertyBoardIcon>}};
-    d.arrivals = {{"property board", 170, true, nullptr, &openEvent}};
-    d.items = {{GameItem::propertyBoardDice, &LayerPropertyBoard::diceCount, &LayerPropertyBoard::addDice, nullptr}};
+    // No arrival popup yet: the board's layer is still empty, and an empty layer opened on
+    // arrival would hold up the lobby's other popups. Its due test is shouldShow above.
+    d.items = {{GameItem::propertyBoardDice, &PropertyBoardRules::diceCount, &PropertyBoardRules::addDice, nullptr}};
+    d.payWin = &PropertyBoardRules::creditLevelTickets;
+    d.showWinPopup = &showLevelTickets;
+    d.resetStatics = &PropertyBoardRules::forgetCredit;
     FeatureRegistry::add(d);
 }
 

@@ -1,98 +1,23 @@
 #include "game/sales/treasure_express/LayerTreasureExpressTickets.h"
 
-#include <string>
 #include <utility>
 
-#include "engine/ui/LoadingBar.h"
-#include "engine/ui/Text.h"
 #include "game/base/FeatureStrings.h"
-#include "game/base/Localization.h"
 #include "game/sales/treasure_express/LayerTreasureExpress.h"
 #include "game/sales/treasure_express/TreasureExpressRules.h"
 
 namespace game {
 
-namespace {
-
-using Rules = TreasureExpressRules;
-
-constexpr int kOpenLastFrame = 20;
-constexpr int kTitleLabelEntry = 22;
-constexpr int kProgressEntry = 99;
-constexpr int kTrackEntry = 106;
-constexpr int kBarEntry = 101;
-constexpr int kSliderEntry = 107;
-constexpr int kBadgeEntry = 103;
-constexpr int kBadgeCountEntry = 43;
-constexpr int kButtonEntry = 77;
-constexpr int kOkRow = 3;
-constexpr const char* kCountKey = "treasure_express_tickets_count";
-constexpr const char* kStartKey = "treasure_express_tickets_start";
-
-}  // namespace
-
 LayerTreasureExpressTickets* LayerTreasureExpressTickets::create(int before, int after, std::function<void()> done) {
-    return engine::createRefWith(&LayerTreasureExpressTickets::initWith, before, after, std::move(done));
+    return engine::createRefWith(&LayerTreasureExpressTickets::initFor, before, after, std::move(done));
 }
 
-bool LayerTreasureExpressTickets::initWith(int before, int after, std::function<void()> done) {
-    if (!Layer::init()) return false;
-    done_ = std::move(done);
-    before_ = before;
-    after_ = after;
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
-    button_ = bindButton(childByEntry(content_, kButtonEntry), kCloseTag);
-    if (engine::Text* label = textChild(button_)) setLocalizedText(label, kOkRow);
-    if (engine::Text* title = textChild(childByEntry(content_, kTitleLabelEntry)))
-        setLocalizedText(title,
-                         FeatureStrings::localizedText(LayerTreasureExpress::kTexts, LayerTreasureExpress::kTitleRow));
-    progress_ = childByEntryAs<engine::Text>(content_, kProgressEntry);
-    engine::Node* track = childByEntry(content_, kTrackEntry);
-    bar_ = childByEntryAs<engine::LoadingBar>(track, kBarEntry);
-    slider_ = childByEntry(track, kSliderEntry);
-    badge_ = childByEntry(content_, kBadgeEntry);
-    show(before_);
-    // The count runs in ticks, from the old total to the new one, and the button to go on shows
-    // at its end; a win without tickets stays as it is.
-    if (after_ == before_) return true;
-    if (button_) button_->setVisible(false);
-    scheduleOnce(
-        [this](float) {
-            schedule(
-                [this](float) {
-                    ++tick_;
-                    const long long span = static_cast<long long>(after_) - before_;
-                    show(tick_ >= kCountTicks ? after_ : static_cast<int>(before_ + span * tick_ / kCountTicks));
-                    if (tick_ < kCountTicks) return;
-                    unschedule(kCountKey);
-                    if (button_) button_->setVisible(true);
-                },
-                static_cast<float>(kCountSeconds / kCountTicks), kCountKey);
-        },
-        static_cast<float>(kStartDelay), kStartKey);
-    return true;
-}
-
-void LayerTreasureExpressTickets::show(int tickets) {
-    shown_ = tickets;
-    const int toNext = tickets % Rules::kSpinTickets;
-    const float percent = static_cast<float>(toNext) * 100.0f / Rules::kSpinTickets;
-    if (progress_) progress_->setString(std::to_string(toNext) + "/" + std::to_string(Rules::kSpinTickets));
-    if (bar_) bar_->setPercent(percent);
-    if (slider_) slider_->setPositionX(-kTrackLength / 2 + kTrackLength * percent / 100.0f);
-    const int spins = tickets / Rules::kSpinTickets;
-    if (!badge_) return;
-    badge_->setVisible(spins > 0);
-    if (auto* count = childByEntryAs<engine::Text>(badge_, kBadgeCountEntry)) count->setString(std::to_string(spins));
-}
-
-void LayerTreasureExpressTickets::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
-    if (!takeRelease(sender, type) || tagOf(sender) != kCloseTag) return;
-    std::function<void()> done = std::move(done_);
-    done_ = nullptr;
-    close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [done] {
-        if (done) done();
-    });
+bool LayerTreasureExpressTickets::initFor(int before, int after, std::function<void()> done) {
+    Setup setup;
+    setup.layoutEntry = kLayoutEntry;
+    setup.ticketsPerStep = TreasureExpressRules::kSpinTickets;
+    setup.title = FeatureStrings::localizedText(LayerTreasureExpress::kTexts, LayerTreasureExpress::kTitleRow);
+    return initWith(std::move(setup), before, after, std::move(done));
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
 #include "game/base/ConfigList.h"
+#include "game/base/BoundedDraw.h"
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
 #include "game/base/NotificationNames.h"
@@ -38,11 +39,6 @@ void save(const std::vector<int>& list) { saveConfigList(Rules::kConfigKey, list
 
 int slot(int number) { return loaded()[at(number)]; }
 
-// A draw of the C generator's kind reduced to 0..modulo-1, whatever sign an injected draw has.
-int drawBelow(const std::function<int()>& draw, int modulo) {
-    const int value = draw() % modulo;
-    return value < 0 ? value + modulo : value;
-}
 
 bool anyCoinCell(const std::vector<int>& list, int wagons) {
     for (int w = 0; w < wagons; ++w)

@@ -13,7 +13,7 @@
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/jackpot/SceneJackpot.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/PropertyBoardRules.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST_F(ItemInventoryTest, AddingRoutesEachItemToItsOwner) {
     ItemInventory::addCount(GameItem::coins, 250);
     EXPECT_EQ(game::CoinCounter::count(), 5250);
     ItemInventory::addCount(GameItem::propertyBoardDice, -10);
-    EXPECT_EQ(game::LayerPropertyBoard::diceCount(), 0);
+    EXPECT_EQ(game::PropertyBoardRules::diceCount(), 0);
     ItemInventory::addCount(GameItem::dreamBoardDice, 2);
     EXPECT_EQ(game::LayerDreamBoard::diceCount(), 5);
     ItemInventory::addCount(GameItem::jackpotDrops, -4);  // the jackpot's drops have no floor

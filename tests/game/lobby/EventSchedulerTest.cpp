@@ -14,7 +14,7 @@
 #include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/events/monkey_run/LayerMonkeyRunEvent.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/PropertyBoardRules.h"
 #include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/events/tournament/LayerTournament.h"
 #include "game/events/wish_wheel/LayerWishWheel.h"
@@ -275,7 +275,7 @@ TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
         {T::monkeyRun, game::LayerMonkeyRunEvent::kRunSeconds},
         {T::magicPair, game::LayerMagicPairEvent::kRunSeconds},
         {T::shellTower, game::ShellTowerRules::kRunSeconds},
-        {T::propertyBoard, game::LayerPropertyBoard::kRunSeconds},
+        {T::propertyBoard, game::PropertyBoardRules::kRunSeconds},
         {T::jackpot, game::SceneJackpot::kRunSeconds},
         {T::dreamBoard, game::LayerDreamBoard::kRunSeconds},
         {T::treasureWheel, game::TreasureWheelRules::kRunSeconds},

@@ -4,7 +4,7 @@
 #include "game/base/Localization.h"
 #include "game/economy/ItemInventory.h"
 #include "game/economy/LayerLives.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/PropertyBoardRules.h"
 #include "game/popups/LayerCoinBonusInfo.h"
 #include "game/popups/LayerInventoryOverview.h"
 #include "tests/game/app/PopupFixture.h"

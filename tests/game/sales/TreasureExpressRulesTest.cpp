@@ -21,6 +21,7 @@
 #include "game/sales/treasure_express/TreasureExpressTable.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/support/DrawQueue.h"
 #include "tests/support/KilledChild.h"
 #include "tests/support/SeededDraws.h"
 
@@ -34,19 +35,7 @@ using game::TreasureExpressTable;
 
 constexpr int kChannel = static_cast<int>(game::EActivitiesType::treasureExpress);
 
-// Draws handed out in order, then zeros; counts how many were taken.
-class Draws {
-public:
-    explicit Draws(std::vector<int> values) : values_(std::move(values)) {}
-    std::function<int()> source() {
-        return [this] { return taken_ < values_.size() ? values_[taken_++] : (++taken_, 0); };
-    }
-    size_t taken() const { return taken_; }
-
-private:
-    std::vector<int> values_;
-    size_t taken_ = 0;
-};
+using testsupport::Draws;
 
 std::function<int()> seeded(unsigned seed) { return testsupport::seededDraws(seed); }
 
