@@ -2,9 +2,11 @@
 
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
+#include "game/base/LayoutNames.h"
+#include "game/events/shell_tower/LayerShellTower.h"
+#include "game/events/shell_tower/ShellTowerIcon.h"
 #include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/events/shell_tower/ShellTowerWinTicketsPanel.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -13,7 +15,12 @@ namespace {
 
 using Rules = ShellTowerRules;
 
-GAME_HIDDEN_FEATURE_ICON(LayerShellIcon)
+// The arrival: the tower opens over the lobby in the run's first seconds or with ten tickets.
+void openEvent(engine::Node& lobby) {
+    Rules::markShown();
+    if (openChildAs<LayerShellTower>(lobby, LayerShellTower::kNodeNameEntry)) return;
+    addNewPanel<LayerShellTower>(lobby, 1, layoutName(LayerShellTower::kNodeNameEntry));
+}
 
 // Inside the win's batch, before its paid mark.
 void creditLevelTicket(int, int) { Rules::creditLevelTicket(); }
@@ -29,9 +36,10 @@ void registerShellTowerEvent() {
     d.startLevel = 31;
     d.cooldownSeconds = 604800;
     d.reset = &Rules::resetEventProgress;
-    // The tower's layer is still its least form: it neither opens by itself nor from the
-    // icon until it shows the climb (Rules::shouldShow and markShown are its arrival rule).
-    d.icons = {{3193, false, &createNode<LayerShellIcon>}};
+    d.shouldShow = &Rules::shouldShow;
+    d.markShown = &Rules::markShown;
+    d.icons = {{3193, false, &createNode<ShellTowerIcon>}};
+    d.arrivals = {{"shell tower", 160, true, nullptr, &openEvent}};
     d.payWin = &creditLevelTicket;
     d.resetStatics = &Rules::forgetCredit;
     d.winPanel = {1, ShellTowerWinTicketsPanel::kNodeNameEntry, &ShellTowerWinTicketsPanel::createForLastWin};

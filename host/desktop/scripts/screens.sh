@@ -209,6 +209,20 @@ express40() {
     insert or replace into settings (key, type, value) values ('treasure_express_endtime', 'double', $((seededClock + 43200)));
     insert or replace into settings (key, type, value) values ('treasure_express_config', 'string', '${EXPRESS_CONFIG:-25*1*8*0*0*0*0*0*1}');"
 }
+# The shell tower (its screens below): level 40 during a run, every timed sale at rest so none
+# moves its icon, the tower's stored state from TOWER_FLOOR (-1 before a climb), TOWER_TICKETS,
+# TOWER_REWARDS (the thirteen counts) and TOWER_CAUGHT; shown once already, so it waits for the
+# icon's tap.
+tower40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('shell_endTime', 'double', $((seededClock + 100000)));
+    insert or replace into settings (key, type, value) values ('last_shell_showtime', 'int', $((seededClock - 60)));
+    insert or replace into settings (key, type, value) values ('shell_ticket', 'int', ${TOWER_TICKETS:-10});
+    insert or replace into settings (key, type, value) values ('shell_floor', 'int', ${TOWER_FLOOR:--1});
+    insert or replace into settings (key, type, value) values ('shell_ghost_caught', 'int', ${TOWER_CAUGHT:-0});
+    insert or replace into settings (key, type, value) values ('shell_rewards', 'string', '${TOWER_REWARDS:-0*0*0*0*0*0*0*0*0*0*0*0*0}');"
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -280,6 +294,9 @@ expressPanelScript="$scripts/express_panel${TALL_SCREEN:+_tall}.script"
 expressSpinScript="$scripts/express_spin${TALL_SCREEN:+_tall}.script"
 expressBuyScript="$scripts/express_buy${TALL_SCREEN:+_tall}.script"
 expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
+# The shell tower: its icon's tap (tall: the lobby's icons stand higher) and a climb's finds.
+towerScript="$scripts/tower_open${TALL_SCREEN:+_tall}.script"
+towerFinds='3*1*2*0*1*0*0*1*0*0*1*0*0'
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -454,6 +471,17 @@ case "$name" in
   express_full) EXPRESS_CONFIG=5*0*2*4*2*5*9*0*1 express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_help) express40; run --frames 330 --script "$expressHelpScript" --screenshot "$out/$shot.png" ;;
   express_complete) EXPRESS_CONFIG=5*0*2*4*2*5*9*0*1 express40; run --store complete:33 --frames 420 --script "$expressBuyScript" --screenshot "$out/$shot.png" ;;
+  # The shell tower: the lobby icon; the tower from it before a climb (full tickets, then four
+  # with their refill price), climbing on floor 9 with finds, caught by the ghost, at the top.
+  tower_icon) tower40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  tower_start) tower40; run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
+  tower_refill) TOWER_TICKETS=4 tower40; run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
+  tower_climb) TOWER_FLOOR=9 TOWER_REWARDS=$towerFinds tower40
+    run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
+  tower_caught) TOWER_FLOOR=12 TOWER_CAUGHT=1 TOWER_REWARDS=$towerFinds tower40
+    run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
+  tower_top) TOWER_FLOOR=29 TOWER_REWARDS=$towerFinds tower40
+    run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
   wonder_panel) wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
   wonder_taken) wonder40; run --frames 270 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;

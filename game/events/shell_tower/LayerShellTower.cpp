@@ -1,0 +1,326 @@
+#include "game/events/shell_tower/LayerShellTower.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Sprite.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
+#include "game/base/FeatureStrings.h"
+#include "game/base/LayoutNames.h"
+#include "game/base/LocalClock.h"
+#include "game/base/Localization.h"
+#include "game/base/RandomPool.h"
+#include "game/economy/ItemInventory.h"
+
+namespace game {
+
+namespace {
+
+using Rules = ShellTowerRules;
+using Table = ShellTowerTable;
+
+constexpr int kStartPanelEntry = 1716;
+constexpr int kStartLineEntries[3] = {1717, 1718, 993};
+constexpr int kPlayGroupEntry = 1720;
+constexpr int kShellRowEntry = 1721;
+constexpr int kShellEntry = 1722;
+constexpr int kShellButtonEntry = 20;
+constexpr int kShellHolderEntry = 1725;
+constexpr int kGlowEntry = 243;
+constexpr int kContentBoxEntry = 1728;
+constexpr int kContentEntry = 1729;
+constexpr int kGhostPanelEntry = 1733;
+constexpr int kGhostTextEntry = 1718;
+constexpr int kReviveButtonEntry = 1735;
+constexpr int kReviveLabelEntry = 1736;
+constexpr int kReviveCoinEntry = 1782;
+constexpr int kRevivePriceEntry = 1783;
+constexpr int kGiveUpButtonEntry = 954;
+constexpr int kGiveUpLabelEntry = 958;
+constexpr int kTopPanelEntry = 1739;
+constexpr int kRewardBarEntry = 1742;
+constexpr int kMainButtonEntry = 20;
+constexpr int kStartLabelEntry = 152;
+constexpr int kCollectLabelEntry = 1453;
+constexpr int kWaitLabelEntry = 1747;
+constexpr int kPriceGroupEntry = 1556;
+constexpr int kTicketGroupEntry = 1749;
+constexpr int kTowerEntry = 1750;
+constexpr int kMarkerEntry = 1751;
+constexpr int kHighlightEntry = 1752;
+constexpr const char* kTitleLabel = "title_label";
+constexpr const char* kFloorItem = "Item";
+constexpr const char* kFloorLabel = "floor_label";
+constexpr const char* kGhostPicture = "shell/ghost.png";
+constexpr const char* kTowerOpenSound = "kvx_par_scissors";
+constexpr const char* kPickSound = "kvx_dra_minimum";
+constexpr const char* kCaughtSound = "kvx_che_independent";
+constexpr const char* kTopSound = "kvx_cev_boolean";
+
+// The ticket group sits in the middle of the main button without a price, left of it with one.
+constexpr float kTicketsAloneX = 150.0f;
+constexpr float kTicketsWithPriceX = 95.0f;
+// Lines of the texts that wrap.
+constexpr int kStartLines[3] = {2, 3, 2};
+constexpr int kCaughtLines = 3;
+// The reward bar: one row up to six kinds, two rows above that.
+constexpr int kRowKinds = 6;
+constexpr int kWideSpacing = 70;
+constexpr int kNarrowSpacing = 62;
+constexpr float kRowY = 0.0f;
+constexpr float kSecondRowY = -70.0f;
+constexpr float kIconScale = 0.6f;
+constexpr float kContentScale = 0.7f;
+
+void setShown(engine::Node* node, bool shown) {
+    if (node) node->setVisible(shown);
+}
+
+void setRowText(engine::Text* label, int row) {
+    if (label) setLocalizedText(label, row);
+}
+
+void setPlainText(engine::Text* label, const std::string& value) {
+    if (label) label->setString(value);
+}
+
+engine::Node* contentIcon(int content, int count) {
+    if (!Table::isReward(content)) return engine::Sprite::create(kGhostPicture);
+    return ItemInventory::createItemIcon(Table::reward(content).item, count, ItemInventory::kAmountUnderPicture, false);
+}
+
+}  // namespace
+
+bool LayerShellTower::init() {
+    if (!Layer::init()) return false;
+    if (!openLayout(kLayoutEntry, kOpenLastFrame, kMainPanelEntry)) return showsLoadFailure();
+    bindNodes();
+    playSoundEffect(kTowerOpenSound);
+    refreshView();
+    return true;
+}
+
+void LayerShellTower::bindNodes() {
+    closeButton_ = bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
+    mainButton_ = bindButton(childByEntry(content_, kMainButtonEntry), kMainTag);
+    startLabel_ = childByEntry(mainButton_, kStartLabelEntry);
+    collectLabel_ = childByEntry(mainButton_, kCollectLabelEntry);
+    waitLabel_ = childByEntry(mainButton_, kWaitLabelEntry);
+    priceGroup_ = childByEntry(mainButton_, kPriceGroupEntry);
+    ticketGroup_ = childByEntry(mainButton_, kTicketGroupEntry);
+    price_ = textChild(priceGroup_);
+    tickets_ = textChild(ticketGroup_);
+    startPanel_ = childByEntry(content_, kStartPanelEntry);
+    playGroup_ = childByEntry(content_, kPlayGroupEntry);
+    shellRow_ = childByEntry(playGroup_, kShellRowEntry);
+    for (int i = 0; i < Rules::kShells; ++i) {
+        engine::Node* shell = shellRow_ ? shellRow_->getChildByName(layoutName(kShellEntry) + std::to_string(i + 1))
+                                        : nullptr;
+        Shell& s = shells_[static_cast<size_t>(i)];
+        s.button = bindButton(childByEntry(shell, kShellButtonEntry), kFirstShellTag + i);
+        engine::Node* holder = childByEntry(shell, kShellHolderEntry);
+        s.glow = childByEntry(holder, kGlowEntry);
+        s.content = childByEntries(holder, {kContentBoxEntry, kContentEntry});
+    }
+    ghostPanel_ = childByEntry(playGroup_, kGhostPanelEntry);
+    reviveButton_ = bindButton(childByEntry(ghostPanel_, kReviveButtonEntry), kReviveTag);
+    revivePrice_ = childByEntryAs<engine::Text>(reviveButton_, kRevivePriceEntry);
+    giveUpButton_ = bindButton(childByEntry(ghostPanel_, kGiveUpButtonEntry), kGiveUpTag);
+    topPanel_ = childByEntry(playGroup_, kTopPanelEntry);
+    rewardBar_ = childByEntry(playGroup_, kRewardBarEntry);
+    tower_ = childByEntryAs<engine::ScrollView>(content_, kTowerEntry);
+    engine::Node* inner = tower_ ? tower_->getInnerContainer() : nullptr;
+    marker_ = childByEntry(inner, kMarkerEntry);
+    for (int f = 0; f <= Rules::kTopFloor; ++f) {
+        engine::Node* item = inner ? inner->getChildByName(kFloorItem + std::to_string(f + 1)) : nullptr;
+        floors_[static_cast<size_t>(f)] = item;
+        if (item) setPlainText(dynamic_cast<engine::Text*>(item->getChildByName(kFloorLabel)), std::to_string(f + 1));
+    }
+    applyTexts();
+}
+
+void LayerShellTower::applyTexts() {
+    setRowText(dynamic_cast<engine::Text*>(content_ ? content_->getChildByName(kTitleLabel) : nullptr), kTitleRow);
+    for (size_t i = 0; i < 3; ++i)
+        if (auto* line = childByEntryAs<engine::Text>(startPanel_, kStartLineEntries[i]))
+            setLocalizedText(line, kStartLineRows[i], kStartLines[i]);
+    if (auto* caught = childByEntryAs<engine::Text>(ghostPanel_, kGhostTextEntry))
+        setLocalizedText(caught, kCaughtRow, kCaughtLines);
+    setRowText(childByEntryAs<engine::Text>(reviveButton_, kReviveLabelEntry), kReviveRow);
+    setRowText(childByEntryAs<engine::Text>(giveUpButton_, kGiveUpLabelEntry), kGiveUpRow);
+    setRowText(dynamic_cast<engine::Text*>(startLabel_), kStartRow);
+    setRowText(dynamic_cast<engine::Text*>(collectLabel_), kCollectRow);
+    setRowText(dynamic_cast<engine::Text*>(waitLabel_), kCollectRow);
+}
+
+void LayerShellTower::refreshView() {
+    const int floor = std::min(Rules::currentFloor(), Rules::kTopFloor);
+    if (floor < 0) {
+        showStart();
+        return;
+    }
+    showFloor(floor);
+}
+
+void LayerShellTower::showStart() {
+    view_ = View::start;
+    setShown(startPanel_, true);
+    setShown(playGroup_, false);
+    setShown(mainButton_, true);
+    if (mainButton_) mainButton_->setEnabled(true);
+    setShown(startLabel_, true);
+    setShown(collectLabel_, false);
+    setShown(waitLabel_, false);
+    setShown(ticketGroup_, true);
+    // The goal is shown at the top.
+    markFloor(Rules::kTopFloor);
+    const int tickets = Rules::ticketCount();
+    const bool full = tickets >= Rules::kFullTickets;
+    setShown(priceGroup_, !full);
+    if (ticketGroup_) ticketGroup_->setPositionX(full ? kTicketsAloneX : kTicketsWithPriceX);
+    setPlainText(tickets_, std::to_string(tickets));
+    setPlainText(price_, FeatureStrings::formatThousands(Rules::refillPrice()));
+}
+
+void LayerShellTower::showFloor(int floor) {
+    const bool top = floor >= Rules::kTopFloor;
+    const bool caught = !top && Rules::isCaught();
+    view_ = top ? View::top : caught ? View::caught : View::climb;
+    setShown(startPanel_, false);
+    setShown(playGroup_, true);
+    setShown(shellRow_, view_ == View::climb);
+    setShown(ghostPanel_, caught);
+    setShown(topPanel_, top);
+    // Collecting needs a floor climbed; caught, the ghost panel's buttons decide.
+    setShown(mainButton_, !caught);
+    if (mainButton_) mainButton_->setEnabled(floor > 0);
+    setShown(startLabel_, false);
+    setShown(collectLabel_, floor > 0);
+    setShown(waitLabel_, floor == 0);
+    setShown(priceGroup_, false);
+    setShown(ticketGroup_, false);
+    markFloor(floor);
+    if (caught) {
+        const int cost = Rules::revivePrice();
+        setShown(childByEntry(reviveButton_, kReviveCoinEntry), cost > 0);
+        setPlainText(revivePrice_, cost > 0 ? FeatureStrings::formatThousands(cost) : "");
+        if (cost < 1 && revivePrice_) setLocalizedText(revivePrice_, kFreeRow);
+    }
+    if (top) playSoundEffect(kTopSound);
+    showShells(true);
+    layoutRewardBar();
+}
+
+void LayerShellTower::markFloor(int floor) {
+    markedFloor_ = std::clamp(floor, 0, Rules::kTopFloor);
+    for (int f = 0; f <= Rules::kTopFloor; ++f) {
+        engine::Node* item = floors_[static_cast<size_t>(f)];
+        setShown(childByEntry(item, kHighlightEntry), f == markedFloor_);
+    }
+    engine::Node* item = floors_[static_cast<size_t>(markedFloor_)];
+    if (!item) return;
+    if (marker_) marker_->setPositionY(static_cast<float>(static_cast<int>(item->getPositionY())));
+    // The window follows the marker, the floor in its middle where the tower's ends allow.
+    if (!tower_) return;
+    const float lowest = tower_->getContentSize().height - tower_->getInnerContainerSize().height;
+    const float centred = tower_->getContentSize().height / 2.0f - item->getPositionY();
+    tower_->setInnerContainerPosition({0.0f, std::clamp(centred, std::min(lowest, 0.0f), 0.0f)});
+}
+
+void LayerShellTower::showShells(bool enabled) {
+    for (Shell& s : shells_) {
+        if (s.button) s.button->setEnabled(enabled);
+        setShown(s.glow, false);
+        if (s.content) s.content->removeAllChildren();
+    }
+}
+
+void LayerShellTower::layoutRewardBar() {
+    if (!rewardBar_) return;
+    rewardBar_->removeAllChildren();
+    const Rules::Counts counts = Rules::rewardCounts();
+    const bool top = Rules::currentFloor() >= Rules::kTopFloor;
+    int shown = 0;
+    for (int k = 0; k < Table::kKinds; ++k)
+        if (counts[static_cast<size_t>(k)] > 0 || (top && k == Table::kCoinKind)) ++shown;
+    const int spacing = shown == Table::kKinds ? kNarrowSpacing : kWideSpacing;
+    int index = 0;
+    for (int k = 0; k < Table::kKinds; ++k) {
+        const int count = counts[static_cast<size_t>(k)];
+        if (count < 1 && !(top && k == Table::kCoinKind)) continue;
+        engine::Node* icon = contentIcon(k, Rules::shownAmount(k));
+        if (!icon) continue;
+        const int row = index < kRowKinds ? 0 : 1;
+        const int inRow = row == 0 ? std::min(shown, kRowKinds) : shown - kRowKinds;
+        const int slot = row == 0 ? index : index - kRowKinds;
+        const float x = (static_cast<float>(slot) - static_cast<float>(inRow - 1) / 2.0f) * static_cast<float>(spacing);
+        icon->setScale(kIconScale);
+        icon->setPosition({x, row == 0 ? kRowY : kSecondRowY});
+        rewardBar_->addChild(icon);
+        ++index;
+    }
+}
+
+void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    if (!takeRelease(sender, type)) return;
+    const int tag = tagOf(sender);
+    if (tag == kCloseTag) {
+        if (!picking_) close();
+        return;
+    }
+    if (picking_) return;
+    playSoundEffect(kClickSound);
+    switch (tag) {
+        case kMainTag: mainAction(); return;
+        case kReviveTag:
+            if (Rules::revive() == Rules::ReviveOutcome::revived) refreshView();
+            return;
+        case kGiveUpTag:
+            if (Rules::giveUp()) refreshView();
+            return;
+        default:
+            if (tag >= kFirstShellTag && tag < kFirstShellTag + Rules::kShells) pickShell(tag - kFirstShellTag);
+            return;
+    }
+}
+
+void LayerShellTower::mainAction() {
+    if (view_ == View::start) {
+        // Short of coins the rules open the coin store; the view stays.
+        if (Rules::startClimb() == Rules::StartOutcome::started) refreshView();
+        return;
+    }
+    if (view_ == View::caught) return;
+    if (Rules::collect().made) refreshView();
+}
+
+void LayerShellTower::pickShell(int shell) {
+    if (view_ != View::climb) return;
+    const Rules::Pick pick = Rules::pick(shell, &RandomPool::next, localClockSeconds());
+    if (pick.outcome == Rules::PickOutcome::notReady) return;
+    picking_ = true;
+    playSoundEffect(pick.outcome == Rules::PickOutcome::caught ? kCaughtSound : kPickSound);
+    showShells(false);
+    if (mainButton_) mainButton_->setEnabled(false);
+    for (int i = 0; i < Rules::kShells; ++i) {
+        Shell& s = shells_[static_cast<size_t>(i)];
+        if (!s.content) continue;
+        if (engine::Node* icon = contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
+            icon->setScale(kContentScale);
+            if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
+            s.content->addChild(icon);
+        }
+        setShown(s.glow, i == shell && pick.outcome == Rules::PickOutcome::rewarded);
+    }
+    layoutRewardBar();
+    scheduleOnce(
+        [this](float) {
+            picking_ = false;
+            refreshView();
+        },
+        kRevealSeconds, "shell_tower_reveal");
+}
+
+}  // namespace game
