@@ -56,7 +56,7 @@ def shell(i):
         button("btn_use", (0, 0), (112, 112), "ui/button_blue.png", [], tag=i),
         {"name": "entry1724", "visible": False},
         {"name": "entry1725", "children": [
-            sprite("entry243", (0, 0), (126, 126), "shell/glow.png", visible=False),
+            sprite("rays", (0, 0), (126, 126), "shell/glow.png", visible=False),
             sprite("shell", (0, 0), (92, 92), "shell/shell.png"),
             {"name": "entry1728", "children": [{"name": "entry1729", "position": [0, 0]}]}]}]}
 
@@ -75,7 +75,7 @@ def main_panel():
             text("entry1783", (130, 26), 22, "120*28")]),
         button("entry954", (140, -80), (230, 86), "ui/button_red.png", [text("entry958", (115, 43), 24, "200*50")])]}
     top_panel = {"name": "entry1739", "position": [W / 2, 330], "visible": False, "children": [
-        {"name": "entry177", "children": [sprite("entry205", (0, 0), (200, 200), "shell/glow.png")]},
+        sprite("rays", (0, 0), (200, 200), "shell/glow.png"),
         sprite("crown", (0, 0), (120, 120), "shell/crown.png")]}
     play_group = {"name": "entry1720", "position": [0, 0], "visible": False, "children": [
         {"name": "entry1721", "position": [0, 330], "children": [shell(i) for i in range(4)]},

@@ -30,7 +30,7 @@ constexpr int kShellButtonEntry = 20;
 constexpr int kShellHolderEntry = 1725;
 constexpr int kGlowEntry = 243;
 constexpr int kContentBoxEntry = 1728;
-constexpr int kContentEntry = 1729;
+constexpr int kShellContentEntry = 1729;
 constexpr int kGhostPanelEntry = 1733;
 constexpr int kGhostTextEntry = 1718;
 constexpr int kReviveButtonEntry = 1735;
@@ -122,7 +122,7 @@ void LayerShellTower::bindNodes() {
         s.button = bindButton(childByEntry(shell, kShellButtonEntry), kFirstShellTag + i);
         engine::Node* holder = childByEntry(shell, kShellHolderEntry);
         s.glow = childByEntry(holder, kGlowEntry);
-        s.content = childByEntries(holder, {kContentBoxEntry, kContentEntry});
+        s.content = childByEntries(holder, {kContentBoxEntry, kShellContentEntry});
     }
     ghostPanel_ = childByEntry(playGroup_, kGhostPanelEntry);
     reviveButton_ = bindButton(childByEntry(ghostPanel_, kReviveButtonEntry), kReviveTag);

@@ -19,7 +19,7 @@ using Rules = ShellTowerRules;
 void openEvent(engine::Node& lobby) {
     Rules::markShown();
     if (openChildAs<LayerShellTower>(lobby, LayerShellTower::kNodeNameEntry)) return;
-    addNewPanel<LayerShellTower>(lobby, 1, layoutName(LayerShellTower::kNodeNameEntry));
+    addNewPanel<LayerShellTower>(lobby, 0, layoutName(LayerShellTower::kNodeNameEntry));
 }
 
 // Inside the win's batch, before its paid mark.

@@ -40,6 +40,10 @@ sqlite3 "$base/settings.sqlite" "
   -- The treasure wheel's last run ended a minute ago, so its rest keeps the scheduler from
   -- starting one whose icon would stand above the express's.
   insert or replace into settings (key, type, value) values ('treasure_wheel_endtime', 'double', $((835272000 - 60)));
+  -- The shell tower rests too (its icon would stand above the express's), and so does the
+  -- property board, which would start in the tower's place with its own ticket bubbles.
+  insert or replace into settings (key, type, value) values ('shell_endTime', 'double', $((835272000 - 60)));
+  insert or replace into settings (key, type, value) values ('monopoly_endTime', 'double', $((835272000 - 60)));
   insert or replace into settings (key, type, value) values ('treasure_express_endtime', 'double', $((835272000 + 43200)));
   insert or replace into settings (key, type, value) values ('treasure_express_config', 'string', '5*1*8*0*0*0*0*0*1');"
 run --data-dir "$base" --frames 120 --screenshot "$out/1_lobby_icon.png" >"$out/1_lobby_icon.log" 2>&1

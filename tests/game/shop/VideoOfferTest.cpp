@@ -12,6 +12,7 @@
 #include "game/base/LayoutNames.h"
 #include "game/base/NotificationNames.h"
 #include "game/economy/CoinCounter.h"
+#include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/economy/VideoRewardWatcher.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/rewards/LayerDailyReward.h"
@@ -35,11 +36,12 @@ protected:
         EconomyTest::SetUp();
         setLevel(60);
         setStored(game::CoinCounter::kBalanceKey, kStartCoins);
-        // The day's reward, the rotating sale and the treasure wheel's panel (opened by itself
-        // once already) would come first in the queue.
+        // The day's reward, the rotating sale, the treasure wheel's panel and the shell tower
+        // (both opened by themselves once already) would come first in the queue.
         game::LayerDailyReward::hasShow = true;
         restRotatingSale();
         setStored("treasure_wheel_canshow", 1);
+        setStored(game::ShellTowerRules::kShownKey, now());
     }
     game::SceneLobby* enterLobby(game::EnterLevelFromType from = game::EnterLevelFromType::levelLeft) {
         game::SceneLobby::fromType = from;
