@@ -115,6 +115,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerTreasureExpress", nullptr, {5}},
     {"LayerTreasureExpressComplete", nullptr, {77}},
     {"LayerTreasureExpressTickets", nullptr, {77}},
+    // shell tower: the tower closed, nothing started, picked or collected.
+    {"LayerShellTower", nullptr, {5}},
 };
 
 // Tried in order on a panel the table does not name.

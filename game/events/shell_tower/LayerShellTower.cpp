@@ -62,6 +62,8 @@ constexpr const char* kTopSound = "kvx_cev_boolean";
 // The ticket group sits in the middle of the main button without a price, left of it with one.
 constexpr float kTicketsAloneX = 150.0f;
 constexpr float kTicketsWithPriceX = 95.0f;
+// The revive price beside its coin.
+constexpr float kPricedX = 130.0f;
 // Lines of the texts that wrap.
 constexpr int kStartLines[3] = {2, 3, 2};
 constexpr int kCaughtLines = 3;
@@ -205,6 +207,9 @@ void LayerShellTower::showFloor(int floor) {
     if (caught) {
         const int cost = Rules::revivePrice();
         setShown(childByEntry(reviveButton_, kReviveCoinEntry), cost > 0);
+        // A free revive's word stands alone in the middle of the button.
+        if (revivePrice_ && reviveButton_)
+            revivePrice_->setPositionX(cost > 0 ? kPricedX : reviveButton_->getContentSize().width / 2.0f);
         setPlainText(revivePrice_, cost > 0 ? FeatureStrings::formatThousands(cost) : "");
         if (cost < 1 && revivePrice_) setLocalizedText(revivePrice_, kFreeRow);
     }

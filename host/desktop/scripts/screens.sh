@@ -12,6 +12,8 @@
 #       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
+#       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
+#       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
