@@ -4,12 +4,14 @@
 #include <string>
 
 #include "engine/core/Sprite.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
 #include "game/economy/ItemInventory.h"
@@ -272,7 +274,10 @@ void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
     if (!takeRelease(sender, type)) return;
     const int tag = tagOf(sender);
     if (tag == kCloseTag) {
-        if (!picking_) close();
+        // The lobby moves on to its next arrival once the tower is gone.
+        if (!picking_)
+            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+                  [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
         return;
     }
     if (picking_) return;

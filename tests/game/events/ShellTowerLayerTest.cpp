@@ -223,6 +223,17 @@ TEST_F(ShellTowerLayerTest, TheLobbyIconShowsWhileTheRunLastsAndOpensOneTower) {
     for (engine::Node* child : lobby->getChildren())
         if (dynamic_cast<LayerShellTower*>(child)) ++towers;
     EXPECT_EQ(towers, 1);
+    // Closed, the tower goes and the lobby looks for its next arrival.
+    int checks = 0;
+    engine::NotificationCenter::instance().addObserver(static_cast<const void*>(&checks), game::notify::kCheckShowLayer,
+                                                       [&checks] { ++checks; });
+    auto* tower = dynamic_cast<LayerShellTower*>(lobby->getChildByName(game::layoutName(LayerShellTower::kNodeNameEntry)));
+    ASSERT_NE(tower, nullptr);
+    tapTag(tower, LayerShellTower::kCloseTag);
+    step(1.0);
+    engine::NotificationCenter::instance().removeAllObservers(static_cast<const void*>(&checks));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(lobby->getChildByName(game::layoutName(LayerShellTower::kNodeNameEntry)), nullptr);
     Rules::runEnd.store(0);
     step(1.0);
     EXPECT_FALSE(icon->layoutNode()->isVisible()) << "no run, no icon";
