@@ -6,15 +6,13 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/events/property_board/LayerPropertyBoardTickets.h"
+#include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
-
-GAME_HIDDEN_FEATURE_ICON(PropertyBoardIcon)
 
 // Before the level-complete panel: the credit the win's payment made, shown once.
 bool showLevelTickets(engine::Node& parent, std::function<void()> done) {

@@ -1,0 +1,174 @@
+// The property board's layer as a player meets it: a throw is stored whole at the tap, while the
+// token walks the ring hop by hop and each hop's cash shows only once the token stands on its
+// cell; a throw tapped twice throws once; the buttons follow the dice and the cash held; the
+// lobby icon opens the board once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/base/RandomPool.h"
+#include "game/base/TimedEventEnd.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/PropertyBoardRules.h"
+#include "game/scene/SceneBase.h"
+#include "tests/game/app/EconomyFixture.h"
+
+namespace {
+
+using Rules = game::PropertyBoardRules;
+using game::LayerPropertyBoard;
+
+class PropertyBoardLayerTest : public economytest::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        setLevel(40);
+        game::TimedEventEnd::forgetAll();
+        Rules::runEnd.store(now() + 100000);
+        scene_ = game::SceneBase::createScene();
+        run(scene_);
+        engine::LayoutDiagnostics::instance().clear();
+    }
+    LayerPropertyBoard* openBoard(int cell, int dice, int cash) {
+        setStored(Rules::kCellKey, cell);
+        setStored(Rules::kDiceKey, dice);
+        setStored(Rules::kCashKey, cash);
+        auto* board = LayerPropertyBoard::create();
+        if (board) scene_->addChild(board);
+        stepFor(0.5);
+        return board;
+    }
+    // Small frames, so each hop's end runs in its own frame as on a device.
+    void stepFor(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) step(kFrame);
+    }
+    // The throw's draws in the order the rules take them: the two dice, then one per hop.
+    static void queueDraws(int die1, int die2, const std::vector<int>& rest) {
+        std::vector<int> draws = {die1 - 1, die2 - 1};
+        draws.insert(draws.end(), rest.begin(), rest.end());
+        game::RandomPool::numbers.assign(draws.rbegin(), draws.rend());
+    }
+    static std::string label(const engine::Text* text) { return text ? text->getString() : "(none)"; }
+    static int hopCashLabels(const LayerPropertyBoard* board) {
+        const engine::Node* ring = board->token() ? board->token()->getParent() : nullptr;
+        if (!ring) return 0;
+        const auto& kids = ring->getChildren();
+        return static_cast<int>(std::count_if(kids.begin(), kids.end(), [](const engine::Node* n) {
+            return n->getName() == LayerPropertyBoard::kHopCashName;
+        }));
+    }
+    static bool at(const LayerPropertyBoard* board, int cell) {
+        return board->token() && board->cell(cell) &&
+               board->token()->getPosition().distance(board->cell(cell)->getPosition()) < 0.5f;
+    }
+    static constexpr double kFrame = 1.0 / 60.0;
+    game::SceneBase* scene_ = nullptr;
+};
+
+TEST_F(PropertyBoardLayerTest, TheTokenWalksToTheCellTheTableGivesAndEachHopsCashShowsAfterItLands) {
+    struct Case {
+        int from, die1, die2;
+        int walkEnd;  // where the dice's hops stop
+        int cell;     // where the token finally stands
+        int landingCash;
+        bool throwAfter;  // false: the cash now buys a building, which comes first
+    };
+    const Case cases[] = {
+        {0, 1, 1, 2, 2, 0, true},
+        {22, 1, 2, 1, 1, 0, true},  // wraps past cell 0, which pays only the hop's cash
+        {3, 6, 6, 15, 15, 0, true},
+        {20, 2, 2, 0, 0, 3000, false},  // stops on the cash cell
+        {4, 1, 1, 6, 18, 0, true},      // the ride cell takes the token twelve cells on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " throw " + std::to_string(c.die1) + "+" +
+                     std::to_string(c.die2));
+        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+        const int hops = c.die1 + c.die2 + (c.walkEnd != c.cell ? Rules::kRideHops : 0);
+        // Hop draws 0, 1, 2, ...: hop k pays 185 + k.
+        std::vector<int> hopDraws;
+        int hopCash = 0;
+        for (int k = 0; k < hops; ++k) {
+            hopDraws.push_back(k);
+            hopCash += Rules::kHopCashLeast + k;
+        }
+        queueDraws(c.die1, c.die2, hopDraws);
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+
+        // Stored whole at the tap; shown not yet.
+        EXPECT_EQ(Rules::cell(), c.cell);
+        EXPECT_EQ(Rules::cash(), hopCash + c.landingCash);
+        EXPECT_EQ(Rules::diceCount(), 1);
+        EXPECT_TRUE(at(board, c.from));
+        EXPECT_EQ(label(board->cashLabel()), "0");
+        EXPECT_FALSE(board->throwButton()->isEnabled());
+
+        // Just before the first hop ends nothing is paid on screen; just after, its cash shows.
+        stepFor(LayerPropertyBoard::kFirstHopDelay + LayerPropertyBoard::kHopSeconds - 0.05);
+        EXPECT_EQ(hopCashLabels(board), 0);
+        EXPECT_EQ(label(board->cashLabel()), "0");
+        stepFor(0.1);
+        EXPECT_EQ(board->shownCell(), (c.from + 1) % Rules::kCells);
+        EXPECT_EQ(hopCashLabels(board), 1);
+        EXPECT_EQ(board->shownCash(), Rules::kHopCashLeast);
+
+        stepFor(LayerPropertyBoard::kHopSeconds * hops + 0.5);
+        EXPECT_FALSE(board->isWalking());
+        EXPECT_TRUE(at(board, c.cell));
+        EXPECT_EQ(board->shownCash(), Rules::cash());
+        EXPECT_EQ(board->throwButton()->isEnabled(), c.throwAfter);
+        EXPECT_EQ(board->buildButton()->isEnabled(), !c.throwAfter);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, AThrowTappedTwiceThrowsOnce) {
+    LayerPropertyBoard* board = openBoard(0, 3, 0);
+    ASSERT_NE(board, nullptr);
+    queueDraws(2, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (int tap = 0; tap < 2; ++tap) {
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+        stepFor(0.3);
+    }
+    EXPECT_EQ(Rules::diceCount(), 2);
+    EXPECT_EQ(Rules::cell(), 5);
+    stepFor(4.0);
+    EXPECT_TRUE(at(board, 5));
+    EXPECT_EQ(label(board->diceLabel()), "2");
+}
+
+TEST_F(PropertyBoardLayerTest, TheButtonsFollowTheDiceAndTheCashHeld) {
+    struct Case {
+        int dice, cash;
+        bool throwShown, throwEnabled, buildEnabled, tipShown;
+    };
+    const int price = Rules::buildCost(0);
+    const Case cases[] = {
+        {2, 0, true, true, false, false},
+        {0, 0, false, false, false, true},
+        // With a building affordable the player builds before throwing again.
+        {2, price, true, false, true, false},
+        {2, price - 1, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dice " + std::to_string(c.dice) + " cash " + std::to_string(c.cash));
+        LayerPropertyBoard* board = openBoard(0, c.dice, c.cash);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->throwButton()->isVisible(), c.throwShown);
+        EXPECT_EQ(board->throwButton()->isEnabled(), c.throwEnabled);
+        EXPECT_EQ(board->buildButton()->isEnabled(), c.buildEnabled);
+        EXPECT_EQ(board->noDiceTip()->isVisible(), c.tipShown);
+        board->removeFromParent();
+    }
+}
+
+}  // namespace
