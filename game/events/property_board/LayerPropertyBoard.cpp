@@ -33,6 +33,9 @@ constexpr float kHopCashRise = 40.0f;
 constexpr float kDieShownSeconds = 2.3f;
 constexpr float kCellIconScale = 0.55f;
 constexpr float kTallShift = 80.0f;
+// The hop's cash in the board cash's green, outlined to read on the cream cells.
+constexpr engine::Color4B kHopCashColor{120, 230, 90, 255};
+constexpr engine::Color4B kHopCashOutline{30, 80, 20, 255};
 
 void setText(engine::Text* label, const std::string& value) {
     if (label) label->setString(value);
@@ -94,11 +97,19 @@ void LayerPropertyBoard::bindNodes() {
     setLocalizedText(textOf(noDiceTip_, "message"), localizedString(kNoDiceRow));
     engine::Widget* play = bindButton(childOf(noDiceTip_, "btn_play"), kPlayTag);
     setLocalizedText(textChild(play), localizedString(kPlayRow));
-    // Tall screens: the bars move apart, the board keeps the middle.
-    if (isTallScreen()) {
-        if (top) top->setPositionY(top->getPositionY() + kTallShift);
-        if (bottom) bottom->setPositionY(bottom->getPositionY() - kTallShift);
-    }
+    if (isTallScreen()) fitTallScreen({top, counters, childOf(content_, "ring")});
+}
+
+void LayerPropertyBoard::fitTallScreen(const std::array<engine::Node*, 3>& topCountersRing) {
+    // The panel grows to the screen's whole height (the root stands kTallShift up); the bars
+    // move apart, the counters half as far, and the ring keeps the screen's middle.
+    if (!content_) return;
+    const engine::Size size = content_->getContentSize();
+    content_->setContentSize(engine::Size(size.width, size.height + 2 * kTallShift));
+    content_->setPositionY(content_->getPositionY() - kTallShift);
+    const float lifts[] = {2 * kTallShift, 1.5f * kTallShift, kTallShift};
+    for (size_t i = 0; i < topCountersRing.size(); ++i)
+        if (engine::Node* node = topCountersRing[i]) node->setPositionY(node->getPositionY() + lifts[i]);
 }
 
 void LayerPropertyBoard::bindRing(engine::Node* ring) {
@@ -238,6 +249,8 @@ void LayerPropertyBoard::showHopCash(int cell, int cash) {
     auto* label = engine::Text::create("+" + std::to_string(cash), "throughout/primitiveall_west.ttf", 30);
     if (!label) return;
     label->setName(kHopCashName);
+    label->setTextColor(kHopCashColor);
+    label->enableOutline(kHopCashOutline, 2);
     label->setPosition(cellPosition(cell) + engine::Vec2(0, kHopHeight));
     ring->addChild(label, 30);
     label->runAction(engine::Sequence::create(

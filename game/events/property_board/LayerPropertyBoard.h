@@ -67,6 +67,7 @@ public:
 private:
     void bindNodes();
     void bindRing(engine::Node* ring);
+    void fitTallScreen(const std::array<engine::Node*, 3>& topCountersRing);
     void showCells();
     void throwDice();
     void hop(size_t index);

@@ -209,6 +209,20 @@ express40() {
     insert or replace into settings (key, type, value) values ('treasure_express_endtime', 'double', $((seededClock + 43200)));
     insert or replace into settings (key, type, value) values ('treasure_express_config', 'string', '${EXPRESS_CONFIG:-25*1*8*0*0*0*0*0*1}');"
 }
+# ---- property board: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale running, a run of the board ending 40 hours after the seeded clock with BOARD_DICE
+# dice (default 3), the token on BOARD_CELL (default 0), BOARD_CASH board cash (default 0) and
+# BOARD_BUILT buildings (default 0), its automatic opening already made.
+board40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('monopoly_endTime', 'double', $((seededClock + 144000)));
+    insert or replace into settings (key, type, value) values ('monopoly_showtime', 'int', $((seededClock)));
+    insert or replace into settings (key, type, value) values ('monopoly_dice_count', 'int', ${BOARD_DICE:-3});
+    insert or replace into settings (key, type, value) values ('monopoly_user_pos', 'int', ${BOARD_CELL:-0});
+    insert or replace into settings (key, type, value) values ('monopoly_cash_count', 'int', ${BOARD_CASH:-0});
+    insert or replace into settings (key, type, value) values ('monopoly_finish_count', 'int', ${BOARD_BUILT:-0});"
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -280,6 +294,9 @@ expressPanelScript="$scripts/express_panel${TALL_SCREEN:+_tall}.script"
 expressSpinScript="$scripts/express_spin${TALL_SCREEN:+_tall}.script"
 expressBuyScript="$scripts/express_buy${TALL_SCREEN:+_tall}.script"
 expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
+# ---- property board: its icon opens the board; then its throw button.
+boardPanelScript="$scripts/board_panel${TALL_SCREEN:+_tall}.script"
+boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -447,6 +464,14 @@ case "$name" in
   # row after the move, the row at a paid deal and its purchase's popup
   # treasure express: the lobby icon with its spin badge, the panel from it, a spin under way,
   # the spin landed, a full train, the help, and the popup of that train bought through the host.
+  # ---- property board: the lobby with its icon, the board opened from it, the dice rolled, a throw mid-walk and
+  # landed, and the board with no dice left.
+  board_icon) board40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  board_panel) board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_dice) board40; run --frames 240 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_walk) board40; run --frames 345 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_landed) board40; run --frames 700 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_nodice) BOARD_DICE=0 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
