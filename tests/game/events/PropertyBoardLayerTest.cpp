@@ -11,10 +11,15 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/base/ActivityTypes.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/ui/PanelSupport.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -65,6 +70,12 @@ protected:
     static bool at(const LayerPropertyBoard* board, int cell) {
         return board->token() && board->cell(cell) &&
                board->token()->getPosition().distance(board->cell(cell)->getPosition()) < 0.5f;
+    }
+    static int boards(const engine::Node* lobby) {
+        const auto& kids = lobby->getChildren();
+        return static_cast<int>(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) {
+            return dynamic_cast<LayerPropertyBoard*>(n) != nullptr;
+        }));
     }
     static constexpr double kFrame = 1.0 / 60.0;
     game::SceneBase* scene_ = nullptr;
@@ -169,6 +180,44 @@ TEST_F(PropertyBoardLayerTest, TheButtonsFollowTheDiceAndTheCashHeld) {
         EXPECT_EQ(board->noDiceTip()->isVisible(), c.tipShown);
         board->removeFromParent();
     }
+}
+
+TEST_F(PropertyBoardLayerTest, TheLobbyIconCountsTheDiceAndItsTapOrTheArrivalOpensOneBoard) {
+    struct Case {
+        int dice, tickets;
+        const char* badge;  // nullptr: hidden
+    };
+    const Case cases[] = {{0, 11, nullptr}, {0, 12, "3"}, {2, 25, "8"}, {1, 0, "1"}};
+    game::SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
+    auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+    ASSERT_NE(lobby, nullptr);
+    run(lobby);
+    step(0.5);
+    auto* icon = dynamic_cast<game::PropertyBoardIcon*>(lobby->getChildByName(game::PropertyBoardIcon::kHostName));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->badge(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dice) + " dice, " + std::to_string(c.tickets) + " tickets");
+        setStored(Rules::kDiceKey, c.dice);
+        setStored(Rules::kTicketsKey, c.tickets);
+        step(1.0);
+        EXPECT_EQ(icon->badge()->isVisible(), c.badge != nullptr);
+        if (c.badge) {
+            EXPECT_EQ(label(game::textChild(icon->badge())), c.badge);
+        }
+    }
+    for (int i = 0; i < 2; ++i) icon->onButtonTouch(icon->button(), engine::TouchEventType::Ended);
+    step(0.5);
+    EXPECT_EQ(boards(lobby), 1);
+    // The arrival, while the board is up, only marks the showing.
+    const game::FeatureDescriptor* board =
+        game::FeatureRegistry::ofType(static_cast<int>(game::EActivitiesType::propertyBoard));
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->arrivals.size(), 1u);
+    board->arrivals[0].open(*lobby);
+    step(0.5);
+    EXPECT_EQ(boards(lobby), 1);
+    EXPECT_NE(store().getInt(Rules::kShownKey), 0);
 }
 
 }  // namespace
