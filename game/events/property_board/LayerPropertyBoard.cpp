@@ -17,6 +17,7 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/economy/ItemInventory.h"
+#include "game/events/property_board/LayerPropertyBoardBigReward.h"
 
 namespace game {
 
@@ -75,8 +76,17 @@ bool LayerPropertyBoard::init() {
     refreshView();
     refreshCountdown();
     schedule([this](float) { refreshCountdown(); }, 1.0f, "property_board_countdown");
+    showBigRewardWhenDue();
     return true;
 }
+
+void LayerPropertyBoard::showBigRewardWhenDue() {
+    if (Rules::buildingCount() < Rules::kBuildings || getChildByName(LayerPropertyBoardBigReward::kNodeName)) return;
+    if (auto* popup = LayerPropertyBoardBigReward::create([this] { refreshView(); }))
+        addChild(popup, 10, LayerPropertyBoardBigReward::kNodeName);
+}
+
+engine::Node* LayerPropertyBoard::bigReward() const { return getChildByName(LayerPropertyBoardBigReward::kNodeName); }
 
 void LayerPropertyBoard::bindNodes() {
     engine::Node* top = childOf(content_, "top_bar");
@@ -195,7 +205,10 @@ void LayerPropertyBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
         case kBuildTag:
             if (walking_) return;
-            if (Rules::build(&RandomPool::next).built) refreshView();
+            if (Rules::build(&RandomPool::next).built) {
+                refreshView();
+                showBigRewardWhenDue();
+            }
             return;
         default: return;
     }

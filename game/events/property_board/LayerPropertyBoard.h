@@ -63,6 +63,8 @@ public:
     engine::Text* cashLabel() const { return cashLabel_; }
     engine::Text* diceLabel() const { return diceLabel_; }
     engine::Text* countdownLabel() const { return countdown_; }
+    // The big reward's popup while it is up (every building standing, not yet collected).
+    engine::Node* bigReward() const;
 
 private:
     void bindNodes();
@@ -74,6 +76,7 @@ private:
     void land();
     void showHopCash(int cell, int cash);
     void refreshCountdown();
+    void showBigRewardWhenDue();
     engine::Vec2 cellPosition(int c) const;
 
     std::array<engine::Node*, PropertyBoardRules::kCells> cells_{};

@@ -465,13 +465,14 @@ case "$name" in
   # treasure express: the lobby icon with its spin badge, the panel from it, a spin under way,
   # the spin landed, a full train, the help, and the popup of that train bought through the host.
   # ---- property board: the lobby with its icon, the board opened from it, the dice rolled, a throw mid-walk and
-  # landed, and the board with no dice left.
+  # landed, the board with no dice left and with every building standing (its big reward).
   board_icon) board40; run --frames 120 --screenshot "$out/$shot.png" ;;
   board_panel) board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   board_dice) board40; run --frames 240 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
   board_walk) board40; run --frames 345 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
   board_landed) board40; run --frames 700 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
   board_nodice) BOARD_DICE=0 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_big_reward) BOARD_BUILT=12 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

@@ -1,7 +1,8 @@
 // The property board's layer as a player meets it: a throw is stored whole at the tap, while the
 // token walks the ring hop by hop and each hop's cash shows only once the token stands on its
 // cell; a throw tapped twice throws once; the buttons follow the dice and the cash held; the
-// lobby icon opens the board once.
+// lobby icon opens the board once; with every building standing the big reward's popup pays its
+// coins and starts a new board once, however often it is tapped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,7 +16,9 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
+#include "game/economy/CoinCounter.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/events/property_board/LayerPropertyBoardBigReward.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
@@ -218,6 +221,43 @@ TEST_F(PropertyBoardLayerTest, TheLobbyIconCountsTheDiceAndItsTapOrTheArrivalOpe
     step(0.5);
     EXPECT_EQ(boards(lobby), 1);
     EXPECT_NE(store().getInt(Rules::kShownKey), 0);
+}
+
+TEST_F(PropertyBoardLayerTest, TheBigRewardShowsWithEveryBuildingAndPaysOnceForANewBoard) {
+    // Opened with twelve buildings, or reached by building the twelfth.
+    for (const bool buildLast : {false, true}) {
+        SCOPED_TRACE(buildLast ? "the twelfth built" : "opened with twelve");
+        setStored(game::CoinCounter::kBalanceKey, 100);
+        setStored(Rules::kExtraCoinsKey, 10000);
+        const int built = buildLast ? Rules::kBuildings - 1 : Rules::kBuildings;
+        setStored(Rules::kBuildingsKey, built);
+        const int cash = buildLast ? Rules::buildCost(built) : 0;
+        LayerPropertyBoard* board = openBoard(7, 1, cash);
+        ASSERT_NE(board, nullptr);
+        if (buildLast) {
+            EXPECT_EQ(board->bigReward(), nullptr);
+            board->onButtonTouch(board->buildButton(), engine::TouchEventType::Began);
+            board->onButtonTouch(board->buildButton(), engine::TouchEventType::Ended);
+            stepFor(0.5);
+        }
+        auto* popup = dynamic_cast<game::LayerPropertyBoardBigReward*>(board->bigReward());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(label(popup->amountLabel()), "50,000");
+        const int coins = game::CoinCounter::count();
+        for (int tap = 0; tap < 2; ++tap) {
+            popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Began);
+            popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Ended);
+        }
+        EXPECT_EQ(game::CoinCounter::count(), coins + 50000);
+        EXPECT_EQ(Rules::buildingCount(), 0);
+        EXPECT_EQ(Rules::cell(), 0);
+        EXPECT_EQ(Rules::extraCoins(), 0);
+        stepFor(1.0);
+        EXPECT_EQ(board->bigReward(), nullptr);
+        EXPECT_TRUE(at(board, 0));
+        EXPECT_EQ(label(board->cashLabel()), "0");
+        board->removeFromParent();
+    }
 }
 
 }  // namespace
