@@ -115,6 +115,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerTreasureExpress", nullptr, {5}},
     {"LayerTreasureExpressComplete", nullptr, {77}},
     {"LayerTreasureExpressTickets", nullptr, {77}},
+    // ---- property board: the board closed (nothing thrown or built), its big reward collected
+    // (the board starts anew) and a won level's tickets confirmed.
+    {"LayerPropertyBoard", nullptr, {5}},
+    {"LayerPropertyBoardBigReward", "btn_collect"},
+    {"LayerPropertyBoardTickets", "btn_ok"},
 };
 
 // Tried in order on a panel the table does not name.
