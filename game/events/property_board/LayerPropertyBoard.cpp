@@ -18,6 +18,7 @@
 #include "game/base/RandomPool.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
+#include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 
 namespace game {
 
@@ -205,13 +206,21 @@ void LayerPropertyBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
         case kBuildTag:
             if (walking_) return;
-            if (Rules::build(&RandomPool::next).built) {
-                refreshView();
-                showBigRewardWhenDue();
-            }
+            buildNext();
             return;
         default: return;
     }
+}
+
+void LayerPropertyBoard::buildNext() {
+    if (walking_ || getChildByName(LayerPropertyBoardBuildReward::kNodeName)) return;
+    const Rules::Build build = Rules::build(&RandomPool::next);
+    if (!build.built) return;
+    refreshView();
+    // The twelfth building's reward comes first, then the big reward.
+    auto* popup = LayerPropertyBoardBuildReward::create(build, [this] { showBigRewardWhenDue(); });
+    if (!popup) return showBigRewardWhenDue();
+    addChild(popup, 10, LayerPropertyBoardBuildReward::kNodeName);
 }
 
 void LayerPropertyBoard::throwDice() {

@@ -71,6 +71,7 @@ private:
     void bindRing(engine::Node* ring);
     void fitTallScreen(const std::array<engine::Node*, 3>& topCountersRing);
     void showCells();
+    void buildNext();
     void throwDice();
     void hop(size_t index);
     void land();

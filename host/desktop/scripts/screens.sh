@@ -297,6 +297,7 @@ expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
 # ---- property board: its icon opens the board; then its throw button.
 boardPanelScript="$scripts/board_panel${TALL_SCREEN:+_tall}.script"
 boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
+boardBuildScript="$scripts/board_build${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -465,7 +466,8 @@ case "$name" in
   # treasure express: the lobby icon with its spin badge, the panel from it, a spin under way,
   # the spin landed, a full train, the help, and the popup of that train bought through the host.
   # ---- property board: the lobby with its icon, the board opened from it, the dice rolled, a throw mid-walk and
-  # landed, the board with no dice left and with every building standing (its big reward).
+  # landed, the board with no dice left, a building's reward and every building standing (the big
+  # reward).
   board_icon) board40; run --frames 120 --screenshot "$out/$shot.png" ;;
   board_panel) board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   board_dice) board40; run --frames 240 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
@@ -473,6 +475,7 @@ case "$name" in
   board_landed) board40; run --frames 700 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
   board_nodice) BOARD_DICE=0 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   board_big_reward) BOARD_BUILT=12 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_build_reward) BOARD_CASH=3000 board40; run --frames 300 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

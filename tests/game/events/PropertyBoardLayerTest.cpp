@@ -14,11 +14,13 @@
 #include "engine/ui/Widget.h"
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
+#include "game/base/FeatureStrings.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/CoinCounter.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
+#include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
@@ -79,6 +81,23 @@ protected:
         return static_cast<int>(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) {
             return dynamic_cast<LayerPropertyBoard*>(n) != nullptr;
         }));
+    }
+    static void tapBuild(LayerPropertyBoard* board) {
+        board->onButtonTouch(board->buildButton(), engine::TouchEventType::Began);
+        board->onButtonTouch(board->buildButton(), engine::TouchEventType::Ended);
+    }
+    static game::LayerPropertyBoardBuildReward* buildReward(const LayerPropertyBoard* board) {
+        return dynamic_cast<game::LayerPropertyBoardBuildReward*>(
+            board->getChildByName(game::LayerPropertyBoardBuildReward::kNodeName));
+    }
+    void collectBuildReward(LayerPropertyBoard* board) {
+        stepFor(0.5);
+        game::LayerPropertyBoardBuildReward* popup = buildReward(board);
+        ASSERT_NE(popup, nullptr);
+        game::LayerPanel* panel = popup;
+        panel->onButtonTouch(popup->content()->getChildByName("btn_collect"), engine::TouchEventType::Began);
+        panel->onButtonTouch(popup->content()->getChildByName("btn_collect"), engine::TouchEventType::Ended);
+        stepFor(1.0);
     }
     static constexpr double kFrame = 1.0 / 60.0;
     game::SceneBase* scene_ = nullptr;
@@ -236,9 +255,10 @@ TEST_F(PropertyBoardLayerTest, TheBigRewardShowsWithEveryBuildingAndPaysOnceForA
         ASSERT_NE(board, nullptr);
         if (buildLast) {
             EXPECT_EQ(board->bigReward(), nullptr);
-            board->onButtonTouch(board->buildButton(), engine::TouchEventType::Began);
-            board->onButtonTouch(board->buildButton(), engine::TouchEventType::Ended);
-            stepFor(0.5);
+            tapBuild(board);
+            // The building's own reward comes first.
+            EXPECT_EQ(board->bigReward(), nullptr);
+            collectBuildReward(board);
         }
         auto* popup = dynamic_cast<game::LayerPropertyBoardBigReward*>(board->bigReward());
         ASSERT_NE(popup, nullptr);
@@ -258,6 +278,31 @@ TEST_F(PropertyBoardLayerTest, TheBigRewardShowsWithEveryBuildingAndPaysOnceForA
         EXPECT_EQ(label(board->cashLabel()), "0");
         board->removeFromParent();
     }
+}
+
+TEST_F(PropertyBoardLayerTest, ABuildTappedTwiceBuildsOnceAndItsPopupShowsTheThreeRewards) {
+    setStored(game::CoinCounter::kBalanceKey, 0);
+    const int price = Rules::buildCost(0);
+    LayerPropertyBoard* board = openBoard(3, 2, 2 * price);
+    ASSERT_NE(board, nullptr);
+    game::RandomPool::numbers = {2, 2};
+    tapBuild(board);
+    tapBuild(board);
+    EXPECT_EQ(Rules::buildingCount(), 1);
+    EXPECT_EQ(Rules::cash(), price);
+    EXPECT_EQ(game::CoinCounter::count(), Rules::kBuildRewardCoins);
+    EXPECT_EQ(Rules::diceCount(), 2 + Rules::kBuildRewardDice);
+    stepFor(0.5);
+    game::LayerPropertyBoardBuildReward* popup = buildReward(board);
+    ASSERT_NE(popup, nullptr);
+    for (int s = 0; s < game::LayerPropertyBoardBuildReward::kSlots; ++s) {
+        ASSERT_NE(popup->slot(s), nullptr);
+        EXPECT_EQ(popup->slot(s)->getChildren().size(), 1u) << "slot " << s;
+    }
+    EXPECT_EQ(label(board->cashLabel()), game::FeatureStrings::formatThousands(price));
+    collectBuildReward(board);
+    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_EQ(Rules::buildingCount(), 1) << "the popup pays nothing more";
 }
 
 }  // namespace
