@@ -18,6 +18,7 @@
 #include "game/base/RandomPool.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
+#include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 
 namespace game {
@@ -78,7 +79,14 @@ bool LayerPropertyBoard::init() {
     refreshCountdown();
     schedule([this](float) { refreshCountdown(); }, 1.0f, "property_board_countdown");
     showBigRewardWhenDue();
+    showBoxPickWhenOwed();
     return true;
+}
+
+void LayerPropertyBoard::showBoxPickWhenOwed() {
+    if (!Rules::isBoxPickOwed() || getChildByName(LayerPropertyBoardBoxPick::kNodeName)) return;
+    if (auto* popup = LayerPropertyBoardBoxPick::create([this] { refreshView(); }))
+        addChild(popup, 10, LayerPropertyBoardBoxPick::kNodeName);
 }
 
 void LayerPropertyBoard::showBigRewardWhenDue() {
@@ -282,6 +290,7 @@ void LayerPropertyBoard::showHopCash(int cell, int cash) {
 void LayerPropertyBoard::land() {
     walking_ = false;
     refreshView();
+    showBoxPickWhenOwed();
 }
 
 }  // namespace game

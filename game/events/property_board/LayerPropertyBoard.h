@@ -78,6 +78,7 @@ private:
     void showHopCash(int cell, int cash);
     void refreshCountdown();
     void showBigRewardWhenDue();
+    void showBoxPickWhenOwed();
     engine::Vec2 cellPosition(int c) const;
 
     std::array<engine::Node*, PropertyBoardRules::kCells> cells_{};

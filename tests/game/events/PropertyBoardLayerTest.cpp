@@ -2,10 +2,12 @@
 // token walks the ring hop by hop and each hop's cash shows only once the token stands on its
 // cell; a throw tapped twice throws once; the buttons follow the dice and the cash held; the
 // lobby icon opens the board once; with every building standing the big reward's popup pays its
-// coins and starts a new board once, however often it is tapped.
+// coins and starts a new board once, however often it is tapped; a box pick owed from the box
+// cell opens three boxes and pays them once, and stays owed when the board closes before.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,9 @@
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/CoinCounter.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/economy/ItemInventory.h"
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
+#include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
@@ -303,6 +307,55 @@ TEST_F(PropertyBoardLayerTest, ABuildTappedTwiceBuildsOnceAndItsPopupShowsTheThr
     collectBuildReward(board);
     EXPECT_EQ(buildReward(board), nullptr);
     EXPECT_EQ(Rules::buildingCount(), 1) << "the popup pays nothing more";
+}
+
+TEST_F(PropertyBoardLayerTest, ALandingOnTheBoxCellOpensThreeBoxesAndPaysThemOnce) {
+    using BoxPick = game::LayerPropertyBoardBoxPick;
+    LayerPropertyBoard* board = openBoard(10, 1, 0);
+    ASSERT_NE(board, nullptr);
+    queueDraws(1, 1, {0, 0});
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    ASSERT_EQ(Rules::cell(), 12);
+    EXPECT_TRUE(Rules::isBoxPickOwed());
+    stepFor(3.0);
+    auto* pick = dynamic_cast<BoxPick*>(board->getChildByName(BoxPick::kNodeName));
+    ASSERT_NE(pick, nullptr);
+    // What the opened boxes 1, 0 and 3 hold, counted before the pick pays it.
+    std::map<game::GameItem, int> expected;
+    for (int b : {1, 0, 3}) {
+        const auto& [item, amount] = pick->contents()[static_cast<size_t>(b)];
+        if (!expected.count(item)) expected[item] = game::ItemInventory::itemCount(item);
+        expected[item] += amount;
+    }
+    auto tap = [pick](engine::Widget* button) {
+        pick->onButtonTouch(button, engine::TouchEventType::Began);
+        pick->onButtonTouch(button, engine::TouchEventType::Ended);
+    };
+    tap(pick->box(1));
+    tap(pick->collectButton());
+    EXPECT_TRUE(Rules::isBoxPickOwed()) << "collected before three boxes are open";
+    for (int b : {1, 0, 3, 2}) tap(pick->box(b));
+    EXPECT_EQ(pick->opened(), BoxPick::kPicks);
+    for (int i = 0; i < 2; ++i) tap(pick->collectButton());
+    EXPECT_FALSE(Rules::isBoxPickOwed());
+    for (const auto& [item, count] : expected)
+        EXPECT_EQ(game::ItemInventory::itemCount(item), count) << "item " << static_cast<int>(item);
+    stepFor(1.0);
+    EXPECT_EQ(board->getChildByName(BoxPick::kNodeName), nullptr);
+}
+
+TEST_F(PropertyBoardLayerTest, ABoxPickLeftUnopenedIsOfferedAgainAtTheNextOpening) {
+    using BoxPick = game::LayerPropertyBoardBoxPick;
+    setStored(Rules::kBoxPickKey, 1);
+    LayerPropertyBoard* board = openBoard(12, 1, 0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->getChildByName(BoxPick::kNodeName), nullptr);
+    board->removeFromParent();
+    EXPECT_TRUE(Rules::isBoxPickOwed());
+    board = openBoard(12, 1, 0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->getChildByName(BoxPick::kNodeName), nullptr);
 }
 
 }  // namespace
