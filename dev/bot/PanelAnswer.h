@@ -115,10 +115,14 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerTreasureExpress", nullptr, {5}},
     {"LayerTreasureExpressComplete", nullptr, {77}},
     {"LayerTreasureExpressTickets", nullptr, {77}},
-    // ---- property board: the board closed (nothing thrown or built), its big reward collected
-    // (the board starts anew) and a won level's tickets confirmed.
+    // ---- property board: the board closed (nothing thrown or built), a building's reward and
+    // the big reward collected (the board starts anew) and a won level's tickets confirmed. An
+    // owed box pick is left to the player: its collect button takes a tap only once three boxes
+    // are open, so the bot waits on it.
     {"LayerPropertyBoard", nullptr, {5}},
     {"LayerPropertyBoardBigReward", "btn_collect"},
+    {"LayerPropertyBoardBuildReward", "btn_collect"},
+    {"LayerPropertyBoardBoxPick", "btn_collect"},
     {"LayerPropertyBoardTickets", "btn_ok"},
 };
 
