@@ -20,6 +20,7 @@
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
 #include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
+#include "game/events/property_board/LayerPropertyBoardHelp.h"
 
 namespace game {
 
@@ -102,6 +103,7 @@ void LayerPropertyBoard::bindNodes() {
     setLocalizedText(textOf(top, "title"), localizedString(kTitleRow));
     countdown_ = textOf(childOf(top, "clock"), "countdown");
     bindButton(childByEntry(top, kCloseButtonEntry), kCloseTag);
+    bindButton(childByEntry(top, kHelpButtonEntry), kHelpTag);
     engine::Node* counters = childOf(content_, "counters");
     cashLabel_ = textOf(childOf(counters, "cash_plate"), "cash");
     diceLabel_ = textOf(childOf(counters, "dice_plate"), "dice");
@@ -211,6 +213,10 @@ void LayerPropertyBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
                   [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
             return;
         case kThrowTag: throwDice(); return;
+        case kHelpTag:
+            if (!getChildByName(LayerPropertyBoardHelp::kNodeName))
+                if (auto* help = LayerPropertyBoardHelp::create()) addChild(help, 10, LayerPropertyBoardHelp::kNodeName);
+            return;
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
         case kBuildTag:
             if (walking_) return;

@@ -8,7 +8,7 @@
 // tapped twice throws once: the throw button is off from the tap until the token has landed.
 //
 // Layout (layout-name entry kLayoutEntry, named children): under the panel, "top_bar" (title,
-// "clock"/"countdown", close button entry 5), "counters" ("cash_plate"/"cash",
+// "clock"/"countdown", close button entry 5, help button entry 892), "counters" ("cash_plate"/"cash",
 // "dice_plate"/"dice"), "ring" (cells "Node_1".."Node_24" each with "icon" and "amount",
 // "sites" with "site_N" and "building_N", "dice_area" with "die_1"/"die_2" and their "face",
 // the "token"), "bottom_bar" ("btn_build" with "Text" and "price", "btn_throw" with "Text",
@@ -29,6 +29,8 @@ class LayerPropertyBoard : public LayerPanel {
 public:
     static constexpr int kLayoutEntry = 1952;
     static constexpr int kNodeNameEntry = 1952;
+    static constexpr int kHelpTag = 6;
+    static constexpr int kHelpButtonEntry = 892;
     static constexpr int kThrowTag = 2;
     static constexpr int kPlayTag = 3;
     static constexpr int kBuildTag = 4;

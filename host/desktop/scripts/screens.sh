@@ -301,6 +301,7 @@ boardPanelScript="$scripts/board_panel${TALL_SCREEN:+_tall}.script"
 boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
 boardBuildScript="$scripts/board_build${TALL_SCREEN:+_tall}.script"
 boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
+boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -470,7 +471,7 @@ case "$name" in
   # the spin landed, a full train, the help, and the popup of that train bought through the host.
   # ---- property board: the lobby with its icon, the board opened from it, the dice rolled, a throw mid-walk and
   # landed, the board with no dice left, an owed box pick (and three boxes opened), a building's
-  # reward and every building standing (the big reward).
+  # reward, every building standing (the big reward) and the help.
   board_icon) board40; run --frames 120 --screenshot "$out/$shot.png" ;;
   board_panel) board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   board_dice) board40; run --frames 240 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
@@ -480,6 +481,7 @@ case "$name" in
   board_big_reward) BOARD_BUILT=12 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   board_box_pick) BOARD_BOX=1 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
   board_box_opened) BOARD_BOX=1 board40; run --frames 300 --script "$boardBoxScript" --screenshot "$out/$shot.png" ;;
+  board_help) board40; run --frames 300 --script "$boardHelpScript" --screenshot "$out/$shot.png" ;;
   board_build_reward) BOARD_CASH=3000 board40; run --frames 300 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;

@@ -25,6 +25,7 @@
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
 #include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
+#include "game/events/property_board/LayerPropertyBoardHelp.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
@@ -181,6 +182,23 @@ TEST_F(PropertyBoardLayerTest, AThrowTappedTwiceThrowsOnce) {
     stepFor(4.0);
     EXPECT_TRUE(at(board, 5));
     EXPECT_EQ(label(board->diceLabel()), "2");
+}
+
+TEST_F(PropertyBoardLayerTest, TheHelpTappedTwiceOpensOnceAndItsTextFillsItsLines) {
+    LayerPropertyBoard* board = openBoard(0, 1, 0);
+    ASSERT_NE(board, nullptr);
+    engine::Node* button = board->content()->getChildByName("top_bar")->getChildByName("btn_help");
+    ASSERT_NE(button, nullptr);
+    for (int tap = 0; tap < 2; ++tap) {
+        board->onButtonTouch(button, engine::TouchEventType::Began);
+        board->onButtonTouch(button, engine::TouchEventType::Ended);
+    }
+    stepFor(0.5);
+    int helps = 0;
+    for (engine::Node* child : board->getChildren())
+        if (dynamic_cast<game::LayerPropertyBoardHelp*>(child)) ++helps;
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
 }
 
 TEST_F(PropertyBoardLayerTest, TheButtonsFollowTheDiceAndTheCashHeld) {
