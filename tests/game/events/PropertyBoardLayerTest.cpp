@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/CoinCounter.h"
@@ -199,6 +201,29 @@ TEST_F(PropertyBoardLayerTest, TheHelpTappedTwiceOpensOnceAndItsTextFillsItsLine
         if (dynamic_cast<game::LayerPropertyBoardHelp*>(child)) ++helps;
     EXPECT_EQ(helps, 1);
     EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+}
+
+TEST_F(PropertyBoardLayerTest, ClosedMidWalkTheBoardGoesOnceAndTheLobbyShowsItsNextPopup) {
+    int posted = 0;
+    engine::NotificationCenter::instance().addObserver(&posted, game::notify::kCheckShowLayer,
+                                                       [&posted] { ++posted; });
+    LayerPropertyBoard* board = openBoard(0, 1, 0);
+    ASSERT_NE(board, nullptr);
+    queueDraws(6, 6, {});
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    stepFor(2.0);
+    engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
+    for (int tap = 0; tap < 2; ++tap) {
+        board->onButtonTouch(close, engine::TouchEventType::Began);
+        board->onButtonTouch(close, engine::TouchEventType::Ended);
+    }
+    stepFor(1.0);
+    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_EQ(posted, 1);
+    // The whole throw was stored at the tap.
+    EXPECT_EQ(Rules::cell(), 12);
+    engine::NotificationCenter::instance().removeObserver(&posted, game::notify::kCheckShowLayer);
 }
 
 TEST_F(PropertyBoardLayerTest, TheButtonsFollowTheDiceAndTheCashHeld) {
