@@ -5,16 +5,23 @@
 
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
+#include "game/base/LayoutNames.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/events/property_board/LayerPropertyBoardTickets.h"
+#include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(PropertyBoardIcon)
+// On arrival, when the run is due to show itself: the board, unless it is up already.
+void openBoard(engine::Node& lobby) {
+    PropertyBoardRules::markShown();
+    if (openChildAs<LayerPropertyBoard>(lobby, LayerPropertyBoard::kNodeNameEntry)) return;
+    addNewPanel<LayerPropertyBoard>(lobby, 0, layoutName(LayerPropertyBoard::kNodeNameEntry));
+}
 
 // Before the level-complete panel: the credit the win's payment made, shown once.
 bool showLevelTickets(engine::Node& parent, std::function<void()> done) {
@@ -43,8 +50,8 @@ void registerPropertyBoardEvent() {
     d.shouldShow = &PropertyBoardRules::shouldShow;
     d.markShown = &PropertyBoardRules::markShown;
     d.icons = {{3194, false, &createNode<PropertyBoardIcon>}};
-    // No arrival popup yet: the board's layer is still empty, and an empty layer opened on
-    // arrival would hold up the lobby's other popups. Its due test is shouldShow above.
+    // Its due test is shouldShow above.
+    d.arrivals = {{"property board", 170, true, nullptr, &openBoard}};
     d.items = {{GameItem::propertyBoardDice, &PropertyBoardRules::diceCount, &PropertyBoardRules::addDice, nullptr}};
     d.payWin = &PropertyBoardRules::creditLevelTickets;
     d.showWinPopup = &showLevelTickets;

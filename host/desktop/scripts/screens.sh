@@ -227,6 +227,22 @@ tower40() {
     insert or replace into settings (key, type, value) values ('shell_ghost_caught', 'int', ${TOWER_CAUGHT:-0});
     insert or replace into settings (key, type, value) values ('shell_rewards', 'string', '${TOWER_REWARDS:-0*0*0*0*0*0*0*0*0*0*0*0*0}');"
 }
+# ---- property board: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale running, a run of the board ending 40 hours after the seeded clock with BOARD_DICE
+# dice (default 3), the token on BOARD_CELL (default 0), BOARD_CASH board cash (default 0) and
+# BOARD_BUILT buildings (default 0), a box pick owed when BOARD_BOX is 1, its automatic opening
+# already made.
+board40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('monopoly_endTime', 'double', $((seededClock + 144000)));
+    insert or replace into settings (key, type, value) values ('monopoly_showtime', 'int', $((seededClock)));
+    insert or replace into settings (key, type, value) values ('monopoly_dice_count', 'int', ${BOARD_DICE:-3});
+    insert or replace into settings (key, type, value) values ('monopoly_user_pos', 'int', ${BOARD_CELL:-0});
+    insert or replace into settings (key, type, value) values ('monopoly_cash_count', 'int', ${BOARD_CASH:-0});
+    insert or replace into settings (key, type, value) values ('monopoly_finish_count', 'int', ${BOARD_BUILT:-0});
+    insert or replace into settings (key, type, value) values ('monopoly_box_pick', 'bool', ${BOARD_BOX:-0});"
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -301,6 +317,12 @@ expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
 # The shell tower: its icon's tap (tall: the lobby's icons stand higher) and a climb's finds.
 towerScript="$scripts/tower_open${TALL_SCREEN:+_tall}.script"
 towerFinds='3*1*2*0*1*0*0*1*0*0*1*0*0'
+# ---- property board: its icon opens the board; then its throw button.
+boardPanelScript="$scripts/board_panel${TALL_SCREEN:+_tall}.script"
+boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
+boardBuildScript="$scripts/board_build${TALL_SCREEN:+_tall}.script"
+boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
+boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -468,6 +490,20 @@ case "$name" in
   # row after the move, the row at a paid deal and its purchase's popup
   # treasure express: the lobby icon with its spin badge, the panel from it, a spin under way,
   # the spin landed, a full train, the help, and the popup of that train bought through the host.
+  # ---- property board: the lobby with its icon, the board opened from it, the dice rolled, a throw mid-walk and
+  # landed, the board with no dice left, an owed box pick (and three boxes opened), a building's
+  # reward, every building standing (the big reward) and the help.
+  board_icon) board40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  board_panel) board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_dice) board40; run --frames 240 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_walk) board40; run --frames 345 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_landed) board40; run --frames 700 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_nodice) BOARD_DICE=0 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_big_reward) BOARD_BUILT=12 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_box_pick) BOARD_BOX=1 board40; run --frames 300 --script "$boardPanelScript" --screenshot "$out/$shot.png" ;;
+  board_box_opened) BOARD_BOX=1 board40; run --frames 300 --script "$boardBoxScript" --screenshot "$out/$shot.png" ;;
+  board_help) board40; run --frames 300 --script "$boardHelpScript" --screenshot "$out/$shot.png" ;;
+  board_build_reward) BOARD_CASH=3000 board40; run --frames 300 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

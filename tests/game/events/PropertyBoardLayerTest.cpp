@@ -1,0 +1,404 @@
+// The property board's layer as a player meets it: a throw is stored whole at the tap, while the
+// token walks the ring hop by hop and each hop's cash shows only once the token stands on its
+// cell; a throw tapped twice throws once; the buttons follow the dice and the cash held; the
+// lobby icon opens the board once; with every building standing the big reward's popup pays its
+// coins and starts a new board once, however often it is tapped; a box pick owed from the box
+// cell opens three boxes and pays them once, and stays owed when the board closes before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/base/ActivityTypes.h"
+#include "game/base/FeatureRegistry.h"
+#include "game/base/FeatureStrings.h"
+#include "game/base/NotificationNames.h"
+#include "game/base/RandomPool.h"
+#include "game/base/TimedEventEnd.h"
+#include "game/economy/CoinCounter.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
+#include "game/economy/ItemInventory.h"
+#include "game/events/property_board/LayerPropertyBoardBigReward.h"
+#include "game/events/property_board/LayerPropertyBoardBoxPick.h"
+#include "game/events/property_board/LayerPropertyBoardBuildReward.h"
+#include "game/events/property_board/LayerPropertyBoardHelp.h"
+#include "game/events/property_board/PropertyBoardIcon.h"
+#include "game/events/property_board/PropertyBoardRules.h"
+#include "game/lobby/SceneLobby.h"
+#include "game/ui/PanelSupport.h"
+#include "game/scene/SceneBase.h"
+#include "tests/game/app/EconomyFixture.h"
+
+namespace {
+
+using Rules = game::PropertyBoardRules;
+using game::LayerPropertyBoard;
+
+class PropertyBoardLayerTest : public economytest::EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        setLevel(40);
+        game::TimedEventEnd::forgetAll();
+        Rules::runEnd.store(now() + 100000);
+        scene_ = game::SceneBase::createScene();
+        run(scene_);
+        engine::LayoutDiagnostics::instance().clear();
+    }
+    LayerPropertyBoard* openBoard(int cell, int dice, int cash) {
+        setStored(Rules::kCellKey, cell);
+        setStored(Rules::kDiceKey, dice);
+        setStored(Rules::kCashKey, cash);
+        auto* board = LayerPropertyBoard::create();
+        if (board) scene_->addChild(board);
+        stepFor(0.5);
+        return board;
+    }
+    // Small frames, so each hop's end runs in its own frame as on a device.
+    void stepFor(double seconds) {
+        for (double t = 0; t < seconds; t += kFrame) step(kFrame);
+    }
+    // The throw's draws in the order the rules take them: the two dice, then one per hop.
+    static void queueDraws(int die1, int die2, const std::vector<int>& rest) {
+        std::vector<int> draws = {die1 - 1, die2 - 1};
+        draws.insert(draws.end(), rest.begin(), rest.end());
+        game::RandomPool::numbers.assign(draws.rbegin(), draws.rend());
+    }
+    static std::string label(const engine::Text* text) { return text ? text->getString() : "(none)"; }
+    static int hopCashLabels(const LayerPropertyBoard* board) {
+        const engine::Node* ring = board->token() ? board->token()->getParent() : nullptr;
+        if (!ring) return 0;
+        const auto& kids = ring->getChildren();
+        return static_cast<int>(std::count_if(kids.begin(), kids.end(), [](const engine::Node* n) {
+            return n->getName() == LayerPropertyBoard::kHopCashName;
+        }));
+    }
+    static bool at(const LayerPropertyBoard* board, int cell) {
+        return board->token() && board->cell(cell) &&
+               board->token()->getPosition().distance(board->cell(cell)->getPosition()) < 0.5f;
+    }
+    static int boards(const engine::Node* lobby) {
+        const auto& kids = lobby->getChildren();
+        return static_cast<int>(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) {
+            return dynamic_cast<LayerPropertyBoard*>(n) != nullptr;
+        }));
+    }
+    static void tapBuild(LayerPropertyBoard* board) {
+        board->onButtonTouch(board->buildButton(), engine::TouchEventType::Began);
+        board->onButtonTouch(board->buildButton(), engine::TouchEventType::Ended);
+    }
+    static game::LayerPropertyBoardBuildReward* buildReward(const LayerPropertyBoard* board) {
+        return dynamic_cast<game::LayerPropertyBoardBuildReward*>(
+            board->getChildByName(game::LayerPropertyBoardBuildReward::kNodeName));
+    }
+    void collectBuildReward(LayerPropertyBoard* board) {
+        stepFor(0.5);
+        game::LayerPropertyBoardBuildReward* popup = buildReward(board);
+        ASSERT_NE(popup, nullptr);
+        game::LayerPanel* panel = popup;
+        panel->onButtonTouch(popup->content()->getChildByName("btn_collect"), engine::TouchEventType::Began);
+        panel->onButtonTouch(popup->content()->getChildByName("btn_collect"), engine::TouchEventType::Ended);
+        stepFor(1.0);
+    }
+    static constexpr double kFrame = 1.0 / 60.0;
+    game::SceneBase* scene_ = nullptr;
+};
+
+TEST_F(PropertyBoardLayerTest, TheTokenWalksToTheCellTheTableGivesAndEachHopsCashShowsAfterItLands) {
+    struct Case {
+        int from, die1, die2;
+        int walkEnd;  // where the dice's hops stop
+        int cell;     // where the token finally stands
+        int landingCash;
+        bool throwAfter;  // false: the cash now buys a building, which comes first
+    };
+    const Case cases[] = {
+        {0, 1, 1, 2, 2, 0, true},
+        {22, 1, 2, 1, 1, 0, true},  // wraps past cell 0, which pays only the hop's cash
+        {3, 6, 6, 15, 15, 0, true},
+        {20, 2, 2, 0, 0, 3000, false},  // stops on the cash cell
+        {4, 1, 1, 6, 18, 0, true},      // the ride cell takes the token twelve cells on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.from) + " throw " + std::to_string(c.die1) + "+" +
+                     std::to_string(c.die2));
+        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board, nullptr);
+        EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+        const int hops = c.die1 + c.die2 + (c.walkEnd != c.cell ? Rules::kRideHops : 0);
+        // Hop draws 0, 1, 2, ...: hop k pays 185 + k.
+        std::vector<int> hopDraws;
+        int hopCash = 0;
+        for (int k = 0; k < hops; ++k) {
+            hopDraws.push_back(k);
+            hopCash += Rules::kHopCashLeast + k;
+        }
+        queueDraws(c.die1, c.die2, hopDraws);
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+
+        // Stored whole at the tap; shown not yet.
+        EXPECT_EQ(Rules::cell(), c.cell);
+        EXPECT_EQ(Rules::cash(), hopCash + c.landingCash);
+        EXPECT_EQ(Rules::diceCount(), 1);
+        EXPECT_TRUE(at(board, c.from));
+        EXPECT_EQ(label(board->cashLabel()), "0");
+        EXPECT_FALSE(board->throwButton()->isEnabled());
+
+        // Just before the first hop ends nothing is paid on screen; just after, its cash shows.
+        stepFor(LayerPropertyBoard::kFirstHopDelay + LayerPropertyBoard::kHopSeconds - 0.05);
+        EXPECT_EQ(hopCashLabels(board), 0);
+        EXPECT_EQ(label(board->cashLabel()), "0");
+        stepFor(0.1);
+        EXPECT_EQ(board->shownCell(), (c.from + 1) % Rules::kCells);
+        EXPECT_EQ(hopCashLabels(board), 1);
+        EXPECT_EQ(board->shownCash(), Rules::kHopCashLeast);
+
+        stepFor(LayerPropertyBoard::kHopSeconds * hops + 0.5);
+        EXPECT_FALSE(board->isWalking());
+        EXPECT_TRUE(at(board, c.cell));
+        EXPECT_EQ(board->shownCash(), Rules::cash());
+        EXPECT_EQ(board->throwButton()->isEnabled(), c.throwAfter);
+        EXPECT_EQ(board->buildButton()->isEnabled(), !c.throwAfter);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, AThrowTappedTwiceThrowsOnce) {
+    LayerPropertyBoard* board = openBoard(0, 3, 0);
+    ASSERT_NE(board, nullptr);
+    queueDraws(2, 3, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    for (int tap = 0; tap < 2; ++tap) {
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+        board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+        stepFor(0.3);
+    }
+    EXPECT_EQ(Rules::diceCount(), 2);
+    EXPECT_EQ(Rules::cell(), 5);
+    stepFor(4.0);
+    EXPECT_TRUE(at(board, 5));
+    EXPECT_EQ(label(board->diceLabel()), "2");
+}
+
+TEST_F(PropertyBoardLayerTest, TheHelpTappedTwiceOpensOnceAndItsTextFillsItsLines) {
+    LayerPropertyBoard* board = openBoard(0, 1, 0);
+    ASSERT_NE(board, nullptr);
+    engine::Node* button = board->content()->getChildByName("top_bar")->getChildByName("btn_help");
+    ASSERT_NE(button, nullptr);
+    for (int tap = 0; tap < 2; ++tap) {
+        board->onButtonTouch(button, engine::TouchEventType::Began);
+        board->onButtonTouch(button, engine::TouchEventType::Ended);
+    }
+    stepFor(0.5);
+    int helps = 0;
+    for (engine::Node* child : board->getChildren())
+        if (dynamic_cast<game::LayerPropertyBoardHelp*>(child)) ++helps;
+    EXPECT_EQ(helps, 1);
+    EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+}
+
+TEST_F(PropertyBoardLayerTest, ClosedMidWalkTheBoardGoesOnceAndTheLobbyShowsItsNextPopup) {
+    int posted = 0;
+    engine::NotificationCenter::instance().addObserver(&posted, game::notify::kCheckShowLayer,
+                                                       [&posted] { ++posted; });
+    LayerPropertyBoard* board = openBoard(0, 1, 0);
+    ASSERT_NE(board, nullptr);
+    queueDraws(6, 6, {});
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    stepFor(2.0);
+    engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
+    for (int tap = 0; tap < 2; ++tap) {
+        board->onButtonTouch(close, engine::TouchEventType::Began);
+        board->onButtonTouch(close, engine::TouchEventType::Ended);
+    }
+    stepFor(1.0);
+    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_EQ(posted, 1);
+    // The whole throw was stored at the tap.
+    EXPECT_EQ(Rules::cell(), 12);
+    engine::NotificationCenter::instance().removeObserver(&posted, game::notify::kCheckShowLayer);
+}
+
+TEST_F(PropertyBoardLayerTest, TheButtonsFollowTheDiceAndTheCashHeld) {
+    struct Case {
+        int dice, cash;
+        bool throwShown, throwEnabled, buildEnabled, tipShown;
+    };
+    const int price = Rules::buildCost(0);
+    const Case cases[] = {
+        {2, 0, true, true, false, false},
+        {0, 0, false, false, false, true},
+        // With a building affordable the player builds before throwing again.
+        {2, price, true, false, true, false},
+        {2, price - 1, true, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("dice " + std::to_string(c.dice) + " cash " + std::to_string(c.cash));
+        LayerPropertyBoard* board = openBoard(0, c.dice, c.cash);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->throwButton()->isVisible(), c.throwShown);
+        EXPECT_EQ(board->throwButton()->isEnabled(), c.throwEnabled);
+        EXPECT_EQ(board->buildButton()->isEnabled(), c.buildEnabled);
+        EXPECT_EQ(board->noDiceTip()->isVisible(), c.tipShown);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, TheLobbyIconCountsTheDiceAndItsTapOrTheArrivalOpensOneBoard) {
+    struct Case {
+        int dice, tickets;
+        const char* badge;  // nullptr: hidden
+    };
+    const Case cases[] = {{0, 11, nullptr}, {0, 12, "3"}, {2, 25, "8"}, {1, 0, "1"}};
+    game::SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
+    auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
+    ASSERT_NE(lobby, nullptr);
+    run(lobby);
+    step(0.5);
+    auto* icon = dynamic_cast<game::PropertyBoardIcon*>(lobby->getChildByName(game::PropertyBoardIcon::kHostName));
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->badge(), nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dice) + " dice, " + std::to_string(c.tickets) + " tickets");
+        setStored(Rules::kDiceKey, c.dice);
+        setStored(Rules::kTicketsKey, c.tickets);
+        step(1.0);
+        EXPECT_EQ(icon->badge()->isVisible(), c.badge != nullptr);
+        if (c.badge) {
+            EXPECT_EQ(label(game::textChild(icon->badge())), c.badge);
+        }
+    }
+    for (int i = 0; i < 2; ++i) icon->onButtonTouch(icon->button(), engine::TouchEventType::Ended);
+    step(0.5);
+    EXPECT_EQ(boards(lobby), 1);
+    // The arrival, while the board is up, only marks the showing.
+    const game::FeatureDescriptor* board =
+        game::FeatureRegistry::ofType(static_cast<int>(game::EActivitiesType::propertyBoard));
+    ASSERT_NE(board, nullptr);
+    ASSERT_EQ(board->arrivals.size(), 1u);
+    board->arrivals[0].open(*lobby);
+    step(0.5);
+    EXPECT_EQ(boards(lobby), 1);
+    EXPECT_NE(store().getInt(Rules::kShownKey), 0);
+}
+
+TEST_F(PropertyBoardLayerTest, TheBigRewardShowsWithEveryBuildingAndPaysOnceForANewBoard) {
+    // Opened with twelve buildings, or reached by building the twelfth.
+    for (const bool buildLast : {false, true}) {
+        SCOPED_TRACE(buildLast ? "the twelfth built" : "opened with twelve");
+        setStored(game::CoinCounter::kBalanceKey, 100);
+        setStored(Rules::kExtraCoinsKey, 10000);
+        const int built = buildLast ? Rules::kBuildings - 1 : Rules::kBuildings;
+        setStored(Rules::kBuildingsKey, built);
+        const int cash = buildLast ? Rules::buildCost(built) : 0;
+        LayerPropertyBoard* board = openBoard(7, 1, cash);
+        ASSERT_NE(board, nullptr);
+        if (buildLast) {
+            EXPECT_EQ(board->bigReward(), nullptr);
+            tapBuild(board);
+            // The building's own reward comes first.
+            EXPECT_EQ(board->bigReward(), nullptr);
+            collectBuildReward(board);
+        }
+        auto* popup = dynamic_cast<game::LayerPropertyBoardBigReward*>(board->bigReward());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(label(popup->amountLabel()), "50,000");
+        const int coins = game::CoinCounter::count();
+        for (int tap = 0; tap < 2; ++tap) {
+            popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Began);
+            popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Ended);
+        }
+        EXPECT_EQ(game::CoinCounter::count(), coins + 50000);
+        EXPECT_EQ(Rules::buildingCount(), 0);
+        EXPECT_EQ(Rules::cell(), 0);
+        EXPECT_EQ(Rules::extraCoins(), 0);
+        stepFor(1.0);
+        EXPECT_EQ(board->bigReward(), nullptr);
+        EXPECT_TRUE(at(board, 0));
+        EXPECT_EQ(label(board->cashLabel()), "0");
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, ABuildTappedTwiceBuildsOnceAndItsPopupShowsTheThreeRewards) {
+    setStored(game::CoinCounter::kBalanceKey, 0);
+    const int price = Rules::buildCost(0);
+    LayerPropertyBoard* board = openBoard(3, 2, 2 * price);
+    ASSERT_NE(board, nullptr);
+    game::RandomPool::numbers = {2, 2};
+    tapBuild(board);
+    tapBuild(board);
+    EXPECT_EQ(Rules::buildingCount(), 1);
+    EXPECT_EQ(Rules::cash(), price);
+    EXPECT_EQ(game::CoinCounter::count(), Rules::kBuildRewardCoins);
+    EXPECT_EQ(Rules::diceCount(), 2 + Rules::kBuildRewardDice);
+    stepFor(0.5);
+    game::LayerPropertyBoardBuildReward* popup = buildReward(board);
+    ASSERT_NE(popup, nullptr);
+    for (int s = 0; s < game::LayerPropertyBoardBuildReward::kSlots; ++s) {
+        ASSERT_NE(popup->slot(s), nullptr);
+        EXPECT_EQ(popup->slot(s)->getChildren().size(), 1u) << "slot " << s;
+    }
+    EXPECT_EQ(label(board->cashLabel()), game::FeatureStrings::formatThousands(price));
+    collectBuildReward(board);
+    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_EQ(Rules::buildingCount(), 1) << "the popup pays nothing more";
+}
+
+TEST_F(PropertyBoardLayerTest, ALandingOnTheBoxCellOpensThreeBoxesAndPaysThemOnce) {
+    using BoxPick = game::LayerPropertyBoardBoxPick;
+    LayerPropertyBoard* board = openBoard(10, 1, 0);
+    ASSERT_NE(board, nullptr);
+    queueDraws(1, 1, {0, 0});
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    ASSERT_EQ(Rules::cell(), 12);
+    EXPECT_TRUE(Rules::isBoxPickOwed());
+    stepFor(3.0);
+    auto* pick = dynamic_cast<BoxPick*>(board->getChildByName(BoxPick::kNodeName));
+    ASSERT_NE(pick, nullptr);
+    // What the opened boxes 1, 0 and 3 hold, counted before the pick pays it.
+    std::map<game::GameItem, int> expected;
+    for (int b : {1, 0, 3}) {
+        const auto& [item, amount] = pick->contents()[static_cast<size_t>(b)];
+        if (!expected.count(item)) expected[item] = game::ItemInventory::itemCount(item);
+        expected[item] += amount;
+    }
+    auto tap = [pick](engine::Widget* button) {
+        pick->onButtonTouch(button, engine::TouchEventType::Began);
+        pick->onButtonTouch(button, engine::TouchEventType::Ended);
+    };
+    tap(pick->box(1));
+    tap(pick->collectButton());
+    EXPECT_TRUE(Rules::isBoxPickOwed()) << "collected before three boxes are open";
+    for (int b : {1, 0, 3, 2}) tap(pick->box(b));
+    EXPECT_EQ(pick->opened(), BoxPick::kPicks);
+    for (int i = 0; i < 2; ++i) tap(pick->collectButton());
+    EXPECT_FALSE(Rules::isBoxPickOwed());
+    for (const auto& [item, count] : expected)
+        EXPECT_EQ(game::ItemInventory::itemCount(item), count) << "item " << static_cast<int>(item);
+    stepFor(1.0);
+    EXPECT_EQ(board->getChildByName(BoxPick::kNodeName), nullptr);
+}
+
+TEST_F(PropertyBoardLayerTest, ABoxPickLeftUnopenedIsOfferedAgainAtTheNextOpening) {
+    using BoxPick = game::LayerPropertyBoardBoxPick;
+    setStored(Rules::kBoxPickKey, 1);
+    LayerPropertyBoard* board = openBoard(12, 1, 0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->getChildByName(BoxPick::kNodeName), nullptr);
+    board->removeFromParent();
+    EXPECT_TRUE(Rules::isBoxPickOwed());
+    board = openBoard(12, 1, 0);
+    ASSERT_NE(board, nullptr);
+    EXPECT_NE(board->getChildByName(BoxPick::kNodeName), nullptr);
+}
+
+}  // namespace
