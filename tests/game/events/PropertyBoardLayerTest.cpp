@@ -207,8 +207,9 @@ TEST_F(PropertyBoardLayerTest, ClosedMidWalkTheBoardGoesOnceAndTheLobbyShowsItsN
     int posted = 0;
     engine::NotificationCenter::instance().addObserver(&posted, game::notify::kCheckShowLayer,
                                                        [&posted] { ++posted; });
-    LayerPropertyBoard* board = openBoard(0, 1, 0);
-    ASSERT_NE(board, nullptr);
+    // Held here too, so the board can be asked where it went after it removed itself.
+    const engine::RefPtr<LayerPropertyBoard> board(openBoard(0, 1, 0));
+    ASSERT_NE(board.get(), nullptr);
     queueDraws(6, 6, {});
     board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
     board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
