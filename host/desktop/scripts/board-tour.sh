@@ -3,10 +3,10 @@
 # first lobby visit is over, today's daily reward claimed, the timed sales resting and a board
 # run under way (its automatic opening just done) with 10 tickets and the three start dice:
 #   bot/             the bot plays level 40 from the lobby and wins it; the win stores its stars
-#                    as tickets and the tickets popup counts them up before the level-complete
-#                    panel;
-#   tickets_popup    the popup as its count ends (a replay of the bot's run), also at 450x800,
-#                    on a tall screen, in German and in Japanese.
+#                    as tickets and the board's strip in the level-complete panel's column runs
+#                    them on its bar of twelve;
+#   win_strip        the panel once the strip's bar has run (a replay of the bot's run), also at
+#                    450x800, on a tall screen, in German and in Japanese.
 # Then it checks the stored keys: the tickets after the win are 10 and the level's stars.
 #   host/desktop/scripts/board-tour.sh RUNNER OUT_DIR
 # Needs sqlite3. Every run is seeded, so its clock starts at 2026-06-01 12:00 (835272000).
@@ -43,21 +43,23 @@ sqlite3 "$base/settings.sqlite" "$rest
 won="$out/won-data"
 cp -r "$base" "$won"
 run --data-dir "$won" --bot 1 --bot-screens "$out/bot" >"$out/bot.log" 2>&1 || fail "the bot did not win level 40"
-answered=$(sed -n 's/.*answered LayerPropertyBoardTickets with btn_ok at frame \([0-9]*\).*/\1/p' "$out/bot.log")
-[ -n "$answered" ] || fail "the won level showed no tickets popup"
+shown=$(sed -n 's/.*the level-complete panel shows at frame \([0-9]*\).*/\1/p' "$out/bot.log")
+[ -n "$shown" ] || fail "the bot's won level showed no level-complete panel"
+# The strip opens with the panel's first star and its bar has run before the bot goes on.
+stripDone=$((shown + 320))
 shoot() {
   local name=$1
   shift
   rm -rf "$out/shot-data"
   cp -r "$base" "$out/shot-data"
-  "$@" --data-dir "$out/shot-data" --bot 1 --frames $((answered - 1)) --screenshot "$out/$name.png" >"$out/$name.log" 2>&1
+  "$@" --data-dir "$out/shot-data" --bot 1 --frames "$stripDone" --screenshot "$out/$name.png" >"$out/$name.log" 2>&1
   if grep -E "asset picture .*: missing|too long" "$out/$name.log"; then fail "$name: missing pictures or texts too long"; fi
 }
-shoot tickets_popup run
-SIZE=450x800 shoot tickets_popup_450x800 run
-SIZE=720x1440 shoot tickets_popup_tall run
-shoot tickets_popup_de run --language 2
-shoot tickets_popup_ja run --language 7
+shoot win_strip run
+SIZE=450x800 shoot win_strip_450x800 run
+SIZE=720x1440 shoot win_strip_tall run
+shoot win_strip_de run --language 2
+shoot win_strip_ja run --language 7
 rm -rf "$out/shot-data"
 
 tickets=$(stored "$won" monopoly_ticket)
@@ -65,4 +67,4 @@ tickets=$(stored "$won" monopoly_ticket)
 sqlite3 "$won/settings.sqlite" "SELECT key || '|' || value FROM settings WHERE key LIKE 'monopoly%' ORDER BY key" \
   >"$out/stored-keys.txt"
 cat "$out/stored-keys.txt"
-echo "board-tour.sh: level 40 won with $((tickets - 10)) stars, stored as tickets and shown by the popup"
+echo "board-tour.sh: level 40 won with $((tickets - 10)) stars, stored as tickets and shown by the strip"
