@@ -149,6 +149,13 @@ TEST_F(PropertyBoardWinStripTest, NoStripOutsideTheRunAndOnlyOncePerWin) {
     const game::FeatureDescriptor* board = game::FeatureRegistry::ofType(static_cast<int>(game::EActivitiesType::propertyBoard));
     EXPECT_EQ(board->winPanel.create(), nullptr) << "a second column for the same win shows no strip";
     EXPECT_EQ(board->showWinPopup, nullptr) << "no popup before the level-complete panel";
+
+    // Killed on the level-complete panel and launched again: the win is paid already, so its
+    // tickets are neither added again nor shown again.
+    board->resetStatics();
+    EXPECT_FALSE(game::LevelWin::pay({41, 100, 3, 0}));
+    EXPECT_EQ(Rules::ticketCount(), 7);
+    EXPECT_EQ(board->winPanel.create(), nullptr);
 }
 
 // In the level-complete panel, the board's strip goes below the shell tower's when both run,
