@@ -118,14 +118,12 @@ inline constexpr PanelAnswer kAnswers[] = {
     // shell tower: the tower closed, nothing started, picked or collected.
     {"LayerShellTower", nullptr, {5}},
     // ---- property board: the board closed (nothing thrown or built), a building's reward and
-    // the big reward collected (the board starts anew) and a won level's tickets confirmed. An
-    // owed box pick is left to the player: its collect button takes a tap only once three boxes
-    // are open, so the bot waits on it.
+    // the big reward collected (the board starts anew). An owed box pick is left to the player:
+    // its collect button takes a tap only once three boxes are open, so the bot waits on it.
     {"LayerPropertyBoard", nullptr, {5}},
     {"LayerPropertyBoardBigReward", "btn_collect"},
     {"LayerPropertyBoardBuildReward", "btn_collect"},
     {"LayerPropertyBoardBoxPick", "btn_collect"},
-    {"LayerPropertyBoardTickets", "btn_ok"},
 };
 
 // Tried in order on a panel the table does not name.

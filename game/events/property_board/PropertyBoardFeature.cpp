@@ -1,15 +1,12 @@
 #include "game/events/property_board/PropertyBoardFeature.h"
 
-#include <functional>
-#include <utility>
-
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LayoutNames.h"
 #include "game/events/property_board/LayerPropertyBoard.h"
-#include "game/events/property_board/LayerPropertyBoardTickets.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
+#include "game/events/property_board/PropertyBoardWinTicketsPanel.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -21,19 +18,6 @@ void openBoard(engine::Node& lobby) {
     PropertyBoardRules::markShown();
     if (openChildAs<LayerPropertyBoard>(lobby, LayerPropertyBoard::kNodeNameEntry)) return;
     addNewPanel<LayerPropertyBoard>(lobby, 0, layoutName(LayerPropertyBoard::kNodeNameEntry));
-}
-
-// Before the level-complete panel: the credit the win's payment made, shown once.
-bool showLevelTickets(engine::Node& parent, std::function<void()> done) {
-    const PropertyBoardRules::Credit credit = PropertyBoardRules::lastCredit();
-    if (!credit.made || PropertyBoardRules::remainingSeconds() < 1) return false;
-    // One is up already: it opens the level-complete layer when it goes.
-    if (parent.getChildByName(LayerPropertyBoardTickets::kNodeName)) return true;
-    auto* popup = LayerPropertyBoardTickets::create(credit.before, credit.after, std::move(done));
-    if (!popup) return false;
-    PropertyBoardRules::forgetCredit();
-    parent.addChild(popup, 0, LayerPropertyBoardTickets::kNodeName);
-    return true;
 }
 
 }  // namespace
@@ -54,7 +38,8 @@ void registerPropertyBoardEvent() {
     d.arrivals = {{"property board", 170, true, nullptr, &openBoard}};
     d.items = {{GameItem::propertyBoardDice, &PropertyBoardRules::diceCount, &PropertyBoardRules::addDice, nullptr}};
     d.payWin = &PropertyBoardRules::creditLevelTickets;
-    d.showWinPopup = &showLevelTickets;
+    // Its strip goes below the shell tower's in the won level's column.
+    d.winPanel = {2, PropertyBoardWinTicketsPanel::kNodeNameEntry, &PropertyBoardWinTicketsPanel::createForLastWin};
     d.resetStatics = &PropertyBoardRules::forgetCredit;
     FeatureRegistry::add(d);
 }

@@ -43,11 +43,10 @@ replayShots "$base" "$script" 190:1_daily_arrives 500:2_daily_claimed 700:3_lobb
 data="$out/data"
 cp -r "$base" "$data"
 run --data-dir "$data" --frames 1800 --script "$script" >"$out/launch.log" 2>&1
-# The same store, a won level later: the bot stops after the lobby's arrivals (the property
-# board, running since the launch, shows its tickets popup after the win first).
+# The same store, a won level later: the bot stops after the lobby's arrivals.
 after="$out/after-win-data"
 cp -r "$data" "$after"
-run --data-dir "$after" --bot 2 --frames 2740 --screenshot "$out/7_piggy_after_win.png" >"$out/win.log" 2>&1
+run --data-dir "$after" --bot 2 --frames 2600 --screenshot "$out/7_piggy_after_win.png" >"$out/win.log" 2>&1
 
 keys() {
   sqlite3 "$1/settings.sqlite" "SELECT key, value FROM settings WHERE key IN ('goldCount', 'inbox_mails',

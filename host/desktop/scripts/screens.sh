@@ -12,6 +12,7 @@
 #       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
+#       both_strips (a won level with the shell tower's and the property board's strips, both40)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
@@ -218,7 +219,9 @@ express40() {
 # TOWER_REWARDS (the thirteen counts) and TOWER_CAUGHT; shown once already, so it waits for the
 # icon's tap.
 tower40() {
-  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; towerKeys
+}
+towerKeys() {
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('shell_endTime', 'double', $((seededClock + 100000)));
     insert or replace into settings (key, type, value) values ('last_shell_showtime', 'int', $((seededClock - 60)));
@@ -233,7 +236,9 @@ tower40() {
 # BOARD_BUILT buildings (default 0), a box pick owed when BOARD_BOX is 1, its automatic opening
 # already made.
 board40() {
-  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; boardKeys
+}
+boardKeys() {
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('monopoly_endTime', 'double', $((seededClock + 144000)));
     insert or replace into settings (key, type, value) values ('monopoly_showtime', 'int', $((seededClock)));
@@ -242,6 +247,16 @@ board40() {
     insert or replace into settings (key, type, value) values ('monopoly_cash_count', 'int', ${BOARD_CASH:-0});
     insert or replace into settings (key, type, value) values ('monopoly_finish_count', 'int', ${BOARD_BUILT:-0});
     insert or replace into settings (key, type, value) values ('monopoly_box_pick', 'bool', ${BOARD_BOX:-0});"
+}
+# ---- property board strip: the shell tower's and the property board's runs together (tower40's
+# and board40's keys at once), so a won level shows both strips in the level-complete panel's
+# column; TOWER_TICKETS (default 9) and BOARD_TICKETS (default 11) wait before the win.
+both40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  TOWER_TICKETS=${TOWER_TICKETS:-9} towerKeys
+  boardKeys
+  sqlite3 "$data/settings.sqlite" \
+    "insert or replace into settings (key, type, value) values ('monopoly_ticket', 'int', ${BOARD_TICKETS:-11});"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
@@ -373,6 +388,12 @@ case "$name" in
     cp "$data/bot/level_complete_opening.png" "$out/${shot}_opening.png" ;;
   # shell tower: the won level's ticket strip in the level-complete panel's column, the ninth
   # ticket of a run filling in to ten (the bot wins level 1 while a run lasts).
+  # ---- property board strip: a level won by the bot with the shell tower and the property board
+  # running, both strips in the level-complete panel's column once their bars have run.
+  both_strips)
+    both40
+    run --bot 1 --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   shell_tickets)
     run --frames 1
     sqlite3 "$data/settings.sqlite" "
