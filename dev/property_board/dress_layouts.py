@@ -22,7 +22,7 @@ BACKDROP = {"type": "sprite", "name": "backdrop", "position": [360, 600], "size"
             "image": ART + "backdrop.png"}
 # The help's three lines in pictures, in their order, on a row under them: the dice that walk
 # the token, the cash each step pays, the house it builds.
-HELP_ROW_Y, HELP_PICTURE, HELP_PITCH = 100, 88, 170
+HELP_ROW_Y, HELP_PICTURE, HELP_PITCH = 88, 84, 170
 HELP_PICTURES = (("row_dice", "items/item_17.png"), ("row_cash", "items/item_25.png"),
                  ("row_house", ART + "house_red.png"))
 HELP_ARROW = (44, 30)
