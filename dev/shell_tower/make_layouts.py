@@ -12,6 +12,15 @@ FLOOR_PITCH = 35.21
 TOWER_W, TOWER_H = 200, 450
 PLUM = (74, 42, 58)
 
+# The tower's look: the sky and sea inside the panel, a sandstone storey behind every floor
+# (its ledge coral and sea-green in turn), the parapet and the coin chest above the top floor,
+# and the plate the start view's lines stand on beside the tower.
+ART = "shell_tower/"
+STOREYS = ("storey_coral.png", "storey_sea.png")
+STOREY_SIZE = (180, 36)
+BACKDROP_SIZE = (612, 1030)
+START_PLATE_SIZE = (388, 360)
+
 
 def text(name, pos, size, box, color=(255, 255, 255), outline=(60, 30, 50)):
     node = {"type": "text", "name": name, "position": list(pos), "text": "", "fontSize": size, "font": FONT,
@@ -39,11 +48,13 @@ def tower():
     for i in range(FLOORS):
         y = 20 + i * FLOOR_PITCH
         floors.append({"name": "Item%d" % (i + 1), "position": [TOWER_W / 2, y], "children": [
-            sprite("entry1752", (0, 0), (172, 40), "ui/plate.png", capInsets=[12, 12, 12, 12],
-                   color=[255, 190, 60], visible=False),
-            sprite("step", (0, 0), (150, 30), "ui/plate.png", capInsets=[12, 12, 12, 12]),
+            sprite("storey", (0, 0), STOREY_SIZE, ART + STOREYS[i % len(STOREYS)]),
+            sprite("entry1752", (0, 0), (192, 44), ART + "floor_glow.png", visible=False),
+            sprite("step", (0, 0), (56, 26), ART + "plaque.png"),
             text("floor_label", (0, 0), 18, "60*26", color=PLUM, outline=None)]})
-    floors[-1]["children"].append(sprite("goal", (0, 40), (60, 60), "shell/ticket.png"))
+    floors[-1]["children"] += [sprite("parapet", (0, 31), (196, 30), ART + "parapet.png"),
+                               sprite("goal", (-6, 66), (58, 58), ART + "prize_chest.png"),
+                               sprite("prize_coins", (28, 52), (44, 36), "items/item_14.png")]
     inner_h = 20 + FLOORS * FLOOR_PITCH + 60
     return {"type": "scroll_view", "name": "entry1750", "position": [30, 560], "size": [TOWER_W, TOWER_H],
             "innerSize": [TOWER_W, inner_h], "direction": "vertical", "scrollBarWidth": 0,
@@ -63,6 +74,7 @@ def shell(i):
 
 def main_panel():
     start_panel = {"name": "entry1716", "position": [W / 2 + 110, 790], "children": [
+        sprite("plate", (0, 15), START_PLATE_SIZE, "ui/plate_dark.png", capInsets=[28, 28, 28, 28], opacity=230),
         text("entry1717", (0, 130), 30, "380*80", color=(255, 236, 170)),
         text("entry1718", (0, 20), 24, "380*110"),
         text("entry993", (0, -100), 24, "380*80")]}
@@ -92,6 +104,7 @@ def main_panel():
     return {"type": "panel", "name": "entry463", "anchor": [0.5, 0.5], "position": [0, 0], "size": [W, H],
             "backgroundImage": "ui/panel.png", "capInsets": [44, 44, 44, 44], "children": [
                 {"name": "entry1714"},
+                sprite("backdrop", (W / 2, 545), BACKDROP_SIZE, ART + "backdrop.png"),
                 sprite("header", (W / 2, H - 40), (420, 88), "ui/panel_header_blue.png", capInsets=[40, 40, 40, 40]),
                 text("title_label", (W / 2, H - 40), 34, "380*60"),
                 tower(), start_panel, play_group, main_button,

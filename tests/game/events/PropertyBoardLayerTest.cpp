@@ -13,6 +13,7 @@
 
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/ActivityTypes.h"
@@ -400,6 +401,28 @@ TEST_F(PropertyBoardLayerTest, ABoxPickLeftUnopenedIsOfferedAgainAtTheNextOpenin
     board = openBoard(12, 1, 0);
     ASSERT_NE(board, nullptr);
     EXPECT_NE(board->getChildByName(BoxPick::kNodeName), nullptr);
+}
+
+// The ring's tiles are pictures in the layout while what a cell does comes from the rules'
+// table: a cell whose tile shows another kind (a card on a coins cell, no bus on the ride)
+// tells the player a wrong reward. The corner without a reward shows the park.
+TEST_F(PropertyBoardLayerTest, EveryCellsTileShowsWhatLandingOnItDoes) {
+    using Kind = Rules::CellKind;
+    const std::map<Kind, std::string> tiles = {
+        {Kind::cash, "property_board/corner_start.png"},  {Kind::item, "property_board/tile_reward.png"},
+        {Kind::coins, "property_board/tile_reward.png"},  {Kind::randomReward, "property_board/tile_random.png"},
+        {Kind::ride, "property_board/corner_ride.png"},   {Kind::boxPick, "property_board/corner_box.png"},
+        {Kind::nothing, "property_board/tile_cash.png"}};
+    constexpr int kCornerPitch = Rules::kCells / 4;
+    LayerPropertyBoard* board = openBoard(0, 1, 0);
+    ASSERT_NE(board, nullptr);
+    for (int c = 0; c < Rules::kCells; ++c) {
+        const Kind kind = Rules::cellAction(c).kind;
+        const bool park = kind == Kind::nothing && c % kCornerPitch == 0;
+        const auto* tile = dynamic_cast<const engine::Layout*>(board->cell(c));
+        ASSERT_NE(tile, nullptr) << "cell " << c;
+        EXPECT_EQ(tile->getBackgroundImage(), park ? "property_board/corner_park.png" : tiles.at(kind)) << "cell " << c;
+    }
 }
 
 }  // namespace
