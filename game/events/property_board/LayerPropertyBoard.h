@@ -6,6 +6,9 @@
 // cell, every hop's cash, the landing reward); the dice, the token's walk hop by hop and the
 // cash shown after each hop only show it. So a board closed mid-walk loses nothing, and a throw
 // tapped twice throws once: the throw button is off from the tap until the token has landed.
+// Once it has, the landing cell's reward shows: its cash rising over it, its coins or item
+// flying off it, the random reward's popup (whose cash or die the counters leave out until it
+// closes) or the box pick; none of them pays anything.
 //
 // Layout (layout-name entry kLayoutEntry, named children): under the panel, "top_bar" (title,
 // "clock"/"countdown", close button entry 5, help button entry 892), "counters" ("cash_plate"/"cash",
@@ -14,6 +17,7 @@
 // the "token"), "bottom_bar" ("btn_build" with "Text" and "price", "btn_throw" with "Text",
 // "no_dice_tip" with "message" and "btn_play").
 #include <array>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "game/events/property_board/PropertyBoardRules.h"
@@ -45,6 +49,10 @@ public:
     static constexpr float kHopSeconds = 0.23f;
     static constexpr float kHopCashSeconds = 1.0f;
     static constexpr const char* kHopCashName = "hop_cash";
+    // The cash cell's payout rising over the cell once the token stands on it.
+    static constexpr const char* kLandingCashName = "landing_cash";
+    static constexpr float kLandingCashSeconds = 1.25f;
+    static constexpr float kFlyScale = 0.6f;
 
     ENGINE_CREATE_FUNC(LayerPropertyBoard)
     bool init() override;
@@ -67,6 +75,8 @@ public:
     engine::Text* countdownLabel() const { return countdown_; }
     // The big reward's popup while it is up (every building standing, not yet collected).
     engine::Node* bigReward() const;
+    // The random reward's popup while it is up (after a landing on a surprise cell).
+    engine::Node* randomReward() const;
 
 private:
     void bindNodes();
@@ -78,6 +88,11 @@ private:
     void hop(size_t index);
     void land();
     void showHopCash(int cell, int cash);
+    void addRisingLabel(int cell, const std::string& text, const char* name, int fontSize, float seconds);
+    // What the landing cell paid, shown once the token stands on it (stored with the throw).
+    void showLanding();
+    void showRandomReward();
+    void flyFromCell(int cell, GameItem item, int amount);
     void refreshCountdown();
     void showBigRewardWhenDue();
     void showBoxPickWhenOwed();
@@ -100,6 +115,9 @@ private:
     bool walking_ = false;
     int shownCell_ = 0;
     int shownCash_ = 0;
+    // A random reward's cash or die the counters leave out until its popup closes.
+    int heldCash_ = 0;
+    int heldDice_ = 0;
 };
 
 }  // namespace game

@@ -3,7 +3,9 @@
 // cell; a throw tapped twice throws once; the buttons follow the dice and the cash held; the
 // lobby icon opens the board once; with every building standing the big reward's popup pays its
 // coins and starts a new board once, however often it is tapped; a box pick owed from the box
-// cell opens three boxes and pays them once, and stays owed when the board closes before.
+// cell opens three boxes and pays them once, and stays owed when the board closes before; each
+// other landing reward shows once after the token lands (the cash rising, the coins or the item
+// flying, the random reward's popup) and pays nothing more, closed mid-walk or tapped twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineLog.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
@@ -18,6 +21,7 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
+#include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
@@ -28,6 +32,7 @@
 #include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/LayerPropertyBoardHelp.h"
+#include "game/events/property_board/LayerPropertyBoardRandomReward.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
@@ -399,6 +404,155 @@ TEST_F(PropertyBoardLayerTest, ABoxPickLeftUnopenedIsOfferedAgainAtTheNextOpenin
     board = openBoard(12, 1, 0);
     ASSERT_NE(board, nullptr);
     EXPECT_NE(board->getChildByName(BoxPick::kNodeName), nullptr);
+}
+
+// What a landing shows, by the cell's kind: the cash rising over the cell, coins or an item on
+// their way, or the random reward's popup.
+struct LandingCase {
+    const char* what;
+    int from, die1, die2, cell;
+    std::vector<int> afterHops;  // draws after the hops' (the random reward's kind)
+};
+const LandingCase kLandings[] = {
+    {"cash", 20, 2, 2, 0, {}},
+    {"coins", 7, 1, 1, 9, {}},
+    {"item", 23, 1, 1, 1, {}},
+    {"random cash", 1, 1, 1, 3, {0}},
+    {"random die", 1, 1, 1, 3, {1}},
+    {"random extra coins", 12, 1, 1, 14, {2}},
+};
+
+// Taps the throw with the case's dice, every hop paying the least cash, then its later draws.
+void throwFor(LayerPropertyBoard* board, const LandingCase& c) {
+    std::vector<int> draws = {c.die1 - 1, c.die2 - 1};
+    draws.resize(draws.size() + static_cast<size_t>(c.die1 + c.die2), 0);
+    draws.insert(draws.end(), c.afterHops.begin(), c.afterHops.end());
+    game::RandomPool::numbers.assign(draws.rbegin(), draws.rend());
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+}
+
+int landingDisplays(const LayerPropertyBoard* board) {
+    int shown = 0;
+    if (const engine::Node* ring = board->token() ? board->token()->getParent() : nullptr)
+        for (const engine::Node* n : ring->getChildren()) shown += n->getName() == LayerPropertyBoard::kLandingCashName;
+    for (const engine::Node* n : board->getChildren()) {
+        shown += std::string(n->typeName()) == "NodeFlyingReward";
+        shown += n->getName() == game::LayerPropertyBoardRandomReward::kNodeName;
+    }
+    return shown;
+}
+
+// Everything a landing can pay, as stored.
+std::vector<int> paid() {
+    std::vector<int> values = {Rules::cash(), Rules::diceCount(), Rules::extraCoins(), game::CoinCounter::count()};
+    for (game::GameItem item : {game::GameItem::preLevelBoosterA, game::GameItem::wildBubble})
+        values.push_back(game::ItemInventory::itemCount(item));
+    return values;
+}
+
+TEST_F(PropertyBoardLayerTest, EachLandingRewardShowsOnceAfterTheTokenLandsAndPaysNothingMore) {
+    for (const LandingCase& c : kLandings) {
+        SCOPED_TRACE(c.what);
+        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board, nullptr);
+        const int coinsBefore = game::CoinCounter::count();
+        throwFor(board, c);
+        ASSERT_EQ(Rules::cell(), c.cell);
+        const std::vector<int> atTap = paid();
+        const bool random = !c.afterHops.empty();
+
+        // Nothing of the landing shows while the token walks.
+        const double walk = LayerPropertyBoard::kFirstHopDelay + LayerPropertyBoard::kHopSeconds * (c.die1 + c.die2);
+        stepFor(walk - 0.1);
+        EXPECT_TRUE(board->isWalking());
+        EXPECT_EQ(landingDisplays(board), 0);
+        stepFor(0.2);
+        EXPECT_FALSE(board->isWalking());
+        EXPECT_GE(landingDisplays(board), 1);
+        if (random) {
+            auto* popup = dynamic_cast<game::LayerPropertyBoardRandomReward*>(board->randomReward());
+            ASSERT_NE(popup, nullptr);
+            const auto kind = static_cast<Rules::RandomReward>(c.afterHops[0]);
+            EXPECT_EQ(label(popup->amountLabel()), game::LayerPropertyBoardRandomReward::amountText(kind));
+            // The counters leave the reward out until the popup closes.
+            const int cashDrawn = kind == Rules::RandomReward::cash ? Rules::kRandomRewardCash : 0;
+            EXPECT_EQ(board->shownCash(), Rules::cash() - cashDrawn);
+            const int diceDrawn = kind == Rules::RandomReward::die ? 1 : 0;
+            EXPECT_EQ(label(board->diceLabel()), std::to_string(Rules::diceCount() - diceDrawn));
+            for (int tap = 0; tap < 2; ++tap) {
+                popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Began);
+                popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Ended);
+            }
+            stepFor(1.0);
+            EXPECT_EQ(board->randomReward(), nullptr);
+            EXPECT_EQ(board->shownCash(), Rules::cash());
+            EXPECT_EQ(label(board->diceLabel()), std::to_string(Rules::diceCount()));
+        } else {
+            // One flight or one rising label, and none more once it is on its way.
+            const int shown = landingDisplays(board);
+            stepFor(0.1);
+            EXPECT_LE(landingDisplays(board), shown);
+            if (std::string(c.what) == "coins") {
+                EXPECT_LT(game::CoinCounter::shownCount(), game::CoinCounter::count()) << "the coins are on their way";
+            }
+            stepFor(2.0);
+            EXPECT_EQ(landingDisplays(board), 0);
+            EXPECT_EQ(game::CoinCounter::shownCount(), game::CoinCounter::count());
+        }
+        EXPECT_EQ(paid(), atTap) << "the display pays nothing";
+        if (std::string(c.what) == "coins") {
+            EXPECT_EQ(game::CoinCounter::count(), coinsBefore + 1000);
+        }
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, ABoardClosedMidWalkPaysEachLandingRewardOnceAndShowsItNoMore) {
+    for (const LandingCase& c : kLandings) {
+        SCOPED_TRACE(c.what);
+        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board, nullptr);
+        const std::vector<int> before = paid();
+        throwFor(board, c);
+        const std::vector<int> atTap = paid();
+        EXPECT_NE(atTap, before);
+        stepFor(LayerPropertyBoard::kFirstHopDelay + 0.1);
+        engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
+        board->onButtonTouch(close, engine::TouchEventType::Began);
+        board->onButtonTouch(close, engine::TouchEventType::Ended);
+        stepFor(4.0);
+        EXPECT_EQ(board->getParent(), nullptr);
+        EXPECT_EQ(paid(), atTap);
+        // The next opening stands on the landed cell and owes nothing to show.
+        board = openBoard(c.cell, Rules::diceCount(), Rules::cash());
+        ASSERT_NE(board, nullptr);
+        stepFor(1.0);
+        EXPECT_EQ(landingDisplays(board), 0);
+        EXPECT_EQ(paid(), atTap);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, TheRandomRewardPopupFitsEachKindsTextsInEveryLanguage) {
+    using Popup = game::LayerPropertyBoardRandomReward;
+    for (int language = 0; language < game::kLanguageCount; ++language) {
+        game::setLanguage(language);
+        for (int kind = 0; kind < Popup::kKinds; ++kind) {
+            SCOPED_TRACE("language " + std::to_string(language) + " kind " + std::to_string(kind));
+            engine::EngineLog::instance().clear();
+            Popup* popup = Popup::create(static_cast<Rules::RandomReward>(kind), [] {});
+            ASSERT_NE(popup, nullptr);
+            scene_->addChild(popup);
+            for (int k = 0; k < Popup::kKinds; ++k) {
+                ASSERT_NE(popup->picture(k), nullptr);
+                EXPECT_EQ(popup->picture(k)->isVisible(), k == kind);
+            }
+            EXPECT_FALSE(engine::EngineLog::instance().contains("text too long"));
+            popup->removeFromParent();
+        }
+    }
+    game::setLanguage(0);
 }
 
 }  // namespace
