@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "dev/bot/PanelAnswer.h"
 #include "engine/core/EngineLog.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
@@ -553,6 +555,42 @@ TEST_F(PropertyBoardLayerTest, TheRandomRewardPopupFitsEachKindsTextsInEveryLang
         }
     }
     game::setLanguage(0);
+}
+
+TEST_F(PropertyBoardLayerTest, TheBotOpensThreeOwedBoxesThenCollectsAndCollectsARandomReward) {
+    using BoxPick = game::LayerPropertyBoardBoxPick;
+    // Answers the panel on top until `done` holds, as the runner's bot does between frames.
+    auto answerUntil = [this](const std::function<bool()>& done) {
+        for (int answer = 0; answer < 8 && !done(); ++answer) {
+            engine::Widget* button = bot::answerButton(bot::topPanel(scene_));
+            ASSERT_NE(button, nullptr) << "the bot waits on " << bot::topPanel(scene_)->typeName();
+            tap(button);
+            stepFor(0.5);
+        }
+        EXPECT_TRUE(done());
+    };
+    setStored(Rules::kBoxPickKey, 1);
+    LayerPropertyBoard* board = openBoard(12, 1, 0);
+    ASSERT_NE(board, nullptr);
+    auto* pick = dynamic_cast<BoxPick*>(board->getChildByName(BoxPick::kNodeName));
+    ASSERT_NE(pick, nullptr);
+    ASSERT_EQ(bot::topPanel(scene_), pick);
+    answerUntil([pick] { return pick->opened() == BoxPick::kPicks; });
+    EXPECT_TRUE(Rules::isBoxPickOwed());
+    answerUntil([board] { return board->getChildByName(BoxPick::kNodeName) == nullptr; });
+    EXPECT_FALSE(Rules::isBoxPickOwed());
+    EXPECT_EQ(bot::topPanel(scene_), board);
+
+    const LandingCase& random = kLandings[3];
+    board->removeFromParent();
+    board = openBoard(random.from, 1, 0);
+    ASSERT_NE(board, nullptr);
+    throwFor(board, random);
+    stepFor(4.0);
+    ASSERT_NE(board->randomReward(), nullptr);
+    ASSERT_EQ(bot::topPanel(scene_), board->randomReward());
+    answerUntil([board] { return board->randomReward() == nullptr; });
+    EXPECT_EQ(board->shownCash(), Rules::cash());
 }
 
 }  // namespace
