@@ -23,6 +23,7 @@
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/LayerPropertyBoardHelp.h"
 #include "game/events/property_board/LayerPropertyBoardRandomReward.h"
+#include "game/events/property_board/PropertyBoardEffects.h"
 
 namespace game {
 
@@ -30,6 +31,7 @@ namespace {
 
 using Rules = PropertyBoardRules;
 using Kind = Rules::CellKind;
+namespace effects = property_board_effects;
 
 constexpr const char* kBoardOpenSound = "kvx_cof_trousers";
 constexpr const char* kThrowSound = "kvx_roc_yours";
@@ -199,7 +201,7 @@ void LayerPropertyBoard::refreshView() {
         if (engine::Node* building = buildings_[static_cast<size_t>(b)]) building->setVisible(b < buildings);
     }
     const int price = Rules::nextBuildCost();
-    const bool canBuild = !walking_ && price != Rules::kNoPrice && shownCash_ >= price;
+    const bool canBuild = !walking_ && !constructing_ && price != Rules::kNoPrice && shownCash_ >= price;
     if (buildButton_) {
         buildButton_->setVisible(price != Rules::kNoPrice);
         buildButton_->setEnabled(canBuild);
@@ -208,7 +210,7 @@ void LayerPropertyBoard::refreshView() {
     // While a building can be bought the player builds before throwing again.
     if (throwButton_) {
         throwButton_->setVisible(dice > 0 || walking_);
-        throwButton_->setEnabled(!walking_ && dice > 0 && !canBuild);
+        throwButton_->setEnabled(!walking_ && !constructing_ && dice > 0 && !canBuild);
     }
     if (noDiceTip_) noDiceTip_->setVisible(dice < 1 && !walking_);
 }
@@ -240,9 +242,19 @@ void LayerPropertyBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
 }
 
 void LayerPropertyBoard::buildNext() {
-    if (walking_ || getChildByName(LayerPropertyBoardBuildReward::kNodeName)) return;
+    if (walking_ || constructing_ || getChildByName(LayerPropertyBoardBuildReward::kNodeName)) return;
     const Rules::Build build = Rules::build(&RandomPool::next);
     if (!build.built) return;
+    // Stored whole already: the building rises, then its reward shows.
+    constructing_ = true;
+    refreshView();
+    effects::popBuilding(buildings_[static_cast<size_t>(build.building)]);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kConstructionSeconds),
+                                       engine::CallFunc::create([this, build] { showBuildReward(build); })));
+}
+
+void LayerPropertyBoard::showBuildReward(const Rules::Build& build) {
+    constructing_ = false;
     refreshView();
     // The twelfth building's reward comes first, then the big reward.
     auto* popup = LayerPropertyBoardBuildReward::create(build, [this] { showBigRewardWhenDue(); });
@@ -251,7 +263,7 @@ void LayerPropertyBoard::buildNext() {
 }
 
 void LayerPropertyBoard::throwDice() {
-    if (walking_) return;
+    if (walking_ || constructing_) return;
     const int cashBefore = Rules::cash();
     Rules::Throw move = Rules::throwDice(&RandomPool::next);
     if (!move.thrown) return;
@@ -265,11 +277,12 @@ void LayerPropertyBoard::throwDice() {
     for (size_t d = 0; d < dice_.size(); ++d) {
         engine::Node* die = dice_[d];
         if (!die) continue;
-        setText(textOf(die, "face"), std::to_string(faces[d]));
         die->stopAllActions();
         die->setVisible(true);
         die->runAction(engine::Sequence::create(engine::DelayTime::create(kDieShownSeconds), engine::Hide::create()));
+        effects::rollDie(die, faces[d], static_cast<int>(d));
     }
+    effects::sparkleThrow(throwButton_);
     runAction(engine::Sequence::create(engine::DelayTime::create(kFirstHopDelay),
                                        engine::CallFunc::create([this] { hop(0); })));
 }
@@ -318,6 +331,8 @@ void LayerPropertyBoard::land() {
         heldDice_ = move_.randomReward == Rules::RandomReward::die ? Rules::kRandomRewardDice : 0;
     }
     refreshView();
+    if (move_.landing.kind != Kind::nothing && token_)
+        effects::sparkleLanding(token_->getParent(), cellPosition(move_.cell));
     showLanding();
     showBoxPickWhenOwed();
 }

@@ -53,6 +53,8 @@ public:
     static constexpr const char* kLandingCashName = "landing_cash";
     static constexpr float kLandingCashSeconds = 1.25f;
     static constexpr float kFlyScale = 0.6f;
+    // A bought building rises on its site this long before its reward shows.
+    static constexpr float kConstructionSeconds = 0.4f;
 
     ENGINE_CREATE_FUNC(LayerPropertyBoard)
     bool init() override;
@@ -67,6 +69,8 @@ public:
     int shownCash() const { return shownCash_; }
     engine::Node* cell(int c) const { return cells_[static_cast<size_t>(c)]; }
     engine::Node* token() const { return token_; }
+    engine::Node* die(int d) const { return dice_[static_cast<size_t>(d)]; }
+    engine::Node* building(int b) const { return buildings_[static_cast<size_t>(b)]; }
     engine::Widget* throwButton() const { return throwButton_; }
     engine::Widget* buildButton() const { return buildButton_; }
     engine::Node* noDiceTip() const { return noDiceTip_; }
@@ -84,6 +88,7 @@ private:
     void fitTallScreen(const std::array<engine::Node*, 3>& topCountersRing);
     void showCells();
     void buildNext();
+    void showBuildReward(const PropertyBoardRules::Build& build);
     void throwDice();
     void hop(size_t index);
     void land();
@@ -113,6 +118,8 @@ private:
     // The move being shown: its hops' cash in order, and what of it is shown so far.
     PropertyBoardRules::Throw move_;
     bool walking_ = false;
+    // From a build's tap until its reward shows: no second build or throw meanwhile.
+    bool constructing_ = false;
     int shownCell_ = 0;
     int shownCash_ = 0;
     // A random reward's cash or die the counters leave out until its popup closes.

@@ -16,6 +16,7 @@
 
 #include "dev/bot/PanelAnswer.h"
 #include "engine/core/EngineLog.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
@@ -36,6 +37,7 @@
 #include "game/events/property_board/LayerPropertyBoardHelp.h"
 #include "game/events/property_board/LayerPropertyBoardRandomReward.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
+#include "game/events/property_board/PropertyBoardEffects.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/ui/PanelSupport.h"
@@ -591,6 +593,65 @@ TEST_F(PropertyBoardLayerTest, TheBotOpensThreeOwedBoxesThenCollectsAndCollectsA
     ASSERT_EQ(bot::topPanel(scene_), board->randomReward());
     answerUntil([board] { return board->randomReward() == nullptr; });
     EXPECT_EQ(board->shownCash(), Rules::cash());
+}
+
+int particleSystems(const engine::Node* node) {
+    int systems = 0;
+    for (const engine::Node* child : node->getChildren()) systems += dynamic_cast<const engine::ParticleSystem*>(child) != nullptr;
+    return systems;
+}
+
+// The roll, the sparkles and a rising building only show: they draw nothing from the game's
+// random pool (so the throw's draws stay the rules') and store nothing beyond the tap's batch.
+TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAndStoringNothing) {
+    namespace effects = game::property_board_effects;
+    LayerPropertyBoard* board = openBoard(0, 2, 0);
+    ASSERT_NE(board, nullptr);
+    const std::vector<int> spare = {5, 5, 5};
+    std::vector<int> draws = {2, 3, 0, 0, 0, 0, 0, 0, 0};  // a 3 and a 4, then seven hops
+    draws.insert(draws.end(), spare.begin(), spare.end());
+    game::RandomPool::numbers.assign(draws.rbegin(), draws.rend());
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    EXPECT_EQ(game::RandomPool::numbers.size(), spare.size()) << "the roll drew from the pool";
+    EXPECT_EQ(particleSystems(board->throwButton()), 2);
+    stepFor(effects::kRollSeconds / 2);
+    const bool tumbling = board->die(0)->getRotation() != 0.0f || board->die(1)->getRotation() != 0.0f;
+    EXPECT_TRUE(tumbling);
+    stepFor(effects::kRollSeconds);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE("die " + std::to_string(d + 1));
+        EXPECT_FLOAT_EQ(board->die(d)->getRotation(), 0.0f);
+        EXPECT_EQ(label(dynamic_cast<engine::Text*>(board->die(d)->getChildByName("face"))), std::to_string(3 + d));
+    }
+    stepFor(3.0);
+    ASSERT_TRUE(at(board, 7));
+    EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
+
+    // A building: stored at the tap, rising before its reward shows; closed meanwhile, the
+    // next opening shows it standing and no reward to collect.
+    setStored(Rules::kCashKey, Rules::buildCost(0));
+    board->refreshView();
+    game::RandomPool::numbers = {1};
+    tapBuild(board);
+    EXPECT_EQ(Rules::buildingCount(), 1);
+    const std::vector<int> atTap = paid();
+    stepFor(LayerPropertyBoard::kConstructionSeconds / 2);
+    EXPECT_LT(board->building(0)->getScaleX(), 1.0f);
+    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_FALSE(board->throwButton()->isEnabled());
+    engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
+    board->onButtonTouch(close, engine::TouchEventType::Began);
+    board->onButtonTouch(close, engine::TouchEventType::Ended);
+    stepFor(1.0);
+    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_EQ(paid(), atTap);
+    board = openBoard(7, Rules::diceCount(), Rules::cash());
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->building(0)->isVisible());
+    EXPECT_FLOAT_EQ(board->building(0)->getScaleX(), 1.0f);
+    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_EQ(Rules::buildingCount(), 1);
 }
 
 }  // namespace
