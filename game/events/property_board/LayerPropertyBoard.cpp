@@ -7,6 +7,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
@@ -156,7 +157,7 @@ void LayerPropertyBoard::bindRing(engine::Node* ring) {
         buildings_[static_cast<size_t>(b)] = childOf(sites, "building_" + std::to_string(b + 1));
     }
     engine::Node* diceArea = childOf(ring, "dice_area");
-    dice_ = {childOf(diceArea, "die_1"), childOf(diceArea, "die_2")};
+    dice_ = {effects::createDie(childOf(diceArea, "die_1")), effects::createDie(childOf(diceArea, "die_2"))};
     token_ = childOf(ring, "token");
     shownCell_ = Rules::cell();
     if (token_) token_->setPosition(cellPosition(shownCell_));
@@ -275,12 +276,12 @@ void LayerPropertyBoard::throwDice() {
     refreshView();
     const int faces[] = {move_.die1, move_.die2};
     for (size_t d = 0; d < dice_.size(); ++d) {
-        engine::Node* die = dice_[d];
+        engine::SkeletonNode* die = dice_[d];
         if (!die) continue;
         die->stopAllActions();
         die->setVisible(true);
         die->runAction(engine::Sequence::create(engine::DelayTime::create(kDieShownSeconds), engine::Hide::create()));
-        effects::rollDie(die, faces[d], static_cast<int>(d));
+        effects::rollDie(die, faces[d]);
     }
     effects::sparkleThrow(throwButton_);
     runAction(engine::Sequence::create(engine::DelayTime::create(kFirstHopDelay),

@@ -13,7 +13,7 @@
 // Layout (layout-name entry kLayoutEntry, named children): under the panel, "top_bar" (title,
 // "clock"/"countdown", close button entry 5, help button entry 892), "counters" ("cash_plate"/"cash",
 // "dice_plate"/"dice"), "ring" (cells "Node_1".."Node_24" each with "icon" and "amount",
-// "sites" with "site_N" and "building_N", "dice_area" with "die_1"/"die_2" and their "face",
+// "sites" with "site_N" and "building_N", "dice_area" with "die_1"/"die_2" (where the dice stand),
 // the "token"), "bottom_bar" ("btn_build" with "Text" and "price", "btn_throw" with "Text",
 // "no_dice_tip" with "message" and "btn_play").
 #include <array>
@@ -24,6 +24,7 @@
 #include "game/ui/LayerPanel.h"
 
 namespace engine {
+class SkeletonNode;
 class Text;
 }  // namespace engine
 
@@ -69,7 +70,7 @@ public:
     int shownCash() const { return shownCash_; }
     engine::Node* cell(int c) const { return cells_[static_cast<size_t>(c)]; }
     engine::Node* token() const { return token_; }
-    engine::Node* die(int d) const { return dice_[static_cast<size_t>(d)]; }
+    engine::SkeletonNode* die(int d) const { return dice_[static_cast<size_t>(d)]; }
     engine::Node* building(int b) const { return buildings_[static_cast<size_t>(b)]; }
     engine::Widget* throwButton() const { return throwButton_; }
     engine::Widget* buildButton() const { return buildButton_; }
@@ -106,7 +107,8 @@ private:
     std::array<engine::Node*, PropertyBoardRules::kCells> cells_{};
     std::array<engine::Node*, PropertyBoardRules::kBuildings> sites_{};
     std::array<engine::Node*, PropertyBoardRules::kBuildings> buildings_{};
-    std::array<engine::Node*, 2> dice_{};
+    // The throw's two dice, standing where the layout's "die_1" and "die_2" stand.
+    std::array<engine::SkeletonNode*, 2> dice_{};
     engine::Node* token_ = nullptr;
     engine::Node* noDiceTip_ = nullptr;
     engine::Text* cashLabel_ = nullptr;

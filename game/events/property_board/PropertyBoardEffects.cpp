@@ -1,29 +1,20 @@
 #include "game/events/property_board/PropertyBoardEffects.h"
 
 #include <string>
-#include <vector>
 
 #include "engine/actions/ActionFade.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionTransform.h"
-#include "engine/ui/Text.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "game/ui/NodeHelpers.h"
 
 namespace game::property_board_effects {
 
 namespace {
 
-constexpr int kFaces = 6;
-constexpr int kTumbleSteps = 9;
-constexpr float kTumbleTurn = 90.0f;
-constexpr float kSettleScale = 1.2f;
-constexpr float kSettleSeconds = 0.1f;
+constexpr int kDieZOrder = 10;
 const engine::Vec2 kMiddle{0.5f, 0.5f};
-
-void showFace(engine::Node* die, int face) {
-    if (auto* label = dynamic_cast<engine::Text*>(die->getChildByName("face"))) label->setString(std::to_string(face));
-}
 
 engine::Vec2 middleOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
@@ -32,27 +23,20 @@ engine::Vec2 middleOf(const engine::Node* node) {
 
 }  // namespace
 
-void rollDie(engine::Node* die, int face, int order) {
-    if (!die) return;
-    die->setRotation(0);
-    die->setScale(1.0f);
-    // The faces turn up in a fixed cycle ending on the thrown one: the roll shows, never draws.
-    const float step = kRollSeconds / kTumbleSteps;
-    std::vector<engine::FiniteTimeAction*> steps;
-    for (int k = 0; k < kTumbleSteps; ++k) {
-        // The first die counts up, the second down, so the two rarely show one face.
-        const int turned = order % 2 == 0 ? face + k : face + kFaces * kTumbleSteps - k;
-        const int shown = turned % kFaces + 1;
-        steps.push_back(engine::CallFunc::create([die, shown] { showFace(die, shown); }));
-        steps.push_back(engine::RotateBy::create(step, order % 2 == 0 ? kTumbleTurn : -kTumbleTurn));
-    }
-    steps.push_back(engine::CallFunc::create([die, face] {
-        die->setRotation(0);
-        showFace(die, face);
-    }));
-    steps.push_back(engine::ScaleTo::create(kSettleSeconds, kSettleScale));
-    steps.push_back(engine::ScaleTo::create(kSettleSeconds, 1.0f));
-    die->runAction(engine::Sequence::createWithActions(steps));
+engine::SkeletonNode* createDie(engine::Node* holder) {
+    engine::Node* parent = holder ? holder->getParent() : nullptr;
+    if (!parent) return nullptr;
+    holder->setVisible(false);
+    engine::SkeletonNode* die = engine::SkeletonNode::create(kDieSkeleton, kDieAtlas, kDieScale);
+    if (!die) return nullptr;
+    die->setPosition(holder->getPosition());
+    die->setVisible(false);
+    parent->addChild(die, kDieZOrder);
+    return die;
+}
+
+void rollDie(engine::SkeletonNode* die, int face) {
+    if (die) die->setAnimation(0, "dice_throw" + std::to_string(face), false);
 }
 
 void sparkleThrow(engine::Node* button) {

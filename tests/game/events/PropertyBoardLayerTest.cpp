@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/core/EngineLog.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -595,6 +597,9 @@ TEST_F(PropertyBoardLayerTest, TheBotOpensThreeOwedBoxesThenCollectsAndCollectsA
     EXPECT_EQ(board->shownCash(), Rules::cash());
 }
 
+// The slot of the die's face in its skeleton (the shadow is drawn first).
+constexpr size_t kDieFaceSlot = 1;
+
 int particleSystems(const engine::Node* node) {
     int systems = 0;
     for (const engine::Node* child : node->getChildren()) systems += dynamic_cast<const engine::ParticleSystem*>(child) != nullptr;
@@ -615,18 +620,36 @@ TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAn
     board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
     EXPECT_EQ(game::RandomPool::numbers.size(), spare.size()) << "the roll drew from the pool";
     EXPECT_EQ(particleSystems(board->throwButton()), 2);
+    // The die's bone turns and the face picture the slot shows, as posed.
+    auto dieTurn = [board](int d) {
+        engine::Vec2 position;
+        float rotation = 0;
+        board->die(d)->getBoneWorld("die", position, rotation);
+        return rotation;
+    };
+    auto dieFace = [board](int d) {
+        const engine::SkeletonSkinEntry* face = board->die(d)->getPose().attachment(kDieFaceSlot);
+        return face ? face->data.image : std::string("(none)");
+    };
     stepFor(effects::kRollSeconds / 2);
-    const bool tumbling = board->die(0)->getRotation() != 0.0f || board->die(1)->getRotation() != 0.0f;
-    EXPECT_TRUE(tumbling);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE("die " + std::to_string(d + 1));
+        ASSERT_NE(board->die(d), nullptr);
+        EXPECT_TRUE(board->die(d)->isVisible());
+        EXPECT_FALSE(board->die(d)->isDescriptionMissing());
+        EXPECT_EQ(board->die(d)->getCurrentAnimationName(), "dice_throw" + std::to_string(3 + d));
+        EXPECT_NE(dieTurn(d), 0.0f) << "tumbling";
+    }
     stepFor(effects::kRollSeconds);
     for (int d = 0; d < 2; ++d) {
         SCOPED_TRACE("die " + std::to_string(d + 1));
-        EXPECT_FLOAT_EQ(board->die(d)->getRotation(), 0.0f);
-        EXPECT_EQ(label(dynamic_cast<engine::Text*>(board->die(d)->getChildByName("face"))), std::to_string(3 + d));
+        EXPECT_NEAR(std::fmod(dieTurn(d), 360.0f), 0.0f, 0.01f) << "standing upright";
+        EXPECT_EQ(dieFace(d), "sus_young/sus_though/dice_white/face_" + std::to_string(3 + d) + ".png");
     }
     stepFor(3.0);
     ASSERT_TRUE(at(board, 7));
     EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
+    EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
 
     // A building: stored at the tap, rising before its reward shows; closed meanwhile, the
     // next opening shows it standing and no reward to collect.
