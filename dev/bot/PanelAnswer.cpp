@@ -100,6 +100,8 @@ engine::Widget* answerButton(engine::Node* panel) {
     for (const PanelAnswer& answer : kAnswers) {
         if (std::strcmp(answer.panel, panel->typeName()) != 0) continue;
         if (answer.button) return shownButton(panel, answer.button);
+        for (const char* const* name = answer.buttons; name && *name; ++name)
+            if (engine::Widget* button = shownButton(panel, *name)) return button;
         const bool held = answer.heldEntry != 0 && shownButton(panel, game::layoutName(answer.whileShown));
         for (int entry : answer.entries) {
             if (entry == 0) break;

@@ -29,7 +29,13 @@ struct PanelAnswer {
     int entries[kMaxEntries] = {};  // else the buttons' layout-name entries, tried in order (0 ends)
     int heldEntry = 0;              // an entry of `entries` skipped while...
     int whileShown = 0;             // ...a button of this entry takes a tap
+    const char* const* buttons = nullptr;  // else these node names, tried in order (null ends)
 };
+
+// ---- property board: an owed box pick is collected once its collect button takes a tap
+// (three boxes open); until then the first box still closed is opened.
+inline constexpr const char* kPropertyBoardBoxPickButtons[] = {"btn_collect", "Node_1", "Node_2", "Node_3", "Node_4",
+                                                               nullptr};
 
 inline constexpr PanelAnswer kAnswers[] = {
     {"LayerRateUs", "btn_later"},
@@ -118,12 +124,13 @@ inline constexpr PanelAnswer kAnswers[] = {
     // shell tower: the tower closed, nothing started, picked or collected.
     {"LayerShellTower", nullptr, {5}},
     // ---- property board: the board closed (nothing thrown or built), a building's reward and
-    // the big reward collected (the board starts anew). An owed box pick is left to the player:
-    // its collect button takes a tap only once three boxes are open, so the bot waits on it.
+    // the big reward collected (the board starts anew). An owed box pick opens three boxes, then
+    // collects them; a random reward is collected.
     {"LayerPropertyBoard", nullptr, {5}},
     {"LayerPropertyBoardBigReward", "btn_collect"},
     {"LayerPropertyBoardBuildReward", "btn_collect"},
-    {"LayerPropertyBoardBoxPick", "btn_collect"},
+    {"LayerPropertyBoardBoxPick", nullptr, {}, 0, 0, kPropertyBoardBoxPickButtons},
+    {"LayerPropertyBoardRandomReward", "btn_collect"},
 };
 
 // Tried in order on a panel the table does not name.

@@ -7,6 +7,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionMove.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
@@ -16,11 +17,14 @@
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
+#include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
 #include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/LayerPropertyBoardHelp.h"
+#include "game/events/property_board/LayerPropertyBoardRandomReward.h"
+#include "game/events/property_board/PropertyBoardEffects.h"
 
 namespace game {
 
@@ -28,10 +32,18 @@ namespace {
 
 using Rules = PropertyBoardRules;
 using Kind = Rules::CellKind;
+namespace effects = property_board_effects;
 
 constexpr const char* kBoardOpenSound = "kvx_cof_trousers";
 constexpr const char* kThrowSound = "kvx_roc_yours";
 constexpr const char* kHopSound = "kvx_liv_taxi";
+constexpr const char* kFlySound = "kvx_ass_crazy";
+constexpr int kHopCashFontSize = 30;
+constexpr int kLandingCashFontSize = 40;
+// Where a landing's coins and items fly: the top left corner, where the wallet stands over the
+// lobby (its world point, higher on a tall screen).
+constexpr engine::Vec2 kFlyTarget{55, 1220};
+constexpr engine::Vec2 kFlyTargetTall{55, 1380};
 constexpr float kHopHeight = 25.0f;
 constexpr float kHopCashRise = 40.0f;
 constexpr float kDieShownSeconds = 2.3f;
@@ -98,6 +110,10 @@ void LayerPropertyBoard::showBigRewardWhenDue() {
 
 engine::Node* LayerPropertyBoard::bigReward() const { return getChildByName(LayerPropertyBoardBigReward::kNodeName); }
 
+engine::Node* LayerPropertyBoard::randomReward() const {
+    return getChildByName(LayerPropertyBoardRandomReward::kNodeName);
+}
+
 void LayerPropertyBoard::bindNodes() {
     engine::Node* top = childOf(content_, "top_bar");
     setLocalizedText(textOf(top, "title"), localizedString(kTitleRow));
@@ -141,7 +157,7 @@ void LayerPropertyBoard::bindRing(engine::Node* ring) {
         buildings_[static_cast<size_t>(b)] = childOf(sites, "building_" + std::to_string(b + 1));
     }
     engine::Node* diceArea = childOf(ring, "dice_area");
-    dice_ = {childOf(diceArea, "die_1"), childOf(diceArea, "die_2")};
+    dice_ = {effects::createDie(childOf(diceArea, "die_1")), effects::createDie(childOf(diceArea, "die_2"))};
     token_ = childOf(ring, "token");
     shownCell_ = Rules::cell();
     if (token_) token_->setPosition(cellPosition(shownCell_));
@@ -173,11 +189,11 @@ engine::Vec2 LayerPropertyBoard::cellPosition(int c) const {
 
 void LayerPropertyBoard::refreshView() {
     if (!walking_) {
-        shownCash_ = Rules::cash();
+        shownCash_ = std::max(0, Rules::cash() - heldCash_);
         shownCell_ = Rules::cell();
         if (token_) token_->setPosition(cellPosition(shownCell_));
     }
-    const int dice = Rules::diceCount();
+    const int dice = std::max(0, Rules::diceCount() - heldDice_);
     setText(cashLabel_, FeatureStrings::formatThousands(shownCash_));
     setText(diceLabel_, std::to_string(dice));
     const int buildings = Rules::buildingCount();
@@ -186,7 +202,7 @@ void LayerPropertyBoard::refreshView() {
         if (engine::Node* building = buildings_[static_cast<size_t>(b)]) building->setVisible(b < buildings);
     }
     const int price = Rules::nextBuildCost();
-    const bool canBuild = !walking_ && price != Rules::kNoPrice && Rules::cash() >= price;
+    const bool canBuild = !walking_ && !constructing_ && price != Rules::kNoPrice && shownCash_ >= price;
     if (buildButton_) {
         buildButton_->setVisible(price != Rules::kNoPrice);
         buildButton_->setEnabled(canBuild);
@@ -195,7 +211,7 @@ void LayerPropertyBoard::refreshView() {
     // While a building can be bought the player builds before throwing again.
     if (throwButton_) {
         throwButton_->setVisible(dice > 0 || walking_);
-        throwButton_->setEnabled(!walking_ && dice > 0 && !canBuild);
+        throwButton_->setEnabled(!walking_ && !constructing_ && dice > 0 && !canBuild);
     }
     if (noDiceTip_) noDiceTip_->setVisible(dice < 1 && !walking_);
 }
@@ -227,9 +243,19 @@ void LayerPropertyBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
 }
 
 void LayerPropertyBoard::buildNext() {
-    if (walking_ || getChildByName(LayerPropertyBoardBuildReward::kNodeName)) return;
+    if (walking_ || constructing_ || getChildByName(LayerPropertyBoardBuildReward::kNodeName)) return;
     const Rules::Build build = Rules::build(&RandomPool::next);
     if (!build.built) return;
+    // Stored whole already: the building rises, then its reward shows.
+    constructing_ = true;
+    refreshView();
+    effects::popBuilding(buildings_[static_cast<size_t>(build.building)]);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kConstructionSeconds),
+                                       engine::CallFunc::create([this, build] { showBuildReward(build); })));
+}
+
+void LayerPropertyBoard::showBuildReward(const Rules::Build& build) {
+    constructing_ = false;
     refreshView();
     // The twelfth building's reward comes first, then the big reward.
     auto* popup = LayerPropertyBoardBuildReward::create(build, [this] { showBigRewardWhenDue(); });
@@ -238,7 +264,7 @@ void LayerPropertyBoard::buildNext() {
 }
 
 void LayerPropertyBoard::throwDice() {
-    if (walking_) return;
+    if (walking_ || constructing_) return;
     const int cashBefore = Rules::cash();
     Rules::Throw move = Rules::throwDice(&RandomPool::next);
     if (!move.thrown) return;
@@ -250,13 +276,14 @@ void LayerPropertyBoard::throwDice() {
     refreshView();
     const int faces[] = {move_.die1, move_.die2};
     for (size_t d = 0; d < dice_.size(); ++d) {
-        engine::Node* die = dice_[d];
+        engine::SkeletonNode* die = dice_[d];
         if (!die) continue;
-        setText(textOf(die, "face"), std::to_string(faces[d]));
         die->stopAllActions();
         die->setVisible(true);
         die->runAction(engine::Sequence::create(engine::DelayTime::create(kDieShownSeconds), engine::Hide::create()));
+        effects::rollDie(die, faces[d]);
     }
+    effects::sparkleThrow(throwButton_);
     runAction(engine::Sequence::create(engine::DelayTime::create(kFirstHopDelay),
                                        engine::CallFunc::create([this] { hop(0); })));
 }
@@ -280,23 +307,74 @@ void LayerPropertyBoard::hop(size_t index) {
 void LayerPropertyBoard::showHopCash(int cell, int cash) {
     shownCash_ += cash;
     setText(cashLabel_, FeatureStrings::formatThousands(shownCash_));
+    addRisingLabel(cell, "+" + std::to_string(cash), kHopCashName, kHopCashFontSize, kHopCashSeconds);
+}
+
+void LayerPropertyBoard::addRisingLabel(int cell, const std::string& text, const char* name, int fontSize,
+                                        float seconds) {
     engine::Node* ring = token_ ? token_->getParent() : nullptr;
     if (!ring) return;
-    auto* label = engine::Text::create("+" + std::to_string(cash), "throughout/primitiveall_west.ttf", 30);
+    auto* label = engine::Text::create(text, "throughout/primitiveall_west.ttf", static_cast<float>(fontSize));
     if (!label) return;
-    label->setName(kHopCashName);
+    label->setName(name);
     label->setTextColor(kHopCashColor);
     label->enableOutline(kHopCashOutline, 2);
     label->setPosition(cellPosition(cell) + engine::Vec2(0, kHopHeight));
     ring->addChild(label, 30);
     label->runAction(engine::Sequence::create(
-        engine::MoveBy::create(kHopCashSeconds, engine::Vec2(0, kHopCashRise)), engine::RemoveSelf::create()));
+        engine::MoveBy::create(seconds, engine::Vec2(0, kHopCashRise)), engine::RemoveSelf::create()));
 }
 
 void LayerPropertyBoard::land() {
     walking_ = false;
+    if (move_.landing.kind == Kind::randomReward) {
+        heldCash_ = move_.randomReward == Rules::RandomReward::cash ? Rules::kRandomRewardCash : 0;
+        heldDice_ = move_.randomReward == Rules::RandomReward::die ? Rules::kRandomRewardDice : 0;
+    }
     refreshView();
+    if (move_.landing.kind != Kind::nothing && token_)
+        effects::sparkleLanding(token_->getParent(), cellPosition(move_.cell));
+    showLanding();
     showBoxPickWhenOwed();
+}
+
+void LayerPropertyBoard::showLanding() {
+    const Rules::Cell& landing = move_.landing;
+    switch (landing.kind) {
+        case Kind::cash:
+            addRisingLabel(move_.cell, "+" + FeatureStrings::formatThousands(landing.amount), kLandingCashName,
+                           kLandingCashFontSize, kLandingCashSeconds);
+            return;
+        case Kind::coins: return flyFromCell(move_.cell, GameItem::coins, landing.amount);
+        case Kind::item: return flyFromCell(move_.cell, landing.item, landing.amount);
+        case Kind::randomReward: return showRandomReward();
+        case Kind::boxPick:
+        case Kind::ride:
+        case Kind::nothing: return;
+    }
+}
+
+void LayerPropertyBoard::flyFromCell(int cell, GameItem item, int amount) {
+    const engine::Node* node = cells_[static_cast<size_t>(std::clamp(cell, 0, Rules::kCells - 1))];
+    if (!node || !node->getParent()) return;
+    const engine::Vec2 from = convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+    const engine::Vec2 to = convertToNodeSpace(isTallScreen() ? kFlyTargetTall : kFlyTarget);
+    // Stored with the throw: the flights only show what came.
+    if (item == GameItem::coins) return CoinCounter::flyCoins(this, from, to, amount);
+    playSoundEffect(kFlySound);
+    ItemInventory::flyItem(item, this, from, to, amount, kFlyScale);
+}
+
+void LayerPropertyBoard::showRandomReward() {
+    auto release = [this] {
+        heldCash_ = 0;
+        heldDice_ = 0;
+        refreshView();
+    };
+    if (randomReward()) return;
+    auto* popup = LayerPropertyBoardRandomReward::create(move_.randomReward, release);
+    if (!popup) return release();
+    addChild(popup, 10, LayerPropertyBoardRandomReward::kNodeName);
 }
 
 }  // namespace game

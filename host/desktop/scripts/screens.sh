@@ -525,6 +525,14 @@ case "$name" in
   board_box_opened) BOARD_BOX=1 board40; run --frames 300 --script "$boardBoxScript" --screenshot "$out/$shot.png" ;;
   board_help) board40; run --frames 300 --script "$boardHelpScript" --screenshot "$out/$shot.png" ;;
   board_build_reward) BOARD_CASH=3000 board40; run --frames 300 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
+  # ---- property board landings: the seeded throw walks five cells, so from cell 22 it stops on a
+  # surprise cell (the random reward's popup), from cell 4 on the 1,000 coins (mid-flight) and
+  # from cell 19 on the 3,000 board cash (rising over the cell, with the landing's sparkles).
+  board_random) BOARD_CELL=22 board40; run --frames 460 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_coins) BOARD_CELL=4 board40; run --frames 375 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  board_cash) BOARD_CELL=19 board40; run --frames 370 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
+  # The first building rising on its site, before its reward shows.
+  board_building) BOARD_CASH=3000 board40; run --frames 215 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

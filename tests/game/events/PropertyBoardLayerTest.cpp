@@ -3,15 +3,23 @@
 // cell; a throw tapped twice throws once; the buttons follow the dice and the cash held; the
 // lobby icon opens the board once; with every building standing the big reward's popup pays its
 // coins and starts a new board once, however often it is tapped; a box pick owed from the box
-// cell opens three boxes and pays them once, and stays owed when the board closes before.
+// cell opens three boxes and pays them once, and stays owed when the board closes before; each
+// other landing reward shows once after the token lands (the cash rising, the coins or the item
+// flying, the random reward's popup) and pays nothing more, closed mid-walk or tapped twice.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "dev/bot/PanelAnswer.h"
+#include "engine/core/EngineLog.h"
+#include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
@@ -19,6 +27,7 @@
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/FeatureStrings.h"
+#include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
@@ -29,7 +38,9 @@
 #include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/LayerPropertyBoardHelp.h"
+#include "game/events/property_board/LayerPropertyBoardRandomReward.h"
 #include "game/events/property_board/PropertyBoardIcon.h"
+#include "game/events/property_board/PropertyBoardEffects.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/ui/PanelSupport.h"
@@ -423,6 +434,271 @@ TEST_F(PropertyBoardLayerTest, EveryCellsTileShowsWhatLandingOnItDoes) {
         ASSERT_NE(tile, nullptr) << "cell " << c;
         EXPECT_EQ(tile->getBackgroundImage(), park ? "property_board/corner_park.png" : tiles.at(kind)) << "cell " << c;
     }
+}
+
+// What a landing shows, by the cell's kind: the cash rising over the cell, coins or an item on
+// their way, or the random reward's popup.
+struct LandingCase {
+    const char* what;
+    int from, die1, die2, cell;
+    std::vector<int> afterHops;  // draws after the hops' (the random reward's kind)
+};
+const LandingCase kLandings[] = {
+    {"cash", 20, 2, 2, 0, {}},
+    {"coins", 7, 1, 1, 9, {}},
+    {"item", 23, 1, 1, 1, {}},
+    {"random cash", 1, 1, 1, 3, {0}},
+    {"random die", 1, 1, 1, 3, {1}},
+    {"random extra coins", 12, 1, 1, 14, {2}},
+};
+
+// Taps the throw with the case's dice, every hop paying the least cash, then its later draws.
+void throwFor(LayerPropertyBoard* board, const LandingCase& c) {
+    std::vector<int> draws = {c.die1 - 1, c.die2 - 1};
+    draws.resize(draws.size() + static_cast<size_t>(c.die1 + c.die2), 0);
+    draws.insert(draws.end(), c.afterHops.begin(), c.afterHops.end());
+    game::RandomPool::numbers.assign(draws.rbegin(), draws.rend());
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+}
+
+int landingDisplays(const LayerPropertyBoard* board) {
+    int shown = 0;
+    if (const engine::Node* ring = board->token() ? board->token()->getParent() : nullptr)
+        for (const engine::Node* n : ring->getChildren()) shown += n->getName() == LayerPropertyBoard::kLandingCashName;
+    for (const engine::Node* n : board->getChildren()) {
+        shown += std::string(n->typeName()) == "NodeFlyingReward";
+        shown += n->getName() == game::LayerPropertyBoardRandomReward::kNodeName;
+    }
+    return shown;
+}
+
+// Everything a landing can pay, as stored.
+std::vector<int> paid() {
+    std::vector<int> values = {Rules::cash(), Rules::diceCount(), Rules::extraCoins(), game::CoinCounter::count()};
+    for (game::GameItem item : {game::GameItem::preLevelBoosterA, game::GameItem::wildBubble})
+        values.push_back(game::ItemInventory::itemCount(item));
+    return values;
+}
+
+TEST_F(PropertyBoardLayerTest, EachLandingRewardShowsOnceAfterTheTokenLandsAndPaysNothingMore) {
+    for (const LandingCase& c : kLandings) {
+        SCOPED_TRACE(c.what);
+        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board, nullptr);
+        const int coinsBefore = game::CoinCounter::count();
+        throwFor(board, c);
+        ASSERT_EQ(Rules::cell(), c.cell);
+        const std::vector<int> atTap = paid();
+        const bool random = !c.afterHops.empty();
+
+        // Nothing of the landing shows while the token walks.
+        const double walk = LayerPropertyBoard::kFirstHopDelay + LayerPropertyBoard::kHopSeconds * (c.die1 + c.die2);
+        stepFor(walk - 0.1);
+        EXPECT_TRUE(board->isWalking());
+        EXPECT_EQ(landingDisplays(board), 0);
+        stepFor(0.2);
+        EXPECT_FALSE(board->isWalking());
+        EXPECT_GE(landingDisplays(board), 1);
+        if (random) {
+            auto* popup = dynamic_cast<game::LayerPropertyBoardRandomReward*>(board->randomReward());
+            ASSERT_NE(popup, nullptr);
+            const auto kind = static_cast<Rules::RandomReward>(c.afterHops[0]);
+            EXPECT_EQ(label(popup->amountLabel()), game::LayerPropertyBoardRandomReward::amountText(kind));
+            // The counters leave the reward out until the popup closes.
+            const int cashDrawn = kind == Rules::RandomReward::cash ? Rules::kRandomRewardCash : 0;
+            EXPECT_EQ(board->shownCash(), Rules::cash() - cashDrawn);
+            const int diceDrawn = kind == Rules::RandomReward::die ? 1 : 0;
+            EXPECT_EQ(label(board->diceLabel()), std::to_string(Rules::diceCount() - diceDrawn));
+            for (int tap = 0; tap < 2; ++tap) {
+                popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Began);
+                popup->onButtonTouch(popup->collectButton(), engine::TouchEventType::Ended);
+            }
+            stepFor(1.0);
+            EXPECT_EQ(board->randomReward(), nullptr);
+            EXPECT_EQ(board->shownCash(), Rules::cash());
+            EXPECT_EQ(label(board->diceLabel()), std::to_string(Rules::diceCount()));
+        } else {
+            // One flight or one rising label, and none more once it is on its way.
+            const int shown = landingDisplays(board);
+            stepFor(0.1);
+            EXPECT_LE(landingDisplays(board), shown);
+            if (std::string(c.what) == "coins") {
+                EXPECT_LT(game::CoinCounter::shownCount(), game::CoinCounter::count()) << "the coins are on their way";
+            }
+            stepFor(2.0);
+            EXPECT_EQ(landingDisplays(board), 0);
+            EXPECT_EQ(game::CoinCounter::shownCount(), game::CoinCounter::count());
+        }
+        EXPECT_EQ(paid(), atTap) << "the display pays nothing";
+        if (std::string(c.what) == "coins") {
+            EXPECT_EQ(game::CoinCounter::count(), coinsBefore + 1000);
+        }
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, ABoardClosedMidWalkPaysEachLandingRewardOnceAndShowsItNoMore) {
+    for (const LandingCase& c : kLandings) {
+        SCOPED_TRACE(c.what);
+        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board, nullptr);
+        const std::vector<int> before = paid();
+        throwFor(board, c);
+        const std::vector<int> atTap = paid();
+        EXPECT_NE(atTap, before);
+        stepFor(LayerPropertyBoard::kFirstHopDelay + 0.1);
+        engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
+        board->onButtonTouch(close, engine::TouchEventType::Began);
+        board->onButtonTouch(close, engine::TouchEventType::Ended);
+        stepFor(4.0);
+        EXPECT_EQ(board->getParent(), nullptr);
+        EXPECT_EQ(paid(), atTap);
+        // The next opening stands on the landed cell and owes nothing to show.
+        board = openBoard(c.cell, Rules::diceCount(), Rules::cash());
+        ASSERT_NE(board, nullptr);
+        stepFor(1.0);
+        EXPECT_EQ(landingDisplays(board), 0);
+        EXPECT_EQ(paid(), atTap);
+        board->removeFromParent();
+    }
+}
+
+TEST_F(PropertyBoardLayerTest, TheRandomRewardPopupFitsEachKindsTextsInEveryLanguage) {
+    using Popup = game::LayerPropertyBoardRandomReward;
+    for (int language = 0; language < game::kLanguageCount; ++language) {
+        game::setLanguage(language);
+        for (int kind = 0; kind < Popup::kKinds; ++kind) {
+            SCOPED_TRACE("language " + std::to_string(language) + " kind " + std::to_string(kind));
+            engine::EngineLog::instance().clear();
+            Popup* popup = Popup::create(static_cast<Rules::RandomReward>(kind), [] {});
+            ASSERT_NE(popup, nullptr);
+            scene_->addChild(popup);
+            for (int k = 0; k < Popup::kKinds; ++k) {
+                ASSERT_NE(popup->picture(k), nullptr);
+                EXPECT_EQ(popup->picture(k)->isVisible(), k == kind);
+            }
+            EXPECT_FALSE(engine::EngineLog::instance().contains("text too long"));
+            popup->removeFromParent();
+        }
+    }
+    game::setLanguage(0);
+}
+
+TEST_F(PropertyBoardLayerTest, TheBotOpensThreeOwedBoxesThenCollectsAndCollectsARandomReward) {
+    using BoxPick = game::LayerPropertyBoardBoxPick;
+    // Answers the panel on top until `done` holds, as the runner's bot does between frames.
+    auto answerUntil = [this](const std::function<bool()>& done) {
+        for (int answer = 0; answer < 8 && !done(); ++answer) {
+            engine::Widget* button = bot::answerButton(bot::topPanel(scene_));
+            ASSERT_NE(button, nullptr) << "the bot waits on " << bot::topPanel(scene_)->typeName();
+            tap(button);
+            stepFor(0.5);
+        }
+        EXPECT_TRUE(done());
+    };
+    setStored(Rules::kBoxPickKey, 1);
+    LayerPropertyBoard* board = openBoard(12, 1, 0);
+    ASSERT_NE(board, nullptr);
+    auto* pick = dynamic_cast<BoxPick*>(board->getChildByName(BoxPick::kNodeName));
+    ASSERT_NE(pick, nullptr);
+    ASSERT_EQ(bot::topPanel(scene_), pick);
+    answerUntil([pick] { return pick->opened() == BoxPick::kPicks; });
+    EXPECT_TRUE(Rules::isBoxPickOwed());
+    answerUntil([board] { return board->getChildByName(BoxPick::kNodeName) == nullptr; });
+    EXPECT_FALSE(Rules::isBoxPickOwed());
+    EXPECT_EQ(bot::topPanel(scene_), board);
+
+    const LandingCase& random = kLandings[3];
+    board->removeFromParent();
+    board = openBoard(random.from, 1, 0);
+    ASSERT_NE(board, nullptr);
+    throwFor(board, random);
+    stepFor(4.0);
+    ASSERT_NE(board->randomReward(), nullptr);
+    ASSERT_EQ(bot::topPanel(scene_), board->randomReward());
+    answerUntil([board] { return board->randomReward() == nullptr; });
+    EXPECT_EQ(board->shownCash(), Rules::cash());
+}
+
+// The slot of the die's face in its skeleton (the shadow is drawn first).
+constexpr size_t kDieFaceSlot = 1;
+
+int particleSystems(const engine::Node* node) {
+    int systems = 0;
+    for (const engine::Node* child : node->getChildren()) systems += dynamic_cast<const engine::ParticleSystem*>(child) != nullptr;
+    return systems;
+}
+
+// The roll, the sparkles and a rising building only show: they draw nothing from the game's
+// random pool (so the throw's draws stay the rules') and store nothing beyond the tap's batch.
+TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAndStoringNothing) {
+    namespace effects = game::property_board_effects;
+    LayerPropertyBoard* board = openBoard(0, 2, 0);
+    ASSERT_NE(board, nullptr);
+    const std::vector<int> spare = {5, 5, 5};
+    std::vector<int> draws = {2, 3, 0, 0, 0, 0, 0, 0, 0};  // a 3 and a 4, then seven hops
+    draws.insert(draws.end(), spare.begin(), spare.end());
+    game::RandomPool::numbers.assign(draws.rbegin(), draws.rend());
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    EXPECT_EQ(game::RandomPool::numbers.size(), spare.size()) << "the roll drew from the pool";
+    EXPECT_EQ(particleSystems(board->throwButton()), 2);
+    // The die's bone turns and the face picture the slot shows, as posed.
+    auto dieTurn = [board](int d) {
+        engine::Vec2 position;
+        float rotation = 0;
+        board->die(d)->getBoneWorld("die", position, rotation);
+        return rotation;
+    };
+    auto dieFace = [board](int d) {
+        const engine::SkeletonSkinEntry* face = board->die(d)->getPose().attachment(kDieFaceSlot);
+        return face ? face->data.image : std::string("(none)");
+    };
+    stepFor(effects::kRollSeconds / 2);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE("die " + std::to_string(d + 1));
+        ASSERT_NE(board->die(d), nullptr);
+        EXPECT_TRUE(board->die(d)->isVisible());
+        EXPECT_FALSE(board->die(d)->isDescriptionMissing());
+        EXPECT_EQ(board->die(d)->getCurrentAnimationName(), "dice_throw" + std::to_string(3 + d));
+        EXPECT_NE(dieTurn(d), 0.0f) << "tumbling";
+    }
+    stepFor(effects::kRollSeconds);
+    for (int d = 0; d < 2; ++d) {
+        SCOPED_TRACE("die " + std::to_string(d + 1));
+        EXPECT_NEAR(std::fmod(dieTurn(d), 360.0f), 0.0f, 0.01f) << "standing upright";
+        EXPECT_EQ(dieFace(d), "sus_young/sus_though/dice_white/face_" + std::to_string(3 + d) + ".png");
+    }
+    stepFor(3.0);
+    ASSERT_TRUE(at(board, 7));
+    EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
+    EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
+
+    // A building: stored at the tap, rising before its reward shows; closed meanwhile, the
+    // next opening shows it standing and no reward to collect.
+    setStored(Rules::kCashKey, Rules::buildCost(0));
+    board->refreshView();
+    game::RandomPool::numbers = {1};
+    tapBuild(board);
+    EXPECT_EQ(Rules::buildingCount(), 1);
+    const std::vector<int> atTap = paid();
+    stepFor(LayerPropertyBoard::kConstructionSeconds / 2);
+    EXPECT_LT(board->building(0)->getScaleX(), 1.0f);
+    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_FALSE(board->throwButton()->isEnabled());
+    engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
+    board->onButtonTouch(close, engine::TouchEventType::Began);
+    board->onButtonTouch(close, engine::TouchEventType::Ended);
+    stepFor(1.0);
+    EXPECT_EQ(board->getParent(), nullptr);
+    EXPECT_EQ(paid(), atTap);
+    board = openBoard(7, Rules::diceCount(), Rules::cash());
+    ASSERT_NE(board, nullptr);
+    EXPECT_TRUE(board->building(0)->isVisible());
+    EXPECT_FLOAT_EQ(board->building(0)->getScaleX(), 1.0f);
+    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_EQ(Rules::buildingCount(), 1);
 }
 
 }  // namespace
