@@ -14,7 +14,8 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
-#include "game/economy/ItemInventory.h"
+#include "game/events/shell_tower/LayerShellTowerDialog.h"
+#include "game/events/shell_tower/ShellTowerRewardList.h"
 
 namespace game {
 
@@ -55,7 +56,6 @@ constexpr int kHighlightEntry = 1752;
 constexpr const char* kTitleLabel = "title_label";
 constexpr const char* kFloorItem = "Item";
 constexpr const char* kFloorLabel = "floor_label";
-constexpr const char* kGhostPicture = "shell/ghost.png";
 constexpr const char* kTowerOpenSound = "kvx_par_scissors";
 constexpr const char* kPickSound = "kvx_dra_minimum";
 constexpr const char* kCaughtSound = "kvx_che_independent";
@@ -69,13 +69,6 @@ constexpr float kPricedX = 130.0f;
 // Lines of the texts that wrap.
 constexpr int kStartLines[3] = {2, 3, 2};
 constexpr int kCaughtLines = 3;
-// The reward bar: one row up to six kinds, two rows above that.
-constexpr int kRowKinds = 6;
-constexpr int kWideSpacing = 70;
-constexpr int kNarrowSpacing = 62;
-constexpr float kRowY = 0.0f;
-constexpr float kSecondRowY = -70.0f;
-constexpr float kIconScale = 0.6f;
 constexpr float kContentScale = 0.7f;
 
 void setShown(engine::Node* node, bool shown) {
@@ -88,11 +81,6 @@ void setRowText(engine::Text* label, int row) {
 
 void setPlainText(engine::Text* label, const std::string& value) {
     if (label) label->setString(value);
-}
-
-engine::Node* contentIcon(int content, int count) {
-    if (!Table::isReward(content)) return engine::Sprite::create(kGhostPicture);
-    return ItemInventory::createItemIcon(Table::reward(content).item, count, ItemInventory::kAmountUnderPicture, false);
 }
 
 }  // namespace
@@ -244,43 +232,22 @@ void LayerShellTower::showShells(bool enabled) {
     }
 }
 
-void LayerShellTower::layoutRewardBar() {
-    if (!rewardBar_) return;
-    rewardBar_->removeAllChildren();
-    const Rules::Counts counts = Rules::rewardCounts();
-    const bool top = Rules::currentFloor() >= Rules::kTopFloor;
-    int shown = 0;
-    for (int k = 0; k < Table::kKinds; ++k)
-        if (counts[static_cast<size_t>(k)] > 0 || (top && k == Table::kCoinKind)) ++shown;
-    const int spacing = shown == Table::kKinds ? kNarrowSpacing : kWideSpacing;
-    int index = 0;
-    for (int k = 0; k < Table::kKinds; ++k) {
-        const int count = counts[static_cast<size_t>(k)];
-        if (count < 1 && !(top && k == Table::kCoinKind)) continue;
-        engine::Node* icon = contentIcon(k, Rules::shownAmount(k));
-        if (!icon) continue;
-        const int row = index < kRowKinds ? 0 : 1;
-        const int inRow = row == 0 ? std::min(shown, kRowKinds) : shown - kRowKinds;
-        const int slot = row == 0 ? index : index - kRowKinds;
-        const float x = (static_cast<float>(slot) - static_cast<float>(inRow - 1) / 2.0f) * static_cast<float>(spacing);
-        icon->setScale(kIconScale);
-        icon->setPosition({x, row == 0 ? kRowY : kSecondRowY});
-        rewardBar_->addChild(icon);
-        ++index;
-    }
-}
+void LayerShellTower::layoutRewardBar() { ShellTowerRewardList{}.fill(rewardBar_); }
 
 void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
+    // Under a dialog, and while the shells show what they held, the tower waits.
+    if (picking_ || dialogShown()) return;
     const int tag = tagOf(sender);
     if (tag == kCloseTag) {
-        // The lobby moves on to its next arrival once the tower is gone.
-        if (!picking_)
-            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
-                  [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
+        playSoundEffect(kClickSound);
+        // A climb is only left through its dialogs; the ghost offers only the give-up.
+        if (view_ == View::start)
+            closeTower();
+        else
+            openDialog(view_ == View::caught ? Dialog::Kind::giveUp : Dialog::Kind::quit);
         return;
     }
-    if (picking_) return;
     playSoundEffect(kClickSound);
     switch (tag) {
         case kMainTag: mainAction(); return;
@@ -288,7 +255,7 @@ void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
             if (Rules::revive() == Rules::ReviveOutcome::revived) refreshView();
             return;
         case kGiveUpTag:
-            if (Rules::giveUp()) refreshView();
+            if (view_ == View::caught) openDialog(Dialog::Kind::giveUp);
             return;
         default:
             if (tag >= kFirstShellTag && tag < kFirstShellTag + Rules::kShells) pickShell(tag - kFirstShellTag);
@@ -297,13 +264,45 @@ void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
 }
 
 void LayerShellTower::mainAction() {
-    if (view_ == View::start) {
-        // Short of coins the rules open the coin store; the view stays.
-        if (Rules::startClimb() == Rules::StartOutcome::started) refreshView();
+    switch (view_) {
+        case View::start:
+            // Short of coins the rules open the coin store; the view stays.
+            if (Rules::startClimb() == Rules::StartOutcome::started) refreshView();
+            return;
+        case View::top: openDialog(Dialog::Kind::collect); return;
+        case View::climb:
+            // Nothing found yet on floor 0: the button waits for the first pick.
+            if (Rules::currentFloor() > 0) openDialog(Dialog::Kind::quit);
+            return;
+        case View::caught: return;
+    }
+}
+
+bool LayerShellTower::dialogShown() const {
+    return getChildByName(Dialog::kQuitNodeName) || getChildByName(Dialog::kRewardNodeName);
+}
+
+void LayerShellTower::openDialog(Dialog::Kind kind) {
+    // The dialog is the tower's child, so it never outlives the tower it answers.
+    std::function<void()> answered = [this] { refreshView(); };
+    if (kind == Dialog::Kind::quit) answered = [this] { onQuitLeft(); };
+    if (auto* dialog = Dialog::create(kind, std::move(answered)))
+        addChild(dialog, kDialogZ, Dialog::nodeName(kind));
+}
+
+void LayerShellTower::onQuitLeft() {
+    if (Rules::currentFloor() > 0) {
+        openDialog(Dialog::Kind::collect);
         return;
     }
-    if (view_ == View::caught) return;
-    if (Rules::collect().made) refreshView();
+    // Floor 0 keeps its climb stored for the next opening.
+    closeTower();
+}
+
+void LayerShellTower::closeTower() {
+    // The lobby moves on to its next arrival once the tower is gone, whichever way it closed.
+    close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+          [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
 }
 
 void LayerShellTower::pickShell(int shell) {
@@ -317,7 +316,7 @@ void LayerShellTower::pickShell(int shell) {
     for (int i = 0; i < Rules::kShells; ++i) {
         Shell& s = shells_[static_cast<size_t>(i)];
         if (!s.content) continue;
-        if (engine::Node* icon = contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
+        if (engine::Node* icon = ShellTowerRewardList::contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
             icon->setScale(kContentScale);
             if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
             s.content->addChild(icon);

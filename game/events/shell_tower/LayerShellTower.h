@@ -7,6 +7,12 @@
 // them; a catch shows the ghost panel with its revive (and its price) and give-up buttons. At
 // the top (29) the top panel and the main button that collects.
 //
+// A climb is left only through the dialogs (LayerShellTowerDialog): the close button and, from
+// floor 1 on, the main button ask whether to stop (leaving leads to the collect dialog, or on
+// floor 0 out of the tower with the climb kept); at the top the main button opens the collect
+// dialog; caught, the close and give-up buttons open the give-up dialog. The tower's buttons wait
+// while a dialog is up.
+//
 // ShellTowerRules decides and stores every act when the button is released; the layer only
 // shows it. A pick turns the shells over for a moment with every shell off, so a second tap
 // during it picks nothing.
@@ -23,6 +29,7 @@
 // kNodeNameEntry.
 #include <array>
 
+#include "game/events/shell_tower/LayerShellTowerDialog.h"
 #include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -56,6 +63,8 @@ public:
     static constexpr int kFirstShellTag = 20;
     // How long the turned shells show what they held before the next floor's shells.
     static constexpr float kRevealSeconds = 1.5f;
+    // The dialogs stand over the tower.
+    static constexpr int kDialogZ = 1;
 
     enum class View { start, climb, caught, top };
 
@@ -73,6 +82,7 @@ public:
     engine::Widget* shellButton(int i) const { return shells_[static_cast<size_t>(i)].button; }
     engine::Widget* reviveButton() const { return reviveButton_; }
     engine::Widget* giveUpButton() const { return giveUpButton_; }
+    engine::Widget* closeButton() const { return closeButton_; }
     engine::Node* startPanel() const { return startPanel_; }
     engine::Node* playGroup() const { return playGroup_; }
     engine::Node* ghostPanel() const { return ghostPanel_; }
@@ -98,6 +108,11 @@ private:
     void layoutRewardBar();
     void pickShell(int shell);
     void mainAction();
+    using Dialog = LayerShellTowerDialog;
+    bool dialogShown() const;
+    void openDialog(Dialog::Kind kind);
+    void onQuitLeft();
+    void closeTower();
     void markFloor(int floor);
 
     std::array<Shell, ShellTowerRules::kShells> shells_{};
