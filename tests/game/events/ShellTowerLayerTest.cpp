@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/bot/PanelAnswer.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
@@ -372,6 +373,35 @@ TEST_F(ShellTowerLayerTest, CollectingAtTheTopPaysTheFoundCoinsAndTheTopBonusOnc
     EXPECT_EQ(coins(), 5000 + 1500 + 100000 + 100000);
     step(2.0);
     EXPECT_EQ(tower->view(), View::start);
+}
+
+TEST_F(ShellTowerLayerTest, TheBotPassesThroughEveryDialogAndClosesTheTower) {
+    struct Case {
+        const char* name;
+        int floor;
+        bool caught;
+        int coinsAfter;
+    };
+    const Case cases[] = {
+        {"climbing: leaves and collects", 9, false, 5000 + 4500},
+        {"floor 0: leaves", 0, false, 5000},
+        {"caught: gives up", 12, true, 5000},
+        {"at the top: collects", 29, false, 5000 + 4500 + 100000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setClimb(c.floor, 0, c.floor == 0 ? kNoFinds : kSomeFinds, c.caught, 1);
+        setStored(game::CoinCounter::kBalanceKey, 5000);
+        ASSERT_NE(open(), nullptr);
+        const std::string towerName = game::layoutName(LayerShellTower::kNodeNameEntry);
+        for (int turn = 0; turn < 40 && scene_->getChildByName(towerName); ++turn) {
+            if (engine::Widget* button = bot::answerButton(bot::topPanel(scene_))) tap(button);
+            step(0.5);
+        }
+        EXPECT_EQ(scene_->getChildByName(towerName), nullptr) << "the bot got out of the tower";
+        EXPECT_EQ(coins(), c.coinsAfter);
+        EXPECT_EQ(stored(Rules::kFloorKey), c.floor == 0 ? 0 : -1);
+    }
 }
 
 TEST_F(ShellTowerLayerTest, TheLobbyIconShowsWhileTheRunLastsAndOpensOneTower) {
