@@ -24,15 +24,20 @@ constexpr int kLevel = 40;
 // The bar fills in two seconds; a little more shows the frames after it stopped.
 constexpr double kFillSeconds = 2.2;
 
-void BM_ShellTowerTicketStripFrame(benchmark::State& state) {
-    bench::GameWorld world;
+// The lobby at level 40 during a tower run, drawing its draw list; null (the benchmark skipped)
+// when it cannot be entered.
+game::SceneLobby* lobbyDuringRun(benchmark::State& state) {
     bench::GameWorld::buildDrawList(true);
     game::ShellTowerRules::runEnd.store(game::localClockSeconds() + 100000);
     game::SceneLobby* lobby = bench::GameWorld::enterLobby(kLevel);
-    if (!lobby) {
-        state.SkipWithError("no lobby");
-        return;
-    }
+    if (!lobby) state.SkipWithError("no lobby");
+    return lobby;
+}
+
+void BM_ShellTowerTicketStripFrame(benchmark::State& state) {
+    bench::GameWorld world;
+    game::SceneLobby* lobby = lobbyDuringRun(state);
+    if (!lobby) return;
     using Strip = game::ShellTowerWinTicketsPanel;
     const std::string name = game::layoutName(Strip::kNodeNameEntry);
     bench::FrameSamples samples;
@@ -64,13 +69,8 @@ void BM_ShellTowerClimbFrame(benchmark::State& state) {
     using Rules = game::ShellTowerRules;
     using Tower = game::LayerShellTower;
     bench::GameWorld world;
-    bench::GameWorld::buildDrawList(true);
-    Rules::runEnd.store(game::localClockSeconds() + 100000);
-    game::SceneLobby* lobby = bench::GameWorld::enterLobby(kLevel);
-    if (!lobby) {
-        state.SkipWithError("no lobby");
-        return;
-    }
+    game::SceneLobby* lobby = lobbyDuringRun(state);
+    if (!lobby) return;
     const std::string name = game::layoutName(Tower::kNodeNameEntry);
     bench::FrameSamples samples;
     for (auto _ : state) {
