@@ -15,6 +15,7 @@
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
 #include "game/events/shell_tower/LayerShellTowerDialog.h"
+#include "game/events/shell_tower/ShellTowerMotion.h"
 #include "game/events/shell_tower/ShellTowerRewardList.h"
 
 namespace game {
@@ -56,6 +57,10 @@ constexpr int kHighlightEntry = 1752;
 constexpr const char* kTitleLabel = "title_label";
 constexpr const char* kFloorItem = "Item";
 constexpr const char* kFloorLabel = "floor_label";
+constexpr const char* kShellCover = "shell";
+constexpr const char* kTopRays = "rays";
+constexpr const char* kTopCrown = "crown";
+constexpr const char* kFloatingGhost = "ghost";
 constexpr const char* kTowerOpenSound = "kvx_par_scissors";
 constexpr const char* kPickSound = "kvx_dra_minimum";
 constexpr const char* kCaughtSound = "kvx_che_independent";
@@ -114,6 +119,7 @@ void LayerShellTower::bindNodes() {
         s.button = bindButton(childByEntry(shell, kShellButtonEntry), kFirstShellTag + i);
         engine::Node* holder = childByEntry(shell, kShellHolderEntry);
         s.glow = childByEntry(holder, kGlowEntry);
+        s.cover = holder ? holder->getChildByName(kShellCover) : nullptr;
         s.content = childByEntries(holder, {kContentBoxEntry, kShellContentEntry});
     }
     ghostPanel_ = childByEntry(playGroup_, kGhostPanelEntry);
@@ -121,6 +127,10 @@ void LayerShellTower::bindNodes() {
     revivePrice_ = childByEntryAs<engine::Text>(reviveButton_, kRevivePriceEntry);
     giveUpButton_ = bindButton(childByEntry(ghostPanel_, kGiveUpButtonEntry), kGiveUpTag);
     topPanel_ = childByEntry(playGroup_, kTopPanelEntry);
+    rays_ = topPanel_ ? topPanel_->getChildByName(kTopRays) : nullptr;
+    crown_ = topPanel_ ? topPanel_->getChildByName(kTopCrown) : nullptr;
+    ghost_ = ghostPanel_ ? ghostPanel_->getChildByName(kFloatingGhost) : nullptr;
+    if (ghost_) ghostHome_ = ghost_->getPosition();
     rewardBar_ = childByEntry(playGroup_, kRewardBarEntry);
     tower_ = childByEntryAs<engine::ScrollView>(content_, kTowerEntry);
     engine::Node* inner = tower_ ? tower_->getInnerContainer() : nullptr;
@@ -204,11 +214,41 @@ void LayerShellTower::showFloor(int floor) {
         if (cost < 1 && revivePrice_) setLocalizedText(revivePrice_, kFreeRow);
     }
     if (top) playSoundEffect(kTopSound);
+    moveThePanels();
     showShells(true);
     layoutRewardBar();
 }
 
+void LayerShellTower::showPick(const Rules::Pick& pick) {
+    const bool caught = pick.outcome == Rules::PickOutcome::caught;
+    for (int i = 0; i < Rules::kShells; ++i) {
+        Shell& s = shells_[static_cast<size_t>(i)];
+        if (!s.content) continue;
+        const bool picked = i == pick.picked;
+        if (engine::Node* icon = ShellTowerRewardList::contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
+            if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
+            s.content->addChild(icon);
+            ShellTowerMotion::openShell(icon, s.cover, kContentScale, picked ? 0.0f : ShellTowerMotion::kOthersDelaySeconds,
+                                        picked);
+            if (picked && caught) ShellTowerMotion::shakeGhost(icon, kContentScale);
+        }
+        setShown(s.glow, picked && !caught);
+    }
+    // The marker climbs once the shell has opened; the floor itself was stored at the tap.
+    engine::Node* next = floors_[static_cast<size_t>(std::clamp(pick.floorAfter, 0, Rules::kTopFloor))];
+    if (!caught && marker_ && next) {
+        const int floor = std::clamp(pick.floorAfter, 0, Rules::kTopFloor);
+        ShellTowerMotion::climb(marker_, static_cast<float>(static_cast<int>(next->getPositionY())),
+                                [this, floor] { showFloorMark(floor); });
+    }
+}
+
 void LayerShellTower::markFloor(int floor) {
+    if (marker_) marker_->stopAllActions();
+    showFloorMark(floor);
+}
+
+void LayerShellTower::showFloorMark(int floor) {
     markedFloor_ = std::clamp(floor, 0, Rules::kTopFloor);
     for (int f = 0; f <= Rules::kTopFloor; ++f) {
         engine::Node* item = floors_[static_cast<size_t>(f)];
@@ -224,11 +264,29 @@ void LayerShellTower::markFloor(int floor) {
     tower_->setInnerContainerPosition({0.0f, std::clamp(centred, std::min(lowest, 0.0f), 0.0f)});
 }
 
+void LayerShellTower::moveThePanels() {
+    if (ghost_) {
+        ghost_->stopAllActions();
+        ghost_->setPosition(ghostHome_);
+        if (view_ == View::caught) ShellTowerMotion::floatForever(ghost_);
+    }
+    if (rays_) {
+        rays_->stopAllActions();
+        rays_->setRotation(0.0f);
+        if (view_ == View::top) ShellTowerMotion::turnForever(rays_);
+    }
+    if (crown_ && view_ == View::top) ShellTowerMotion::popIn(crown_, 1.0f);
+}
+
 void LayerShellTower::showShells(bool enabled) {
     for (Shell& s : shells_) {
         if (s.button) s.button->setEnabled(enabled);
         setShown(s.glow, false);
         if (s.content) s.content->removeAllChildren();
+        if (s.cover) {
+            s.cover->stopAllActions();
+            s.cover->setOpacity(255);
+        }
     }
 }
 
@@ -313,16 +371,7 @@ void LayerShellTower::pickShell(int shell) {
     playSoundEffect(pick.outcome == Rules::PickOutcome::caught ? kCaughtSound : kPickSound);
     showShells(false);
     if (mainButton_) mainButton_->setEnabled(false);
-    for (int i = 0; i < Rules::kShells; ++i) {
-        Shell& s = shells_[static_cast<size_t>(i)];
-        if (!s.content) continue;
-        if (engine::Node* icon = ShellTowerRewardList::contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
-            icon->setScale(kContentScale);
-            if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
-            s.content->addChild(icon);
-        }
-        setShown(s.glow, i == shell && pick.outcome == Rules::PickOutcome::rewarded);
-    }
+    showPick(pick);
     layoutRewardBar();
     scheduleOnce(
         [this](float) {

@@ -14,7 +14,9 @@
 // while a dialog is up.
 //
 // ShellTowerRules decides and stores every act when the button is released; the layer only
-// shows it. A pick turns the shells over for a moment with every shell off, so a second tap
+// shows it (ShellTowerMotion): the picked shell opens on what it held, the others after it in
+// grey, the ghost shakes in its shell, the marker climbs to the new floor; caught, the ghost
+// floats over its panel; at the top the rays turn round the crown. A pick turns the shells over for a moment with every shell off, so a second tap
 // during it picks nothing.
 //
 // Layout (layout-name entries): kLayoutEntry; the main panel (463 of 3) holds the title
@@ -92,11 +94,18 @@ public:
     engine::Text* revivePriceLabel() const { return revivePrice_; }
     // The floor the marker stands on.
     int markedFloor() const { return markedFloor_; }
+    engine::Node* marker() const { return marker_; }
+    engine::Node* floorItem(int floor) const { return floors_[static_cast<size_t>(floor)]; }
+    // What shell i shows it held after a pick (its content holder).
+    engine::Node* shellContent(int i) const { return shells_[static_cast<size_t>(i)].content; }
+    engine::Node* floatingGhost() const { return ghost_; }
+    engine::Node* topRays() const { return rays_; }
 
 private:
     struct Shell {
         engine::Widget* button = nullptr;
         engine::Node* glow = nullptr;
+        engine::Node* cover = nullptr;
         engine::Node* content = nullptr;
     };
 
@@ -113,7 +122,12 @@ private:
     void openDialog(Dialog::Kind kind);
     void onQuitLeft();
     void closeTower();
+    // Stops the marker's climb and puts it on the floor.
     void markFloor(int floor);
+    // The marker, the floor's highlight and the window on the floor, the marker's climb left running.
+    void showFloorMark(int floor);
+    void moveThePanels();
+    void showPick(const ShellTowerRules::Pick& pick);
 
     std::array<Shell, ShellTowerRules::kShells> shells_{};
     std::array<engine::Node*, ShellTowerRules::kTopFloor + 1> floors_{};
@@ -125,6 +139,10 @@ private:
     engine::Node* ghostPanel_ = nullptr;
     engine::Node* topPanel_ = nullptr;
     engine::Node* rewardBar_ = nullptr;
+    engine::Node* ghost_ = nullptr;
+    engine::Node* rays_ = nullptr;
+    engine::Node* crown_ = nullptr;
+    engine::Vec2 ghostHome_{};
     engine::Node* priceGroup_ = nullptr;
     engine::Node* ticketGroup_ = nullptr;
     engine::Node* startLabel_ = nullptr;

@@ -4,6 +4,7 @@
 // twice picking once, and the lobby icon opening one tower.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,77 @@ TEST_F(ShellTowerLayerTest, AShellTappedTwicePicksOnceAndTheNextFloorCanBePicked
     for (int i = 0; i < Rules::kShells; ++i) EXPECT_TRUE(enabled(tower->shellButton(i))) << "shell " << i;
     tapTag(tower, LayerShellTower::kFirstShellTag);
     EXPECT_EQ(stored(Rules::kFloorKey), 2);
+}
+
+TEST_F(ShellTowerLayerTest, APickIsStoredAtTheTapAndTheShellsAndTheMarkerOnlyShowIt) {
+    setClimb(0, 10, kNoFinds);
+    LayerShellTower* tower = open();
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(tower->marker(), nullptr);
+    const float floor0 = static_cast<float>(static_cast<int>(tower->floorItem(0)->getPositionY()));
+    const float floor1 = static_cast<float>(static_cast<int>(tower->floorItem(1)->getPositionY()));
+    auto shown = [tower](int i) {
+        const auto& icons = tower->shellContent(i)->getChildren();
+        return icons.empty() ? nullptr : icons.front();
+    };
+    game::RandomPool::numbers.assign(64, 0);
+    tapTag(tower, LayerShellTower::kFirstShellTag + 1);
+    EXPECT_EQ(stored(Rules::kFloorKey), 1) << "stored at the tap";
+    EXPECT_FLOAT_EQ(tower->marker()->getPositionY(), floor0) << "the marker climbs only after the shell opened";
+    for (int i = 0; i < Rules::kShells; ++i) {
+        ASSERT_NE(shown(i), nullptr) << "shell " << i;
+        EXPECT_FLOAT_EQ(shown(i)->getScale(), 0.0f) << "shell " << i;
+    }
+    step(0.4);
+    EXPECT_NEAR(shown(1)->getScale(), 0.7f, 0.01f) << "the picked shell opened first";
+    EXPECT_FLOAT_EQ(shown(0)->getScale(), 0.0f) << "the others wait";
+    step(0.6);
+    for (int i : {0, 2, 3}) {
+        EXPECT_NEAR(shown(i)->getScale(), 0.7f, 0.01f) << "shell " << i;
+        EXPECT_EQ(shown(i)->getColor().r, 127) << "a shell not picked shows grey";
+    }
+    EXPECT_EQ(shown(1)->getColor().r, 255);
+    EXPECT_GT(tower->marker()->getPositionY(), floor0) << "climbing";
+    EXPECT_LT(tower->marker()->getPositionY(), floor1);
+    step(0.2);
+    EXPECT_FLOAT_EQ(tower->marker()->getPositionY(), floor1);
+    EXPECT_EQ(tower->markedFloor(), 1);
+
+    // A tower closed while the shells open has already stored the whole pick.
+    step(LayerShellTower::kRevealSeconds);
+    tapTag(tower, LayerShellTower::kFirstShellTag + 2);
+    const std::string finds = store().getString(Rules::kRewardsKey, "");
+    step(0.3);
+    tower->removeFromParent();
+    step(2.0);
+    EXPECT_EQ(stored(Rules::kFloorKey), 2);
+    EXPECT_EQ(store().getString(Rules::kRewardsKey, ""), finds);
+}
+
+TEST_F(ShellTowerLayerTest, TheCaughtGhostFloatsAndTheRaysOfTheTopTurn) {
+    setClimb(12, 0, kSomeFinds, true, 1);
+    LayerShellTower* tower = open();
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(tower->floatingGhost(), nullptr);
+    const float start = tower->floatingGhost()->getPositionY();
+    float low = start;
+    float high = start;
+    for (int i = 0; i < 36; ++i) {
+        step(0.05);
+        low = std::min(low, tower->floatingGhost()->getPositionY());
+        high = std::max(high, tower->floatingGhost()->getPositionY());
+    }
+    EXPECT_NEAR(high - low, 12.0f, 1.0f) << "up and down";
+    EXPECT_NEAR(tower->floatingGhost()->getPositionY(), start, 1.0f) << "and back, without drifting";
+    tower->removeFromParent();
+
+    setClimb(29, 0, kSomeFinds);
+    tower = open();
+    ASSERT_NE(tower, nullptr);
+    ASSERT_NE(tower->topRays(), nullptr);
+    const float before = tower->topRays()->getRotation();
+    step(0.5);
+    EXPECT_NEAR(tower->topRays()->getRotation() - before, 90.0f, 6.0f) << "a turn every two seconds";
 }
 
 TEST_F(ShellTowerLayerTest, TheButtonsPayThroughTheRules) {
