@@ -17,6 +17,7 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/economy/CoinCounter.h"
+#include "game/popups/LayerCoinStore.h"
 #include "game/events/shell_tower/LayerShellTower.h"
 #include "game/events/shell_tower/LayerShellTowerDialog.h"
 #include "game/events/shell_tower/ShellTowerIcon.h"
@@ -322,6 +323,50 @@ TEST_F(ShellTowerLayerTest, TheButtonsPayThroughTheRules) {
     int found = 0;
     for (int count : Rules::rewardCounts()) found += count;
     EXPECT_EQ(found, 0);
+}
+
+TEST_F(ShellTowerLayerTest, ARefillOrAReviveTakesExactlyItsPriceOrOpensTheCoinStore) {
+    struct Case {
+        const char* name;
+        int floor;
+        int tickets;
+        bool caught;
+        int revives;
+        int coins;
+        int tag;
+        View viewAfter;
+        int coinsAfter;
+        bool paid;  // else the coin store opens
+    };
+    const Case cases[] = {
+        {"refill, exactly the price", -1, 7, false, 0, 6000, LayerShellTower::kMainTag, View::climb, 0, true},
+        {"refill, one coin short", -1, 7, false, 0, 5999, LayerShellTower::kMainTag, View::start, 5999, false},
+        {"revive, exactly the price", 12, 0, true, 1, 15000, LayerShellTower::kReviveTag, View::climb, 0, true},
+        {"revive, one coin short", 12, 0, true, 1, 14999, LayerShellTower::kReviveTag, View::caught, 14999, false},
+    };
+    const std::string storeName = game::layoutName(game::LayerCoinStore::kNodeNameEntry);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        setClimb(c.floor, c.tickets, kSomeFinds, c.caught, c.revives);
+        setStored(game::CoinCounter::kBalanceKey, c.coins);
+        coinStoreCalls_ = 0;
+        LayerShellTower* tower = open();
+        ASSERT_NE(tower, nullptr);
+        doubleTapTag(tower, c.tag);
+        EXPECT_EQ(coins(), c.coinsAfter);
+        EXPECT_EQ(coinStoreCalls_ > 0, !c.paid);
+        size_t stores = 0;
+        for (engine::Node* child : scene_->getChildren())
+            if (child->getName() == storeName) ++stores;
+        EXPECT_EQ(stores, c.paid ? 0u : 1u) << "one coin store, however often tapped";
+        EXPECT_EQ(tower->view(), c.viewAfter);
+        const bool paid = c.paid;
+        EXPECT_EQ(stored(Rules::kFloorKey), c.floor < 0 && paid ? 0 : c.floor);
+        EXPECT_EQ(Rules::isCaught(), c.caught && !paid);
+        EXPECT_EQ(stored(Rules::kRevivesKey), c.caught && paid ? c.revives + 1 : c.revives);
+        tower->removeFromParent();
+        if (engine::Node* store = scene_->getChildByName(storeName)) store->removeFromParent();
+    }
 }
 
 TEST_F(ShellTowerLayerTest, EachWayOutOfAClimbOpensItsOwnDialog) {
