@@ -121,8 +121,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerTreasureExpress", nullptr, {5}},
     {"LayerTreasureExpressComplete", nullptr, {77}},
     {"LayerTreasureExpressTickets", nullptr, {77}},
-    // shell tower: the tower closed, nothing started, picked or collected.
+    // shell tower: the tower closed, nothing started or picked. A climb stored asks first: the
+    // bot leaves (entry 1759), collects what the climb found (1776) or, caught, gives up (1759
+    // again: going back would only bring the same dialog), so the tower closes after.
     {"LayerShellTower", nullptr, {5}},
+    {"LayerShellTowerDialog", nullptr, {1759, 1776}},
     // ---- property board: the board closed (nothing thrown or built), a building's reward and
     // the big reward collected (the board starts anew). An owed box pick opens three boxes, then
     // collects them; a random reward is collected.

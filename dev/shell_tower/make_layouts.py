@@ -2,7 +2,8 @@
 # Writes the shell tower's layouts: the layer (assets/layouts/shell_tower.layout.json) with its
 # tower of thirty floors in a scroll view, the start panel, the play group (the four shells,
 # the ghost panel, the top panel and the reward bar), the main button and the close button;
-# and the lobby icon (shell_tower_icon.layout.json). Run from the repository root.
+# the lobby icon (shell_tower_icon.layout.json); and the layer's three dialogs (quit, give up,
+# collect: shell_tower_quit, shell_tower_give_up, shell_tower_collect). Run from the repository root.
 import json
 
 FONT = "throughout/primitiveall_west.ttf"
@@ -129,7 +130,41 @@ ICON = {"version": 1, "root": {"name": "shell_tower_icon", "size": [130, 150], "
         {"frame": 0, "value": 1, "ease": "sineInOut"}, {"frame": 45, "value": 1.08, "ease": "sineInOut"},
         {"frame": 90, "value": 1}]}]}}
 
-for name, doc in (("shell_tower", LAYER), ("shell_tower_icon", ICON)):
+DIALOG_W = 640
+
+
+def dialog(name, height, children):
+    panel = {"type": "panel", "name": "entry463", "anchor": [0.5, 0.5], "position": [0, 0],
+             "size": [DIALOG_W, height], "backgroundImage": "ui/panel.png", "capInsets": [44, 44, 44, 44],
+             "children": [sprite("header", (DIALOG_W / 2, height - 40), (460, 88), "ui/panel_header_blue.png",
+                                 capInsets=[40, 40, 40, 40]),
+                          text("entry523", (DIALOG_W / 2, height - 40), 32, "420*60")] + children}
+    return {"version": 1, "root": {"name": name, "size": [720, 1280], "children": [
+        {"name": "bg_dim", "size": [720, 1280]},
+        {"name": "content", "position": [360, 640], "children": [panel]}]},
+        "timeline": {"preset": "popup", "presetTarget": "content",
+                     "animations": [{"name": "open", "start": 0, "end": 20}]}}
+
+
+def dialog_button(name, x, image):
+    return button(name, (x, 80), (250, 96), image, [text("Text", (125, 50), 28, "220*56")])
+
+
+QUIT = dialog("shell_tower_quit", 480, [
+    text("entry1758", (DIALOG_W / 2, 270), 26, "560*130"),
+    dialog_button("entry1759", 170, "ui/button_green.png"),
+    dialog_button("entry1760", 470, "ui/button_blue.png")])
+GIVE_UP = dialog("shell_tower_give_up", 640, [
+    text("entry1758", (DIALOG_W / 2, 480), 26, "560*100"),
+    {"name": "reward_list", "position": [DIALOG_W / 2, 300]},
+    dialog_button("entry1759", 170, "ui/button_red.png"),
+    dialog_button("entry1760", 470, "ui/button_blue.png")])
+COLLECT = dialog("shell_tower_collect", 560, [
+    {"name": "reward_list", "position": [DIALOG_W / 2, 300]},
+    dialog_button("entry1776", DIALOG_W / 2, "ui/button_green.png")])
+
+for name, doc in (("shell_tower", LAYER), ("shell_tower_icon", ICON), ("shell_tower_quit", QUIT),
+                  ("shell_tower_give_up", GIVE_UP), ("shell_tower_collect", COLLECT)):
     with open("assets/layouts/%s.layout.json" % name, "w") as f:
         json.dump(doc, f, indent=2)
         f.write("\n")

@@ -14,7 +14,9 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
-#include "game/economy/ItemInventory.h"
+#include "game/events/shell_tower/LayerShellTowerDialog.h"
+#include "game/events/shell_tower/ShellTowerMotion.h"
+#include "game/events/shell_tower/ShellTowerRewardList.h"
 
 namespace game {
 
@@ -55,7 +57,10 @@ constexpr int kHighlightEntry = 1752;
 constexpr const char* kTitleLabel = "title_label";
 constexpr const char* kFloorItem = "Item";
 constexpr const char* kFloorLabel = "floor_label";
-constexpr const char* kGhostPicture = "shell/ghost.png";
+constexpr const char* kShellCover = "shell";
+constexpr const char* kTopRays = "rays";
+constexpr const char* kTopCrown = "crown";
+constexpr const char* kFloatingGhost = "ghost";
 constexpr const char* kTowerOpenSound = "kvx_par_scissors";
 constexpr const char* kPickSound = "kvx_dra_minimum";
 constexpr const char* kCaughtSound = "kvx_che_independent";
@@ -69,13 +74,6 @@ constexpr float kPricedX = 130.0f;
 // Lines of the texts that wrap.
 constexpr int kStartLines[3] = {2, 3, 2};
 constexpr int kCaughtLines = 3;
-// The reward bar: one row up to six kinds, two rows above that.
-constexpr int kRowKinds = 6;
-constexpr int kWideSpacing = 70;
-constexpr int kNarrowSpacing = 62;
-constexpr float kRowY = 0.0f;
-constexpr float kSecondRowY = -70.0f;
-constexpr float kIconScale = 0.6f;
 constexpr float kContentScale = 0.7f;
 
 void setShown(engine::Node* node, bool shown) {
@@ -88,11 +86,6 @@ void setRowText(engine::Text* label, int row) {
 
 void setPlainText(engine::Text* label, const std::string& value) {
     if (label) label->setString(value);
-}
-
-engine::Node* contentIcon(int content, int count) {
-    if (!Table::isReward(content)) return engine::Sprite::create(kGhostPicture);
-    return ItemInventory::createItemIcon(Table::reward(content).item, count, ItemInventory::kAmountUnderPicture, false);
 }
 
 }  // namespace
@@ -126,6 +119,7 @@ void LayerShellTower::bindNodes() {
         s.button = bindButton(childByEntry(shell, kShellButtonEntry), kFirstShellTag + i);
         engine::Node* holder = childByEntry(shell, kShellHolderEntry);
         s.glow = childByEntry(holder, kGlowEntry);
+        s.cover = holder ? holder->getChildByName(kShellCover) : nullptr;
         s.content = childByEntries(holder, {kContentBoxEntry, kShellContentEntry});
     }
     ghostPanel_ = childByEntry(playGroup_, kGhostPanelEntry);
@@ -133,6 +127,10 @@ void LayerShellTower::bindNodes() {
     revivePrice_ = childByEntryAs<engine::Text>(reviveButton_, kRevivePriceEntry);
     giveUpButton_ = bindButton(childByEntry(ghostPanel_, kGiveUpButtonEntry), kGiveUpTag);
     topPanel_ = childByEntry(playGroup_, kTopPanelEntry);
+    rays_ = topPanel_ ? topPanel_->getChildByName(kTopRays) : nullptr;
+    crown_ = topPanel_ ? topPanel_->getChildByName(kTopCrown) : nullptr;
+    ghost_ = ghostPanel_ ? ghostPanel_->getChildByName(kFloatingGhost) : nullptr;
+    if (ghost_) ghostHome_ = ghost_->getPosition();
     rewardBar_ = childByEntry(playGroup_, kRewardBarEntry);
     tower_ = childByEntryAs<engine::ScrollView>(content_, kTowerEntry);
     engine::Node* inner = tower_ ? tower_->getInnerContainer() : nullptr;
@@ -216,11 +214,41 @@ void LayerShellTower::showFloor(int floor) {
         if (cost < 1 && revivePrice_) setLocalizedText(revivePrice_, kFreeRow);
     }
     if (top) playSoundEffect(kTopSound);
+    moveThePanels();
     showShells(true);
     layoutRewardBar();
 }
 
+void LayerShellTower::showPick(const Rules::Pick& pick) {
+    const bool caught = pick.outcome == Rules::PickOutcome::caught;
+    for (int i = 0; i < Rules::kShells; ++i) {
+        Shell& s = shells_[static_cast<size_t>(i)];
+        if (!s.content) continue;
+        const bool picked = i == pick.picked;
+        if (engine::Node* icon = ShellTowerRewardList::contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
+            if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
+            s.content->addChild(icon);
+            ShellTowerMotion::openShell(icon, s.cover, kContentScale, picked ? 0.0f : ShellTowerMotion::kOthersDelaySeconds,
+                                        picked);
+            if (picked && caught) ShellTowerMotion::shakeGhost(icon, kContentScale);
+        }
+        setShown(s.glow, picked && !caught);
+    }
+    // The marker climbs once the shell has opened; the floor itself was stored at the tap.
+    engine::Node* next = floors_[static_cast<size_t>(std::clamp(pick.floorAfter, 0, Rules::kTopFloor))];
+    if (!caught && marker_ && next) {
+        const int floor = std::clamp(pick.floorAfter, 0, Rules::kTopFloor);
+        ShellTowerMotion::climb(marker_, static_cast<float>(static_cast<int>(next->getPositionY())),
+                                [this, floor] { showFloorMark(floor); });
+    }
+}
+
 void LayerShellTower::markFloor(int floor) {
+    if (marker_) marker_->stopAllActions();
+    showFloorMark(floor);
+}
+
+void LayerShellTower::showFloorMark(int floor) {
     markedFloor_ = std::clamp(floor, 0, Rules::kTopFloor);
     for (int f = 0; f <= Rules::kTopFloor; ++f) {
         engine::Node* item = floors_[static_cast<size_t>(f)];
@@ -236,51 +264,48 @@ void LayerShellTower::markFloor(int floor) {
     tower_->setInnerContainerPosition({0.0f, std::clamp(centred, std::min(lowest, 0.0f), 0.0f)});
 }
 
+void LayerShellTower::moveThePanels() {
+    if (ghost_) {
+        ghost_->stopAllActions();
+        ghost_->setPosition(ghostHome_);
+        if (view_ == View::caught) ShellTowerMotion::floatForever(ghost_);
+    }
+    if (rays_) {
+        rays_->stopAllActions();
+        rays_->setRotation(0.0f);
+        if (view_ == View::top) ShellTowerMotion::turnForever(rays_);
+    }
+    if (crown_ && view_ == View::top) ShellTowerMotion::popIn(crown_, 1.0f);
+}
+
 void LayerShellTower::showShells(bool enabled) {
     for (Shell& s : shells_) {
         if (s.button) s.button->setEnabled(enabled);
         setShown(s.glow, false);
         if (s.content) s.content->removeAllChildren();
+        if (s.cover) {
+            s.cover->stopAllActions();
+            s.cover->setOpacity(255);
+        }
     }
 }
 
-void LayerShellTower::layoutRewardBar() {
-    if (!rewardBar_) return;
-    rewardBar_->removeAllChildren();
-    const Rules::Counts counts = Rules::rewardCounts();
-    const bool top = Rules::currentFloor() >= Rules::kTopFloor;
-    int shown = 0;
-    for (int k = 0; k < Table::kKinds; ++k)
-        if (counts[static_cast<size_t>(k)] > 0 || (top && k == Table::kCoinKind)) ++shown;
-    const int spacing = shown == Table::kKinds ? kNarrowSpacing : kWideSpacing;
-    int index = 0;
-    for (int k = 0; k < Table::kKinds; ++k) {
-        const int count = counts[static_cast<size_t>(k)];
-        if (count < 1 && !(top && k == Table::kCoinKind)) continue;
-        engine::Node* icon = contentIcon(k, Rules::shownAmount(k));
-        if (!icon) continue;
-        const int row = index < kRowKinds ? 0 : 1;
-        const int inRow = row == 0 ? std::min(shown, kRowKinds) : shown - kRowKinds;
-        const int slot = row == 0 ? index : index - kRowKinds;
-        const float x = (static_cast<float>(slot) - static_cast<float>(inRow - 1) / 2.0f) * static_cast<float>(spacing);
-        icon->setScale(kIconScale);
-        icon->setPosition({x, row == 0 ? kRowY : kSecondRowY});
-        rewardBar_->addChild(icon);
-        ++index;
-    }
-}
+void LayerShellTower::layoutRewardBar() { ShellTowerRewardList{}.fill(rewardBar_); }
 
 void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     if (!takeRelease(sender, type)) return;
+    // Under a dialog, and while the shells show what they held, the tower waits.
+    if (picking_ || dialogShown()) return;
     const int tag = tagOf(sender);
     if (tag == kCloseTag) {
-        // The lobby moves on to its next arrival once the tower is gone.
-        if (!picking_)
-            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
-                  [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
+        playSoundEffect(kClickSound);
+        // A climb is only left through its dialogs; the ghost offers only the give-up.
+        if (view_ == View::start)
+            closeTower();
+        else
+            openDialog(view_ == View::caught ? Dialog::Kind::giveUp : Dialog::Kind::quit);
         return;
     }
-    if (picking_) return;
     playSoundEffect(kClickSound);
     switch (tag) {
         case kMainTag: mainAction(); return;
@@ -288,7 +313,7 @@ void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
             if (Rules::revive() == Rules::ReviveOutcome::revived) refreshView();
             return;
         case kGiveUpTag:
-            if (Rules::giveUp()) refreshView();
+            if (view_ == View::caught) openDialog(Dialog::Kind::giveUp);
             return;
         default:
             if (tag >= kFirstShellTag && tag < kFirstShellTag + Rules::kShells) pickShell(tag - kFirstShellTag);
@@ -297,13 +322,45 @@ void LayerShellTower::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
 }
 
 void LayerShellTower::mainAction() {
-    if (view_ == View::start) {
-        // Short of coins the rules open the coin store; the view stays.
-        if (Rules::startClimb() == Rules::StartOutcome::started) refreshView();
+    switch (view_) {
+        case View::start:
+            // Short of coins the rules open the coin store; the view stays.
+            if (Rules::startClimb() == Rules::StartOutcome::started) refreshView();
+            return;
+        case View::top: openDialog(Dialog::Kind::collect); return;
+        case View::climb:
+            // Nothing found yet on floor 0: the button waits for the first pick.
+            if (Rules::currentFloor() > 0) openDialog(Dialog::Kind::quit);
+            return;
+        case View::caught: return;
+    }
+}
+
+bool LayerShellTower::dialogShown() const {
+    return getChildByName(Dialog::kQuitNodeName) || getChildByName(Dialog::kRewardNodeName);
+}
+
+void LayerShellTower::openDialog(Dialog::Kind kind) {
+    // The dialog is the tower's child, so it never outlives the tower it answers.
+    std::function<void()> answered = [this] { refreshView(); };
+    if (kind == Dialog::Kind::quit) answered = [this] { onQuitLeft(); };
+    if (auto* dialog = Dialog::create(kind, std::move(answered)))
+        addChild(dialog, kDialogZ, Dialog::nodeName(kind));
+}
+
+void LayerShellTower::onQuitLeft() {
+    if (Rules::currentFloor() > 0) {
+        openDialog(Dialog::Kind::collect);
         return;
     }
-    if (view_ == View::caught) return;
-    if (Rules::collect().made) refreshView();
+    // Floor 0 keeps its climb stored for the next opening.
+    closeTower();
+}
+
+void LayerShellTower::closeTower() {
+    // The lobby moves on to its next arrival once the tower is gone, whichever way it closed.
+    close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+          [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
 }
 
 void LayerShellTower::pickShell(int shell) {
@@ -314,16 +371,7 @@ void LayerShellTower::pickShell(int shell) {
     playSoundEffect(pick.outcome == Rules::PickOutcome::caught ? kCaughtSound : kPickSound);
     showShells(false);
     if (mainButton_) mainButton_->setEnabled(false);
-    for (int i = 0; i < Rules::kShells; ++i) {
-        Shell& s = shells_[static_cast<size_t>(i)];
-        if (!s.content) continue;
-        if (engine::Node* icon = contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
-            icon->setScale(kContentScale);
-            if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
-            s.content->addChild(icon);
-        }
-        setShown(s.glow, i == shell && pick.outcome == Rules::PickOutcome::rewarded);
-    }
+    showPick(pick);
     layoutRewardBar();
     scheduleOnce(
         [this](float) {

@@ -7,8 +7,16 @@
 // them; a catch shows the ghost panel with its revive (and its price) and give-up buttons. At
 // the top (29) the top panel and the main button that collects.
 //
+// A climb is left only through the dialogs (LayerShellTowerDialog): the close button and, from
+// floor 1 on, the main button ask whether to stop (leaving leads to the collect dialog, or on
+// floor 0 out of the tower with the climb kept); at the top the main button opens the collect
+// dialog; caught, the close and give-up buttons open the give-up dialog. The tower's buttons wait
+// while a dialog is up.
+//
 // ShellTowerRules decides and stores every act when the button is released; the layer only
-// shows it. A pick turns the shells over for a moment with every shell off, so a second tap
+// shows it (ShellTowerMotion): the picked shell opens on what it held, the others after it in
+// grey, the ghost shakes in its shell, the marker climbs to the new floor; caught, the ghost
+// floats over its panel; at the top the rays turn round the crown. A pick turns the shells over for a moment with every shell off, so a second tap
 // during it picks nothing.
 //
 // Layout (layout-name entries): kLayoutEntry; the main panel (463 of 3) holds the title
@@ -23,6 +31,7 @@
 // kNodeNameEntry.
 #include <array>
 
+#include "game/events/shell_tower/LayerShellTowerDialog.h"
 #include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -56,6 +65,8 @@ public:
     static constexpr int kFirstShellTag = 20;
     // How long the turned shells show what they held before the next floor's shells.
     static constexpr float kRevealSeconds = 1.5f;
+    // The dialogs stand over the tower.
+    static constexpr int kDialogZ = 1;
 
     enum class View { start, climb, caught, top };
 
@@ -73,6 +84,7 @@ public:
     engine::Widget* shellButton(int i) const { return shells_[static_cast<size_t>(i)].button; }
     engine::Widget* reviveButton() const { return reviveButton_; }
     engine::Widget* giveUpButton() const { return giveUpButton_; }
+    engine::Widget* closeButton() const { return closeButton_; }
     engine::Node* startPanel() const { return startPanel_; }
     engine::Node* playGroup() const { return playGroup_; }
     engine::Node* ghostPanel() const { return ghostPanel_; }
@@ -82,11 +94,18 @@ public:
     engine::Text* revivePriceLabel() const { return revivePrice_; }
     // The floor the marker stands on.
     int markedFloor() const { return markedFloor_; }
+    engine::Node* marker() const { return marker_; }
+    engine::Node* floorItem(int floor) const { return floors_[static_cast<size_t>(floor)]; }
+    // What shell i shows it held after a pick (its content holder).
+    engine::Node* shellContent(int i) const { return shells_[static_cast<size_t>(i)].content; }
+    engine::Node* floatingGhost() const { return ghost_; }
+    engine::Node* topRays() const { return rays_; }
 
 private:
     struct Shell {
         engine::Widget* button = nullptr;
         engine::Node* glow = nullptr;
+        engine::Node* cover = nullptr;
         engine::Node* content = nullptr;
     };
 
@@ -98,7 +117,17 @@ private:
     void layoutRewardBar();
     void pickShell(int shell);
     void mainAction();
+    using Dialog = LayerShellTowerDialog;
+    bool dialogShown() const;
+    void openDialog(Dialog::Kind kind);
+    void onQuitLeft();
+    void closeTower();
+    // Stops the marker's climb and puts it on the floor.
     void markFloor(int floor);
+    // The marker, the floor's highlight and the window on the floor, the marker's climb left running.
+    void showFloorMark(int floor);
+    void moveThePanels();
+    void showPick(const ShellTowerRules::Pick& pick);
 
     std::array<Shell, ShellTowerRules::kShells> shells_{};
     std::array<engine::Node*, ShellTowerRules::kTopFloor + 1> floors_{};
@@ -110,6 +139,10 @@ private:
     engine::Node* ghostPanel_ = nullptr;
     engine::Node* topPanel_ = nullptr;
     engine::Node* rewardBar_ = nullptr;
+    engine::Node* ghost_ = nullptr;
+    engine::Node* rays_ = nullptr;
+    engine::Node* crown_ = nullptr;
+    engine::Vec2 ghostHome_{};
     engine::Node* priceGroup_ = nullptr;
     engine::Node* ticketGroup_ = nullptr;
     engine::Node* startLabel_ = nullptr;

@@ -15,6 +15,8 @@
 #       both_strips (a won level with the shell tower's and the property board's strips, both40)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
+#       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
+#       climbing from floor 9 and from floor 0, give up while caught, collect at the top)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
 #       lobby_quest_tip lobby_chest_tip quest_progress quest_reward settings language_picker
 #       level_start coin_store lives_refill level1500 level2101 skeleton_poses
@@ -332,6 +334,10 @@ expressHelpScript="$scripts/express_help${TALL_SCREEN:+_tall}.script"
 # The shell tower: its icon's tap (tall: the lobby's icons stand higher) and a climb's finds.
 towerScript="$scripts/tower_open${TALL_SCREEN:+_tall}.script"
 towerFinds='3*1*2*0*1*0*0*1*0*0*1*0*0'
+# shell tower's dialogs: the taps that open them from the tower.
+towerMainScript="$scripts/tower_main${TALL_SCREEN:+_tall}.script"
+towerGiveUpScript="$scripts/tower_giveup${TALL_SCREEN:+_tall}.script"
+towerCloseScript="$scripts/tower_close${TALL_SCREEN:+_tall}.script"
 # ---- property board: its icon opens the board; then its throw button.
 boardPanelScript="$scripts/board_panel${TALL_SCREEN:+_tall}.script"
 boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
@@ -551,6 +557,16 @@ case "$name" in
     run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
   tower_top) TOWER_FLOOR=29 TOWER_REWARDS=$towerFinds tower40
     run --frames 260 --script "$towerScript" --screenshot "$out/$shot.png" ;;
+  # shell tower's dialogs: stop climbing (from the main button on floor 9, from the close button
+  # on floor 0), give up (the ghost panel's button) and collect (the main button at the top).
+  tower_quit) TOWER_FLOOR=9 TOWER_REWARDS=$towerFinds tower40
+    run --frames 300 --script "$towerMainScript" --screenshot "$out/$shot.png" ;;
+  tower_leave) TOWER_FLOOR=0 TOWER_TICKETS=0 tower40
+    run --frames 300 --script "$towerCloseScript" --screenshot "$out/$shot.png" ;;
+  tower_giveup) TOWER_FLOOR=12 TOWER_CAUGHT=1 TOWER_REWARDS=$towerFinds tower40
+    run --frames 300 --script "$towerGiveUpScript" --screenshot "$out/$shot.png" ;;
+  tower_collect) TOWER_FLOOR=29 TOWER_REWARDS=$towerFinds tower40
+    run --frames 300 --script "$towerMainScript" --screenshot "$out/$shot.png" ;;
   wonder_icon) wonder40; run --frames 120 --screenshot "$out/$shot.png" ;;
   wonder_panel) wonder40; run --frames 300 --script "$wonderPanelScript" --screenshot "$out/$shot.png" ;;
   wonder_taken) wonder40; run --frames 270 --script "$wonderTakeScript" --screenshot "$out/$shot.png" ;;
