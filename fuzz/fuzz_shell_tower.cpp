@@ -39,12 +39,15 @@ void checkPick(const uint8_t* data, size_t size) {
     const int floor = Rules::currentFloor();
     size_t next = 0;
     int draws = 0;
-    const Rules::Pick pick = Rules::pick(size > 0 ? data[0] % 6 - 1 : 0, [&] {
-        ++draws;
-        const int value = next < size ? static_cast<int8_t>(data[next]) * 977 : 0;
-        ++next;
-        return value;
-    }, size > 1 ? static_cast<int8_t>(data[1]) * 131 : 0);
+    const Rules::Pick pick = Rules::pick(
+        size > 0 ? data[0] % 6 - 1 : 0,
+        [&] {
+            ++draws;
+            const int value = next < size ? static_cast<int8_t>(data[next]) * 977 : 0;
+            ++next;
+            return value;
+        },
+        size > 1 ? static_cast<int8_t>(data[1]) * 131 : 0);
     check(draws <= 4 * 4 + 1);
     if (pick.outcome == Rules::PickOutcome::rewarded) check(Rules::currentFloor() == floor + 1);
     if (pick.outcome == Rules::PickOutcome::caught) check(Rules::isCaught() && Rules::currentFloor() == floor);

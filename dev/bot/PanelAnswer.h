@@ -34,8 +34,8 @@ struct PanelAnswer {
 
 // ---- property board: an owed box pick is collected once its collect button takes a tap
 // (three boxes open); until then the first box still closed is opened.
-inline constexpr const char* kPropertyBoardBoxPickButtons[] = {"btn_collect", "Node_1", "Node_2", "Node_3", "Node_4",
-                                                               nullptr};
+inline constexpr const char* kPropertyBoardBoxPickButtons[] = {"btn_collect", "Node_1", "Node_2",
+                                                               "Node_3",      "Node_4", nullptr};
 
 inline constexpr PanelAnswer kAnswers[] = {
     {"LayerRateUs", "btn_later"},

@@ -186,8 +186,9 @@ int LayerLevelComplete::showEventPanels() {
     std::vector<const FeatureDescriptor*> strips;
     for (const FeatureDescriptor& feature : FeatureRegistry::all())
         if (feature.winPanel.create) strips.push_back(&feature);
-    std::stable_sort(strips.begin(), strips.end(),
-                     [](const FeatureDescriptor* a, const FeatureDescriptor* b) { return a->winPanel.rank < b->winPanel.rank; });
+    std::stable_sort(strips.begin(), strips.end(), [](const FeatureDescriptor* a, const FeatureDescriptor* b) {
+        return a->winPanel.rank < b->winPanel.rank;
+    });
     int slot = 0;
     for (const FeatureDescriptor* feature : strips) {
         const std::string name = layoutName(feature->winPanel.nameEntry);
@@ -207,14 +208,15 @@ void LayerLevelComplete::playTicketSlotEffect(int slot) {
     constexpr float kFlight = 250.0f;
     const engine::Vec2 target(kTicketX, eventSlotPosition(slot).y);
     const double delay = slot * 0.2 + 0.78333336;
-    runAction(engine::Sequence::create(engine::DelayTime::create(delay), engine::CallFunc::create([this, target] {
-        engine::ParticleSystem* spark = spawnParticleEffect(this, "advanced/vlk_sup_just.plist", target - engine::Vec2(kFlight, kFlight),
-                                                            {0.5f, 0.5f}, 1.0f);
-        if (!spark) return;
-        spark->setLocalZOrder(kEventPanelZOrder + 1);
-        spark->runAction(engine::Sequence::create(engine::MoveTo::create(0.7, target), engine::DelayTime::create(0.75),
-                                                  engine::RemoveSelf::create()));
-    })));
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::CallFunc::create([this, target] {
+            engine::ParticleSystem* spark = spawnParticleEffect(
+                this, "advanced/vlk_sup_just.plist", target - engine::Vec2(kFlight, kFlight), {0.5f, 0.5f}, 1.0f);
+            if (!spark) return;
+            spark->setLocalZOrder(kEventPanelZOrder + 1);
+            spark->runAction(engine::Sequence::create(engine::MoveTo::create(0.7, target),
+                                                      engine::DelayTime::create(0.75), engine::RemoveSelf::create()));
+        })));
 }
 
 void LayerLevelComplete::playStarStep(int i) {

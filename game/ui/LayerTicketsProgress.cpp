@@ -37,7 +37,8 @@ bool LayerTicketsProgress::initWith(Setup setup, int before, int after, std::fun
     if (!openLayout(setup_.layoutEntry, kOpenLastFrame)) return showsLoadFailure();
     button_ = bindButton(childByEntry(content_, kButtonEntry), kCloseTag);
     if (engine::Text* label = textChild(button_)) setLocalizedText(label, kOkRow);
-    if (engine::Text* title = textChild(childByEntry(content_, kTitleLabelEntry))) setLocalizedText(title, setup_.title);
+    if (engine::Text* title = textChild(childByEntry(content_, kTitleLabelEntry)))
+        setLocalizedText(title, setup_.title);
     progress_ = childByEntryAs<engine::Text>(content_, kProgressEntry);
     engine::Node* track = childByEntry(content_, kTrackEntry);
     bar_ = childByEntryAs<engine::LoadingBar>(track, kBarEntry);

@@ -11,8 +11,8 @@
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
 #include "game/base/FeatureStrings.h"
-#include "game/base/LobbyPanelRequest.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
@@ -150,7 +150,8 @@ void LayerPropertyBoard::fitTallScreen(const std::array<engine::Node*, 3>& topCo
 }
 
 void LayerPropertyBoard::bindRing(engine::Node* ring) {
-    for (int c = 0; c < Rules::kCells; ++c) cells_[static_cast<size_t>(c)] = childOf(ring, "Node_" + std::to_string(c + 1));
+    for (int c = 0; c < Rules::kCells; ++c)
+        cells_[static_cast<size_t>(c)] = childOf(ring, "Node_" + std::to_string(c + 1));
     engine::Node* sites = childOf(ring, "sites");
     for (int b = 0; b < Rules::kBuildings; ++b) {
         sites_[static_cast<size_t>(b)] = childOf(sites, "site_" + std::to_string(b + 1));
@@ -231,7 +232,8 @@ void LayerPropertyBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
         case kThrowTag: throwDice(); return;
         case kHelpTag:
             if (!getChildByName(LayerPropertyBoardHelp::kNodeName))
-                if (auto* help = LayerPropertyBoardHelp::create()) addChild(help, 10, LayerPropertyBoardHelp::kNodeName);
+                if (auto* help = LayerPropertyBoardHelp::create())
+                    addChild(help, 10, LayerPropertyBoardHelp::kNodeName);
             return;
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
         case kBuildTag:
@@ -321,8 +323,8 @@ void LayerPropertyBoard::addRisingLabel(int cell, const std::string& text, const
     label->enableOutline(kHopCashOutline, 2);
     label->setPosition(cellPosition(cell) + engine::Vec2(0, kHopHeight));
     ring->addChild(label, 30);
-    label->runAction(engine::Sequence::create(
-        engine::MoveBy::create(seconds, engine::Vec2(0, kHopCashRise)), engine::RemoveSelf::create()));
+    label->runAction(engine::Sequence::create(engine::MoveBy::create(seconds, engine::Vec2(0, kHopCashRise)),
+                                              engine::RemoveSelf::create()));
 }
 
 void LayerPropertyBoard::land() {

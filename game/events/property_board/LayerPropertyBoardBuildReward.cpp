@@ -31,8 +31,8 @@ bool LayerPropertyBoardBuildReward::initWith(const Rules::Build& build, std::fun
     if (!content_) return true;
     setLocalizedText(textChild(content_->getChildByName("title_label")), localizedString(kTitleRow));
     const std::pair<GameItem, int> rewards[kSlots] = {{GameItem::coins, Rules::kBuildRewardCoins},
-                                                     {build.item, 1},
-                                                     {GameItem::propertyBoardDice, Rules::kBuildRewardDice}};
+                                                      {build.item, 1},
+                                                      {GameItem::propertyBoardDice, Rules::kBuildRewardDice}};
     for (int s = 0; s < kSlots; ++s) {
         engine::Node* holder = slot(s);
         if (!holder) continue;

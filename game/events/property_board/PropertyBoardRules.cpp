@@ -20,7 +20,7 @@ using Rules = PropertyBoardRules;
 using Kind = Rules::CellKind;
 
 constexpr std::array<int, Rules::kBuildings> kBuildCosts{3000,  8000,  8000,  8000,  10000, 10000,
-                                                          10000, 13000, 13000, 13000, 18000, 25000};
+                                                         10000, 13000, 13000, 13000, 18000, 25000};
 
 const std::array<Rules::Cell, Rules::kCells>& cellTable() {
     static const std::array<Rules::Cell, Rules::kCells> table = [] {
@@ -43,36 +43,28 @@ const std::array<Rules::Cell, Rules::kCells>& cellTable() {
 
 Rules::Credit credit;
 
-
 void walk(Rules::Throw& result, int hops, const std::function<int()>& draw) {
-    for (int hop = 0; hop < hops; ++hop) result.hopCash.push_back(Rules::kHopCashLeast + drawBelow(draw, Rules::kHopCashSpread));
+    for (int hop = 0; hop < hops; ++hop)
+        result.hopCash.push_back(Rules::kHopCashLeast + drawBelow(draw, Rules::kHopCashSpread));
 }
 
 // The landing cell's reward, stored with the throw.
 void grantLanding(Rules::Throw& result, const std::function<int()>& draw) {
     const Rules::Cell& landing = result.landing;
     switch (landing.kind) {
-        case Kind::cash:
-            Rules::addCash(landing.amount);
-            return;
-        case Kind::coins:
-            CoinCounter::addCount(landing.amount);
-            return;
-        case Kind::item:
-            ItemInventory::addItem(landing.item, landing.amount);
-            return;
+        case Kind::cash: Rules::addCash(landing.amount); return;
+        case Kind::coins: CoinCounter::addCount(landing.amount); return;
+        case Kind::item: ItemInventory::addItem(landing.item, landing.amount); return;
         case Kind::randomReward:
             result.randomReward = static_cast<Rules::RandomReward>(drawBelow(draw, 3));
             if (result.randomReward == Rules::RandomReward::cash) Rules::addCash(Rules::kRandomRewardCash);
             if (result.randomReward == Rules::RandomReward::die) Rules::addDice(Rules::kRandomRewardDice);
-            if (result.randomReward == Rules::RandomReward::extraCoins) Rules::addExtraCoins(Rules::kRandomRewardExtraCoins);
+            if (result.randomReward == Rules::RandomReward::extraCoins)
+                Rules::addExtraCoins(Rules::kRandomRewardExtraCoins);
             return;
-        case Kind::boxPick:
-            setStoredBool(Rules::kBoxPickKey, true);
-            return;
+        case Kind::boxPick: setStoredBool(Rules::kBoxPickKey, true); return;
         case Kind::ride:
-        case Kind::nothing:
-            return;
+        case Kind::nothing: return;
     }
 }
 
@@ -185,8 +177,10 @@ std::vector<std::pair<GameItem, int>> PropertyBoardRules::drawBoxes(const std::f
     std::vector<std::pair<GameItem, int>> boxes;
     for (int box = 0; box < kBoxes; ++box) {
         const int item = drawBelow(draw, kBoxItems);
-        const bool timed = item >= static_cast<int>(GameItem::unlimitedBoosterA) && item <= static_cast<int>(GameItem::unlimitedBoosterD);
-        boxes.emplace_back(static_cast<GameItem>(item), timed ? kBoxLeastMinutes + drawBelow(draw, kBoxMinutesSpread) : 1);
+        const bool timed = item >= static_cast<int>(GameItem::unlimitedBoosterA) &&
+                           item <= static_cast<int>(GameItem::unlimitedBoosterD);
+        boxes.emplace_back(static_cast<GameItem>(item),
+                           timed ? kBoxLeastMinutes + drawBelow(draw, kBoxMinutesSpread) : 1);
     }
     return boxes;
 }

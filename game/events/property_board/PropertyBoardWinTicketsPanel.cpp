@@ -36,7 +36,8 @@ float percentOf(int ticketsOfDozen) { return static_cast<float>(ticketsOfDozen) 
 
 }  // namespace
 
-PropertyBoardWinTicketsPanel::View PropertyBoardWinTicketsPanel::viewAt(int before, int after, int dice, float elapsed) {
+PropertyBoardWinTicketsPanel::View PropertyBoardWinTicketsPanel::viewAt(int before, int after, int dice,
+                                                                        float elapsed) {
     before = std::max(before, 0);
     after = std::max(after, before);
     const int from = before % kDozen;

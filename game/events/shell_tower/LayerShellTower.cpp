@@ -11,8 +11,8 @@
 #include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
-#include "game/base/NotificationNames.h"
 #include "game/base/Localization.h"
+#include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/events/shell_tower/LayerShellTowerDialog.h"
 #include "game/events/shell_tower/ShellTowerMotion.h"
@@ -113,8 +113,8 @@ void LayerShellTower::bindNodes() {
     playGroup_ = childByEntry(content_, kPlayGroupEntry);
     shellRow_ = childByEntry(playGroup_, kShellRowEntry);
     for (int i = 0; i < Rules::kShells; ++i) {
-        engine::Node* shell = shellRow_ ? shellRow_->getChildByName(layoutName(kShellEntry) + std::to_string(i + 1))
-                                        : nullptr;
+        engine::Node* shell =
+            shellRow_ ? shellRow_->getChildByName(layoutName(kShellEntry) + std::to_string(i + 1)) : nullptr;
         Shell& s = shells_[static_cast<size_t>(i)];
         s.button = bindButton(childByEntry(shell, kShellButtonEntry), kFirstShellTag + i);
         engine::Node* holder = childByEntry(shell, kShellHolderEntry);
@@ -228,8 +228,8 @@ void LayerShellTower::showPick(const Rules::Pick& pick) {
         if (engine::Node* icon = ShellTowerRewardList::contentIcon(pick.contents[static_cast<size_t>(i)], 1)) {
             if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
             s.content->addChild(icon);
-            ShellTowerMotion::openShell(icon, s.cover, kContentScale, picked ? 0.0f : ShellTowerMotion::kOthersDelaySeconds,
-                                        picked);
+            ShellTowerMotion::openShell(icon, s.cover, kContentScale,
+                                        picked ? 0.0f : ShellTowerMotion::kOthersDelaySeconds, picked);
             if (picked && caught) ShellTowerMotion::shakeGhost(icon, kContentScale);
         }
         setShown(s.glow, picked && !caught);
@@ -344,8 +344,7 @@ void LayerShellTower::openDialog(Dialog::Kind kind) {
     // The dialog is the tower's child, so it never outlives the tower it answers.
     std::function<void()> answered = [this] { refreshView(); };
     if (kind == Dialog::Kind::quit) answered = [this] { onQuitLeft(); };
-    if (auto* dialog = Dialog::create(kind, std::move(answered)))
-        addChild(dialog, kDialogZ, Dialog::nodeName(kind));
+    if (auto* dialog = Dialog::create(kind, std::move(answered))) addChild(dialog, kDialogZ, Dialog::nodeName(kind));
 }
 
 void LayerShellTower::onQuitLeft() {

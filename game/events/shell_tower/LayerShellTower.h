@@ -16,8 +16,8 @@
 // ShellTowerRules decides and stores every act when the button is released; the layer only
 // shows it (ShellTowerMotion): the picked shell opens on what it held, the others after it in
 // grey, the ghost shakes in its shell, the marker climbs to the new floor; caught, the ghost
-// floats over its panel; at the top the rays turn round the crown. A pick turns the shells over for a moment with every shell off, so a second tap
-// during it picks nothing.
+// floats over its panel; at the top the rays turn round the crown. A pick turns the shells over for a moment with every
+// shell off, so a second tap during it picks nothing.
 //
 // Layout (layout-name entries): kLayoutEntry; the main panel (463 of 3) holds the title
 // ("title_label"), the start panel (1716: texts 1717, 1718, 993), the play group (1720: the

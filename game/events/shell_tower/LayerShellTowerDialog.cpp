@@ -105,7 +105,8 @@ void LayerShellTowerDialog::onButtonTouch(engine::Ref* sender, engine::TouchEven
     if (!takeRelease(sender, type) || acted_) return;
     const int tag = tagOf(sender);
     const bool collects = kind_ == Kind::collect && (tag == kCollectTag || tag == kBackTag);
-    const bool goes = collects || (kind_ == Kind::quit && tag == kLeaveTag) || (kind_ == Kind::giveUp && tag == kGiveUpTag);
+    const bool goes =
+        collects || (kind_ == Kind::quit && tag == kLeaveTag) || (kind_ == Kind::giveUp && tag == kGiveUpTag);
     if (!goes && tag != kBackTag) return;
     acted_ = true;
     playSoundEffect(kClickSound);
@@ -132,8 +133,7 @@ void LayerShellTowerDialog::act() {
 void LayerShellTowerDialog::flyRewardsOff() {
     int flying = 0;
     if (rewards_) {
-        const engine::Vec2 target =
-            rewards_->convertToNodeSpace({kFlyToX, isTallScreen() ? kTallFlyToY : kFlyToY});
+        const engine::Vec2 target = rewards_->convertToNodeSpace({kFlyToX, isTallScreen() ? kTallFlyToY : kFlyToY});
         for (engine::Node* icon : rewards_->getChildren()) {
             icon->runAction(engine::Sequence::create(
                 engine::DelayTime::create(kFlyStaggerSeconds * static_cast<float>(flying)),
@@ -145,8 +145,8 @@ void LayerShellTowerDialog::flyRewardsOff() {
     }
     const float wait = kFlyStaggerSeconds * static_cast<float>(flying) + kFlySeconds + kAfterFlySeconds;
     runAction(engine::Sequence::create(engine::DelayTime::create(wait), engine::CallFunc::create([this] {
-        close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, std::move(answered_));
-    })));
+                                           close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, std::move(answered_));
+                                       })));
 }
 
 }  // namespace game

@@ -20,8 +20,9 @@ void ShellTowerMotion::openShell(engine::Node* content, engine::Node* cover, flo
     if (content) {
         content->setScale(0.0f);
         if (!picked) content->setColor({kGrey, kGrey, kGrey});
-        content->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
-                                                    engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, scale))));
+        content->runAction(
+            engine::Sequence::create(engine::DelayTime::create(delay),
+                                     engine::EaseBackOut::create(engine::ScaleTo::create(kPopSeconds, scale))));
     }
     if (cover)
         cover->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
@@ -35,7 +36,8 @@ void ShellTowerMotion::shakeGhost(engine::Node* ghost, float scale) {
         engine::Repeat::create(engine::Sequence::create(engine::RotateTo::create(kShakeSeconds, kShakeDegrees),
                                                         engine::RotateTo::create(kShakeSeconds, -kShakeDegrees)),
                                kShakes),
-        engine::Spawn::create(engine::RotateTo::create(kShakeSeconds, 0.0f), engine::ScaleTo::create(kPopSeconds, scale))));
+        engine::Spawn::create(engine::RotateTo::create(kShakeSeconds, 0.0f),
+                              engine::ScaleTo::create(kPopSeconds, scale))));
 }
 
 void ShellTowerMotion::floatForever(engine::Node* node) {

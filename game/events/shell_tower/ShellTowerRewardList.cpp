@@ -24,7 +24,8 @@ bool shows(const Rules::Counts& counts, int kind, bool top) {
 
 engine::Node* ShellTowerRewardList::contentIcon(int content, int amount) {
     if (!Table::isReward(content)) return engine::Sprite::create(kGhostPicture);
-    return ItemInventory::createItemIcon(Table::reward(content).item, amount, ItemInventory::kAmountUnderPicture, false);
+    return ItemInventory::createItemIcon(Table::reward(content).item, amount, ItemInventory::kAmountUnderPicture,
+                                         false);
 }
 
 int ShellTowerRewardList::fill(engine::Node* parent) const {

@@ -7,6 +7,7 @@
 
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
+#include "game/base/BoundedDraw.h"
 #include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
 #include "game/base/LocalClock.h"
@@ -25,12 +26,6 @@ Rules::Credit credit;
 
 // A stored text shorter than this cannot hold thirteen counts and reads as none.
 constexpr size_t kShortestRewardsText = 23;
-
-// A draw reduced to 0..modulo-1, whatever sign an injected draw has.
-int drawBelow(const std::function<int()>& draw, int modulo) {
-    const int value = draw() % modulo;
-    return value < 0 ? value + modulo : value;
-}
 
 int positiveRemainder(int value, int modulo) { return (value % modulo + modulo) % modulo; }
 

@@ -54,18 +54,10 @@ void ShellTowerTable::pay(int kind, int amount) {
     if (amount < 1 || !isReward(kind)) return;
     const Reward row = reward(kind);
     switch (row.payout) {
-        case Payout::coins:
-            CoinCounter::addCount(amount);
-            break;
-        case Payout::unlimitedLives:
-            LayerLives::addUnlimitedLivesSeconds(minutesInSeconds(amount));
-            break;
-        case Payout::items:
-            ItemInventory::addItem(row.item, amount);
-            break;
-        case Payout::unlimitedItem:
-            ItemInventory::addUnlimitedSeconds(row.item, minutesInSeconds(amount));
-            break;
+        case Payout::coins: CoinCounter::addCount(amount); break;
+        case Payout::unlimitedLives: LayerLives::addUnlimitedLivesSeconds(minutesInSeconds(amount)); break;
+        case Payout::items: ItemInventory::addItem(row.item, amount); break;
+        case Payout::unlimitedItem: ItemInventory::addUnlimitedSeconds(row.item, minutesInSeconds(amount)); break;
     }
 }
 

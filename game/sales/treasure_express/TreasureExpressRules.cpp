@@ -4,8 +4,8 @@
 
 #include "engine/services/NotificationCenter.h"
 #include "engine/services/SettingsStore.h"
-#include "game/base/ConfigList.h"
 #include "game/base/BoundedDraw.h"
+#include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
 #include "game/base/HostBridge.h"
 #include "game/base/NotificationNames.h"
@@ -38,7 +38,6 @@ std::vector<int> loaded() {
 void save(const std::vector<int>& list) { saveConfigList(Rules::kConfigKey, list); }
 
 int slot(int number) { return loaded()[at(number)]; }
-
 
 bool anyCoinCell(const std::vector<int>& list, int wagons) {
     for (int w = 0; w < wagons; ++w)

@@ -19,8 +19,8 @@
 #include "engine/core/EngineLog.h"
 #include "engine/effects/ParticleSystem.h"
 #include "engine/layout/LayoutDiagnostics.h"
-#include "engine/skeleton/SkeletonNode.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -32,19 +32,19 @@
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/CoinCounter.h"
-#include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/economy/ItemInventory.h"
+#include "game/events/property_board/LayerPropertyBoard.h"
 #include "game/events/property_board/LayerPropertyBoardBigReward.h"
 #include "game/events/property_board/LayerPropertyBoardBoxPick.h"
 #include "game/events/property_board/LayerPropertyBoardBuildReward.h"
 #include "game/events/property_board/LayerPropertyBoardHelp.h"
 #include "game/events/property_board/LayerPropertyBoardRandomReward.h"
-#include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardEffects.h"
+#include "game/events/property_board/PropertyBoardIcon.h"
 #include "game/events/property_board/PropertyBoardRules.h"
 #include "game/lobby/SceneLobby.h"
-#include "game/ui/PanelSupport.h"
 #include "game/scene/SceneBase.h"
+#include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace {
@@ -97,9 +97,8 @@ protected:
     }
     static int boards(const engine::Node* lobby) {
         const auto& kids = lobby->getChildren();
-        return static_cast<int>(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) {
-            return dynamic_cast<LayerPropertyBoard*>(n) != nullptr;
-        }));
+        return static_cast<int>(std::count_if(
+            kids.begin(), kids.end(), [](engine::Node* n) { return dynamic_cast<LayerPropertyBoard*>(n) != nullptr; }));
     }
     static void tapBuild(LayerPropertyBoard* board) {
         board->onButtonTouch(board->buildButton(), engine::TouchEventType::Began);
@@ -131,11 +130,9 @@ TEST_F(PropertyBoardLayerTest, TheTokenWalksToTheCellTheTableGivesAndEachHopsCas
         bool throwAfter;  // false: the cash now buys a building, which comes first
     };
     const Case cases[] = {
-        {0, 1, 1, 2, 2, 0, true},
-        {22, 1, 2, 1, 1, 0, true},  // wraps past cell 0, which pays only the hop's cash
-        {3, 6, 6, 15, 15, 0, true},
-        {20, 2, 2, 0, 0, 3000, false},  // stops on the cash cell
-        {4, 1, 1, 6, 18, 0, true},      // the ride cell takes the token twelve cells on
+        {0, 1, 1, 2, 2, 0, true},   {22, 1, 2, 1, 1, 0, true},      // wraps past cell 0, which pays only the hop's cash
+        {3, 6, 6, 15, 15, 0, true}, {20, 2, 2, 0, 0, 3000, false},  // stops on the cash cell
+        {4, 1, 1, 6, 18, 0, true},                                  // the ride cell takes the token twelve cells on
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("from " + std::to_string(c.from) + " throw " + std::to_string(c.die1) + "+" +
@@ -217,8 +214,7 @@ TEST_F(PropertyBoardLayerTest, TheHelpTappedTwiceOpensOnceAndItsTextFillsItsLine
 
 TEST_F(PropertyBoardLayerTest, ClosedMidWalkTheBoardGoesOnceAndTheLobbyShowsItsNextPopup) {
     int posted = 0;
-    engine::NotificationCenter::instance().addObserver(&posted, game::notify::kCheckShowLayer,
-                                                       [&posted] { ++posted; });
+    engine::NotificationCenter::instance().addObserver(&posted, game::notify::kCheckShowLayer, [&posted] { ++posted; });
     // Held here too, so the board can be asked where it went after it removed itself.
     const engine::RefPtr<LayerPropertyBoard> board(openBoard(0, 1, 0));
     ASSERT_NE(board.get(), nullptr);
@@ -420,9 +416,9 @@ TEST_F(PropertyBoardLayerTest, ABoxPickLeftUnopenedIsOfferedAgainAtTheNextOpenin
 TEST_F(PropertyBoardLayerTest, EveryCellsTileShowsWhatLandingOnItDoes) {
     using Kind = Rules::CellKind;
     const std::map<Kind, std::string> tiles = {
-        {Kind::cash, "property_board/corner_start.png"},  {Kind::item, "property_board/tile_reward.png"},
-        {Kind::coins, "property_board/tile_reward.png"},  {Kind::randomReward, "property_board/tile_random.png"},
-        {Kind::ride, "property_board/corner_ride.png"},   {Kind::boxPick, "property_board/corner_box.png"},
+        {Kind::cash, "property_board/corner_start.png"}, {Kind::item, "property_board/tile_reward.png"},
+        {Kind::coins, "property_board/tile_reward.png"}, {Kind::randomReward, "property_board/tile_random.png"},
+        {Kind::ride, "property_board/corner_ride.png"},  {Kind::boxPick, "property_board/corner_box.png"},
         {Kind::nothing, "property_board/tile_cash.png"}};
     constexpr int kCornerPitch = Rules::kCells / 4;
     LayerPropertyBoard* board = openBoard(0, 1, 0);
@@ -444,12 +440,8 @@ struct LandingCase {
     std::vector<int> afterHops;  // draws after the hops' (the random reward's kind)
 };
 const LandingCase kLandings[] = {
-    {"cash", 20, 2, 2, 0, {}},
-    {"coins", 7, 1, 1, 9, {}},
-    {"item", 23, 1, 1, 1, {}},
-    {"random cash", 1, 1, 1, 3, {0}},
-    {"random die", 1, 1, 1, 3, {1}},
-    {"random extra coins", 12, 1, 1, 14, {2}},
+    {"cash", 20, 2, 2, 0, {}},        {"coins", 7, 1, 1, 9, {}},       {"item", 23, 1, 1, 1, {}},
+    {"random cash", 1, 1, 1, 3, {0}}, {"random die", 1, 1, 1, 3, {1}}, {"random extra coins", 12, 1, 1, 14, {2}},
 };
 
 // Taps the throw with the case's dice, every hop paying the least cash, then its later draws.
@@ -626,7 +618,8 @@ constexpr size_t kDieFaceSlot = 1;
 
 int particleSystems(const engine::Node* node) {
     int systems = 0;
-    for (const engine::Node* child : node->getChildren()) systems += dynamic_cast<const engine::ParticleSystem*>(child) != nullptr;
+    for (const engine::Node* child : node->getChildren())
+        systems += dynamic_cast<const engine::ParticleSystem*>(child) != nullptr;
     return systems;
 }
 

@@ -82,10 +82,14 @@ TEST_F(PropertyBoardRulesTest, AnEmptyOrDamagedStoreReadsAsABoardWithRealCellsAn
         int reads;
     };
     const Case cases[] = {
-        {Rules::kCellKey, 24, &Rules::cell, 23},       {Rules::kCellKey, -3, &Rules::cell, 0},
-        {Rules::kCellKey, 23, &Rules::cell, 23},       {Rules::kBuildingsKey, 13, &Rules::buildingCount, 12},
-        {Rules::kBuildingsKey, -1, &Rules::buildingCount, 0}, {Rules::kDiceKey, -5, &Rules::diceCount, 0},
-        {Rules::kCashKey, -100, &Rules::cash, 0},      {Rules::kTicketsKey, -12, &Rules::ticketCount, 0},
+        {Rules::kCellKey, 24, &Rules::cell, 23},
+        {Rules::kCellKey, -3, &Rules::cell, 0},
+        {Rules::kCellKey, 23, &Rules::cell, 23},
+        {Rules::kBuildingsKey, 13, &Rules::buildingCount, 12},
+        {Rules::kBuildingsKey, -1, &Rules::buildingCount, 0},
+        {Rules::kDiceKey, -5, &Rules::diceCount, 0},
+        {Rules::kCashKey, -100, &Rules::cash, 0},
+        {Rules::kTicketsKey, -12, &Rules::ticketCount, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
@@ -217,10 +221,36 @@ TEST_F(PropertyBoardRulesTest, AThrowLandsWhereTheCellTableSaysAndStoresItsHopCa
         int cash, dice, extra, coins, itemA, wild, plusFive, boxOwed;
     };
     const Case cases[] = {
-        {"1 and 1 from 0: two hops of the least and most cash", 0, {0, 0, 0, 29}, 2, 2, 185 + 214, false,
-         0, 0, 0, 0, 0, 0, 0, 0},
-        {"22 with 1 and 2 wraps past 0 (hop cash only) to 1's booster", 22, {6, 7, 5, 5, 5}, 1, 3, 3 * 190, false,
-         0, 0, 0, 0, 1, 0, 0, 0},
+        {"1 and 1 from 0: two hops of the least and most cash",
+         0,
+         {0, 0, 0, 29},
+         2,
+         2,
+         185 + 214,
+         false,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0},
+        {"22 with 1 and 2 wraps past 0 (hop cash only) to 1's booster",
+         22,
+         {6, 7, 5, 5, 5},
+         1,
+         3,
+         3 * 190,
+         false,
+         0,
+         0,
+         0,
+         0,
+         1,
+         0,
+         0,
+         0},
         {"a stop on 0 pays 3000 board cash", 22, {0, 0}, 0, 2, 370, false, 3000, 0, 0, 0, 0, 0, 0, 0},
         {"6 and 6 from 0 stop on the box cell", 0, {5, 5}, 12, 12, 12 * 185, false, 0, 0, 0, 0, 0, 0, 0, 1},
         {"3 and 3 from 3 give 1000 coins on 9", 3, {2, 2}, 9, 6, 6 * 185, false, 0, 0, 0, 1000, 0, 0, 0, 0},
@@ -396,9 +426,12 @@ TEST_F(PropertyBoardRulesTest, AKillAtAnyWriteKeepsEachChangeWhole) {
         Act act;
     };
     const Case cases[] = {
-        {"a throw to 9's coins", Act::throwToCoins}, {"a throw to 14's random cash", Act::throwToRandomCash},
-        {"a build", Act::build},                     {"the big reward", Act::bigReward},
-        {"the box pick", Act::boxes},                {"a won level", Act::win},
+        {"a throw to 9's coins", Act::throwToCoins},
+        {"a throw to 14's random cash", Act::throwToRandomCash},
+        {"a build", Act::build},
+        {"the big reward", Act::bigReward},
+        {"the box pick", Act::boxes},
+        {"a won level", Act::win},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -414,24 +447,16 @@ TEST_F(PropertyBoardRulesTest, AKillAtAnyWriteKeepsEachChangeWhole) {
         };
         auto act = [&c] {
             switch (c.act) {
-                case Act::throwToCoins:
-                    Rules::throwDice([] { return 2; });
-                    break;
+                case Act::throwToCoins: Rules::throwDice([] { return 2; }); break;
                 case Act::throwToRandomCash:
                     Rules::throwDice([] { return 0; });  // 1 + 1 to 14, whose random reward draws board cash
                     break;
-                case Act::build:
-                    Rules::build([] { return 1; });
-                    break;
-                case Act::bigReward:
-                    Rules::collectBigReward();
-                    break;
+                case Act::build: Rules::build([] { return 1; }); break;
+                case Act::bigReward: Rules::collectBigReward(); break;
                 case Act::boxes:
                     Rules::collectBoxes({{GameItem::wildBubble, 1}, {GameItem::preLevelBoosterA, 2}});
                     break;
-                case Act::win:
-                    game::LevelWin::pay({41, 100, 2, 0});
-                    break;
+                case Act::win: game::LevelWin::pay({41, 100, 2, 0}); break;
             }
         };
         prepare();

@@ -146,7 +146,8 @@ TEST_F(PropertyBoardWinStripTest, NoStripOutsideTheRunAndOnlyOncePerWin) {
     game::TimedEventEnd::forgetAll();
     Rules::runEnd.store(now() + 100000);
     ASSERT_NE(stripForWin(4, 3, 3), nullptr);
-    const game::FeatureDescriptor* board = game::FeatureRegistry::ofType(static_cast<int>(game::EActivitiesType::propertyBoard));
+    const game::FeatureDescriptor* board =
+        game::FeatureRegistry::ofType(static_cast<int>(game::EActivitiesType::propertyBoard));
     EXPECT_EQ(board->winPanel.create(), nullptr) << "a second column for the same win shows no strip";
     EXPECT_EQ(board->showWinPopup, nullptr) << "no popup before the level-complete panel";
 
@@ -179,7 +180,8 @@ TEST_F(PropertyBoardWinStripTest, TheStripStandsBelowTheShellTowersInTheColumn) 
         auto* strip = dynamic_cast<Strip*>(panel->getChildByName(game::layoutName(Strip::kNodeNameEntry)));
         ASSERT_NE(strip, nullptr);
         EXPECT_EQ(Rules::ticketCount(), 5 + panel->stars());
-        EXPECT_EQ(panel->getChildByName(game::layoutName(game::ShellTowerWinTicketsPanel::kNodeNameEntry)) != nullptr, towerRuns);
+        EXPECT_EQ(panel->getChildByName(game::layoutName(game::ShellTowerWinTicketsPanel::kNodeNameEntry)) != nullptr,
+                  towerRuns);
         EXPECT_EQ(strip->getPosition(), game::LayerLevelComplete::eventSlotPosition(towerRuns ? 1 : 0));
         step(3.0);
         EXPECT_EQ(Rules::ticketCount(), 5 + panel->stars()) << "the strip stores nothing";

@@ -17,12 +17,12 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/economy/CoinCounter.h"
-#include "game/popups/LayerCoinStore.h"
 #include "game/events/shell_tower/LayerShellTower.h"
 #include "game/events/shell_tower/LayerShellTowerDialog.h"
 #include "game/events/shell_tower/ShellTowerIcon.h"
 #include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/popups/LayerCoinStore.h"
 #include "game/scene/SceneBase.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -417,8 +417,8 @@ TEST_F(ShellTowerLayerTest, GoingBackFromADialogChangesNothingStored) {
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i == 0 ? "stop climbing" : "give up");
         setClimb(12, 0, kSomeFinds, caught[i], 1);
-        const std::vector<std::string> keys = {Rules::kFloorKey, Rules::kTicketsKey, Rules::kGhostFloorKey,
-                                               Rules::kRevivesKey, Rules::kCaughtKey, game::CoinCounter::kBalanceKey};
+        const std::vector<std::string> keys = {Rules::kFloorKey,   Rules::kTicketsKey, Rules::kGhostFloorKey,
+                                               Rules::kRevivesKey, Rules::kCaughtKey,  game::CoinCounter::kBalanceKey};
         std::vector<int> before;
         for (const std::string& key : keys) before.push_back(stored(key));
         LayerShellTower* tower = open();
@@ -543,7 +543,8 @@ TEST_F(ShellTowerLayerTest, TheLobbyIconShowsWhileTheRunLastsAndOpensOneTower) {
     int checks = 0;
     engine::NotificationCenter::instance().addObserver(static_cast<const void*>(&checks), game::notify::kCheckShowLayer,
                                                        [&checks] { ++checks; });
-    auto* tower = dynamic_cast<LayerShellTower*>(lobby->getChildByName(game::layoutName(LayerShellTower::kNodeNameEntry)));
+    auto* tower =
+        dynamic_cast<LayerShellTower*>(lobby->getChildByName(game::layoutName(LayerShellTower::kNodeNameEntry)));
     ASSERT_NE(tower, nullptr);
     tapTag(tower, LayerShellTower::kCloseTag);
     step(1.0);

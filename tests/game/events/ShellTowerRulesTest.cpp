@@ -63,14 +63,16 @@ protected:
     // Every stored value a rule may change, for "nothing changed" checks.
     std::vector<std::string> snapshot() const {
         std::vector<std::string> values{rewards(), std::to_string(coins())};
-        for (const char* key : {Rules::kTicketsKey, Rules::kFloorKey, Rules::kGhostFloorKey, Rules::kRevivesKey,
-                                Rules::kCaughtKey})
+        for (const char* key :
+             {Rules::kTicketsKey, Rules::kFloorKey, Rules::kGhostFloorKey, Rules::kRevivesKey, Rules::kCaughtKey})
             values.push_back(store().getString(key, "-"));
         return values;
     }
     // The contents draws that give kind 0 under every shell at a clock second ending in 5..9,
     // followed by the threshold's draw.
-    static std::function<int()> plainShellsThen(int thresholdDraw) { return draws({0, 0, 0, 0, 0, 0, 0, 0, thresholdDraw}); }
+    static std::function<int()> plainShellsThen(int thresholdDraw) {
+        return draws({0, 0, 0, 0, 0, 0, 0, 0, thresholdDraw});
+    }
     // A clock second whose last digit is above 4 (no timed boosters) that puts the ghost's own
     // place under shell `ghost`.
     static int clockWithGhostAt(int ghost) {
@@ -97,7 +99,7 @@ TEST_F(ShellTowerRulesTest, ItOpensByItselfAtARunsStartAndWithTenTicketsAtMostEv
     const struct {
         const char* what;
         int left;
-        int tickets;  // -1: none stored (reads 10)
+        int tickets;   // -1: none stored (reads 10)
         int shownAgo;  // -1: never shown
         bool shows;
     } cases[] = {
@@ -116,10 +118,14 @@ TEST_F(ShellTowerRulesTest, ItOpensByItselfAtARunsStartAndWithTenTicketsAtMostEv
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         setRun(c.left);
-        if (c.tickets < 0) store().remove(Rules::kTicketsKey);
-        else setStored(Rules::kTicketsKey, c.tickets);
-        if (c.shownAgo < 0) store().remove(Rules::kShownKey);
-        else setStored(Rules::kShownKey, now() - c.shownAgo);
+        if (c.tickets < 0)
+            store().remove(Rules::kTicketsKey);
+        else
+            setStored(Rules::kTicketsKey, c.tickets);
+        if (c.shownAgo < 0)
+            store().remove(Rules::kShownKey);
+        else
+            setStored(Rules::kShownKey, now() - c.shownAgo);
         EXPECT_EQ(Rules::shouldShow(), c.shows);
     }
     Rules::markShown();
@@ -135,8 +141,10 @@ TEST_F(ShellTowerRulesTest, TicketsAreCappedAtTenAndNeverNegative) {
     } cases[] = {{-1000, 10, 1, 11}, {9, 9, 1, 10}, {12, 10, 1, 11}, {15, 10, 0, 10}, {-4, 0, 1, 0}, {0, 0, -3, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        if (c.stored == -1000) store().remove(Rules::kTicketsKey);
-        else setStored(Rules::kTicketsKey, c.stored);
+        if (c.stored == -1000)
+            store().remove(Rules::kTicketsKey);
+        else
+            setStored(Rules::kTicketsKey, c.stored);
         EXPECT_EQ(Rules::ticketCount(), c.count);
         Rules::addTickets(c.added);
         EXPECT_EQ(stored(Rules::kTicketsKey), c.afterAdd);
@@ -298,7 +306,8 @@ TEST_F(ShellTowerRulesTest, NoPickOutsideAClimbOrWithAShellOutsideTheRow) {
         const char* what;
         int floor;
         int shell;
-    } cases[] = {{"waiting", -1, 0}, {"at the top", 29, 0}, {"damaged floor", 45, 1}, {"shell 4", 3, 4}, {"shell -1", 3, -1}};
+    } cases[] = {
+        {"waiting", -1, 0}, {"at the top", 29, 0}, {"damaged floor", 45, 1}, {"shell 4", 3, 4}, {"shell -1", 3, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         setClimb(c.floor);
@@ -321,8 +330,9 @@ TEST(ShellTowerTableTest, AmountsAreCountTimesTheRowAndNothingOutsideTheKinds) {
         int kind;
         int count;
         int amount;
-    } cases[] = {{0, 2, 3000}, {1, 1, 30}, {9, 3, 30}, {12, 4, 4}, {0, 0, 0}, {0, -3, 0}, {13, 5, 0}, {-1, 5, 0},
-                 {0, 2000000000, 2147483647}};
+    } cases[] = {{0, 2, 3000}, {1, 1, 30}, {9, 3, 30},
+                 {12, 4, 4},   {0, 0, 0},  {0, -3, 0},
+                 {13, 5, 0},   {-1, 5, 0}, {0, 2000000000, 2147483647}};
     for (const auto& c : cases) EXPECT_EQ(Table::amount(c.kind, c.count), c.amount) << c.kind << " x " << c.count;
 }
 
@@ -402,8 +412,12 @@ TEST_F(ShellTowerRulesTest, CollectingPaysEveryCountOnceAndEndsTheClimb) {
 TEST_F(ShellTowerRulesTest, EveryKindPaysWhereItsRowSays) {
     setClimb(3);
     setRewards("0*0*1*1*1*1*1*2*1*1*1*1*4");
-    const std::vector<GameItem> items{GameItem::undo, GameItem::preLevelBoosterA, GameItem::preLevelBoosterB,
-                                      GameItem::preLevelBoosterC, GameItem::preLevelBoosterD, GameItem::wildBubble,
+    const std::vector<GameItem> items{GameItem::undo,
+                                      GameItem::preLevelBoosterA,
+                                      GameItem::preLevelBoosterB,
+                                      GameItem::preLevelBoosterC,
+                                      GameItem::preLevelBoosterD,
+                                      GameItem::wildBubble,
                                       GameItem::plusFiveBubbles};
     const std::vector<int> added{1, 1, 1, 1, 1, 2, 4};
     std::vector<int> before;
