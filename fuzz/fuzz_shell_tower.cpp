@@ -48,7 +48,11 @@ void checkPick(const uint8_t* data, size_t size) {
             return value;
         },
         size > 1 ? static_cast<int8_t>(data[1]) * 131 : 0);
-    check(draws <= 4 * 4 + 1);
+    // Each shell draws its kind and a timed-booster chance, maybe the timed kind, and, for the
+    // commonest kinds (a timed draw can give one), a swap chance and the swapped kind: five at
+    // most; then one draw for the ghost's patience.
+    constexpr int kMostDrawsPerShell = 5;
+    check(draws <= Rules::kShells * kMostDrawsPerShell + 1);
     if (pick.outcome == Rules::PickOutcome::rewarded) check(Rules::currentFloor() == floor + 1);
     if (pick.outcome == Rules::PickOutcome::caught) check(Rules::isCaught() && Rules::currentFloor() == floor);
     if (pick.outcome != Rules::PickOutcome::notReady) {

@@ -533,10 +533,11 @@ TEST_F(PropertyBoardLayerTest, EachLandingRewardShowsOnceAfterTheTokenLandsAndPa
 TEST_F(PropertyBoardLayerTest, ABoardClosedMidWalkPaysEachLandingRewardOnceAndShowsItNoMore) {
     for (const LandingCase& c : kLandings) {
         SCOPED_TRACE(c.what);
-        LayerPropertyBoard* board = openBoard(c.from, 2, 0);
-        ASSERT_NE(board, nullptr);
+        // Held here too, so the board can be asked where it went after it closed.
+        engine::RefPtr<LayerPropertyBoard> board = openBoard(c.from, 2, 0);
+        ASSERT_NE(board.get(), nullptr);
         const std::vector<int> before = paid();
-        throwFor(board, c);
+        throwFor(board.get(), c);
         const std::vector<int> atTap = paid();
         EXPECT_NE(atTap, before);
         stepFor(LayerPropertyBoard::kFirstHopDelay + 0.1);
@@ -548,9 +549,9 @@ TEST_F(PropertyBoardLayerTest, ABoardClosedMidWalkPaysEachLandingRewardOnceAndSh
         EXPECT_EQ(paid(), atTap);
         // The next opening stands on the landed cell and owes nothing to show.
         board = openBoard(c.cell, Rules::diceCount(), Rules::cash());
-        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board.get(), nullptr);
         stepFor(1.0);
-        EXPECT_EQ(landingDisplays(board), 0);
+        EXPECT_EQ(landingDisplays(board.get()), 0);
         EXPECT_EQ(paid(), atTap);
         board->removeFromParent();
     }
@@ -627,8 +628,9 @@ int particleSystems(const engine::Node* node) {
 // random pool (so the throw's draws stay the rules') and store nothing beyond the tap's batch.
 TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAndStoringNothing) {
     namespace effects = game::property_board_effects;
-    LayerPropertyBoard* board = openBoard(0, 2, 0);
-    ASSERT_NE(board, nullptr);
+    // Held here too, so the board can be asked where it went after it closed.
+    engine::RefPtr<LayerPropertyBoard> board = openBoard(0, 2, 0);
+    ASSERT_NE(board.get(), nullptr);
     const std::vector<int> spare = {5, 5, 5};
     std::vector<int> draws = {2, 3, 0, 0, 0, 0, 0, 0, 0};  // a 3 and a 4, then seven hops
     draws.insert(draws.end(), spare.begin(), spare.end());
@@ -664,7 +666,7 @@ TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAn
         EXPECT_EQ(dieFace(d), "sus_young/sus_though/dice_white/face_" + std::to_string(3 + d) + ".png");
     }
     stepFor(3.0);
-    ASSERT_TRUE(at(board, 7));
+    ASSERT_TRUE(at(board.get(), 7));
     EXPECT_TRUE(engine::ParticleSystem::missingFiles().empty());
     EXPECT_TRUE(engine::SkeletonNode::missingFiles().empty());
 
@@ -673,12 +675,12 @@ TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAn
     setStored(Rules::kCashKey, Rules::buildCost(0));
     board->refreshView();
     game::RandomPool::numbers = {1};
-    tapBuild(board);
+    tapBuild(board.get());
     EXPECT_EQ(Rules::buildingCount(), 1);
     const std::vector<int> atTap = paid();
     stepFor(LayerPropertyBoard::kConstructionSeconds / 2);
     EXPECT_LT(board->building(0)->getScaleX(), 1.0f);
-    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_EQ(buildReward(board.get()), nullptr);
     EXPECT_FALSE(board->throwButton()->isEnabled());
     engine::Node* close = board->content()->getChildByName("top_bar")->getChildByName("btn_close");
     board->onButtonTouch(close, engine::TouchEventType::Began);
@@ -687,10 +689,10 @@ TEST_F(PropertyBoardLayerTest, TheDiceRollToTheirFacesAndABuildingRisesDrawingAn
     EXPECT_EQ(board->getParent(), nullptr);
     EXPECT_EQ(paid(), atTap);
     board = openBoard(7, Rules::diceCount(), Rules::cash());
-    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board.get(), nullptr);
     EXPECT_TRUE(board->building(0)->isVisible());
     EXPECT_FLOAT_EQ(board->building(0)->getScaleX(), 1.0f);
-    EXPECT_EQ(buildReward(board), nullptr);
+    EXPECT_EQ(buildReward(board.get()), nullptr);
     EXPECT_EQ(Rules::buildingCount(), 1);
 }
 
