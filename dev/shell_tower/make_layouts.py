@@ -114,7 +114,7 @@ def main_panel():
 
 
 LAYER = {"version": 1, "root": {"name": "shell_tower", "size": [720, 1280], "children": [
-    {"name": "bg_dim", "size": [720, 1280]},
+    {"type": "panel", "name": "bg_dim", "position": [0, -200], "size": [720, 1700], "touchEnabled": True},
     {"name": "content", "position": [360, 640], "children": [main_panel()]}]},
     "timeline": {"preset": "popup", "presetTarget": "content",
                  "animations": [{"name": "open", "start": 0, "end": 20}]}}
@@ -140,7 +140,7 @@ def dialog(name, height, children):
                                  capInsets=[40, 40, 40, 40]),
                           text("entry523", (DIALOG_W / 2, height - 40), 32, "420*60")] + children}
     return {"version": 1, "root": {"name": name, "size": [720, 1280], "children": [
-        {"name": "bg_dim", "size": [720, 1280]},
+        {"type": "panel", "name": "bg_dim", "position": [0, -200], "size": [720, 1700], "touchEnabled": True},
         {"name": "content", "position": [360, 640], "children": [panel]}]},
         "timeline": {"preset": "popup", "presetTarget": "content",
                      "animations": [{"name": "open", "start": 0, "end": 20}]}}

@@ -15,6 +15,9 @@
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/economy/VideoRewardWatcher.h"
+#include "game/events/property_board/PropertyBoardRules.h"
+#include "game/events/shell_tower/LayerShellTower.h"
+#include "game/events/shell_tower/ShellTowerRules.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/rewards/FreeCoinsIcon.h"
 #include "game/rewards/FreeCoinsViews.h"
@@ -44,13 +47,15 @@ protected:
         setLevel(FreeCoinsIcon::kMinLevel);
         setStored("level_quest", 1);  // the quest guide of the first visit was seen
         // Today's daily reward has shown in this run already and the piggy bank has opened by
-        // itself in its cycle, as have today's sale and the treasure wheel's panel, so that no
-        // arrival popup covers the map.
+        // itself in its cycle, as have today's sale, the treasure wheel's panel and the two
+        // board-game events of the level, so that no arrival popup covers the map.
         game::LayerDailyReward::hasShow = true;
         game::PiggyBankRules::remainingSeconds();
         game::PiggyBankRules::markShown();
         restRotatingSale();
         setStored("treasure_wheel_canshow", 1);
+        game::ShellTowerRules::markShown();
+        game::PropertyBoardRules::markShown();
         game::onHostVideoStatus(1);
     }
     void TearDown() override {
@@ -99,6 +104,15 @@ protected:
     }
     static int undos() { return game::ItemInventory::itemCount(GameItem::undo); }
 };
+
+// A board-game event opened over the lobby by its arrival holds the touches beside its panel:
+// the icon under its dimming stays shut.
+TEST_F(FreeCoinsPanelTest, AnEventOpenOverTheLobbyKeepsTheIconUnderItsDimmingShut) {
+    store().setInt(game::ShellTowerRules::kShownKey, 0);
+    game::ShellTowerRules::runEnd.store(now() + 100000);
+    EXPECT_EQ(openPanel(), nullptr);
+    EXPECT_NE(runningScene()->getChildByName(game::layoutName(game::LayerShellTower::kNodeNameEntry)), nullptr);
+}
 
 TEST_F(FreeCoinsPanelTest, AWatchedVideoIsPaidOnceBeforeItsPopupAndTheFlightsOnlyShowIt) {
     LayerFreeCoins* shown = openPanel();
