@@ -5,6 +5,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/events/jigsaw/JigsawRules.h"
+#include "game/events/jigsaw/JigsawWinTicketsPanel.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
@@ -42,6 +43,8 @@ void registerJigsawEvent() {
     d.icons = {{3201, false, &createNode<JigsawEventIcon>}};
     d.products = {{37, 39, 130, &deliverPacks}};
     d.payWin = &JigsawRules::creditLevelTickets;
+    // The column's third strip, below the shell tower's and the property board's.
+    d.winPanel = {3, JigsawWinTicketsPanel::kNodeNameEntry, &JigsawWinTicketsPanel::createForLastWin};
     d.resetStatics = &JigsawRules::resetStatics;
     FeatureRegistry::add(d);
 }
