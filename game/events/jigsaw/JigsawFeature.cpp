@@ -4,7 +4,9 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
@@ -33,14 +35,19 @@ void registerJigsawEvent() {
     d.name = "jigsaw";
     d.kind = FeatureKind::timedEvent;
     d.type = static_cast<int>(EActivitiesType::jigsaw);
-    d.end = &LayerJigsawEvent::runEnd;
-    d.startLevel = 31;
-    d.cooldownSeconds = 432000;
-    d.reset = &LayerJigsawEvent::reset;
+    d.end = &JigsawRules::runEnd;
+    d.startLevel = JigsawRules::kStartLevel;
+    d.cooldownSeconds = JigsawRules::kCooldownSeconds;
+    d.reset = &JigsawRules::reset;
     d.panels = {{static_cast<int>(ELayers::jigsawEvent), kPanelEntry, &createNode<LayerJigsawEvent>}};
     d.icons = {{3201, false, &createNode<JigsawEventIcon>}};
     d.products = {{37, 39, 130, &deliverPacks}};
+    d.payWin = &JigsawRules::creditLevelTickets;
+    d.resetStatics = &JigsawRules::resetStatics;
     FeatureRegistry::add(d);
+    // The guide's three steps (the icon, then the throw button twice) count in the record.
+    guideFeatureLinks().jigsawSecondsLeft = &JigsawRules::remainingSeconds;
+    guideFeatureLinks().jigsawStep = {&JigsawRules::guideStep, &JigsawRules::setGuideStep};
 }
 
 }  // namespace game

@@ -2,19 +2,14 @@
 // The jigsaw event. For now only its least form: the redraw the purchase delivery asks of
 // an open event panel, and the purchase-complete popup with the grant of the dice pack of
 // `buyIndex` (the purchase message code 87..89); the event builds both.
-// Also the run clock and the reset of a new run that the event scheduler uses.
 #include "engine/core/Scene.h"
-#include "game/base/TimedRun.h"
+#include "game/events/jigsaw/JigsawRules.h"
 
 namespace game {
 
-class LayerJigsawEvent : public engine::Layer, public TimedRun<LayerJigsawEvent> {
+class LayerJigsawEvent : public engine::Layer {
 public:
-    static constexpr const char* kEndTimeKey = "jigsaw_endtime";
-    static constexpr int kRunSeconds = 86400;
-    // Prepares the event's own state for a new run (called right after a start); the event
-    // fills it in.
-    static void reset() {}
+    static constexpr int kRunSeconds = JigsawRules::kRunSeconds;
 
     ENGINE_CREATE_FUNC(LayerJigsawEvent)
     const char* typeName() const override { return "LayerJigsawEvent"; }
