@@ -1,5 +1,8 @@
 #include "game/events/jigsaw/JigsawPacks.h"
 
+#include "game/economy/ItemInventory.h"
+#include "game/events/jigsaw/JigsawRules.h"
+
 namespace game {
 
 const std::array<JigsawPack, JigsawPacks::kPackCount>& JigsawPacks::all() {
@@ -22,6 +25,11 @@ std::vector<Item> JigsawPacks::goods(const JigsawPack& pack) {
     std::vector<Item> goods{{GameItem::coins, pack.coins}};
     goods.insert(goods.end(), pack.items.begin(), pack.items.end());
     return goods;
+}
+
+void JigsawPacks::grant(const JigsawPack& pack) {
+    for (const Item& item : goods(pack)) ItemInventory::addCount(item.item, item.amount);
+    JigsawRules::addDice(pack.dice);
 }
 
 }  // namespace game

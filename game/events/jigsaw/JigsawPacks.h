@@ -31,6 +31,9 @@ public:
     static const JigsawPack* byProduct(int product);
     // Everything the pack gives, coins first: what the purchase-complete popup lays out.
     static std::vector<Item> goods(const JigsawPack& pack);
+    // Adds the pack's coins and items to the wallet and inventory and its dice to the record.
+    // The delivery calls it inside its batch, with the purchase taken off.
+    static void grant(const JigsawPack& pack);
 };
 
 }  // namespace game

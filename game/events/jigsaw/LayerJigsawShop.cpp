@@ -11,8 +11,8 @@
 #include "game/base/HostMessages.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/Localization.h"
-#include "game/economy/ItemInventory.h"
 #include "game/events/jigsaw/JigsawDieNotices.h"
+#include "game/events/jigsaw/JigsawPackView.h"
 #include "game/events/jigsaw/JigsawPacks.h"
 
 namespace game {
@@ -23,8 +23,6 @@ constexpr int kTitleLabelEntry = 22;
 constexpr int kPackEntry = 1044;
 constexpr int kCaptionEntry = 1019;
 constexpr int kBuyEntry = 60;
-constexpr const char* kGoodsNode = "goods";
-constexpr const char* kDiceNode = "dice";
 constexpr float kGoodsScale = 0.8f;
 constexpr float kGoodsSpacing = 100.0f;
 
@@ -44,19 +42,9 @@ void LayerJigsawShop::fillPack(int pack) {
     if (!node) return;
     const JigsawPack& goods = JigsawPacks::all()[static_cast<size_t>(pack)];
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(node, kCaptionEntry)), localizedString(kCaptionRow));
-    if (engine::Text* dice = textChild(node->getChildByName(kDiceNode))) dice->setString("x" + std::to_string(goods.dice));
     buyButtons_[pack] = bindButton(childByEntry(node, kBuyEntry), kFirstBuyTag + pack);
     if (engine::Text* price = textChild(buyButtons_[pack])) price->setString(FeatureStrings::formatPriceCents(goods.priceCents));
-    engine::Node* row = node->getChildByName(kGoodsNode);
-    if (!row) return;
-    const std::vector<Item> items = JigsawPacks::goods(goods);
-    for (size_t i = 0; i < items.size(); ++i) {
-        engine::Node* icon = ItemInventory::createItemIcon(items[i].item, items[i].amount, ItemInventory::kAmountUnderPicture, false);
-        if (!icon) continue;
-        icon->setScale(kGoodsScale);
-        icon->setPosition(engine::Vec2(kGoodsSpacing * static_cast<float>(i), 0));
-        row->addChild(icon);
-    }
+    showPackGoods(node, goods, kGoodsScale, kGoodsSpacing);
 }
 
 engine::Widget* LayerJigsawShop::buyButton(int pack) const {
