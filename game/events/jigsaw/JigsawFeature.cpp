@@ -4,8 +4,10 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/events/jigsaw/JigsawPacks.h"
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/JigsawWinTicketsPanel.h"
+#include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
@@ -18,12 +20,14 @@ GAME_HIDDEN_FEATURE_ICON(JigsawEventIcon)
 
 constexpr int kPanelEntry = 1889;
 
+// Inside the delivery's batch: the purchase taken and the pack's goods reach the file together,
+// before the popup shows them; one of each product per check, in product order.
 void deliverPacks(engine::Node& host) {
-    for (int product : {37, 38, 39}) {
-        if (!PendingPurchases::take(product)) continue;
-        LayerJigsawComplete::buyIndex = product + 50;
-        LayerJigsawComplete::grantPurchase(product);
-        addNewPanel<LayerJigsawComplete>(host, 0, "LayerJigsawComplete");
+    for (const JigsawPack& pack : JigsawPacks::all()) {
+        if (!PendingPurchases::take(pack.product)) continue;
+        JigsawPacks::grant(pack);
+        if (auto* popup = LayerJigsawComplete::create(pack.product))
+            host.addChild(popup, 0, LayerJigsawComplete::kNodeName);
         if (auto* jigsaw = openChildAs<LayerJigsawEvent>(host, kPanelEntry)) jigsaw->refreshView();
     }
 }
@@ -41,7 +45,7 @@ void registerJigsawEvent() {
     d.reset = &JigsawRules::reset;
     d.panels = {{static_cast<int>(ELayers::jigsawEvent), kPanelEntry, &createNode<LayerJigsawEvent>}};
     d.icons = {{3201, false, &createNode<JigsawEventIcon>}};
-    d.products = {{37, 39, 130, &deliverPacks}};
+    d.products = {{JigsawPacks::kFirstProduct, JigsawPacks::kLastProduct, 130, &deliverPacks}};
     d.payWin = &JigsawRules::creditLevelTickets;
     // The column's third strip, below the shell tower's and the property board's.
     d.winPanel = {3, JigsawWinTicketsPanel::kNodeNameEntry, &JigsawWinTicketsPanel::createForLastWin};
