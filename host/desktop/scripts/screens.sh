@@ -13,6 +13,7 @@
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       both_strips (a won level with the shell tower's and the property board's strips, both40)
+#       three_strips (a won level with the tower's, the board's and the jigsaw's strips, all40)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -260,6 +261,15 @@ both40() {
   sqlite3 "$data/settings.sqlite" \
     "insert or replace into settings (key, type, value) values ('monopoly_ticket', 'int', ${BOARD_TICKETS:-11});"
 }
+# ---- jigsaw strip: the shell tower, the property board and the jigsaw all running (both40's
+# keys, then a jigsaw run with JIGSAW_TICKETS tickets, default 8, and two dice), so a won level
+# shows the column of three strips in the level-complete panel.
+all40() {
+  both40
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_TICKETS:-8}*2*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3');"
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -398,6 +408,11 @@ case "$name" in
   # running, both strips in the level-complete panel's column once their bars have run.
   both_strips)
     both40
+    run --bot 1 --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
+  # ---- jigsaw strip: the column of three strips once their bars have run.
+  three_strips)
+    all40
     run --bot 1 --bot-screens "$data/bot"
     cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   shell_tickets)

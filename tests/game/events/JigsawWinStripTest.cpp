@@ -203,7 +203,7 @@ TEST_F(JigsawWinStripTest, TheStripStandsLastInTheColumn) {
         for (int other : {game::ShellTowerWinTicketsPanel::kNodeNameEntry,
                           game::PropertyBoardWinTicketsPanel::kNodeNameEntry})
             EXPECT_EQ(panel->getChildByName(game::layoutName(other)) != nullptr, othersRun);
-        EXPECT_EQ(strip->getPosition(), game::LayerLevelComplete::eventSlotPosition(othersRun ? 2 : 0));
+        EXPECT_EQ(strip->getPosition(), game::LayerLevelComplete::eventSlotPosition(othersRun ? 2 : 0, othersRun ? 3 : 1));
         step(3.0);
         EXPECT_EQ(Rules::ticketCount(), 5 + panel->stars()) << "the strip stores nothing";
     }
