@@ -23,6 +23,7 @@
 #include "game/play/LevelWin.h"
 #include "game/play/PlayBoardHooks.h"
 #include "game/scene/SceneBase.h"
+#include "tests/game/events/WinStripWatch.h"
 #include "tests/game/play/PlayTestFixture.h"
 
 namespace {
@@ -57,7 +58,6 @@ protected:
         }
         return strip;
     }
-    static std::string label(const engine::Text* text) { return text ? text->getString() : ""; }
     game::SceneBase* scene_ = nullptr;
 };
 
@@ -92,35 +92,17 @@ TEST_F(JigsawWinStripTest, TheWinsStarsRunTheBarOfTenAndTheBadgeCountsDiceAndTen
         ASSERT_NE(strip->bar(), nullptr);
         ASSERT_NE(strip->knob(), nullptr);
         ASSERT_NE(strip->badgeLabel(), nullptr);
-        EXPECT_EQ(label(strip->countLabel()), c.startText);
-        EXPECT_EQ(strip->badge()->isVisible(), *c.startBadge != '\0');
-        if (*c.startBadge) {
-            EXPECT_EQ(label(strip->badgeLabel()), c.startBadge);
-        }
-        step(0.7);
-        EXPECT_EQ(label(strip->countLabel()), c.startText) << "the run waits for the column's spark";
-        float highest = 0.0f;
-        int counted = 0;
-        bool countDropped = false;
-        bool showedFull = false;
-        for (int frame = 0; frame < 90; ++frame) {
-            step(1.0 / 60);
-            highest = std::max(highest, strip->bar()->getPercent());
-            const int now = std::stoi(label(strip->countLabel()));
-            countDropped = countDropped || (now < counted && label(strip->countLabel()) != c.endText);
-            showedFull = showedFull || label(strip->countLabel()) == "10/10";
-            counted = now;
-        }
-        EXPECT_FALSE(countDropped) << "the count climbs until it shows the end";
-        EXPECT_EQ(showedFull, c.wraps) << "past ten the count climbs to 10/10 first";
-        EXPECT_EQ(label(strip->countLabel()), c.endText);
-        EXPECT_NEAR(strip->bar()->getPercent(), c.endPercent, 0.01f);
-        EXPECT_NEAR(strip->knob()->getPositionX(), -111.0f + 2.22f * c.endPercent, 0.01f);
-        EXPECT_EQ(highest > 99.0f, c.wraps);
-        EXPECT_EQ(strip->badge()->isVisible(), *c.endBadge != '\0');
-        if (*c.endBadge) {
-            EXPECT_EQ(label(strip->badgeLabel()), c.endBadge);
-        }
+        const wintest::StripRun run = wintest::watchStrip(*strip, "10/10", [this](double s) { step(s); });
+        EXPECT_EQ(run.startText, c.startText);
+        EXPECT_EQ(run.startBadge, c.startBadge);
+        EXPECT_EQ(run.waitingText, c.startText) << "the run waits for the column's spark";
+        EXPECT_FALSE(run.countDropped) << "the count climbs until it shows the end";
+        EXPECT_EQ(run.showedFull, c.wraps) << "past ten the count climbs to 10/10 first";
+        EXPECT_EQ(run.endText, c.endText);
+        EXPECT_NEAR(run.endPercent, c.endPercent, 0.01f);
+        EXPECT_NEAR(run.endKnobX, -111.0f + 2.22f * c.endPercent, 0.01f);
+        EXPECT_EQ(run.highest > 99.0f, c.wraps);
+        EXPECT_EQ(run.endBadge, c.endBadge);
         EXPECT_EQ(Rules::ticketCount(), c.ticketsAfter) << "the strip stores nothing";
         EXPECT_EQ(Rules::diceCount(), dice) << "the strip turns no ticket into dice";
     }
