@@ -126,6 +126,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerPropertyBoardBuildReward", "btn_collect"},
     {"LayerPropertyBoardBoxPick", "btn_collect"},
     {"LayerPropertyBoardTickets", "btn_ok"},
+    // ---- jigsaw event: the layer closed, nothing thrown (its popups close by their own buttons).
+    {"LayerJigsawEvent", nullptr, {5}},
 };
 
 // Tried in order on a panel the table does not name.

@@ -338,6 +338,7 @@ boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
 boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
+jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -523,7 +524,8 @@ case "$name" in
   jigsaw_panel) jigsaw40; run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
   jigsaw_rolling) jigsaw40; run --frames 250 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
-  jigsaw_piece) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*0*0*3 SEED=${JIGSAW_PIECE_SEED:-1} jigsaw40; run --frames 560 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
+  # The seed whose throw lands on a piece face.
+  jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
