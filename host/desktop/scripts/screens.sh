@@ -249,11 +249,13 @@ board40() {
 # ---- jigsaw event: level 40 with its guides seen and today's daily reward claimed, no other
 # timed sale or event running, a run of the jigsaw ending 20 hours after the seeded clock with
 # its record JIGSAW_CONFIG (default: 7 tickets, 3 dice, last face 0, six pieces, the guide's
-# steps done).
+# steps done) and its arrival shown (JIGSAW_SHOWN=0: due, so a lobby entered from a level opens
+# the layer by itself).
 jigsaw40() {
   run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('jigsaw_shown_end', 'int', ${JIGSAW_SHOWN:-$((seededClock + 72000))});
     insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
