@@ -12,9 +12,9 @@
 #       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
-#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece (the jigsaw
+#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone (the jigsaw
 #       event's lobby icon, its layer, its die mid-roll and settled with the reward's popup, and
-#       a piece flown into the picture after its reward is claimed)
+#       a piece flown into the picture after its reward is claimed, the fifth piece's reward)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
@@ -528,6 +528,9 @@ case "$name" in
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   # The seed whose throw lands on a piece face.
   jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
+  jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
+    run --frames 640 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

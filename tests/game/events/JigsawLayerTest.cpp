@@ -26,7 +26,9 @@
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/popups/LayerRewardPopups.h"
 #include "game/scene/SceneBase.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -177,6 +179,15 @@ TEST_F(JigsawLayerTest, AThrowThatCompletesThePictureShowsThePieceOnlyOnceItsRew
     EXPECT_FLOAT_EQ(layer->piece(9)->getScale(), 1.0f);
     EXPECT_TRUE(shown(layer->milestoneDone(2)));
     EXPECT_EQ(Rules::collectedPieceCount(), 16);
+    // The whole picture's reward, paid with the throw, flies in over a flat die.
+    const auto& kids = scene_->getChildren();
+    EXPECT_EQ(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) { return dynamic_cast<game::LayerRewardFlyIn*>(n) != nullptr; }),
+              1);
+    EXPECT_FALSE(shown(layer->modelDie()));
+    const int wilds = game::ItemInventory::itemCount(game::GameItem::wildBubble);
+    stepFor(5.0);
+    EXPECT_TRUE(shown(layer->modelDie()));
+    EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::wildBubble), wilds) << "the popup only shows";
 }
 
 TEST_F(JigsawLayerTest, APieceFaceOnAFullPictureConvertsOnceThenPaysCoins) {
