@@ -2,6 +2,7 @@
 
 #include "game/base/ActivityTypes.h"
 #include "game/base/FeatureRegistry.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/events/jigsaw/JigsawEventIcon.h"
@@ -30,6 +31,13 @@ void deliverPacks(engine::Node& host) {
     }
 }
 
+// On arrival, once a run: the event's layer, unless it is up already.
+void openEvent(engine::Node& lobby) {
+    JigsawRules::markShown();
+    if (openChildAs<LayerJigsawEvent>(lobby, kPanelEntry)) return;
+    addNewPanel<LayerJigsawEvent>(lobby, 0, layoutName(kPanelEntry));
+}
+
 }  // namespace
 
 void registerJigsawEvent() {
@@ -41,8 +49,12 @@ void registerJigsawEvent() {
     d.startLevel = JigsawRules::kStartLevel;
     d.cooldownSeconds = JigsawRules::kCooldownSeconds;
     d.reset = &JigsawRules::reset;
+    d.shouldShow = &JigsawRules::shouldShow;
+    d.markShown = &JigsawRules::markShown;
     d.panels = {{static_cast<int>(ELayers::jigsawEvent), kPanelEntry, &createNode<LayerJigsawEvent>}};
     d.icons = {{3201, false, &createNode<JigsawEventIcon>}};
+    // Its due test is shouldShow above.
+    d.arrivals = {{"jigsaw", 165, true, nullptr, &openEvent}};
     d.products = {{JigsawPacks::kFirstProduct, JigsawPacks::kLastProduct, 130, &deliverPacks}};
     d.payWin = &JigsawRules::creditLevelTickets;
     // The column's third strip, below the shell tower's and the property board's.

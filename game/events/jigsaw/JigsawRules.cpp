@@ -7,6 +7,7 @@
 #include "game/base/BoundedDraw.h"
 #include "game/base/ConfigList.h"
 #include "game/base/CountMath.h"
+#include "game/base/StoredValues.h"
 #include "game/economy/ItemInventory.h"
 
 namespace game {
@@ -84,6 +85,12 @@ void JigsawRules::reset() {
     values[slot(kGuideStepSlot)] = step;
     saveConfig(values);
 }
+
+bool JigsawRules::shouldShow() {
+    return remainingSeconds() >= 1 && getStoredInt(kShownKey, 0) != runEnd.value();
+}
+
+void JigsawRules::markShown() { setStoredInt(kShownKey, runEnd.value()); }
 
 int JigsawRules::ticketCount() { return std::max(readSlot(kTicketsSlot), 0); }
 void JigsawRules::changeTickets(int n) { writeSlot(kTicketsSlot, flooredSum(ticketCount(), n)); }

@@ -26,6 +26,8 @@ class JigsawRules : public TimedRun<JigsawRules> {
 public:
     static constexpr const char* kEndTimeKey = "jigsaw_endtime";
     static constexpr const char* kConfigKey = "jigsaw_config";
+    // The end of the run whose arrival the lobby has shown.
+    static constexpr const char* kShownKey = "jigsaw_shown_end";
     static constexpr int kRunSeconds = 86400;
     static constexpr int kStartLevel = 31;
     static constexpr int kCooldownSeconds = 432000;
@@ -98,6 +100,10 @@ public:
     static void saveConfig(const std::vector<int>& values);
     // A new run (the scheduler calls it): exactly 21 slots, two dice, the guide's step kept.
     static void reset();
+    // The lobby opens the event by itself once a run, on the first visit while it runs: a new
+    // event introduces itself, but does not come back at every lobby visit of its day.
+    static bool shouldShow();
+    static void markShown();
 
     static int ticketCount();
     static void changeTickets(int n);

@@ -23,6 +23,7 @@
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawHelp.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/popups/LayerRewardPopups.h"
 
 namespace game {
 
@@ -263,8 +264,34 @@ void LayerJigsawEvent::flyPieceIn() {
                                            node->setScale(1);
                                            playSoundEffect(kPieceSound);
                                            refreshView();
+                                           showMilestone();
                                        })));
     refreshView();
+}
+
+void LayerJigsawEvent::showMilestone() {
+    // The throw paid the milestone already; the popup only shows it flying in.
+    engine::Node* host = getParent();
+    const Rules::Rewards rewards = shown_.milestone;
+    shown_.milestone.clear();
+    if (!host || rewards.empty()) return;
+    LayerRewardPopup* shown = nullptr;
+    if (rewards.size() <= 2) {
+        if (auto* popup = LayerRewardReceived::create()) {
+            for (const auto& [item, amount] : rewards) popup->addItem(item, amount);
+            shown = popup;
+        }
+    } else if (auto* popup = LayerRewardFlyIn::create()) {
+        const engine::Vec2 counter(LayerRewardFlyIn::kCoinWidgetTarget, LayerRewardFlyIn::kCoinWidgetTarget);
+        for (const auto& [item, amount] : rewards) popup->addItem(item, amount, counter);
+        shown = popup;
+    }
+    if (!shown) return;
+    // The reward popups go by themselves without a word, so the model comes back on time.
+    post(kShowFlatDie);
+    host->addChild(shown, 0);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kMilestoneShownSeconds),
+                                       engine::CallFunc::create([this] { showModelDie(); })));
 }
 
 void LayerJigsawEvent::showFlatDie() {

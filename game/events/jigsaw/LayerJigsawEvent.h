@@ -63,6 +63,8 @@ public:
     // A piece flying into the picture: it grows from nothing, tilting, then rests.
     static constexpr float kPieceGrowSeconds = 0.8f;
     static constexpr float kPieceTiltDelay = 0.4f;
+    // A milestone's reward popup is gone this long after it opens.
+    static constexpr float kMilestoneShownSeconds = 4.7f;
 
     ENGINE_CREATE_FUNC(LayerJigsawEvent)
     ~LayerJigsawEvent() override;
@@ -93,6 +95,7 @@ private:
     void settle();
     void openPopup(engine::Node* popup, const std::string& name);
     void flyPieceIn();
+    void showMilestone();
     void showFlatDie();
     void showModelDie();
     void refreshCountdown();

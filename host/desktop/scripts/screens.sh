@@ -14,9 +14,9 @@
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       both_strips (a won level with the shell tower's and the property board's strips, both40)
 #       three_strips (a won level with the tower's, the board's and the jigsaw's strips, all40)
-#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece (the jigsaw
+#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone (the jigsaw
 #       event's lobby icon, its layer, its die mid-roll and settled with the reward's popup, and
-#       a piece flown into the picture after its reward is claimed)
+#       a piece flown into the picture after its reward is claimed, the fifth piece's reward)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -267,13 +267,15 @@ both40() {
 # ---- jigsaw event: level 40 with its guides seen and today's daily reward claimed, no other
 # timed sale or event running, a run of the jigsaw ending 20 hours after the seeded clock with
 # its record JIGSAW_CONFIG (default: 7 tickets, 3 dice, last face 0, six pieces, the guide's
-# steps done).
+# steps done) and its arrival shown (JIGSAW_SHOWN=0: due, so a lobby entered from a level opens
+# the layer by itself).
 jigsaw40() {
   run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; jigsawKeys
 }
 jigsawKeys() {
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('jigsaw_shown_end', 'int', ${JIGSAW_SHOWN:-$((seededClock + 72000))});
     insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
 }
 # ---- jigsaw strip: the shell tower, the property board and the jigsaw all running (both40's
@@ -369,6 +371,7 @@ boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
 boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
+jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -573,7 +576,11 @@ case "$name" in
   jigsaw_panel) jigsaw40; run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
   jigsaw_rolling) jigsaw40; run --frames 250 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
-  jigsaw_piece) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*0*0*3 SEED=${JIGSAW_PIECE_SEED:-1} jigsaw40; run --frames 560 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
+  # The seed whose throw lands on a piece face.
+  jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
+  jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
+    run --frames 640 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

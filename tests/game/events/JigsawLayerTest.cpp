@@ -15,6 +15,8 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "game/base/ActivityTypes.h"
+#include "game/base/FeatureRegistry.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
@@ -24,7 +26,9 @@
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
+#include "game/popups/LayerRewardPopups.h"
 #include "game/scene/SceneBase.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -175,6 +179,15 @@ TEST_F(JigsawLayerTest, AThrowThatCompletesThePictureShowsThePieceOnlyOnceItsRew
     EXPECT_FLOAT_EQ(layer->piece(9)->getScale(), 1.0f);
     EXPECT_TRUE(shown(layer->milestoneDone(2)));
     EXPECT_EQ(Rules::collectedPieceCount(), 16);
+    // The whole picture's reward, paid with the throw, flies in over a flat die.
+    const auto& kids = scene_->getChildren();
+    EXPECT_EQ(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) { return dynamic_cast<game::LayerRewardFlyIn*>(n) != nullptr; }),
+              1);
+    EXPECT_FALSE(shown(layer->modelDie()));
+    const int wilds = game::ItemInventory::itemCount(game::GameItem::wildBubble);
+    stepFor(5.0);
+    EXPECT_TRUE(shown(layer->modelDie()));
+    EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::wildBubble), wilds) << "the popup only shows";
 }
 
 TEST_F(JigsawLayerTest, APieceFaceOnAFullPictureConvertsOnceThenPaysCoins) {
@@ -255,11 +268,22 @@ TEST_F(JigsawLayerTest, TheLobbyIconCountsOneDiePerTenTicketsAndOpensOneLayer) {
             EXPECT_EQ(label(game::textChild(icon->badge())), c.badge);
         }
     }
+    auto layers = [lobby] {
+        const auto& kids = lobby->getChildren();
+        return std::count_if(kids.begin(), kids.end(), [](engine::Node* n) { return dynamic_cast<LayerJigsawEvent*>(n) != nullptr; });
+    };
     for (int i = 0; i < 2; ++i) icon->onButtonTouch(icon->button(), engine::TouchEventType::Ended);
     step(0.5);
-    const auto& kids = lobby->getChildren();
-    EXPECT_EQ(std::count_if(kids.begin(), kids.end(), [](engine::Node* n) { return dynamic_cast<LayerJigsawEvent*>(n) != nullptr; }),
-              1);
+    EXPECT_EQ(layers(), 1);
+    // The arrival, while the layer is up, only marks the run shown.
+    const game::FeatureDescriptor* jigsaw = game::FeatureRegistry::ofType(static_cast<int>(game::EActivitiesType::jigsaw));
+    ASSERT_NE(jigsaw, nullptr);
+    ASSERT_EQ(jigsaw->arrivals.size(), 1u);
+    EXPECT_TRUE(jigsaw->shouldShow());
+    jigsaw->arrivals[0].open(*lobby);
+    step(0.5);
+    EXPECT_EQ(layers(), 1);
+    EXPECT_FALSE(jigsaw->shouldShow());
 }
 
 }  // namespace

@@ -163,6 +163,21 @@ TEST_F(JigsawRulesTest, TheRunLastsWhileItsEndIsAtMostADayAhead) {
     }
 }
 
+// The event introduces itself once a run: due on the first lobby visit of a run, not again in
+// the same run, due again in the next run, and never outside a run.
+TEST_F(JigsawRulesTest, TheArrivalIsDueOnceEachRun) {
+    EXPECT_TRUE(Rules::shouldShow());
+    Rules::markShown();
+    EXPECT_FALSE(Rules::shouldShow());
+    setRunLeft(80000);
+    EXPECT_TRUE(Rules::shouldShow()) << "a new run";
+    Rules::markShown();
+    EXPECT_FALSE(Rules::shouldShow());
+    setRunLeft(0);
+    store().remove(Rules::kShownKey);
+    EXPECT_FALSE(Rules::shouldShow()) << "no run";
+}
+
 TEST_F(JigsawRulesTest, TicketsBecomeTwoDicePerTenAtOpeningWhileTheLobbyCountsOne) {
     struct Case {
         int tickets, dice, ticketsAfter, diceAfter, shownBefore;
