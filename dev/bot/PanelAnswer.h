@@ -134,6 +134,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerPropertyBoardBuildReward", "btn_collect"},
     {"LayerPropertyBoardBoxPick", nullptr, {}, 0, 0, kPropertyBoardBoxPickButtons},
     {"LayerPropertyBoardRandomReward", "btn_collect"},
+    // ---- jigsaw event: the layer closed, nothing thrown (its popups close by their own buttons).
+    {"LayerJigsawEvent", nullptr, {5}},
 };
 
 // Tried in order on a panel the table does not name.

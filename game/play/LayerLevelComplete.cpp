@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/actions/Actions.h"
@@ -175,9 +176,16 @@ void LayerLevelComplete::playCoinStep() {
     if (engine::Node* parent = getParent()) CoinCounter::flyCoins(parent, from, CoinCounter::endPos);
 }
 
-engine::Vec2 LayerLevelComplete::eventSlotPosition(int slot) {
+engine::Vec2 LayerLevelComplete::eventSlotPosition(int slot, int strips) {
     const float shift = isTallScreen() ? kEventColumnTallShift : 0.0f;
-    return {kEventColumnX, kEventColumnTop + shift - kEventSlotHeight * static_cast<float>(slot)};
+    const bool crowded = strips > kRoomyColumnStrips;
+    const float top = crowded ? kCrowdedColumnTop : kEventColumnTop;
+    const float height = crowded ? kCrowdedSlotHeight : kEventSlotHeight;
+    return {kEventColumnX, top + shift - height * static_cast<float>(slot)};
+}
+
+float LayerLevelComplete::eventColumnScale(int strips) {
+    return strips > kRoomyColumnStrips ? kCrowdedColumnScale : 1.0f;
 }
 
 int LayerLevelComplete::showEventPanels() {
@@ -189,24 +197,30 @@ int LayerLevelComplete::showEventPanels() {
     std::stable_sort(strips.begin(), strips.end(), [](const FeatureDescriptor* a, const FeatureDescriptor* b) {
         return a->winPanel.rank < b->winPanel.rank;
     });
-    int slot = 0;
+    // Every strip first, so the column knows how many slots it lays out.
+    std::vector<std::pair<engine::Node*, std::string>> shown;
     for (const FeatureDescriptor* feature : strips) {
-        const std::string name = layoutName(feature->winPanel.nameEntry);
+        std::string name = layoutName(feature->winPanel.nameEntry);
         removeChildByName(name);
-        engine::Node* strip = feature->winPanel.create();
-        if (!strip) continue;
-        addChild(strip, kEventPanelZOrder, name);
-        strip->setPosition(eventSlotPosition(slot));
-        playTicketSlotEffect(slot);
-        ++slot;
+        if (engine::Node* strip = feature->winPanel.create()) shown.emplace_back(strip, std::move(name));
     }
-    return slot;
+    const int count = static_cast<int>(shown.size());
+    for (int slot = 0; slot < count; ++slot) {
+        engine::Node* strip = shown[static_cast<size_t>(slot)].first;
+        addChild(strip, kEventPanelZOrder, shown[static_cast<size_t>(slot)].second);
+        strip->setPosition(eventSlotPosition(slot, count));
+        strip->setScale(eventColumnScale(count));
+        playTicketSlotEffect(slot, count);
+    }
+    return count;
 }
 
-void LayerLevelComplete::playTicketSlotEffect(int slot) {
+void LayerLevelComplete::playTicketSlotEffect(int slot, int strips) {
     constexpr float kTicketX = 173.0f;
     constexpr float kFlight = 250.0f;
-    const engine::Vec2 target(kTicketX, eventSlotPosition(slot).y);
+    // The spark lands on the strip's ticket picture, nearer the middle in a scaled column.
+    const float ticketX = kEventColumnX + (kTicketX - kEventColumnX) * eventColumnScale(strips);
+    const engine::Vec2 target(ticketX, eventSlotPosition(slot, strips).y);
     const double delay = slot * 0.2 + 0.78333336;
     runAction(engine::Sequence::create(
         engine::DelayTime::create(delay), engine::CallFunc::create([this, target] {

@@ -29,10 +29,16 @@ public:
     static constexpr int kStarEntry = 435;
     static constexpr int kLitStarEntry = 344;
     // The column of event strips: slot s stands at (360, 1201 - 110 s), 160 higher on tall screens.
+    // More than two strips at full size would cover the panel's title, so a crowded column
+    // shows its strips smaller and closer, from nearer the top.
     static constexpr float kEventColumnX = 360.0f;
     static constexpr float kEventColumnTop = 1201.0f;
     static constexpr float kEventSlotHeight = 110.0f;
     static constexpr float kEventColumnTallShift = 160.0f;
+    static constexpr int kRoomyColumnStrips = 2;
+    static constexpr float kCrowdedColumnTop = 1240.0f;
+    static constexpr float kCrowdedSlotHeight = 79.0f;
+    static constexpr float kCrowdedColumnScale = 0.72f;
     static constexpr int kEventPanelZOrder = 10;
     // The open motion of the layout (its timeline closes the panel from frame 80 on).
     static constexpr int kOpenLastFrame = 20;
@@ -69,7 +75,9 @@ public:
     // The running events' strips, one slot each, in the registry's rank order; called once,
     // with the first star. Answers how many slots were filled.
     int showEventPanels();
-    static engine::Vec2 eventSlotPosition(int slot);
+    // Where slot `slot` of a column of `strips` stands, and the column's scale.
+    static engine::Vec2 eventSlotPosition(int slot, int strips = 1);
+    static float eventColumnScale(int strips);
     bool eventPanelsShown() const { return eventPanelsShown_; }
 
     int stars() const { return stars_; }
@@ -85,7 +93,7 @@ private:
     void landStar(engine::Node* star);
     void addWinSkeleton();
     // A spark flies in to the slot's ticket, later for each lower slot.
-    void playTicketSlotEffect(int slot);
+    void playTicketSlotEffect(int slot, int strips);
     void continueToNextLevel();
 
     int stars_ = 0;

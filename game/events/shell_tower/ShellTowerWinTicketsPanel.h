@@ -4,24 +4,17 @@
 // over two seconds, the count going up once the bar has filled; the badge shows when ten
 // tickets wait. It changes nothing stored.
 //
-// Layout (layout-name entries): kLayoutEntry, its panel (entry 4 of entry 3) holding the title
-// ("Text" of 22), the count (99), the track (106) with the bar (101) and the knob (107), and
-// the badge (103).
-#include "game/ui/LayerPanel.h"
-
-namespace engine {
-class LoadingBar;
-class Text;
-}  // namespace engine
+// Layout: kLayoutEntry, with the parts of every win strip (LayerWinTicketStrip), its badge
+// without a number.
+#include "game/ui/LayerWinTicketStrip.h"
 
 namespace game {
 
-class ShellTowerWinTicketsPanel : public LayerPanel {
+class ShellTowerWinTicketsPanel : public LayerWinTicketStrip {
 public:
     static constexpr int kLayoutEntry = 1786;
     static constexpr int kNodeNameEntry = 439;
     static constexpr int kTitleRow = 406;
-    static constexpr float kTrackLength = 222.0f;
     // The share of the new ticket shown per second.
     static constexpr float kFillPerSecond = 0.5f;
 
@@ -29,26 +22,14 @@ public:
     static engine::Node* createForLastWin();
     static ShellTowerWinTicketsPanel* create(int before, int after);
     const char* typeName() const override { return "ShellTowerWinTicketsPanel"; }
-    void onButtonTouch(engine::Ref*, engine::TouchEventType) override {}
     void update(float dt) override;
 
     float progress() const { return progress_; }
-    engine::Text* countLabel() const { return count_; }
-    engine::LoadingBar* bar() const { return bar_; }
-    engine::Node* knob() const { return knob_; }
-    engine::Node* badge() const { return badge_; }
-
-protected:
-    float tallScreenShift() const override { return 0.0f; }
 
 private:
     bool initWith(int before, int after);
     void show();
 
-    engine::Text* count_ = nullptr;
-    engine::LoadingBar* bar_ = nullptr;
-    engine::Node* knob_ = nullptr;
-    engine::Node* badge_ = nullptr;
     int before_ = 0;
     int after_ = 0;
     float progress_ = 0.0f;

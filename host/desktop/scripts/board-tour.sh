@@ -55,26 +55,7 @@ cash=$(stored "$board" monopoly_cash_count)
   fail "board cash $cash, not 2,000 and the hops' cash less 3,000"
 
 won="$out/won-data"
-cp -r "$board" "$won"
-run --data-dir "$won" --bot 1 --bot-screens "$out/bot" >"$out/bot.log" 2>&1 || fail "the bot did not win level 40"
-shown=$(sed -n 's/.*the level-complete panel shows at frame \([0-9]*\).*/\1/p' "$out/bot.log")
-[ -n "$shown" ] || fail "the bot's won level showed no level-complete panel"
-# The strip opens with the panel's first star and its bar has run before the bot goes on.
-stripDone=$((shown + 320))
-shoot() {
-  local name=$1
-  shift
-  rm -rf "$out/shot-data"
-  cp -r "$board" "$out/shot-data"
-  "$@" --data-dir "$out/shot-data" --bot 1 --frames "$stripDone" --screenshot "$out/$name.png" >"$out/$name.log" 2>&1
-  if grep -E "asset picture .*: missing|too long" "$out/$name.log"; then fail "$name: missing pictures or texts too long"; fi
-}
-shoot win_strip run
-SIZE=450x800 shoot win_strip_450x800 run
-SIZE=720x1440 shoot win_strip_tall run
-shoot win_strip_de run --language 2
-shoot win_strip_ja run --language 7
-rm -rf "$out/shot-data"
+winStripShots "$board" "$won"
 
 tickets=$(stored "$won" monopoly_ticket)
 [ "$tickets" -gt 11 ] && [ "$tickets" -le 14 ] || fail "the win stored $tickets tickets, not 11 and its stars"

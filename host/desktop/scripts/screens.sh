@@ -13,6 +13,10 @@
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       both_strips (a won level with the shell tower's and the property board's strips, both40)
+#       three_strips (a won level with the tower's, the board's and the jigsaw's strips, all40)
+#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone (the jigsaw
+#       event's lobby icon, its layer, its die mid-roll and settled with the reward's popup, and
+#       a piece flown into the picture after its reward is claimed, the fifth piece's reward)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -126,8 +130,8 @@ rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data";
 restTimedSales() {
   local key keys=""
   # The shell tower's run rests with the sales (its icon stands in their column), and the
-  # property board with it, which would start in the tower's place.
-  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime; do
+  # property board and the jigsaw event with it, which would start in the tower's place.
+  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime; do
     keys+="insert or replace into settings (key, type, value) values ('$key', 'double', $((seededClock - 60)));"
   done
   sqlite3 "$data/settings.sqlite" "$keys"
@@ -260,6 +264,27 @@ both40() {
   sqlite3 "$data/settings.sqlite" \
     "insert or replace into settings (key, type, value) values ('monopoly_ticket', 'int', ${BOARD_TICKETS:-11});"
 }
+# ---- jigsaw event: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale or event running, a run of the jigsaw ending 20 hours after the seeded clock with
+# its record JIGSAW_CONFIG (default: 7 tickets, 3 dice, last face 0, six pieces, the guide's
+# steps done) and its arrival shown (JIGSAW_SHOWN=0: due, so a lobby entered from a level opens
+# the layer by itself).
+jigsaw40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; jigsawKeys
+}
+jigsawKeys() {
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('jigsaw_shown_end', 'int', ${JIGSAW_SHOWN:-$((seededClock + 72000))});
+    insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
+}
+# ---- jigsaw strip: the shell tower, the property board and the jigsaw all running (both40's
+# keys, then jigsaw40's with JIGSAW_TICKETS tickets, default 8, and two dice), so a won level
+# shows the column of three strips in the level-complete panel.
+all40() {
+  both40
+  JIGSAW_CONFIG=${JIGSAW_TICKETS:-8}*2*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3 jigsawKeys
+}
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
   run --level "${FARM_LEVEL:-45}" --frames 5; guideSeen
@@ -344,6 +369,9 @@ boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
 boardBuildScript="$scripts/board_build${TALL_SCREEN:+_tall}.script"
 boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
 boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
+jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
+jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
+jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -398,6 +426,11 @@ case "$name" in
   # running, both strips in the level-complete panel's column once their bars have run.
   both_strips)
     both40
+    run --bot 1 --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
+  # ---- jigsaw strip: the column of three strips once their bars have run.
+  three_strips)
+    all40
     run --bot 1 --bot-screens "$data/bot"
     cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   shell_tickets)
@@ -539,6 +572,15 @@ case "$name" in
   board_cash) BOARD_CELL=19 board40; run --frames 370 --script "$boardThrowScript" --screenshot "$out/$shot.png" ;;
   # The first building rising on its site, before its reward shows.
   board_building) BOARD_CASH=3000 board40; run --frames 215 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_icon) jigsaw40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  jigsaw_panel) jigsaw40; run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_rolling) jigsaw40; run --frames 250 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
+  # The seed whose throw lands on a piece face.
+  jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
+  jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
+    run --frames 640 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

@@ -21,6 +21,7 @@
 #include "game/play/LevelWin.h"
 #include "game/play/PlayBoardHooks.h"
 #include "game/scene/SceneBase.h"
+#include "tests/game/events/WinStripWatch.h"
 #include "tests/game/play/PlayTestFixture.h"
 
 namespace {
@@ -53,7 +54,6 @@ protected:
         }
         return strip;
     }
-    static std::string label(const engine::Text* text) { return text ? text->getString() : ""; }
     game::SceneBase* scene_ = nullptr;
 };
 
@@ -82,30 +82,16 @@ TEST_F(PropertyBoardWinStripTest, TheWinsStarsRunTheBarOfTwelveAndTheBadgeCounts
         ASSERT_NE(strip->countLabel(), nullptr);
         ASSERT_NE(strip->bar(), nullptr);
         ASSERT_NE(strip->badgeLabel(), nullptr);
-        EXPECT_EQ(label(strip->countLabel()), c.startText);
-        EXPECT_EQ(strip->badge()->isVisible(), *c.startBadge != '\0');
-        if (*c.startBadge) {
-            EXPECT_EQ(label(strip->badgeLabel()), c.startBadge);
-        }
-        step(0.7);
-        EXPECT_EQ(label(strip->countLabel()), c.startText) << "the run waits for the column's spark";
-        float highest = 0.0f;
-        int counted = 0;
-        bool countDropped = false;
-        for (int frame = 0; frame < 90; ++frame) {
-            step(1.0 / 60);
-            highest = std::max(highest, strip->bar()->getPercent());
-            const int now = std::stoi(label(strip->countLabel()));
-            countDropped = countDropped || (now < counted && label(strip->countLabel()) != c.endText);
-            counted = now;
-        }
-        EXPECT_FALSE(countDropped) << "the count climbs until it shows the end";
-        EXPECT_EQ(label(strip->countLabel()), c.endText);
-        EXPECT_NEAR(strip->bar()->getPercent(), c.endPercent, 0.01f);
-        EXPECT_NEAR(strip->knob()->getPositionX(), -111.0f + 2.22f * c.endPercent, 0.01f);
-        EXPECT_EQ(highest > 99.0f, c.wraps);
-        EXPECT_EQ(strip->badge()->isVisible(), *c.endBadge != '\0');
-        EXPECT_EQ(label(strip->badgeLabel()), c.endBadge);
+        const wintest::StripRun run = wintest::watchStrip(*strip, "12/12", [this](double s) { step(s); });
+        EXPECT_EQ(run.startText, c.startText);
+        EXPECT_EQ(run.startBadge, c.startBadge);
+        EXPECT_EQ(run.waitingText, c.startText) << "the run waits for the column's spark";
+        EXPECT_FALSE(run.countDropped) << "the count climbs until it shows the end";
+        EXPECT_EQ(run.endText, c.endText);
+        EXPECT_NEAR(run.endPercent, c.endPercent, 0.01f);
+        EXPECT_NEAR(run.endKnobX, -111.0f + 2.22f * c.endPercent, 0.01f);
+        EXPECT_EQ(run.highest > 99.0f, c.wraps);
+        EXPECT_EQ(run.endBadge, c.endBadge);
         EXPECT_EQ(Rules::ticketCount(), c.tickets + c.stars) << "the strip stores nothing";
     }
 }

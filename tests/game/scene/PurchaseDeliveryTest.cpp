@@ -14,7 +14,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/events/monkey_run/LayerMonkeyRunEvent.h"
 #include "game/events/wish_wheel/LayerWishWheel.h"
@@ -383,7 +383,7 @@ TEST_F(PurchaseDeliveryTest, EventPacksGrantDiceItemsAndTheirPopups) {
     openPanel(3169);
     for (int product : {30, 31, 32, 38, 41, 45, 46}) buy(product);
     tick();
-    EXPECT_EQ(coins(), 5000 + 170000 + 10000);
+    EXPECT_EQ(coins(), 5000 + 170000 + 10000 + 40000);  // the jigsaw pack 38 pays 40000
     EXPECT_EQ(ItemInventory::itemCount(GameItem::preLevelBoosterC), 3 + 3);
     EXPECT_EQ(store().getString("magical_sale_config"), "0*0*0*0");
     EXPECT_EQ(stored("ww_spin_times", -1), 0);
@@ -393,7 +393,9 @@ TEST_F(PurchaseDeliveryTest, EventPacksGrantDiceItemsAndTheirPopups) {
                              "LayerAsiaJourneyShopSuperDiceComplete", "LayerWonderDealsComplete"}) {
         EXPECT_NE(child(name), nullptr) << name;
     }
-    EXPECT_EQ(game::LayerJigsawComplete::buyIndex, 88);
+    auto* jigsawPack = dynamic_cast<game::LayerJigsawComplete*>(child(game::LayerJigsawComplete::kNodeName));
+    ASSERT_NE(jigsawPack, nullptr);
+    EXPECT_EQ(jigsawPack->shownProduct(), 38);
     EXPECT_EQ(game::LayerBoardJourneyExtraCoinsBought::buyIndex, 91);
     EXPECT_EQ(game::LayerBoardJourneySuperDiceBought::buyIndex, 95);
     EXPECT_EQ(child(game::layoutName(3169)), nullptr);  // the extra-coins shop closes
