@@ -32,6 +32,8 @@
 #       sale: its lobby icon, the panel with the choice popup of a new run, the panel with its
 #       choices made, bundle 2's four-option popup, the popup of bundle 2 bought);
 #       wheel_icon wheel_panel wheel_bought wheel_spinning wheel_result wheel_elite wheel_leave
+#       jigsaw_shop jigsaw_help jigsaw_reward jigsaw_convert jigsaw_complete (the jigsaw event's
+#       popups over the lobby: its dice shop, help, a piece's reward, convert and pack 3 bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
 #       the elite mark, the leave offer, the close confirmation and the help).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
@@ -242,6 +244,15 @@ board40() {
     insert or replace into settings (key, type, value) values ('monopoly_cash_count', 'int', ${BOARD_CASH:-0});
     insert or replace into settings (key, type, value) values ('monopoly_finish_count', 'int', ${BOARD_BUILT:-0});
     insert or replace into settings (key, type, value) values ('monopoly_box_pick', 'bool', ${BOARD_BOX:-0});"
+}
+# ---- jigsaw event popups: level 40 with its guides seen and today's daily reward claimed, every
+# other timed event at rest, a run of the jigsaw ending 20 hours after the seeded clock with
+# JIGSAW_CONFIG as its record (default: 3 dice, 10 pieces, the guide's steps done).
+jigsaw40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-0*3*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3}');"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
@@ -504,6 +515,10 @@ case "$name" in
   board_box_opened) BOARD_BOX=1 board40; run --frames 300 --script "$boardBoxScript" --screenshot "$out/$shot.png" ;;
   board_help) board40; run --frames 300 --script "$boardHelpScript" --screenshot "$out/$shot.png" ;;
   board_build_reward) BOARD_CASH=3000 board40; run --frames 300 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
+  # ---- jigsaw event popups over the lobby (gallery scenes until the event layer opens them):
+  # the dice shop, the help, a piece's reward, the convert popup and pack 3 bought.
+  jigsaw_shop|jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
+    jigsaw40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;
