@@ -1,5 +1,6 @@
 // The die's texture: six ivory faces with round pips (the one a red ace), laid out in the grid
-// the box model reads.
+// the box model reads; and the flat die's pictures, one face each, that stand in for the model
+// while a popup covers it.
 #include <string>
 
 #include "tools/art/Svg.h"
@@ -26,9 +27,9 @@ const Pips kPips[6] = {
     {6, {{1, 1}, {3, 1}, {1, 2}, {3, 2}, {1, 3}, {3, 3}}},
 };
 
-std::string face(int value) {
+// The face of `value` with its top left corner at (x0, y0).
+std::string face(int value, double x0, double y0) {
     const double cell = die_grid::kCell;
-    const double x0 = die_grid::column(value) * cell, y0 = die_grid::row(value) * cell;
     std::string out = "<rect x=\"" + num(x0) + "\" y=\"" + num(y0) + "\" width=\"" + num(cell) + "\" height=\"" +
                       num(cell) + "\" fill=\"#D8CCB0\"/><rect x=\"" + num(x0 + 5) + "\" y=\"" + num(y0 + 5) +
                       "\" width=\"" + num(cell - 10) + "\" height=\"" + num(cell - 10) +
@@ -52,8 +53,14 @@ Pictures dieFamily(const IconSets&) {
     const std::string defs = "<radialGradient id=\"ivory\" cx=\"0.4\" cy=\"0.35\" r=\"0.75\"><stop offset=\"0\" "
                              "stop-color=\"#FFFDF6\"/><stop offset=\"1\" stop-color=\"#F0E6CE\"/></radialGradient>";
     std::string body;
-    for (int value = 1; value <= 6; ++value) body += face(value);
-    return {{die_grid::kTexture, w, h, svg::document(w, h, defs, body), {}}};
+    for (int value = 1; value <= 6; ++value)
+        body += face(value, die_grid::column(value) * die_grid::kCell, die_grid::row(value) * die_grid::kCell);
+    Pictures pictures{{die_grid::kTexture, w, h, svg::document(w, h, defs, body), {}}};
+    for (const die_grid::FlatFace& flat : die_grid::kFlatFaces) {
+        pictures.push_back({flat.picture, die_grid::kCell, die_grid::kCell,
+                            svg::document(die_grid::kCell, die_grid::kCell, defs, face(flat.value, 0, 0)), {}});
+    }
+    return pictures;
 }
 
 }  // namespace art
