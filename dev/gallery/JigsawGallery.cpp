@@ -5,7 +5,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "game/base/LayoutNames.h"
-#include "game/economy/CoinCounter.h"
 #include "game/events/jigsaw/JigsawPacks.h"
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
@@ -20,8 +19,9 @@ namespace game {
 
 namespace {
 
-// Above the lobby's own layers and popups, below the coins that fly to its wallet.
-constexpr int kOverLobbyZ = CoinCounter::kCoinZOrder - 1;
+// As the event layer and the purchase delivery add them: over the lobby at z-order 0, so a
+// bought pack's popup comes over the shop.
+constexpr int kOverLobbyZ = 0;
 
 engine::Node* createPopup(JigsawGalleryPopup popup) {
     switch (popup) {
@@ -61,9 +61,9 @@ engine::Scene* createJigsawGalleryScene(JigsawGalleryPopup popup) {
     engine::Scene* lobby = SceneLobby::createScene();
     if (!lobby) return nullptr;
     // Opened once the lobby is up, as the event layer opens it over a running lobby.
-    lobby->runAction(engine::CallFunc::create([lobby, popup] {
+    lobby->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([lobby, popup] {
         if (engine::Node* shown = createPopup(popup)) lobby->addChild(shown, kOverLobbyZ, nodeName(popup));
-    }));
+    })));
     return lobby;
 }
 
