@@ -8,11 +8,13 @@
 
 #include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
+#include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/scene/SceneBase.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -163,6 +165,24 @@ TEST_F(JigsawPackDeliveryTest, AKillAtAnyWriteOfTheDeliveryPaysThePackWholeOrNot
     }
     EXPECT_TRUE(sawPending);
     EXPECT_TRUE(sawPaid);
+}
+
+// An open event layer redraws as each pack arrives, so its dice count is the stored one at once.
+TEST_F(JigsawPackDeliveryTest, AnOpenEventLayerRedrawsWithEachDeliveredPack) {
+    struct CountingLayer : game::LayerJigsawEvent {
+        static CountingLayer* create() { return engine::createRef<CountingLayer>(); }
+        void refreshView() override { seenDice.push_back(JigsawRules::diceCount()); }
+        std::vector<int> seenDice;
+    };
+    CountingLayer* layer = CountingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    scene_->addChild(layer, 0, game::layoutName(1889));
+    buy(37);
+    buy(39);
+    tick();
+    EXPECT_EQ(layer->seenDice, (std::vector<int>{1 + 3, 1 + 3 + 10}));
+    tick();
+    EXPECT_EQ(layer->seenDice.size(), 2u) << "nothing more arrived";
 }
 
 TEST_F(JigsawPackDeliveryTest, APopupForAnotherProductOpensEmptyAndCloses) {

@@ -227,6 +227,22 @@ TEST_F(JigsawRewardPopupTest, TheClaimShowsWhatTheThrowPaidAndPaysNothingMore) {
     }
 }
 
+// With no event layer to take it (the popup's parent holds none), a claimed piece is still in the
+// picture: the throw stored it.
+TEST_F(JigsawRewardPopupTest, APieceClaimedWithNoLayerToShowItStaysCollected) {
+    store().setString(JigsawRules::kConfigKey, record(3, 10));
+    const JigsawRules::Throw paid = throwFace(4);
+    ASSERT_EQ(paid.item, GameItem::jigsawPiece);
+    auto* popup = LayerJigsawReward::create(paid, nullptr);
+    ASSERT_NE(popup, nullptr);
+    scene_->addChild(popup, 0, LayerJigsawReward::kNodeName);
+    step(0.7);
+    doubleTapTag(popup, game::LayerPanel::kCloseTag);
+    step(1.0);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(JigsawRules::collectedPieceCount(), 11);
+}
+
 // Closing the reward of the last die opens the shop over the layer, once, after the popup.
 TEST_F(JigsawRewardPopupTest, TheRewardOfTheLastDieOpensTheShopOnceItHasGone) {
     for (bool shopOpen : {false, true}) {
