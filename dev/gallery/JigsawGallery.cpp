@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/actions/Actions.h"
 #include "engine/core/Scene.h"
 #include "game/base/LayoutNames.h"
 #include "game/events/jigsaw/JigsawPacks.h"
@@ -60,10 +59,7 @@ engine::Scene* createJigsawGalleryScene(JigsawGalleryPopup popup) {
     if (LevelDataStore::currentLevel() < 5) LevelDataStore::setCurrentLevel(5);
     engine::Scene* lobby = SceneLobby::createScene();
     if (!lobby) return nullptr;
-    // Opened once the lobby is up, as the event layer opens it over a running lobby.
-    lobby->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([lobby, popup] {
-        if (engine::Node* shown = createPopup(popup)) lobby->addChild(shown, kOverLobbyZ, nodeName(popup));
-    })));
+    if (engine::Node* shown = createPopup(popup)) lobby->addChild(shown, kOverLobbyZ, nodeName(popup));
     return lobby;
 }
 
