@@ -4,20 +4,18 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/events/jigsaw/JigsawEventIcon.h"
 #include "game/events/jigsaw/JigsawPacks.h"
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(JigsawEventIcon)
-
-constexpr int kPanelEntry = 1889;
+constexpr int kPanelEntry = LayerJigsawEvent::kNodeNameEntry;
 
 // Inside the delivery's batch: the purchase taken and the pack's goods reach the file together,
 // before the popup shows them; one of each product per check, in product order.

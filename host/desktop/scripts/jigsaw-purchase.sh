@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Buys the jigsaw event's first dice pack (product 37) through the runner's own store: the lobby
-# at level 40 during a run (screens.sh's jigsaw40 store, 3 dice in hand), the dice shop over it
+# at level 40 during a run (screens.sh's jigsaw40 store with the record below: 3 dice in hand,
+# ten pieces), the dice shop over it
 # (the jigsaw_shop gallery scene) and its first buy button
 # (host/desktop/check/store/buy_jigsaw_pack.script). Three stores side by side:
 #   complete  --store complete:30: 20,000 coins, 2 plus-five bubbles and 3 dice arrive with the
@@ -24,10 +25,11 @@ state() {
     ('goldCount', 'booster_count1', 'item_bought37', 'jigsaw_config') ORDER BY key"
 }
 
+record=0*3*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3
 play() {
   local dir="$out/$1" answer=$2
   mkdir -p "$dir"
-  bash "$here/screens.sh" "$runner" "$dir/seed" jigsaw_shop >"$dir/setup.log" 2>&1
+  JIGSAW_CONFIG=$record bash "$here/screens.sh" "$runner" "$dir/seed" jigsaw_shop >"$dir/setup.log" 2>&1
   mv "$dir/seed/jigsaw_shop-data" "$dir/data"
   run() { "$runner" --headless --size 720x1280 --seed 1 --data-dir "$dir/data" "$@"; }
   state "$dir/data" >"$dir/before.state"
@@ -42,7 +44,6 @@ checker=jigsaw-purchase.sh
 . "$here/answer-cases.sh"
 playCases complete:complete:30 decline:decline pending:pending
 
-record=0*3*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3
 before="jigsaw_config|$record"
 paid=$'booster_count1|5\ngoldCount|25000\nitem_bought37|0\njigsaw_config|0*6*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3'
 expectPurchaseAnswers "$out/" 37 "$before" "$paid"

@@ -12,6 +12,9 @@
 #       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
+#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece (the jigsaw
+#       event's lobby icon, its layer, its die mid-roll and settled with the reward's popup, and
+#       a piece flown into the picture after its reward is claimed)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
@@ -125,8 +128,8 @@ rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data";
 restTimedSales() {
   local key keys=""
   # The shell tower's run rests with the sales (its icon stands in their column), and the
-  # property board with it, which would start in the tower's place.
-  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime; do
+  # property board and the jigsaw event with it, which would start in the tower's place.
+  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime; do
     keys+="insert or replace into settings (key, type, value) values ('$key', 'double', $((seededClock - 60)));"
   done
   sqlite3 "$data/settings.sqlite" "$keys"
@@ -245,14 +248,15 @@ board40() {
     insert or replace into settings (key, type, value) values ('monopoly_finish_count', 'int', ${BOARD_BUILT:-0});
     insert or replace into settings (key, type, value) values ('monopoly_box_pick', 'bool', ${BOARD_BOX:-0});"
 }
-# ---- jigsaw event popups: level 40 with its guides seen and today's daily reward claimed, every
-# other timed event at rest, a run of the jigsaw ending 20 hours after the seeded clock with
-# JIGSAW_CONFIG as its record (default: 3 dice, 10 pieces, the guide's steps done).
+# ---- jigsaw event: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale or event running, a run of the jigsaw ending 20 hours after the seeded clock with
+# its record JIGSAW_CONFIG (default: 7 tickets, 3 dice, last face 0, six pieces, the guide's
+# steps done).
 jigsaw40() {
   run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
-    insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-0*3*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3}');"
+    insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
 }
 # The farm pass: level FARM_LEVEL with its quest guide seen and today's daily reward claimed.
 farm() {
@@ -334,6 +338,8 @@ boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
 boardBuildScript="$scripts/board_build${TALL_SCREEN:+_tall}.script"
 boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
 boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
+jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
+jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -515,6 +521,11 @@ case "$name" in
   board_box_opened) BOARD_BOX=1 board40; run --frames 300 --script "$boardBoxScript" --screenshot "$out/$shot.png" ;;
   board_help) board40; run --frames 300 --script "$boardHelpScript" --screenshot "$out/$shot.png" ;;
   board_build_reward) BOARD_CASH=3000 board40; run --frames 300 --script "$boardBuildScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_icon) jigsaw40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  jigsaw_panel) jigsaw40; run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_rolling) jigsaw40; run --frames 250 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_piece) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*0*0*3 SEED=${JIGSAW_PIECE_SEED:-1} jigsaw40; run --frames 560 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   # ---- jigsaw event popups over the lobby (gallery scenes until the event layer opens them):
   # the dice shop, the help, a piece's reward, the convert popup and pack 3 bought.
   jigsaw_shop|jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)

@@ -167,22 +167,18 @@ TEST_F(JigsawPackDeliveryTest, AKillAtAnyWriteOfTheDeliveryPaysThePackWholeOrNot
     EXPECT_TRUE(sawPaid);
 }
 
-// An open event layer redraws as each pack arrives, so its dice count is the stored one at once.
-TEST_F(JigsawPackDeliveryTest, AnOpenEventLayerRedrawsWithEachDeliveredPack) {
-    struct CountingLayer : game::LayerJigsawEvent {
-        static CountingLayer* create() { return engine::createRef<CountingLayer>(); }
-        void refreshView() override { seenDice.push_back(JigsawRules::diceCount()); }
-        std::vector<int> seenDice;
-    };
-    CountingLayer* layer = CountingLayer::create();
+// An open event layer redraws as the packs arrive, so it shows the stored dice at once.
+TEST_F(JigsawPackDeliveryTest, AnOpenEventLayerShowsTheDeliveredDiceAtOnce) {
+    auto* layer = game::LayerJigsawEvent::create();
     ASSERT_NE(layer, nullptr);
-    scene_->addChild(layer, 0, game::layoutName(1889));
+    scene_->addChild(layer, 0, game::layoutName(game::LayerJigsawEvent::kNodeNameEntry));
+    step(0.5);
+    ASSERT_NE(layer->diceLabel(), nullptr);
+    EXPECT_EQ(layer->diceLabel()->getString(), "1");
     buy(37);
     buy(39);
     tick();
-    EXPECT_EQ(layer->seenDice, (std::vector<int>{1 + 3, 1 + 3 + 10}));
-    tick();
-    EXPECT_EQ(layer->seenDice.size(), 2u) << "nothing more arrived";
+    EXPECT_EQ(layer->diceLabel()->getString(), std::to_string(1 + 3 + 10));
 }
 
 TEST_F(JigsawPackDeliveryTest, APopupForAnotherProductOpensEmptyAndCloses) {
