@@ -126,6 +126,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerPropertyBoardBuildReward", "btn_collect"},
     {"LayerPropertyBoardBoxPick", "btn_collect"},
     {"LayerPropertyBoardTickets", "btn_ok"},
+    // ---- jigsaw event: the layer closed, nothing thrown (its popups close by their own buttons).
+    {"LayerJigsawEvent", nullptr, {5}},
     // ---- jigsaw event popups: the dice shop and the help closed (nothing bought), a throw's
     // reward claimed (the throw paid it), the convert popup and a bought pack's popup confirmed.
     {"LayerJigsawShop", nullptr, {5}},

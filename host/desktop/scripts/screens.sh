@@ -342,6 +342,7 @@ boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
 boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
+jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -527,9 +528,11 @@ case "$name" in
   jigsaw_panel) jigsaw40; run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
   jigsaw_rolling) jigsaw40; run --frames 250 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
-  jigsaw_piece) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*1*1*1*1*1*1*1*1*1*0*0*3 SEED=${JIGSAW_PIECE_SEED:-1} jigsaw40; run --frames 560 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
-  # ---- jigsaw event popups over the lobby (gallery scenes until the event layer opens them):
-  # the dice shop, the help, a piece's reward, the convert popup and pack 3 bought.
+  # The seed whose throw lands on a piece face.
+  jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # ---- jigsaw event popups: the help from the layer's button and the shop after the last die's
+  # reward, as a player meets them; each popup also as a gallery scene over the lobby (the dice
+  # shop, the help, a piece's reward, the convert popup and pack 3 bought).
   # As a player meets them: the help from the event's help button, and the shop that opens by
   # itself once the reward of the last die is claimed.
   jigsaw_help_open) jigsaw40; run --frames 330 --script "$scripts/jigsaw_help_open.script" --screenshot "$out/$shot.png" ;;
