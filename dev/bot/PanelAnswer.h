@@ -136,6 +136,13 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerPropertyBoardRandomReward", "btn_collect"},
     // ---- jigsaw event: the layer closed, nothing thrown (its popups close by their own buttons).
     {"LayerJigsawEvent", nullptr, {5}},
+    // ---- jigsaw event popups: the dice shop and the help closed (nothing bought), a throw's
+    // reward claimed (the throw paid it), the convert popup and a bought pack's popup confirmed.
+    {"LayerJigsawShop", nullptr, {5}},
+    {"LayerJigsawHelp", nullptr, {5}},
+    {"LayerJigsawReward", nullptr, {77}},
+    {"LayerJigsawConvert", nullptr, {5}},
+    {"LayerJigsawComplete", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.

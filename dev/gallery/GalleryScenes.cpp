@@ -5,6 +5,7 @@
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
+#include "dev/gallery/JigsawGallery.h"
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
@@ -55,6 +56,12 @@ void registerGalleryScenes() {
     registerGalleryScene("guide_tip", createGuideTipGalleryScene);
     registerGalleryScene("level_failed", createLevelFailedGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
+    // The jigsaw event's popups over the lobby.
+    registerGalleryScene("jigsaw_shop", [] { return createJigsawGalleryScene(JigsawGalleryPopup::shop); });
+    registerGalleryScene("jigsaw_help", [] { return createJigsawGalleryScene(JigsawGalleryPopup::help); });
+    registerGalleryScene("jigsaw_reward", [] { return createJigsawGalleryScene(JigsawGalleryPopup::reward); });
+    registerGalleryScene("jigsaw_convert", [] { return createJigsawGalleryScene(JigsawGalleryPopup::convert); });
+    registerGalleryScene("jigsaw_complete", [] { return createJigsawGalleryScene(JigsawGalleryPopup::complete); });
     registerGalleryScene("mailbox", [] { return createMailboxGalleryScene(0); });
     registerGalleryScene("mailbox_1", [] { return createMailboxGalleryScene(1); });
     registerGalleryScene("mailbox_5", [] { return createMailboxGalleryScene(5); });

@@ -26,7 +26,7 @@ bool LayerJigsawHelp::init() {
     setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)), localizedString(kTitleRow));
     for (int k = 0; k < kLines; ++k)
         setLocalizedText(textChild(childByEntry(content_, kFirstLineEntry + k)), localizedString(kFirstLineRow + k),
-                         kLineBreaks);
+                         kTextLines[k]);
     return true;
 }
 

@@ -19,7 +19,8 @@ public:
     static constexpr int kTitleRow = 506;
     static constexpr int kFirstLineRow = 507;
     static constexpr int kLines = 3;
-    static constexpr int kLineBreaks = 3;
+    // The lines each text is laid out in, one help line after another.
+    static constexpr int kTextLines[kLines] = {3, 3, 2};
 
     ENGINE_CREATE_FUNC(LayerJigsawHelp)
     bool init() override;

@@ -39,6 +39,10 @@
 #       sale: its lobby icon, the panel with the choice popup of a new run, the panel with its
 #       choices made, bundle 2's four-option popup, the popup of bundle 2 bought);
 #       wheel_icon wheel_panel wheel_bought wheel_spinning wheel_result wheel_elite wheel_leave
+#       jigsaw_shop jigsaw_help jigsaw_reward jigsaw_convert jigsaw_complete (the jigsaw event's
+#       popups over the lobby: its dice shop, help, a piece's reward, convert and pack 3 bought);
+#       jigsaw_help_open jigsaw_last_die (the help from the event's button, and the shop that
+#       opens by itself after the last die's reward is claimed);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
 #       the elite mark, the leave offer, the close confirmation and the help).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
@@ -581,6 +585,16 @@ case "$name" in
   # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
   jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
     run --frames 640 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # ---- jigsaw event popups: the help from the layer's button and the shop after the last die's
+  # reward, as a player meets them; each popup also as a gallery scene over the lobby (the dice
+  # shop, the help, a piece's reward, the convert popup and pack 3 bought).
+  # As a player meets them: the help from the event's help button, and the shop that opens by
+  # itself once the reward of the last die is claimed.
+  jigsaw_help_open) jigsaw40; run --frames 330 --script "$scripts/jigsaw_help_open.script" --screenshot "$out/$shot.png" ;;
+  jigsaw_last_die) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
+    run --frames 500 --script "$scripts/jigsaw_last_die.script" --screenshot "$out/$shot.png" ;;
+  jigsaw_shop|jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
+    jigsaw40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;
   express_spin) express40; run --frames 330 --script "$expressSpinScript" --screenshot "$out/$shot.png" ;;

@@ -8,11 +8,13 @@
 
 #include "engine/ui/Text.h"
 #include "game/base/HostCallbacks.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
+#include "game/events/jigsaw/LayerJigsawEvent.h"
 #include "game/scene/SceneBase.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -163,6 +165,20 @@ TEST_F(JigsawPackDeliveryTest, AKillAtAnyWriteOfTheDeliveryPaysThePackWholeOrNot
     }
     EXPECT_TRUE(sawPending);
     EXPECT_TRUE(sawPaid);
+}
+
+// An open event layer redraws as the packs arrive, so it shows the stored dice at once.
+TEST_F(JigsawPackDeliveryTest, AnOpenEventLayerShowsTheDeliveredDiceAtOnce) {
+    auto* layer = game::LayerJigsawEvent::create();
+    ASSERT_NE(layer, nullptr);
+    scene_->addChild(layer, 0, game::layoutName(game::LayerJigsawEvent::kNodeNameEntry));
+    step(0.5);
+    ASSERT_NE(layer->diceLabel(), nullptr);
+    EXPECT_EQ(layer->diceLabel()->getString(), "1");
+    buy(37);
+    buy(39);
+    tick();
+    EXPECT_EQ(layer->diceLabel()->getString(), std::to_string(1 + 3 + 10));
 }
 
 TEST_F(JigsawPackDeliveryTest, APopupForAnotherProductOpensEmptyAndCloses) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/bot/PanelAnswer.h"
 #include "engine/layout/LayoutDiagnostics.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -19,6 +20,7 @@
 #include "game/events/jigsaw/JigsawDieNotices.h"
 #include "game/events/jigsaw/JigsawPacks.h"
 #include "game/events/jigsaw/JigsawRules.h"
+#include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawHelp.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
@@ -225,6 +227,22 @@ TEST_F(JigsawRewardPopupTest, TheClaimShowsWhatTheThrowPaidAndPaysNothingMore) {
     }
 }
 
+// With no event layer to take it (the popup's parent holds none), a claimed piece is still in the
+// picture: the throw stored it.
+TEST_F(JigsawRewardPopupTest, APieceClaimedWithNoLayerToShowItStaysCollected) {
+    store().setString(JigsawRules::kConfigKey, record(3, 10));
+    const JigsawRules::Throw paid = throwFace(4);
+    ASSERT_EQ(paid.item, GameItem::jigsawPiece);
+    auto* popup = LayerJigsawReward::create(paid, nullptr);
+    ASSERT_NE(popup, nullptr);
+    scene_->addChild(popup, 0, LayerJigsawReward::kNodeName);
+    step(0.7);
+    doubleTapTag(popup, game::LayerPanel::kCloseTag);
+    step(1.0);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(JigsawRules::collectedPieceCount(), 11);
+}
+
 // Closing the reward of the last die opens the shop over the layer, once, after the popup.
 TEST_F(JigsawRewardPopupTest, TheRewardOfTheLastDieOpensTheShopOnceItHasGone) {
     for (bool shopOpen : {false, true}) {
@@ -270,6 +288,38 @@ TEST_F(JigsawRewardPopupTest, TheConvertPopupShowsTheCoinsTheThrowPaidAndClosesO
     EXPECT_EQ(game::CoinCounter::shownCount(), before + 2000);
     // The next piece face on the full picture is a plain coins reward.
     EXPECT_EQ(throwFace(4).outcome, JigsawRules::ThrowOutcome::reward);
+}
+
+}  // namespace
+
+namespace {
+
+// The runner's bot goes on past each popup by the button that closes it without buying anything.
+TEST_F(JigsawRewardPopupTest, TheBotAnswersEachPopupByItsClosingButton) {
+    store().setString(JigsawRules::kConfigKey, record(3, 0));
+    const JigsawRules::Throw paid = throwFace(1);
+    const std::vector<std::pair<const char*, std::function<game::LayerPanel*()>>> popups = {
+        {"shop", [] { return LayerJigsawShop::create(); }},
+        {"help", [] { return LayerJigsawHelp::create(); }},
+        {"reward", [paid] { return LayerJigsawReward::create(paid, nullptr); }},
+        {"convert", [] { return LayerJigsawConvert::create(JigsawRules::kFaceCoins); }},
+        {"complete", [] { return game::LayerJigsawComplete::create(38); }},
+    };
+    for (const auto& [name, create] : popups) {
+        SCOPED_TRACE(name);
+        game::LayerPanel* popup = create();
+        ASSERT_NE(popup, nullptr);
+        scene_->addChild(popup);
+        step(0.7);
+        ASSERT_EQ(bot::topPanel(scene_), popup);
+        engine::Widget* answer = bot::answerButton(popup);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->getTag(), game::LayerPanel::kCloseTag);
+        tap(answer);
+        step(1.0);
+        EXPECT_EQ(popup->getParent(), nullptr);
+    }
+    EXPECT_TRUE(host().messages().empty()) << "nothing bought";
 }
 
 }  // namespace
