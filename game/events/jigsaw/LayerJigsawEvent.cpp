@@ -23,6 +23,7 @@
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawHelp.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/events/jigsaw/LayerJigsawShop.h"
 #include "game/popups/LayerRewardPopups.h"
 
 namespace game {
@@ -115,6 +116,7 @@ void LayerJigsawEvent::bindNodes() {
     engine::Node* diceBox = childOf(content_, "dice_box");
     diceLabel_ = childAs<engine::Text>(childOf(diceBox, "dice_plate"), "dice");
     throwButton_ = bindButton(childOf(diceBox, "btn_throw"), kThrowTag);
+    bindButton(childOf(diceBox, "btn_shop"), kShopTag);
     setLocalizedText(textChild(throwButton_), localizedString(kThrowRow));
 
     engine::Node* tickets = childOf(childOf(content_, "bottom_bar"), "tickets_panel");
@@ -184,6 +186,9 @@ void LayerJigsawEvent::onButtonTouch(engine::Ref* sender, engine::TouchEventType
         case kThrowTag: throwDie(); return;
         case kHelpTag:
             if (auto* help = LayerJigsawHelp::create()) openPopup(help, LayerJigsawHelp::kNodeName);
+            return;
+        case kShopTag:
+            if (auto* shop = LayerJigsawShop::create()) openPopup(shop, layoutName(LayerJigsawShop::kNodeNameEntry));
             return;
         case kPlayTag:
             post(kShowFlatDie);

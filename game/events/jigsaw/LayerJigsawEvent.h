@@ -2,7 +2,7 @@
 // The jigsaw event's full-screen layer: the picture of sixteen pieces with its progress bar and
 // three milestone chests, the die (a 3-D model, or its flat picture while a popup covers the
 // layer), the dice in hand, the tickets towards the next two dice, the run's countdown, and the
-// throw, play, help and close buttons.
+// throw, shop, play, help and close buttons.
 //
 // JigsawRules stores each throw whole when it is tapped (the spent die, the face, what it pays,
 // the new piece and its milestone); the die's roll and settle, the reward or convert popup and
@@ -14,7 +14,8 @@
 // "clock"/"countdown", close button entry 5, "btn_help"), "picture" ("slot_N" and "piece_N",
 // 0..15), "progress" ("pieces_bar", "pieces_count", "milestone_K" with "chest" and "done"),
 // "die_area" ("die_holder" for the model, "flat_die"), "dice_box" ("dice_plate"/"dice",
-// "btn_throw"), "bottom_bar" ("tickets_panel" with "note", "tickets_bar", "tickets", "btn_play").
+// "btn_throw", "btn_shop"), "bottom_bar" ("tickets_panel" with "note", "tickets_bar", "tickets",
+// "btn_play").
 #include <array>
 
 #include "game/events/jigsaw/JigsawRules.h"
@@ -39,6 +40,7 @@ public:
     static constexpr int kCloseFirst = 80;
     static constexpr int kCloseLast = 100;
     static constexpr int kHelpTag = 1;
+    static constexpr int kShopTag = 2;
     static constexpr int kThrowTag = 4;
     static constexpr int kPlayTag = 8;
     static constexpr int kTitleRow = 506;

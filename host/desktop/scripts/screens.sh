@@ -12,9 +12,10 @@
 #       magical_sale_icon magical_sale_stage magical_sale_celebration magical_sale_done
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
-#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone (the jigsaw
-#       event's lobby icon, its layer, its die mid-roll and settled with the reward's popup, and
-#       a piece flown into the picture after its reward is claimed, the fifth piece's reward)
+#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone,
+#       jigsaw_shop (the jigsaw event's lobby icon, its layer, its die mid-roll and settled with
+#       the reward's popup, a piece flown into the picture after its reward is claimed, the
+#       fifth piece's reward, the dice shop opened from the layer)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
@@ -341,6 +342,7 @@ boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
 jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
+jigsawShopScript="$scripts/jigsaw_shop${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -528,6 +530,7 @@ case "$name" in
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   # The seed whose throw lands on a piece face.
   jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_shop) jigsaw40; run --frames 300 --script "$jigsawShopScript" --screenshot "$out/$shot.png" ;;
   # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
   jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
     run --frames 640 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;

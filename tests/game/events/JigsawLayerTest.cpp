@@ -13,6 +13,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/Sprite3D.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/ActivityTypes.h"
@@ -23,9 +24,13 @@
 #include "game/economy/CoinCounter.h"
 #include "game/events/jigsaw/JigsawEventIcon.h"
 #include "game/events/jigsaw/JigsawRules.h"
+#include "game/base/LayoutNames.h"
+#include "game/events/jigsaw/JigsawDieNotices.h"
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/events/jigsaw/LayerJigsawHelp.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/events/jigsaw/LayerJigsawShop.h"
 #include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/popups/LayerRewardPopups.h"
@@ -231,6 +236,27 @@ TEST_F(JigsawLayerTest, ClosingMidRollKeepsTheThrowOpensNoPopupAndLetsTheLobbyGo
     EXPECT_EQ(Rules::diceCount(), 1);
     EXPECT_EQ(Rules::lastFace(), 0);
     EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
+}
+
+TEST_F(JigsawLayerTest, TheHelpAndTheShopOpenOnceEachOverTheFlatDie) {
+    LayerJigsawEvent* layer = openLayer(record(0, 2, {}));
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        int tag;
+        std::string name;
+    } cases[] = {{LayerJigsawEvent::kHelpTag, game::LayerJigsawHelp::kNodeName},
+                 {LayerJigsawEvent::kShopTag, game::layoutName(game::LayerJigsawShop::kNodeNameEntry)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubleTapTag(layer, c.tag);
+        step(0.5);
+        const auto& kids = scene_->getChildren();
+        EXPECT_EQ(std::count_if(kids.begin(), kids.end(), [&c](engine::Node* n) { return n->getName() == c.name; }), 1);
+        EXPECT_FALSE(shown(layer->modelDie()));
+        EXPECT_TRUE(shown(layer->flatDie()));
+        scene_->removeChildByName(c.name);
+        engine::NotificationCenter::instance().post(game::kShowModelDie);
+    }
 }
 
 TEST_F(JigsawLayerTest, NoDieLeftThrowsNothing) {
