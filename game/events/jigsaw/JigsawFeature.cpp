@@ -10,6 +10,7 @@
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -58,6 +59,9 @@ void registerJigsawEvent() {
     d.payWin = &JigsawRules::creditLevelTickets;
     d.resetStatics = &JigsawRules::resetStatics;
     FeatureRegistry::add(d);
+    // The guide's three steps (the icon, then the throw button twice) count in the record.
+    guideFeatureLinks().jigsawSecondsLeft = &JigsawRules::remainingSeconds;
+    guideFeatureLinks().jigsawStep = {&JigsawRules::guideStep, &JigsawRules::setGuideStep};
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@
 #include "game/events/jigsaw/LayerJigsawReward.h"
 #include "game/events/jigsaw/LayerJigsawShop.h"
 #include "game/popups/LayerRewardPopups.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 
 namespace game {
 
@@ -87,6 +88,13 @@ bool LayerJigsawEvent::init() {
     engine::NotificationCenter& notices = engine::NotificationCenter::instance();
     notices.addObserver(this, kShowModelDie, [this] { showModelDie(); });
     notices.addObserver(this, kShowFlatDie, [this] { showFlatDie(); });
+    // The guide's second step points at the throw button once the layer has opened.
+    scheduleOnce(
+        [this](float) {
+            if (LayerTutorialGuide::instance && throwButton_ && Rules::diceCount() > 0)
+                LayerTutorialGuide::instance->tryJigsawGuideStep2(throwButton_);
+        },
+        kGuideDelay, "jigsaw_guide");
     return true;
 }
 
@@ -308,6 +316,9 @@ void LayerJigsawEvent::showFlatDie() {
 }
 
 void LayerJigsawEvent::showModelDie() {
+    // Back from the first reward the guide's last step points at the throw button again.
+    if (LayerTutorialGuide::instance && throwButton_ && Rules::diceCount() > 0)
+        LayerTutorialGuide::instance->tryJigsawGuideStep3(throwButton_);
     if (modelDie_) modelDie_->setVisible(true);
     if (flatDie_) {
         flatDie_->setVisible(false);

@@ -65,6 +65,7 @@ public:
     // A piece flying into the picture: it grows from nothing, tilting, then rests.
     static constexpr float kPieceGrowSeconds = 0.8f;
     static constexpr float kPieceTiltDelay = 0.4f;
+    static constexpr float kGuideDelay = 0.5f;
     // A milestone's reward popup is gone this long after it opens.
     static constexpr float kMilestoneShownSeconds = 4.7f;
 

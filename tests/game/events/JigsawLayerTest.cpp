@@ -35,6 +35,7 @@
 #include "game/lobby/SceneLobby.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/scene/SceneBase.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -256,6 +257,25 @@ TEST_F(JigsawLayerTest, TheHelpAndTheShopOpenOnceEachOverTheFlatDie) {
         EXPECT_TRUE(shown(layer->flatDie()));
         scene_->removeChildByName(c.name);
         engine::NotificationCenter::instance().post(game::kShowModelDie);
+    }
+}
+
+// The guide's steps on the throw button count in the record: the second once the layer has
+// opened with a die in hand, the third when the model die comes back; none without a die.
+TEST_F(JigsawLayerTest, TheGuideStepsOnTheThrowButtonCountInTheRecord) {
+    auto* guide = game::LayerTutorialGuide::create();
+    ASSERT_NE(guide, nullptr);
+    scene_->addChild(guide, 100);
+    for (const int dice : {0, 2}) {
+        SCOPED_TRACE(std::to_string(dice) + " dice");
+        std::string stored = record(0, dice, {});
+        stored.back() = '1';
+        LayerJigsawEvent* layer = openLayer(stored);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(Rules::guideStep(), dice > 0 ? 2 : 1);
+        engine::NotificationCenter::instance().post(game::kShowModelDie);
+        EXPECT_EQ(Rules::guideStep(), dice > 0 ? 3 : 1);
+        scene_->removeChild(layer);
     }
 }
 
