@@ -13,9 +13,10 @@
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone,
-#       jigsaw_shop (the jigsaw event's lobby icon, its layer, its die mid-roll and settled with
-#       the reward's popup, a piece flown into the picture after its reward is claimed, the
-#       fifth piece's reward, the dice shop opened from the layer)
+#       jigsaw_shop, jigsaw_guide, jigsaw_guide_throw (the jigsaw event's lobby icon, its layer,
+#       its die mid-roll and settled with the reward's popup, a piece flown into the picture
+#       after its reward is claimed, the fifth piece's reward, the dice shop opened from the
+#       layer, the guide's steps on the icon and on the throw button)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
@@ -530,6 +531,10 @@ case "$name" in
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   # The seed whose throw lands on a piece face.
   jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # The guide's first steps: on the lobby icon, then on the throw button of the layer it opens.
+  jigsaw_guide) JIGSAW_CONFIG=7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*0 jigsaw40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  jigsaw_guide_throw) JIGSAW_CONFIG=7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*0 jigsaw40
+    run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
   jigsaw_shop) jigsaw40; run --frames 300 --script "$jigsawShopScript" --screenshot "$out/$shot.png" ;;
   # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
   jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
