@@ -12,10 +12,10 @@
 //
 // Layout (layout-name entry kLayoutEntry, named children under the panel): "top_bar" (title,
 // "clock"/"countdown", close button entry 5, "btn_help"), "picture" ("slot_N" and "piece_N",
-// 0..15), "progress" ("pieces_bar", "pieces_count", "milestone_K" with "chest" and "done"),
-// "die_area" ("die_holder" for the model, "flat_die"), "dice_box" ("dice_plate"/"dice",
-// "btn_throw", "btn_shop"), "bottom_bar" ("tickets_panel" with "note", "tickets_bar", "tickets",
-// "btn_play").
+// 0..15), "progress" ("pieces_bar", "pieces_count", "milestone_K" with its "chest" button,
+// "done" and "tip"), "die_area" ("die_holder" for the model, "flat_die"), "dice_box"
+// ("dice_plate"/"dice", "btn_throw", "btn_shop"), "bottom_bar" ("tickets_panel" with "note",
+// "tickets_bar", "tickets", "btn_play").
 #include <array>
 
 #include "game/events/jigsaw/JigsawRules.h"
@@ -42,6 +42,8 @@ public:
     static constexpr int kHelpTag = 1;
     static constexpr int kShopTag = 2;
     static constexpr int kThrowTag = 4;
+    // The milestone chests, 5..7: a tap shows the chest's rewards for a while.
+    static constexpr int kFirstMilestoneTag = 5;
     static constexpr int kPlayTag = 8;
     static constexpr int kTitleRow = 506;
     static constexpr int kThrowRow = 491;
@@ -84,6 +86,7 @@ public:
     engine::Sprite* flatDie() const { return flatDie_; }
     engine::Node* piece(int p) const { return pieces_[static_cast<size_t>(p)]; }
     engine::Node* milestoneDone(int k) const { return milestonesDone_[static_cast<size_t>(k)]; }
+    engine::Node* milestoneTip(int k) const { return milestoneTips_[static_cast<size_t>(k)]; }
     engine::Text* diceLabel() const { return diceLabel_; }
     engine::Text* ticketsLabel() const { return ticketsLabel_; }
     engine::Text* countdownLabel() const { return countdown_; }
@@ -105,6 +108,7 @@ private:
 
     std::array<engine::Node*, JigsawRules::kPieces> pieces_{};
     std::array<engine::Node*, 3> milestonesDone_{};
+    std::array<engine::Node*, 3> milestoneTips_{};
     engine::Node* dieArea_ = nullptr;
     engine::Node* holder_ = nullptr;
     engine::Sprite3D* modelDie_ = nullptr;

@@ -13,10 +13,11 @@
 #       magical_sale_complete (the magical sale)
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone,
-#       jigsaw_shop, jigsaw_guide, jigsaw_guide_throw (the jigsaw event's lobby icon, its layer,
-#       its die mid-roll and settled with the reward's popup, a piece flown into the picture
-#       after its reward is claimed, the fifth piece's reward, the dice shop opened from the
-#       layer, the guide's steps on the icon and on the throw button)
+#       jigsaw_shop, jigsaw_guide, jigsaw_guide_throw, jigsaw_tip (the jigsaw event's lobby
+#       icon, its layer, its die mid-roll and settled with the reward's popup, a piece flown
+#       into the picture after its reward is claimed, the fifth piece's reward, the dice shop
+#       opened from the layer, the guide's steps on the icon and on the throw button, the last
+#       chest's tip)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       first_launch level1_aim level_won level_lost out_of_shots leave_confirm lobby30
@@ -344,6 +345,7 @@ jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
 jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
 jigsawShopScript="$scripts/jigsaw_shop${TALL_SCREEN:+_tall}.script"
+jigsawTipScript="$scripts/jigsaw_tip${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -535,6 +537,7 @@ case "$name" in
   jigsaw_guide) JIGSAW_CONFIG=7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*0 jigsaw40; run --frames 120 --screenshot "$out/$shot.png" ;;
   jigsaw_guide_throw) JIGSAW_CONFIG=7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*0 jigsaw40
     run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_tip) jigsaw40; run --frames 230 --script "$jigsawTipScript" --screenshot "$out/$shot.png" ;;
   jigsaw_shop) jigsaw40; run --frames 300 --script "$jigsawShopScript" --screenshot "$out/$shot.png" ;;
   # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
   jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40

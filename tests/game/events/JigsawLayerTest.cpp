@@ -279,6 +279,24 @@ TEST_F(JigsawLayerTest, TheGuideStepsOnTheThrowButtonCountInTheRecord) {
     }
 }
 
+TEST_F(JigsawLayerTest, AMilestoneChestShowsItsRewardsForAWhile) {
+    LayerJigsawEvent* layer = openLayer(record(0, 2, {}));
+    ASSERT_NE(layer, nullptr);
+    const size_t shown[] = {2, 3, 3};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("chest " + std::to_string(k));
+        engine::Node* tip = layer->milestoneTip(k);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getChildren().size(), shown[k]);
+        EXPECT_FLOAT_EQ(tip->getScale(), 0.0f);
+        tapTag(layer, LayerJigsawEvent::kFirstMilestoneTag + k);
+        stepFor(0.5);
+        EXPECT_FLOAT_EQ(tip->getScale(), 1.0f);
+        stepFor(2.0);
+        EXPECT_FLOAT_EQ(tip->getScale(), 0.0f);
+    }
+}
+
 TEST_F(JigsawLayerTest, NoDieLeftThrowsNothing) {
     LayerJigsawEvent* layer = openLayer(record(9, 0, {}));
     ASSERT_NE(layer, nullptr);
