@@ -288,7 +288,9 @@ void LayerJigsawEvent::settle() {
         if (auto* popup = LayerJigsawConvert::create(shown_.amount)) openPopup(popup, LayerJigsawConvert::kNodeName);
         return;
     }
-    auto* popup = LayerJigsawReward::create(shown_, [this] { flyPieceIn(); });
+    // The popup outlives nothing it calls: it holds the layer until its claim has run.
+    const engine::RefPtr<LayerJigsawEvent> self(this);
+    auto* popup = LayerJigsawReward::create(shown_, [self] { self->flyPieceIn(); });
     if (popup) {
         openPopup(popup, LayerJigsawReward::kNodeName);
     } else {

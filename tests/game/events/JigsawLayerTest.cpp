@@ -196,6 +196,22 @@ TEST_F(JigsawLayerTest, AThrowThatCompletesThePictureShowsThePieceOnlyOnceItsRew
     EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::wildBubble), wilds) << "the popup only shows";
 }
 
+// A piece's reward claimed after the layer went (the lobby took it away): the piece was stored
+// with the throw, and the claim finds the layer it holds, not a freed one.
+TEST_F(JigsawLayerTest, APieceClaimedAfterTheLayerWentIsKept) {
+    LayerJigsawEvent* layer = openLayer(record(0, 1, {}));
+    ASSERT_NE(layer, nullptr);
+    queueDraws({5, 2});
+    tapTag(layer, LayerJigsawEvent::kThrowTag);
+    stepFor(kRollAndSettle);
+    auto* reward = popup<game::LayerJigsawReward>(game::LayerJigsawReward::kNodeName);
+    ASSERT_NE(reward, nullptr);
+    scene_->removeChild(layer);
+    pressPopupButton(reward, kClaimEntry);
+    EXPECT_TRUE(Rules::hasPiece(2));
+    EXPECT_EQ(Rules::collectedPieceCount(), 1);
+}
+
 TEST_F(JigsawLayerTest, APieceFaceOnAFullPictureConvertsOnceThenPaysCoins) {
     LayerJigsawEvent* layer = openLayer(record(0, 2, allPiecesBut(-1)));
     ASSERT_NE(layer, nullptr);
