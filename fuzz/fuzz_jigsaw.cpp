@@ -1,5 +1,5 @@
-// Bytes as the jigsaw event's stored record and end time. Lines of the input go to the keys in
-// turn. Whatever the keys hold, the record reads as at least 21 slots with real counts, a face
+// Bytes as the jigsaw event's stored record, end time and arrival mark. Lines of the input go
+// to the keys in turn. Whatever the keys hold, the record reads as at least 21 slots with real counts, a face
 // of 0..5 and 0..16 pieces; tickets become dice without a loss; a throw either changes nothing
 // or spends exactly one die and adds at most one piece at a real place; a reset leaves exactly
 // 21 slots with the guide's step.
@@ -18,7 +18,7 @@ using Rules = JigsawRules;
 
 constexpr int kLevel = 40;
 
-const char* const kKeys[] = {Rules::kConfigKey, Rules::kEndTimeKey};
+const char* const kKeys[] = {Rules::kConfigKey, Rules::kEndTimeKey, Rules::kShownKey};
 
 void check(bool condition) {
     if (!condition) __builtin_trap();
@@ -61,7 +61,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzinput::storeLines(data, size, kKeys, kLevel);
     Rules::resetStatics();
     checkRecord();
-    Rules::remainingSeconds();
+    // Once shown, the run's arrival is not due again, whatever the stored end and mark held.
+    if (Rules::shouldShow()) Rules::markShown();
+    check(!Rules::shouldShow());
     const int64_t wholeDice = static_cast<int64_t>(Rules::diceCount()) + Rules::ticketCount() / Rules::kTicketsPerExchange * 2;
     Rules::exchangeTickets();
     check(Rules::ticketCount() < Rules::kTicketsPerExchange || Rules::diceCount() == INT32_MAX);

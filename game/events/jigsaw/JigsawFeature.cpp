@@ -11,6 +11,7 @@
 #include "game/events/jigsaw/JigsawWinTicketsPanel.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/tutorial/GuideFeatureLinks.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -61,6 +62,9 @@ void registerJigsawEvent() {
     d.winPanel = {3, JigsawWinTicketsPanel::kNodeNameEntry, &JigsawWinTicketsPanel::createForLastWin};
     d.resetStatics = &JigsawRules::resetStatics;
     FeatureRegistry::add(d);
+    // The guide's three steps (the icon, then the throw button twice) count in the record.
+    guideFeatureLinks().jigsawSecondsLeft = &JigsawRules::remainingSeconds;
+    guideFeatureLinks().jigsawStep = {&JigsawRules::guideStep, &JigsawRules::setGuideStep};
 }
 
 }  // namespace game

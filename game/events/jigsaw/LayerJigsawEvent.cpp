@@ -19,11 +19,14 @@
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
 #include "game/base/RandomPool.h"
+#include "game/economy/ItemInventory.h"
 #include "game/events/jigsaw/JigsawDieNotices.h"
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawHelp.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/events/jigsaw/LayerJigsawShop.h"
 #include "game/popups/LayerRewardPopups.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 
 namespace game {
 
@@ -36,6 +39,9 @@ constexpr const char* kPieceSound = "kvx_asy_mark";
 constexpr const char* kModel = "frustrated/kvx_can_frustrated.c3b";
 constexpr const char* kTexture = "frustrated/kvx_ato_coach.png";
 constexpr float kTallShift = 80.0f;
+constexpr float kTipIconScale = 0.6f;
+constexpr float kTipGrowSeconds = 0.2f;
+constexpr float kTipShownSeconds = 2.0f;
 // The pieces each milestone chest stands for.
 constexpr std::array<int, 3> kMilestonePieces{5, 11, Rules::kPieces};
 
@@ -59,6 +65,29 @@ void setPercent(engine::LoadingBar* bar, float percent) {
 void showFace(engine::Sprite* die, int face) {
     const char* picture = Rules::face(face).flatPicture;
     if (!die->setSpriteFrame(picture)) die->setTexture(picture);
+}
+
+// A milestone's tip: its rewards side by side, each with its amount.
+void fillTip(engine::Node* tip, const Rules::Rewards& rewards) {
+    if (!tip || rewards.empty()) return;
+    const engine::Size size = tip->getContentSize();
+    const float step = size.width / static_cast<float>(rewards.size());
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        engine::Node* icon = ItemInventory::createItemIcon(rewards[i].first, rewards[i].second, 0, false);
+        if (!icon) continue;
+        icon->setScale(kTipIconScale);
+        icon->setPosition(step * (static_cast<float>(i) + 0.5f), size.height / 2);
+        tip->addChild(icon);
+    }
+}
+
+// Grows the tip, shows it a while and folds it away; a tap while it shows starts it again.
+void showTip(engine::Node* tip) {
+    if (!tip) return;
+    tip->stopAllActions();
+    tip->setScale(0);
+    tip->runAction(engine::Sequence::create(engine::ScaleTo::create(kTipGrowSeconds, 1.0f), engine::DelayTime::create(kTipShownSeconds),
+                                            engine::ScaleTo::create(kTipGrowSeconds, 0.0f)));
 }
 
 void post(const char* name) { engine::NotificationCenter::instance().post(name); }
@@ -86,6 +115,13 @@ bool LayerJigsawEvent::init() {
     engine::NotificationCenter& notices = engine::NotificationCenter::instance();
     notices.addObserver(this, kShowModelDie, [this] { showModelDie(); });
     notices.addObserver(this, kShowFlatDie, [this] { showFlatDie(); });
+    // The guide's second step points at the throw button once the layer has opened.
+    scheduleOnce(
+        [this](float) {
+            if (LayerTutorialGuide::instance && throwButton_ && Rules::diceCount() > 0)
+                LayerTutorialGuide::instance->tryJigsawGuideStep2(throwButton_);
+        },
+        kGuideDelay, "jigsaw_guide");
     return true;
 }
 
@@ -101,8 +137,13 @@ void LayerJigsawEvent::bindNodes() {
     engine::Node* progress = childOf(content_, "progress");
     piecesBar_ = childAs<engine::LoadingBar>(progress, "pieces_bar");
     piecesLabel_ = childAs<engine::Text>(progress, "pieces_count");
-    for (size_t k = 0; k < milestonesDone_.size(); ++k)
-        milestonesDone_[k] = childOf(childOf(progress, "milestone_" + std::to_string(k)), "done");
+    for (size_t k = 0; k < milestonesDone_.size(); ++k) {
+        engine::Node* milestone = childOf(progress, "milestone_" + std::to_string(k));
+        milestonesDone_[k] = childOf(milestone, "done");
+        bindButton(childOf(milestone, "chest"), kFirstMilestoneTag + static_cast<int>(k));
+        milestoneTips_[k] = childOf(milestone, "tip");
+        fillTip(milestoneTips_[k], Rules::milestoneReward(kMilestonePieces[k]));
+    }
 
     dieArea_ = childOf(content_, "die_area");
     holder_ = childOf(dieArea_, "die_holder");
@@ -115,6 +156,7 @@ void LayerJigsawEvent::bindNodes() {
     engine::Node* diceBox = childOf(content_, "dice_box");
     diceLabel_ = childAs<engine::Text>(childOf(diceBox, "dice_plate"), "dice");
     throwButton_ = bindButton(childOf(diceBox, "btn_throw"), kThrowTag);
+    bindButton(childOf(diceBox, "btn_shop"), kShopTag);
     setLocalizedText(textChild(throwButton_), localizedString(kThrowRow));
 
     engine::Node* tickets = childOf(childOf(content_, "bottom_bar"), "tickets_panel");
@@ -185,6 +227,14 @@ void LayerJigsawEvent::onButtonTouch(engine::Ref* sender, engine::TouchEventType
         case kHelpTag:
             if (auto* help = LayerJigsawHelp::create()) openPopup(help, LayerJigsawHelp::kNodeName);
             return;
+        case kShopTag:
+            if (auto* shop = LayerJigsawShop::create()) openPopup(shop, layoutName(LayerJigsawShop::kNodeNameEntry));
+            return;
+        case kFirstMilestoneTag:
+        case kFirstMilestoneTag + 1:
+        case kFirstMilestoneTag + 2:
+            showTip(milestoneTips_[static_cast<size_t>(tag - kFirstMilestoneTag)]);
+            return;
         case kPlayTag:
             post(kShowFlatDie);
             requestLobbyPanel(ELayers::levelStart);
@@ -238,7 +288,9 @@ void LayerJigsawEvent::settle() {
         if (auto* popup = LayerJigsawConvert::create(shown_.amount)) openPopup(popup, LayerJigsawConvert::kNodeName);
         return;
     }
-    auto* popup = LayerJigsawReward::create(shown_, [this] { flyPieceIn(); });
+    // The popup outlives nothing it calls: it holds the layer until its claim has run.
+    const engine::RefPtr<LayerJigsawEvent> self(this);
+    auto* popup = LayerJigsawReward::create(shown_, [self] { self->flyPieceIn(); });
     if (popup) {
         openPopup(popup, LayerJigsawReward::kNodeName);
     } else {
@@ -303,6 +355,9 @@ void LayerJigsawEvent::showFlatDie() {
 }
 
 void LayerJigsawEvent::showModelDie() {
+    // Back from the first reward the guide's last step points at the throw button again.
+    if (LayerTutorialGuide::instance && throwButton_ && Rules::diceCount() > 0)
+        LayerTutorialGuide::instance->tryJigsawGuideStep3(throwButton_);
     if (modelDie_) modelDie_->setVisible(true);
     if (flatDie_) {
         flatDie_->setVisible(false);

@@ -2,7 +2,7 @@
 // The jigsaw event's full-screen layer: the picture of sixteen pieces with its progress bar and
 // three milestone chests, the die (a 3-D model, or its flat picture while a popup covers the
 // layer), the dice in hand, the tickets towards the next two dice, the run's countdown, and the
-// throw, play, help and close buttons.
+// throw, shop, play, help and close buttons.
 //
 // JigsawRules stores each throw whole when it is tapped (the spent die, the face, what it pays,
 // the new piece and its milestone); the die's roll and settle, the reward or convert popup and
@@ -12,9 +12,10 @@
 //
 // Layout (layout-name entry kLayoutEntry, named children under the panel): "top_bar" (title,
 // "clock"/"countdown", close button entry 5, "btn_help"), "picture" ("slot_N" and "piece_N",
-// 0..15), "progress" ("pieces_bar", "pieces_count", "milestone_K" with "chest" and "done"),
-// "die_area" ("die_holder" for the model, "flat_die"), "dice_box" ("dice_plate"/"dice",
-// "btn_throw"), "bottom_bar" ("tickets_panel" with "note", "tickets_bar", "tickets", "btn_play").
+// 0..15), "progress" ("pieces_bar", "pieces_count", "milestone_K" with its "chest" button,
+// "done" and "tip"), "die_area" ("die_holder" for the model, "flat_die"), "dice_box"
+// ("dice_plate"/"dice", "btn_throw", "btn_shop"), "bottom_bar" ("tickets_panel" with "note",
+// "tickets_bar", "tickets", "btn_play").
 #include <array>
 
 #include "game/events/jigsaw/JigsawRules.h"
@@ -39,7 +40,10 @@ public:
     static constexpr int kCloseFirst = 80;
     static constexpr int kCloseLast = 100;
     static constexpr int kHelpTag = 1;
+    static constexpr int kShopTag = 2;
     static constexpr int kThrowTag = 4;
+    // The milestone chests, 5..7: a tap shows the chest's rewards for a while.
+    static constexpr int kFirstMilestoneTag = 5;
     static constexpr int kPlayTag = 8;
     static constexpr int kTitleRow = 506;
     static constexpr int kThrowRow = 491;
@@ -63,6 +67,7 @@ public:
     // A piece flying into the picture: it grows from nothing, tilting, then rests.
     static constexpr float kPieceGrowSeconds = 0.8f;
     static constexpr float kPieceTiltDelay = 0.4f;
+    static constexpr float kGuideDelay = 0.5f;
     // A milestone's reward popup is gone this long after it opens.
     static constexpr float kMilestoneShownSeconds = 4.7f;
 
@@ -81,6 +86,7 @@ public:
     engine::Sprite* flatDie() const { return flatDie_; }
     engine::Node* piece(int p) const { return pieces_[static_cast<size_t>(p)]; }
     engine::Node* milestoneDone(int k) const { return milestonesDone_[static_cast<size_t>(k)]; }
+    engine::Node* milestoneTip(int k) const { return milestoneTips_[static_cast<size_t>(k)]; }
     engine::Text* diceLabel() const { return diceLabel_; }
     engine::Text* ticketsLabel() const { return ticketsLabel_; }
     engine::Text* countdownLabel() const { return countdown_; }
@@ -102,6 +108,7 @@ private:
 
     std::array<engine::Node*, JigsawRules::kPieces> pieces_{};
     std::array<engine::Node*, 3> milestonesDone_{};
+    std::array<engine::Node*, 3> milestoneTips_{};
     engine::Node* dieArea_ = nullptr;
     engine::Node* holder_ = nullptr;
     engine::Sprite3D* modelDie_ = nullptr;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Buys the jigsaw event's first dice pack (product 37) through the runner's own store: the lobby
-# at level 40 during a run (screens.sh's jigsaw40 store with the record below: 3 dice in hand,
-# ten pieces), the dice shop over it
+# at level 40 during a run (screens.sh's jigsaw40 store, seeded by its jigsaw_icon screen, with
+# the record below: 3 dice in hand, ten pieces), the dice shop over it
 # (the jigsaw_shop gallery scene) and its first buy button
 # (host/desktop/check/store/buy_jigsaw_pack.script). Three stores side by side:
 #   complete  --store complete:30: 20,000 coins, 2 plus-five bubbles and 3 dice arrive with the
@@ -29,8 +29,8 @@ record=0*3*0*1*1*1*1*1*1*1*1*1*1*0*0*0*0*0*0*0*3
 play() {
   local dir="$out/$1" answer=$2
   mkdir -p "$dir"
-  JIGSAW_CONFIG=$record bash "$here/screens.sh" "$runner" "$dir/seed" jigsaw_shop >"$dir/setup.log" 2>&1
-  mv "$dir/seed/jigsaw_shop-data" "$dir/data"
+  JIGSAW_CONFIG=$record bash "$here/screens.sh" "$runner" "$dir/seed" jigsaw_icon >"$dir/setup.log" 2>&1
+  mv "$dir/seed/jigsaw_icon-data" "$dir/data"
   run() { "$runner" --headless --size 720x1280 --seed 1 --data-dir "$dir/data" "$@"; }
   state "$dir/data" >"$dir/before.state"
   run --frames 300 --store "$answer" --scene jigsaw_shop --script "$here/../check/store/buy_jigsaw_pack.script" \

@@ -34,6 +34,9 @@ CLOCK=835272000 bash "$here/seed-lobby-rewards.sh" "$base"
 # The treasure express, which its scheduler starts at the won level's lobby, has shown its guide
 # already: the tour meets the rewards' popups, not the express's first steps.
 sqlite3 "$base/settings.sqlite" "insert or replace into settings (key, type, value) values ('te_guide', 'int', 3);"
+# The jigsaw event, started there too, has shown its guide as well (its record keeps the step
+# through the run's reset).
+sqlite3 "$base/settings.sqlite" "insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*3');"
 
 # shellcheck source=tour-shots.sh
 . "$here/tour-shots.sh"

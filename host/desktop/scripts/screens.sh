@@ -14,9 +14,12 @@
 #       shell_tickets (the shell tower: a won level's ticket strip, SHELL_TICKETS waiting before)
 #       both_strips (a won level with the shell tower's and the property board's strips, both40)
 #       three_strips (a won level with the tower's, the board's and the jigsaw's strips, all40)
-#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone (the jigsaw
-#       event's lobby icon, its layer, its die mid-roll and settled with the reward's popup, and
-#       a piece flown into the picture after its reward is claimed, the fifth piece's reward)
+#       jigsaw_icon, jigsaw_panel, jigsaw_rolling, jigsaw_settled, jigsaw_piece, jigsaw_milestone,
+#       jigsaw_shop, jigsaw_guide, jigsaw_guide_throw, jigsaw_tip (the jigsaw event's lobby
+#       icon, its layer, its die mid-roll and settled with the reward's popup, a piece flown
+#       into the picture after its reward is claimed, the fifth piece's reward, the dice shop
+#       opened from the layer, the guide's steps on the icon and on the throw button, the last
+#       chest's tip)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -376,6 +379,8 @@ boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
 jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
 jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
+jigsawShopScript="$scripts/jigsaw_shop${TALL_SCREEN:+_tall}.script"
+jigsawTipScript="$scripts/jigsaw_tip${TALL_SCREEN:+_tall}.script"
 # The purchase taps, on a tall screen where the purchase popup stands higher.
 buyScript="$scripts/build_buy${TALL_SCREEN:+_tall}.script"
 # The first room with every piece but item 16 built, in the three looks by turns.
@@ -582,18 +587,24 @@ case "$name" in
   jigsaw_settled) jigsaw40; run --frames 400 --script "$jigsawThrowScript" --screenshot "$out/$shot.png" ;;
   # The seed whose throw lands on a piece face.
   jigsaw_piece) SEED=${SEED:-3}; jigsaw40; run --frames 520 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
+  # The guide's first steps: on the lobby icon, then on the throw button of the layer it opens.
+  jigsaw_guide) JIGSAW_CONFIG=7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*0 jigsaw40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  jigsaw_guide_throw) JIGSAW_CONFIG=7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*0 jigsaw40
+    run --frames 300 --script "$jigsawPanelScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_tip) jigsaw40; run --frames 230 --script "$jigsawTipScript" --screenshot "$out/$shot.png" ;;
+  jigsaw_shop) jigsaw40; run --frames 300 --script "$jigsawShopScript" --screenshot "$out/$shot.png" ;;
   # The same throw on four pieces: the fifth piece's milestone reward flies in after it.
   jigsaw_milestone) SEED=${SEED:-3}; JIGSAW_CONFIG=7*3*0*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
     run --frames 640 --script "$jigsawClaimScript" --screenshot "$out/$shot.png" ;;
   # ---- jigsaw event popups: the help from the layer's button and the shop after the last die's
-  # reward, as a player meets them; each popup also as a gallery scene over the lobby (the dice
-  # shop, the help, a piece's reward, the convert popup and pack 3 bought).
+  # reward, as a player meets them; each popup also as a gallery scene over the lobby (the help,
+  # a piece's reward, the convert popup and pack 3 bought).
   # As a player meets them: the help from the event's help button, and the shop that opens by
   # itself once the reward of the last die is claimed.
   jigsaw_help_open) jigsaw40; run --frames 330 --script "$scripts/jigsaw_help_open.script" --screenshot "$out/$shot.png" ;;
   jigsaw_last_die) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
     run --frames 500 --script "$scripts/jigsaw_last_die.script" --screenshot "$out/$shot.png" ;;
-  jigsaw_shop|jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
+  jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
     jigsaw40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
   express_panel) express40; run --frames 300 --script "$expressPanelScript" --screenshot "$out/$shot.png" ;;

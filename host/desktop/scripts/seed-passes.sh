@@ -37,3 +37,6 @@ sqlite3 "$db" "
   insert or replace into settings (key, type, value) values ('quest_finish_count', 'int', 1000000);
   insert or replace into settings (key, type, value) values ('quest_current_count', 'int', 0);
   insert or replace into settings (key, type, value) values ('quest_next_finish_count', 'int', 0);"
+# The jigsaw event, which the lobby starts at level 70, has shown its guide: the bot taps guide
+# steps, and the guide's step on the throw button would throw dice whose rewards no claim pays.
+sqlite3 "$db" "insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '0*2*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*0*3');"

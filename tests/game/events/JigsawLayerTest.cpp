@@ -13,6 +13,7 @@
 #include "engine/core/Sprite.h"
 #include "engine/core/Sprite3D.h"
 #include "engine/layout/LayoutDiagnostics.h"
+#include "engine/services/NotificationCenter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/ActivityTypes.h"
@@ -23,13 +24,18 @@
 #include "game/economy/CoinCounter.h"
 #include "game/events/jigsaw/JigsawEventIcon.h"
 #include "game/events/jigsaw/JigsawRules.h"
+#include "game/base/LayoutNames.h"
+#include "game/events/jigsaw/JigsawDieNotices.h"
 #include "game/events/jigsaw/LayerJigsawConvert.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
+#include "game/events/jigsaw/LayerJigsawHelp.h"
 #include "game/events/jigsaw/LayerJigsawReward.h"
+#include "game/events/jigsaw/LayerJigsawShop.h"
 #include "game/economy/ItemInventory.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/scene/SceneBase.h"
+#include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/PanelSupport.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -190,6 +196,22 @@ TEST_F(JigsawLayerTest, AThrowThatCompletesThePictureShowsThePieceOnlyOnceItsRew
     EXPECT_EQ(game::ItemInventory::itemCount(game::GameItem::wildBubble), wilds) << "the popup only shows";
 }
 
+// A piece's reward claimed after the layer went (the lobby took it away): the piece was stored
+// with the throw, and the claim finds the layer it holds, not a freed one.
+TEST_F(JigsawLayerTest, APieceClaimedAfterTheLayerWentIsKept) {
+    LayerJigsawEvent* layer = openLayer(record(0, 1, {}));
+    ASSERT_NE(layer, nullptr);
+    queueDraws({5, 2});
+    tapTag(layer, LayerJigsawEvent::kThrowTag);
+    stepFor(kRollAndSettle);
+    auto* reward = popup<game::LayerJigsawReward>(game::LayerJigsawReward::kNodeName);
+    ASSERT_NE(reward, nullptr);
+    scene_->removeChild(layer);
+    pressPopupButton(reward, kClaimEntry);
+    EXPECT_TRUE(Rules::hasPiece(2));
+    EXPECT_EQ(Rules::collectedPieceCount(), 1);
+}
+
 TEST_F(JigsawLayerTest, APieceFaceOnAFullPictureConvertsOnceThenPaysCoins) {
     LayerJigsawEvent* layer = openLayer(record(0, 2, allPiecesBut(-1)));
     ASSERT_NE(layer, nullptr);
@@ -231,6 +253,64 @@ TEST_F(JigsawLayerTest, ClosingMidRollKeepsTheThrowOpensNoPopupAndLetsTheLobbyGo
     EXPECT_EQ(Rules::diceCount(), 1);
     EXPECT_EQ(Rules::lastFace(), 0);
     EXPECT_EQ(log.count(game::notify::kCheckShowLayer), 1);
+}
+
+TEST_F(JigsawLayerTest, TheHelpAndTheShopOpenOnceEachOverTheFlatDie) {
+    LayerJigsawEvent* layer = openLayer(record(0, 2, {}));
+    ASSERT_NE(layer, nullptr);
+    const struct {
+        int tag;
+        std::string name;
+    } cases[] = {{LayerJigsawEvent::kHelpTag, game::LayerJigsawHelp::kNodeName},
+                 {LayerJigsawEvent::kShopTag, game::layoutName(game::LayerJigsawShop::kNodeNameEntry)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        doubleTapTag(layer, c.tag);
+        step(0.5);
+        const auto& kids = scene_->getChildren();
+        EXPECT_EQ(std::count_if(kids.begin(), kids.end(), [&c](engine::Node* n) { return n->getName() == c.name; }), 1);
+        EXPECT_FALSE(shown(layer->modelDie()));
+        EXPECT_TRUE(shown(layer->flatDie()));
+        scene_->removeChildByName(c.name);
+        engine::NotificationCenter::instance().post(game::kShowModelDie);
+    }
+}
+
+// The guide's steps on the throw button count in the record: the second once the layer has
+// opened with a die in hand, the third when the model die comes back; none without a die.
+TEST_F(JigsawLayerTest, TheGuideStepsOnTheThrowButtonCountInTheRecord) {
+    auto* guide = game::LayerTutorialGuide::create();
+    ASSERT_NE(guide, nullptr);
+    scene_->addChild(guide, 100);
+    for (const int dice : {0, 2}) {
+        SCOPED_TRACE(std::to_string(dice) + " dice");
+        std::string stored = record(0, dice, {});
+        stored.back() = '1';
+        LayerJigsawEvent* layer = openLayer(stored);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(Rules::guideStep(), dice > 0 ? 2 : 1);
+        engine::NotificationCenter::instance().post(game::kShowModelDie);
+        EXPECT_EQ(Rules::guideStep(), dice > 0 ? 3 : 1);
+        scene_->removeChild(layer);
+    }
+}
+
+TEST_F(JigsawLayerTest, AMilestoneChestShowsItsRewardsForAWhile) {
+    LayerJigsawEvent* layer = openLayer(record(0, 2, {}));
+    ASSERT_NE(layer, nullptr);
+    const size_t shown[] = {2, 3, 3};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE("chest " + std::to_string(k));
+        engine::Node* tip = layer->milestoneTip(k);
+        ASSERT_NE(tip, nullptr);
+        EXPECT_EQ(tip->getChildren().size(), shown[k]);
+        EXPECT_FLOAT_EQ(tip->getScale(), 0.0f);
+        tapTag(layer, LayerJigsawEvent::kFirstMilestoneTag + k);
+        stepFor(0.5);
+        EXPECT_FLOAT_EQ(tip->getScale(), 1.0f);
+        stepFor(2.0);
+        EXPECT_FLOAT_EQ(tip->getScale(), 0.0f);
+    }
 }
 
 TEST_F(JigsawLayerTest, NoDieLeftThrowsNothing) {
