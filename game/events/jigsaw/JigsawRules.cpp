@@ -97,7 +97,9 @@ void JigsawRules::changeTickets(int n) { writeSlot(kTicketsSlot, flooredSum(tick
 int JigsawRules::diceCount() { return std::max(readSlot(kDiceSlot), 0); }
 void JigsawRules::addDice(int n) { writeSlot(kDiceSlot, flooredSum(diceCount(), n)); }
 
-int JigsawRules::shownDice() { return flooredSum(diceCount(), ticketCount() / kTicketsPerExchange); }
+int JigsawRules::shownDice() {
+    return flooredSum(diceCount(), static_cast<int64_t>(ticketCount() / kTicketsPerExchange) * kDicePerExchange);
+}
 
 int JigsawRules::lastFace() { return std::clamp(readSlot(kLastFaceSlot), 0, kFaces - 1); }
 

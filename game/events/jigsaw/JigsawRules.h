@@ -109,7 +109,8 @@ public:
     static void changeTickets(int n);
     static int diceCount();
     static void addDice(int n);
-    // Dice the lobby shows: the held ones and one per full ten tickets.
+    // Dice the lobby and the level-complete strip show: the held ones and those the waiting
+    // tickets will give, two per full ten, so the badge promises what the opening gives.
     static int shownDice();
     static int lastFace();
     static void setLastFace(int face);

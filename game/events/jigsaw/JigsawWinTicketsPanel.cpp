@@ -16,7 +16,9 @@ using Rules = JigsawRules;
 constexpr int kTen = Rules::kTicketsPerExchange;
 constexpr const char* kTexts = "expensive_flower_sale.csv";
 
-int diceFor(int tickets, int dice) { return flooredSum(dice, tickets / kTen); }
+int diceFor(int tickets, int dice) {
+    return flooredSum(dice, static_cast<int64_t>(tickets / kTen) * JigsawRules::kDicePerExchange);
+}
 
 }  // namespace
 

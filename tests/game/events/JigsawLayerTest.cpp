@@ -325,12 +325,12 @@ TEST_F(JigsawLayerTest, NoDieLeftThrowsNothing) {
     EXPECT_EQ(Rules::lastFace(), 0);
 }
 
-TEST_F(JigsawLayerTest, TheLobbyIconCountsOneDiePerTenTicketsAndOpensOneLayer) {
+TEST_F(JigsawLayerTest, TheLobbyIconCountsTwoDicePerTenTicketsAndOpensOneLayer) {
     struct Case {
         int tickets, dice;
         const char* badge;  // nullptr: hidden
     };
-    const Case cases[] = {{23, 0, "2"}, {9, 0, nullptr}, {0, 1, "1"}, {15, 3, "4"}};
+    const Case cases[] = {{23, 0, "4"}, {9, 0, nullptr}, {0, 1, "1"}, {15, 3, "5"}};
     game::SceneLobby::fromType = game::EnterLevelFromType::appLaunch;
     auto* lobby = dynamic_cast<game::SceneLobby*>(game::SceneLobby::createScene());
     ASSERT_NE(lobby, nullptr);

@@ -178,11 +178,11 @@ TEST_F(JigsawRulesTest, TheArrivalIsDueOnceEachRun) {
     EXPECT_FALSE(Rules::shouldShow()) << "no run";
 }
 
-TEST_F(JigsawRulesTest, TicketsBecomeTwoDicePerTenAtOpeningWhileTheLobbyCountsOne) {
+TEST_F(JigsawRulesTest, TicketsBecomeTwoDicePerTenAtOpeningAsTheLobbyShowedThem) {
     struct Case {
         int tickets, dice, ticketsAfter, diceAfter, shownBefore;
     };
-    const Case cases[] = {{25, 1, 5, 5, 3}, {9, 0, 9, 0, 0}, {10, 0, 0, 2, 1}, {23, 0, 3, 4, 2}, {0, 1, 0, 1, 1}};
+    const Case cases[] = {{25, 1, 5, 5, 5}, {9, 0, 9, 0, 0}, {10, 0, 0, 2, 2}, {23, 0, 3, 4, 4}, {0, 1, 0, 1, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tickets) + " tickets, " + std::to_string(c.dice) + " dice");
         setRecord(record(c.tickets, c.dice, 0));
@@ -190,6 +190,7 @@ TEST_F(JigsawRulesTest, TicketsBecomeTwoDicePerTenAtOpeningWhileTheLobbyCountsOn
         Rules::exchangeTickets();
         EXPECT_EQ(Rules::ticketCount(), c.ticketsAfter);
         EXPECT_EQ(Rules::diceCount(), c.diceAfter);
+        EXPECT_EQ(Rules::shownDice(), c.shownBefore) << "the opening gives what the lobby showed";
     }
 }
 

@@ -1,7 +1,7 @@
 // The jigsaw's strip in the won level's column of event strips: the win's payment stores the
 // stars as tickets in the record, and the strip runs the bar of ten from what the record held to
 // what it holds now (wrapping past ten), the count following in twenty ticks, the badge counting
-// the dice held and one per full ten tickets. It stores nothing and shows once.
+// the dice held and two per full ten tickets, as the opening gives them. It stores nothing and shows once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -75,11 +75,11 @@ TEST_F(JigsawWinStripTest, TheWinsStarsRunTheBarOfTenAndTheBadgeCountsDiceAndTen
         bool wraps;  // the bar reaches full and starts again
     };
     const Case cases[] = {
-        {"seven and three stars: a ten exactly", "7*0", 3, 10, "7/10", "", "0/10", 0.0f, "1", true},
-        {"nine, two dice and three stars", "9*2", 3, 12, "9/10", "2", "2/10", 20.0f, "3", true},
+        {"seven and three stars: a ten exactly", "7*0", 3, 10, "7/10", "", "0/10", 0.0f, "2", true},
+        {"nine, two dice and three stars", "9*2", 3, 12, "9/10", "2", "2/10", 20.0f, "4", true},
         {"four and two stars", "4*0", 2, 6, "4/10", "", "6/10", 60.0f, "", false},
-        {"fifteen, the layer not opened since", "15*1", 3, 18, "5/10", "2", "8/10", 80.0f, "2", false},
-        {"no stars: nothing moves", "17*2", 0, 17, "7/10", "3", "7/10", 70.0f, "3", false},
+        {"fifteen, the layer not opened since", "15*1", 3, 18, "5/10", "3", "8/10", 80.0f, "3", false},
+        {"no stars: nothing moves", "17*2", 0, 17, "7/10", "4", "7/10", 70.0f, "4", false},
         {"a damaged record counts from none", "x*y", 2, 2, "0/10", "", "2/10", 20.0f, "", false},
     };
     for (const Case& c : cases) {
@@ -123,10 +123,10 @@ TEST_F(JigsawWinStripTest, PastTenTheBarFillsThenStartsAgainFromEmpty) {
         {7, 10, -0.1f, 7, 70.0f, 0},
         {7, 10, 0.5f, 8, 85.0f, 0},
         {7, 10, 0.99f, 10, 99.7f, 0},
-        {7, 10, 1.0f, 0, 0.0f, 1},
+        {7, 10, 1.0f, 0, 0.0f, 2},
         {8, 11, 0.3f, 8, 89.0f, 0},
         {8, 11, 0.8f, 9, 4.0f, 0},
-        {8, 11, 1.0f, 1, 10.0f, 1},
+        {8, 11, 1.0f, 1, 10.0f, 2},
     };
     for (const auto& m : moments) {
         SCOPED_TRACE(std::to_string(m.before) + " -> " + std::to_string(m.after) + ", " + std::to_string(m.at) +
