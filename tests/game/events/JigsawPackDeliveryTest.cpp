@@ -184,6 +184,8 @@ TEST_F(JigsawPackDeliveryTest, AnOpenEventLayerShowsTheDeliveredDiceAtOnce) {
 TEST_F(JigsawPackDeliveryTest, APopupForAnotherProductOpensEmptyAndCloses) {
     auto* popup = LayerJigsawComplete::create(40);
     ASSERT_NE(popup, nullptr);
+    // Held here too: it is asked where it went after it removed itself.
+    const engine::RefPtr<engine::Node> heldPopup(popup);
     scene_->addChild(popup);
     step(0.5);
     EXPECT_EQ(popup->shownProduct(), 0);

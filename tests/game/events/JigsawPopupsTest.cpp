@@ -113,6 +113,8 @@ TEST_F(JigsawPopupsTest, TheShopAndTheHelpCloseOnceAndGiveTheDieBack) {
         SCOPED_TRACE(name);
         game::LayerPanel* popup = opener();
         ASSERT_NE(popup, nullptr);
+        // Held here too: it is asked where it went after it removed itself.
+        const engine::RefPtr<engine::Node> heldPopup(popup);
         expectNoLayoutMisses();
         economytest::NotificationLog log({game::kShowModelDie, game::kShowFlatDie});
         doubleTapTag(popup, game::LayerPanel::kCloseTag);
@@ -206,6 +208,8 @@ TEST_F(JigsawRewardPopupTest, TheClaimShowsWhatTheThrowPaidAndPaysNothingMore) {
 
         LayerJigsawReward* popup = openReward(paid);
         ASSERT_NE(popup, nullptr);
+        // Held here too: it is asked where it went after it removed itself.
+        const engine::RefPtr<engine::Node> heldPopup(popup);
         expectNoLayoutMisses();
         EXPECT_EQ(popup->shownItem(), c.shown);
         EXPECT_EQ(popup->shownAmount(), c.amount);
@@ -235,6 +239,8 @@ TEST_F(JigsawRewardPopupTest, APieceClaimedWithNoLayerToShowItStaysCollected) {
     ASSERT_EQ(paid.item, GameItem::jigsawPiece);
     auto* popup = LayerJigsawReward::create(paid, nullptr);
     ASSERT_NE(popup, nullptr);
+    // Held here too: it is asked where it went after it removed itself.
+    const engine::RefPtr<engine::Node> heldPopup(popup);
     scene_->addChild(popup, 0, LayerJigsawReward::kNodeName);
     step(0.7);
     doubleTapTag(popup, game::LayerPanel::kCloseTag);
@@ -275,6 +281,8 @@ TEST_F(JigsawRewardPopupTest, TheConvertPopupShowsTheCoinsTheThrowPaidAndClosesO
     ASSERT_EQ(game::CoinCounter::count(), before + 2000);
     auto* popup = LayerJigsawConvert::create(paid.amount);
     ASSERT_NE(popup, nullptr);
+    // Held here too: it is asked where it went after it removed itself.
+    const engine::RefPtr<engine::Node> heldPopup(popup);
     scene_->addChild(popup, 0, LayerJigsawConvert::kNodeName);
     step(0.5);
     expectNoLayoutMisses();
@@ -309,6 +317,8 @@ TEST_F(JigsawRewardPopupTest, TheBotAnswersEachPopupByItsClosingButton) {
         SCOPED_TRACE(name);
         game::LayerPanel* popup = create();
         ASSERT_NE(popup, nullptr);
+        // Held here too: it is asked where it went after it removed itself.
+        const engine::RefPtr<engine::Node> heldPopup(popup);
         scene_->addChild(popup);
         step(0.7);
         ASSERT_EQ(bot::topPanel(scene_), popup);
