@@ -9,6 +9,7 @@
 #include "game/base/PendingPurchases.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/dream_board/LayerDreamBoardMap.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 

@@ -35,13 +35,6 @@ public:
     const char* typeName() const override { return "LayerDreamBoard"; }
 };
 
-// The board's map, opened while the level guide is not due.
-class LayerDreamBoardMap : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(LayerDreamBoardMap)
-    const char* typeName() const override { return "LayerDreamBoardMap"; }
-};
-
 // Shown after a dice pack was bought; show() fills it for pack 0..2.
 class LayerDreamDicePackBought : public engine::Layer {
 public:
