@@ -14,6 +14,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
+#include "game/events/dream_board/LayerDreamRewardPopup.h"
 
 namespace game {
 
@@ -91,7 +92,13 @@ void LayerDreamBoardMap::refreshBoards() {
     const Rules::MapView view = Rules::mapView();
     for (int b = 0; b < Rules::kBoards; ++b) showLook(b, view.looks[static_cast<size_t>(b)]);
     if (view.boardChange) playBoardChange(view);
+    // Paid with its flag cleared before anything shows it; the popup only counts it up.
     prizePaid_ = Rules::claimAllBoardsReward();
+    if (prizePaid_ > 0) {
+        runAction(engine::Sequence::create(engine::DelayTime::create(kPrizeDelay), engine::CallFunc::create([this] {
+            LayerDreamRewardPopup::open(*this, LayerDreamRewardPopup::Kind::allBoards);
+        })));
+    }
 }
 
 void LayerDreamBoardMap::showLook(int b, Look look) {
