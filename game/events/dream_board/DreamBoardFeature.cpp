@@ -8,6 +8,8 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/ItemInventory.h"
+#include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/DreamBoardWinTicketsPanel.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
@@ -60,6 +62,10 @@ void registerDreamBoardEvent() {
     d.arrivals = {{"dream board", 210, true, nullptr, &openEvent}};
     d.products = {{20, 22, 110, &deliverDicePacks}};
     d.items = {{GameItem::dreamBoardDice, nullptr, &LayerDreamBoard::addDice, nullptr}};
+    d.payWin = &DreamBoardRules::creditLevelTickets;
+    d.resetStatics = &DreamBoardRules::resetStatics;
+    // The column's first strip, above the shell tower's.
+    d.winPanel = {0, DreamBoardWinTicketsPanel::kNodeNameEntry, &DreamBoardWinTicketsPanel::createForLastWin};
     FeatureRegistry::add(d);
 }
 
