@@ -8,17 +8,15 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/ItemInventory.h"
+#include "game/events/dream_board/DreamBoardIcon.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/DreamBoardWinTicketsPanel.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
-
-GAME_HIDDEN_FEATURE_ICON(DreamBoardIcon)
 
 void openEvent(engine::Node&) { LayerDreamBoard::openFromLobby(); }
 
