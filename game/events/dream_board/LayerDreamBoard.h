@@ -1,6 +1,6 @@
 #pragma once
-// The dream board event. For now only its least form: the dice in hand and the popup shown
-// after a dice pack was bought; the event builds the board and the popup's contents.
+// The dream board event. For now only its least form: the dice in hand; the event builds the
+// board.
 // Also the run clock and the reset of a new run that the event scheduler uses, and the
 // arrival-popup test and the opening from the lobby (never due yet).
 #include "engine/core/Scene.h"
@@ -33,18 +33,6 @@ public:
 
     ENGINE_CREATE_FUNC(LayerDreamBoard)
     const char* typeName() const override { return "LayerDreamBoard"; }
-};
-
-// Shown after a dice pack was bought; show() fills it for pack 0..2.
-class LayerDreamDicePackBought : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(LayerDreamDicePackBought)
-    const char* typeName() const override { return "LayerDreamDicePackBought"; }
-    void show(int pack) { shownPack_ = pack; }
-    int shownPack() const { return shownPack_; }
-
-private:
-    int shownPack_ = -1;
 };
 
 }  // namespace game
