@@ -1,12 +1,79 @@
 #include "game/events/dream_board/LayerDreamBoard.h"
 
+#include <algorithm>
+#include <string>
+
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionMove.h"
 #include "engine/services/NotificationCenter.h"
+#include "engine/skeleton/SkeletonNode.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
 #include "game/base/CountMath.h"
+#include "game/base/FeatureStrings.h"
+#include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
+#include "game/base/LocalClock.h"
+#include "game/base/Localization.h"
 #include "game/base/NotificationNames.h"
+#include "game/base/RandomPool.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/ItemInventory.h"
+#include "game/events/dream_board/DreamBoardRules.h"
+#include "game/ui/BoardDie.h"
 
 namespace game {
+
+namespace {
+
+using Rules = DreamBoardRules;
+
+constexpr const char* kBoardSound = "kvx_poi_align";
+constexpr float kTallShift = 80.0f;
+constexpr float kDieScale = 0.7f;
+constexpr float kBobRise = 10.0f;
+constexpr float kBobSeconds = 0.66f;
+constexpr int kBobTag = 461;
+
+void setText(engine::Text* label, const std::string& value) {
+    if (label) label->setString(value);
+}
+
+engine::Node* childOf(const engine::Node* parent, const std::string& name) {
+    return parent ? parent->getChildByName(name) : nullptr;
+}
+
+engine::Text* textOf(const engine::Node* parent, const std::string& name) {
+    return dynamic_cast<engine::Text*>(childOf(parent, name));
+}
+
+float percentOf(int64_t part, int64_t whole) {
+    if (whole <= 0) return 0.0f;
+    return static_cast<float>(std::clamp(static_cast<double>(part) * 100.0 / static_cast<double>(whole), 0.0, 100.0));
+}
+
+// The stored board as the rules read it (every value clamped), the tools made first when the
+// board has none yet.
+LayerDreamBoard::View storedView() {
+    LayerDreamBoard::View view;
+    view.board = std::clamp(Rules::board(), 0, LayerDreamBoard::kLooks - 1);
+    view.marker = std::clamp(Rules::marker(), 0, LayerDreamBoard::kSquares - 1);
+    view.dice = std::max(0, Rules::diceCount());
+    view.tickets = std::max(0, Rules::ticketCount());
+    view.ticketsPerGroup = Rules::kTicketsPerExchange;
+    view.goldStars = Rules::goldStars(view.board);
+    view.boardTotal = Rules::completionCoins(view.board);
+    view.money = std::max<int64_t>(0, Rules::meterMoney());
+    view.meterStep = std::max(1, Rules::moneyStep(view.board));
+    view.milestones = Rules::milestonesReached();
+    for (const Rules::Tool& tool : Rules::tools(&RandomPool::next))
+        view.tools.push_back({tool.item, tool.square, Rules::toolAmount(tool.item)});
+    return view;
+}
+
+}  // namespace
 
 int LayerDreamBoard::diceCount() { return getStoredCount(kDiceKey, kDefaultDice); }
 
@@ -19,6 +86,168 @@ void LayerDreamBoard::addDice(int n) {
 
 void LayerDreamBoard::openFromLobby() {
     requestLobbyPanel(getStoredBool(kLevelGuideKey, false) ? ELayers::dreamBoard : ELayers::dreamBoardMap);
+}
+
+bool LayerDreamBoard::init() {
+    if (!Layer::init()) return false;
+    playSoundEffect(kBoardSound);
+    if (!loadLayout(layoutName(kLayoutEntry), kOpenLastFrame)) return showsLoadFailure();
+    Rules::exchangeTickets();
+    bindNodes();
+    if (isTallScreen()) fitTallScreen();
+    refreshView();
+    refreshCountdown();
+    schedule([this](float) { refreshCountdown(); }, 1.0f, "dream_board_countdown");
+    return true;
+}
+
+void LayerDreamBoard::bindNodes() {
+    engine::Node* backgrounds = childOf(content_, "backgrounds");
+    for (int k = 0; k < kLooks; ++k)
+        backgrounds_[static_cast<size_t>(k)] = childOf(backgrounds, "bg_" + std::to_string(k + 1));
+    engine::Node* track = childOf(content_, "track");
+    for (int s = 0; s < kSquares; ++s)
+        squares_[static_cast<size_t>(s)] = childOf(track, "square_" + std::to_string(s + 1));
+    marker_ = childOf(track, "marker");
+    dice_ = {createBoardDie(childOf(track, "die_1"), kDieScale), createBoardDie(childOf(track, "die_2"), kDieScale)};
+    engine::Node* meter = childOf(childOf(content_, "meter"), "bar_holder");
+    meterBar_ = dynamic_cast<engine::LoadingBar*>(childOf(meter, "meter_bar"));
+    moneyLabel_ = textOf(meter, "money");
+    for (int k = 0; k < kMilestones; ++k) marks_[static_cast<size_t>(k)] = childOf(meter, "gold_item_" + std::to_string(k + 1));
+    bindTopAndCounters();
+    bindBottom(childOf(content_, "bottom_bar"));
+}
+
+void LayerDreamBoard::bindTopAndCounters() {
+    engine::Node* top = childOf(content_, "top_bar");
+    setLocalizedText(textOf(top, "title"), localizedString(kTitleRow));
+    countdown_ = textOf(childOf(top, "clock"), "countdown");
+    bindButton(childByEntry(top, kCloseButtonEntry), kCloseTag);
+    engine::Widget* help = bindButton(childOf(top, "btn_help"), kHelpTag);
+    setText(textChild(help), "?");
+    engine::Node* counters = childOf(content_, "counters");
+    diceLabel_ = textOf(childOf(counters, "dice_plate"), "dice");
+    goldStarsLabel_ = textOf(childOf(counters, "star_plate"), "gold_stars");
+    boardTotalLabel_ = textOf(childOf(counters, "total_plate"), "board_total");
+}
+
+void LayerDreamBoard::bindBottom(engine::Node* bottom) {
+    shopButton_ = bindButton(childOf(bottom, "btn_shop"), kShopTag);
+    setLocalizedText(textChild(shopButton_), localizedString(kShopRow));
+    throwButton_ = bindButton(childOf(bottom, "btn_throw"), kThrowTag);
+    setLocalizedText(textChild(throwButton_), localizedString(kThrowRow));
+    badgeLabel_ = textOf(childOf(throwButton_, "dice_badge"), "count");
+    noDice_ = childOf(bottom, "no_dice");
+    setLocalizedText(textOf(noDice_, "message"), localizedString(kNoDiceRow));
+    setLocalizedText(textOf(noDice_, "hint"), localizedString(kTicketsHintRow));
+    ticketBar_ = dynamic_cast<engine::LoadingBar*>(childOf(noDice_, "ticket_bar"));
+    ticketsLabel_ = textOf(noDice_, "tickets");
+    engine::Widget* play = bindButton(childOf(noDice_, "btn_play"), kPlayTag);
+    setLocalizedText(textChild(play), localizedString(kPlayRow));
+}
+
+void LayerDreamBoard::fitTallScreen() {
+    // The panel grows to the screen's whole height; the top bar and the counters move up with
+    // the screen's top while the track and the bottom bar keep their places.
+    if (!content_) return;
+    const engine::Size size = content_->getContentSize();
+    content_->setContentSize(engine::Size(size.width, size.height + 2 * kTallShift));
+    content_->setPositionY(content_->getPositionY() - kTallShift);
+    for (const char* name : {"top_bar", "counters"})
+        if (engine::Node* node = childOf(content_, name)) node->setPositionY(node->getPositionY() + 2 * kTallShift);
+    for (const char* name : {"track", "meter", "backgrounds"})
+        if (engine::Node* node = childOf(content_, name)) node->setPositionY(node->getPositionY() + kTallShift);
+    for (engine::Node* sky : backgrounds_)
+        if (sky) sky->setScale(1.0f + 2 * kTallShift / sky->getContentSize().height);
+}
+
+engine::Node* LayerDreamBoard::square(int s) const {
+    if (s < 1 || s > kSquares) return nullptr;
+    return squares_[static_cast<size_t>(s - 1)];
+}
+
+engine::Vec2 LayerDreamBoard::markerPosition(int index) const {
+    // Marker index 0 is the start, square 30.
+    const int s = ((index % kSquares) + kSquares) % kSquares;
+    const engine::Node* node = square(s == 0 ? kSquares : s);
+    return node ? node->getPosition() + engine::Vec2(0, kMarkerLift) : engine::Vec2();
+}
+
+void LayerDreamBoard::refreshView() {
+    view_ = storedView();
+    for (int k = 0; k < kLooks; ++k)
+        if (engine::Node* sky = backgrounds_[static_cast<size_t>(k)]) sky->setVisible(k == view_.board);
+    showTools();
+    showCounters();
+    showDiceButtons();
+    if (marker_) {
+        marker_->setPosition(markerPosition(view_.marker));
+        bob();
+    }
+}
+
+void LayerDreamBoard::bob() {
+    marker_->stopActionByTag(kBobTag);
+    engine::Action* bobbing = engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(kBobSeconds, engine::Vec2(0, kBobRise)),
+                                 engine::MoveBy::create(kBobSeconds, engine::Vec2(0, -kBobRise))));
+    bobbing->setTag(kBobTag);
+    marker_->runAction(bobbing);
+}
+
+void LayerDreamBoard::showTools() {
+    for (engine::Node* node : squares_)
+        if (engine::Node* holder = childOf(node, "tool")) holder->removeAllChildren();
+    for (const Tool& tool : view_.tools) {
+        engine::Node* holder = childOf(square(tool.square), "tool");
+        if (!holder) continue;
+        engine::Node* icon = ItemInventory::createItemIcon(tool.item, tool.amount, 0, false);
+        if (!icon) continue;
+        // The random gift keeps its surprise: no amount under it.
+        if (tool.item == GameItem::dreamRandomGift)
+            if (engine::Node* label = icon->getChildByName("Text")) label->setVisible(false);
+        icon->setScale(kToolScale);
+        holder->addChild(icon);
+    }
+}
+
+void LayerDreamBoard::showCounters() {
+    setText(diceLabel_, std::to_string(view_.dice));
+    setText(badgeLabel_, std::to_string(view_.dice));
+    setText(goldStarsLabel_, FeatureStrings::formatThousands(static_cast<int>(std::min<int64_t>(view_.goldStars, INT32_MAX))));
+    setText(boardTotalLabel_, FeatureStrings::formatThousands(static_cast<int>(std::min<int64_t>(view_.boardTotal, INT32_MAX))));
+    const int64_t full = view_.meterStep * kMilestones;
+    if (meterBar_) meterBar_->setPercent(percentOf(view_.money, full));
+    setText(moneyLabel_, std::to_string(std::min(view_.money, full)) + "/" + std::to_string(full));
+    for (int k = 0; k < kMilestones; ++k)
+        setText(textOf(marks_[static_cast<size_t>(k)], "amount"), std::to_string(view_.meterStep * (k + 1)));
+    if (ticketBar_) ticketBar_->setPercent(percentOf(view_.tickets, view_.ticketsPerGroup));
+    setText(ticketsLabel_, std::to_string(view_.tickets) + "/" + std::to_string(view_.ticketsPerGroup));
+}
+
+void LayerDreamBoard::showDiceButtons() {
+    const bool hasDice = view_.dice > 0;
+    if (throwButton_) {
+        throwButton_->setVisible(hasDice || busy_);
+        throwButton_->setEnabled(hasDice && !busy_);
+    }
+    if (noDice_) noDice_->setVisible(!hasDice && !busy_);
+    if (shopButton_) shopButton_->setEnabled(!busy_);
+}
+
+void LayerDreamBoard::refreshCountdown() { setText(countdown_, formatTimeLeft(std::max(0, remainingSeconds()))); }
+
+void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
+    // While a throw is under way no button acts, the close button included.
+    if (busy_ || !takeRelease(sender, type)) return;
+    playSoundEffect(kClickSound);
+    switch (tagOf(sender)) {
+        case kCloseTag:
+            close(kBoardSound, kCloseFirstFrame, kCloseLastFrame, [] { requestLobbyPanel(ELayers::dreamBoardMap); });
+            return;
+        case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
+        default: return;
+    }
 }
 
 }  // namespace game
