@@ -20,7 +20,9 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/RandomPool.h"
 #include "game/base/StoredValues.h"
+#include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
+#include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/ui/BoardDie.h"
 
@@ -31,6 +33,15 @@ namespace {
 using Rules = DreamBoardRules;
 
 constexpr const char* kBoardSound = "kvx_poi_align";
+constexpr const char* kThrowSound = "kvx_roc_yours";
+constexpr const char* kJumpSound = "kvx_liv_taxi";
+constexpr const char* kFlySound = "kvx_ass_crazy";
+constexpr const char* kLandingSound = "kvx_sci_you";
+// Where a landing's coins and items fly: the top left corner, where the wallet stands over the
+// lobby (its world point, higher on a tall screen).
+constexpr engine::Vec2 kWalletTarget{55, 1220};
+constexpr engine::Vec2 kWalletTargetTall{55, 1380};
+constexpr float kSecondDieDelay = 0.04f;
 constexpr float kTallShift = 80.0f;
 constexpr float kDieScale = 0.7f;
 constexpr float kBobRise = 10.0f;
@@ -110,7 +121,8 @@ void LayerDreamBoard::bindNodes() {
         squares_[static_cast<size_t>(s)] = childOf(track, "square_" + std::to_string(s + 1));
     marker_ = childOf(track, "marker");
     dice_ = {createBoardDie(childOf(track, "die_1"), kDieScale), createBoardDie(childOf(track, "die_2"), kDieScale)};
-    engine::Node* meter = childOf(childOf(content_, "meter"), "bar_holder");
+    meter_ = childOf(content_, "meter");
+    engine::Node* meter = childOf(meter_, "bar_holder");
     meterBar_ = dynamic_cast<engine::LoadingBar*>(childOf(meter, "meter_bar"));
     moneyLabel_ = textOf(meter, "money");
     for (int k = 0; k < kMilestones; ++k) marks_[static_cast<size_t>(k)] = childOf(meter, "gold_item_" + std::to_string(k + 1));
@@ -126,8 +138,10 @@ void LayerDreamBoard::bindTopAndCounters() {
     engine::Widget* help = bindButton(childOf(top, "btn_help"), kHelpTag);
     setText(textChild(help), "?");
     engine::Node* counters = childOf(content_, "counters");
-    diceLabel_ = textOf(childOf(counters, "dice_plate"), "dice");
-    goldStarsLabel_ = textOf(childOf(counters, "star_plate"), "gold_stars");
+    dicePlate_ = childOf(counters, "dice_plate");
+    diceLabel_ = textOf(dicePlate_, "dice");
+    goldStarPlate_ = childOf(counters, "star_plate");
+    goldStarsLabel_ = textOf(goldStarPlate_, "gold_stars");
     boardTotalLabel_ = textOf(childOf(counters, "total_plate"), "board_total");
 }
 
@@ -174,7 +188,14 @@ engine::Vec2 LayerDreamBoard::markerPosition(int index) const {
 }
 
 void LayerDreamBoard::refreshView() {
+    // A throw's walk and flights show behind what is stored: the marker and the meter keep their
+    // shown values until the last flight has arrived.
+    const View walking = view_;
     view_ = storedView();
+    if (busy_) {
+        view_.marker = walking.marker;
+        view_.money = walking.money;
+    }
     for (int k = 0; k < kLooks; ++k)
         if (engine::Node* sky = backgrounds_[static_cast<size_t>(k)]) sky->setVisible(k == view_.board);
     showTools();
@@ -246,8 +267,132 @@ void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
             close(kBoardSound, kCloseFirstFrame, kCloseLastFrame, [] { requestLobbyPanel(ELayers::dreamBoardMap); });
             return;
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
+        case kThrowTag: throwDice(); return;
         default: return;
     }
+}
+
+}  // namespace game
+
+namespace game {
+
+engine::Vec2 LayerDreamBoard::squareInLayer(int s) const {
+    const engine::Node* node = square(s);
+    if (!node || !node->getParent()) return engine::Vec2();
+    return convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
+}
+
+engine::Vec2 LayerDreamBoard::meterInLayer() const {
+    if (!meter_ || !meter_->getParent()) return engine::Vec2();
+    return convertToNodeSpace(meter_->getParent()->convertToWorldSpace(meter_->getPosition()));
+}
+
+void LayerDreamBoard::throwDice() {
+    if (busy_) return;
+    Rules::notePress();
+    // Stored whole at the tap: the die spent, the walk, its money and the landing's reward.
+    Rules::Throw move = Rules::throwDice(&RandomPool::next);
+    if (move.thrown) showThrow(std::move(move));
+}
+
+void LayerDreamBoard::showThrow(Rules::Throw move) {
+    if (busy_) return;
+    playSoundEffect(kThrowSound);
+    move_ = std::move(move);
+    busy_ = true;
+    pendingFlights_ = move_.stepCount();
+    view_.marker = move_.fromIndex;
+    view_.money = move_.moneyBefore;
+    refreshView();
+    const float seconds = move_.diceSeconds();
+    dream_board_effects::showDie(dice_[0], move_.die1, seconds, 0.0f);
+    dream_board_effects::showDie(dice_[1], move_.die2, seconds, kSecondDieDelay);
+    runAction(engine::Sequence::create(engine::DelayTime::create(kFirstJumpDelay),
+                                       engine::CallFunc::create([this] { jump(0); })));
+}
+
+void LayerDreamBoard::jump(size_t index) {
+    if (index >= move_.squares.size()) return land();
+    playSoundEffect(kJumpSound);
+    const int next = move_.squares[index] % kSquares;
+    auto arrive = [this, index, next] {
+        view_.marker = next;
+        if (marker_) marker_->setPosition(markerPosition(next));
+        const int money = index < move_.stepMoney.size() ? move_.stepMoney[index] : 0;
+        sendMoney(money, GameItem::dreamMoneySmall, squareInLayer(next == 0 ? kSquares : next), 0.0f);
+        jump(index + 1);
+    };
+    if (!marker_) return arrive();
+    marker_->stopAllActions();
+    marker_->runAction(engine::Sequence::create(
+        engine::JumpTo::create(kJumpSeconds, markerPosition(next), kJumpHeight, 1), engine::CallFunc::create(arrive)));
+}
+
+void LayerDreamBoard::land() {
+    if (marker_) {
+        marker_->stopAllActions();
+        marker_->setPosition(markerPosition(view_.marker));
+        bob();
+    }
+    showLanding();
+}
+
+void LayerDreamBoard::showLanding() {
+    using Landing = Rules::Landing;
+    const engine::Vec2 from = squareInLayer(move_.landingSquare);
+    switch (move_.landing) {
+        case Landing::nothing: return;
+        case Landing::money:
+            // One more flight: the throw ends when it has reached the meter.
+            playSoundEffect(kLandingSound);
+            ++pendingFlights_;
+            sendMoney(move_.reward.amount, move_.reward.item, from, kSquareMoneyDelay);
+            return;
+        case Landing::item:
+        case Landing::coins:
+        case Landing::goldStars:
+        case Landing::dice:
+        case Landing::randomGift:
+        case Landing::timedGift:
+            playSoundEffect(kLandingSound);
+            flyReward(from);
+            return;
+    }
+}
+
+void LayerDreamBoard::flyReward(const engine::Vec2& from) {
+    // Stored with the throw: the flight only shows what came.
+    const Rules::Reward& reward = move_.reward;
+    if (reward.amount <= 0) return;
+    engine::Vec2 to = convertToNodeSpace(isTallScreen() ? kWalletTargetTall : kWalletTarget);
+    if (reward.item == GameItem::coins || reward.item == GameItem::coinBag)
+        return CoinCounter::flyCoins(this, from, to, reward.amount);
+    const engine::Node* plate = reward.item == GameItem::dreamBoardDice   ? dicePlate_
+                                : reward.item == GameItem::dreamGoldStars ? goldStarPlate_
+                                                                          : nullptr;
+    if (plate && plate->getParent())
+        to = convertToNodeSpace(plate->getParent()->convertToWorldSpace(plate->getPosition()));
+    playSoundEffect(kFlySound);
+    ItemInventory::flyItem(reward.item, this, from, to, reward.amount, kFlyScale);
+}
+
+void LayerDreamBoard::sendMoney(int amount, GameItem icon, const engine::Vec2& from, float delay) {
+    dream_board_effects::flyMoney(this, icon, amount, from, meterInLayer(), delay,
+                                  [this, amount] { onMoneyArrived(amount); });
+}
+
+void LayerDreamBoard::onMoneyArrived(int amount) {
+    view_.money = std::min(view_.money + amount, move_.moneyAfter);
+    dream_board_effects::pulse(meter_);
+    showCounters();
+    if (--pendingFlights_ > 0) return;
+    endThrow();
+}
+
+void LayerDreamBoard::endThrow() {
+    busy_ = false;
+    pendingFlights_ = 0;
+    refreshView();
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "engine/core/Math.h"
 #include "game/base/GameItem.h"
 #include "game/base/TimedRun.h"
+#include "game/events/dream_board/DreamBoardRules.h"
 #include "game/ui/LayerPanel.h"
 
 namespace engine {
@@ -80,6 +81,13 @@ public:
     // The marker stands this far above the middle of its square.
     static constexpr float kMarkerLift = 14.0f;
     static constexpr float kToolScale = 0.5f;
+    // From the tap to the marker's first jump (the dice roll first), and one jump.
+    static constexpr float kFirstJumpDelay = 1.5f;
+    static constexpr float kJumpSeconds = 0.2f;
+    static constexpr float kJumpHeight = 30.0f;
+    // A money square's money leaves its square this long after the landing.
+    static constexpr float kSquareMoneyDelay = 0.4f;
+    static constexpr float kFlyScale = 0.6f;
 
     // What one board shows: the look, the marker's square index (0 is the start, square 30),
     // the counters, the meter and the tools on their squares (1..30).
@@ -109,6 +117,10 @@ public:
 
     // The stored board as shown when nothing is under way.
     void refreshView();
+    // Shows a throw the rules have stored whole: the dice, the marker's walk square by square,
+    // each step's money flying into the meter and the landing's reward. The buttons are off
+    // until the last flight has arrived.
+    void showThrow(DreamBoardRules::Throw move);
 
     bool isBusy() const { return busy_; }
     const View& shown() const { return view_; }
@@ -124,6 +136,12 @@ public:
     engine::Text* countdownLabel() const { return countdown_; }
     // Where the marker stands on marker index i (0..29; 0 is square 30).
     engine::Vec2 markerPosition(int index) const;
+    // The marker index shown (it walks behind the stored one during a throw), the money the
+    // meter shows and the money flights still in the air.
+    int shownMarker() const { return view_.marker; }
+    int64_t shownMoney() const { return view_.money; }
+    int flightsInAir() const { return pendingFlights_; }
+    const DreamBoardRules::Throw& lastThrow() const { return move_; }
 
 private:
     void bindNodes();
@@ -135,6 +153,16 @@ private:
     void showDiceButtons();
     void refreshCountdown();
     void bob();
+    void throwDice();
+    void jump(size_t index);
+    void land();
+    void showLanding();
+    void flyReward(const engine::Vec2& from);
+    void sendMoney(int amount, GameItem icon, const engine::Vec2& from, float delay);
+    void onMoneyArrived(int amount);
+    void endThrow();
+    engine::Vec2 squareInLayer(int square) const;
+    engine::Vec2 meterInLayer() const;
 
     View view_;
     std::array<engine::Node*, kSquares> squares_{};
@@ -154,6 +182,12 @@ private:
     engine::Text* countdown_ = nullptr;
     engine::Widget* throwButton_ = nullptr;
     engine::Widget* shopButton_ = nullptr;
+    engine::Node* meter_ = nullptr;
+    engine::Node* goldStarPlate_ = nullptr;
+    engine::Node* dicePlate_ = nullptr;
+    // The throw being shown, from its tap to its last flight's arrival.
+    DreamBoardRules::Throw move_;
+    int pendingFlights_ = 0;
     bool busy_ = false;
 };
 

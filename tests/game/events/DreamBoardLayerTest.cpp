@@ -1,9 +1,14 @@
 // The dream board's layer as a player meets it: it opens on the stored board (its sky, the marker
 // on its square, the tools, the counters and the meter), with no dice it shows the no-dice panel
-// and its play button instead of the throw button, and its close opens the map once.
+// and its play button instead of the throw button, and its close opens the map once. A throw the
+// rules stored whole is shown afterwards: the marker walks square by square (past the start), each
+// step's money flies into the meter, which rises only as flights arrive, a money square sends one
+// flight more, and no button acts until the last flight has arrived; a board closed mid-walk
+// writes nothing.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/services/NotificationCenter.h"
@@ -13,6 +18,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/TimedEventEnd.h"
+#include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/scene/SceneBase.h"
@@ -47,6 +53,34 @@ protected:
     static void tap(LayerDreamBoard* board, engine::Node* button) {
         board->onButtonTouch(button, engine::TouchEventType::Began);
         board->onButtonTouch(button, engine::TouchEventType::Ended);
+    }
+    // A throw as the rules store it: `steps` jumps from marker index `from`, each sending
+    // `perStep` money, landing as `landing` with `reward`.
+    static Rules::Throw walk(int from, int steps, int perStep, Rules::Landing landing = Rules::Landing::nothing,
+                             Rules::Reward reward = {}) {
+        Rules::Throw move;
+        move.thrown = true;
+        move.die1 = steps / 2;
+        move.die2 = steps - steps / 2;
+        move.fromIndex = from;
+        for (int k = 1; k <= steps; ++k) {
+            const int index = (from + k) % Rules::kSquares;
+            move.squares.push_back(index == 0 ? Rules::kSquares : index);
+            move.stepMoney.push_back(perStep);
+        }
+        move.landingSquare = move.squares.back();
+        move.endIndex = move.landingSquare % Rules::kSquares;
+        move.landing = landing;
+        move.reward = reward;
+        move.moneyBefore = 100;
+        move.moneyAfter = 100 + steps * perStep + (landing == Rules::Landing::money ? reward.amount : 0);
+        return move;
+    }
+    static int flightsOnScreen(const LayerDreamBoard* board) {
+        int n = 0;
+        for (const engine::Node* child : board->getChildren())
+            if (child->getName() == game::dream_board_effects::kMoneyFlightName) ++n;
+        return n;
     }
     static std::string label(const engine::Text* text) { return text ? text->getString() : "(none)"; }
     static constexpr double kFrame = 1.0 / 60.0;
@@ -125,6 +159,84 @@ TEST_F(DreamBoardLayerTest, CloseOpensTheMapOnceAndRemovesTheBoard) {
     EXPECT_EQ(requests, 1);
     EXPECT_EQ(game::requestedLobbyPanel(), static_cast<int>(game::ELayers::dreamBoardMap));
     EXPECT_EQ(board->getParent(), nullptr);
+}
+
+TEST_F(DreamBoardLayerTest, TheMarkerWalksEachSquarePastTheStartAndTheMeterRisesOnlyAsMoneyArrives) {
+    LayerDreamBoard* board = openBoard(3);
+    ASSERT_NE(board, nullptr);
+    // Twelve from index 25: 26, 27, 28, 29, the start (square 30), 1 .. 7.
+    const Rules::Throw move = walk(25, 12, 15);
+    board->showThrow(move);
+    EXPECT_TRUE(board->isBusy());
+    EXPECT_EQ(board->shownMarker(), 25);
+    EXPECT_EQ(board->shownMoney(), 100);
+    EXPECT_FALSE(board->throwButton()->isEnabled());
+    stepFor(LayerDreamBoard::kFirstJumpDelay - 0.1);
+    EXPECT_EQ(board->shownMarker(), 25) << "the dice roll before the first jump";
+    std::vector<int> visited;
+    int64_t lastMoney = board->shownMoney();
+    bool moneyNeverAhead = true;
+    for (int frame = 0; frame < 60 * 6 && board->isBusy(); ++frame) {
+        stepFor(1.0 / 60.0);
+        if (!board->isBusy()) break;
+        if (visited.empty() || visited.back() != board->shownMarker()) visited.push_back(board->shownMarker());
+        // The meter shows no more than what the flights that arrived carried.
+        const int arrived = static_cast<int>((board->shownMoney() - 100) / 15);
+        if (board->shownMoney() < lastMoney || arrived > static_cast<int>(visited.size()) - 1) moneyNeverAhead = false;
+        lastMoney = board->shownMoney();
+    }
+    EXPECT_EQ(visited, (std::vector<int>{25, 26, 27, 28, 29, 0, 1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(lastMoney, move.moneyAfter - 15) << "the last step's money arrives as the throw ends";
+    EXPECT_TRUE(moneyNeverAhead);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(board->flightsInAir(), 0);
+    EXPECT_EQ(flightsOnScreen(board), 0);
+    EXPECT_EQ(board->shownMoney(), Rules::meterMoney()) << "once idle the meter shows what is stored";
+    EXPECT_TRUE(board->throwButton()->isEnabled());
+    EXPECT_LE(board->marker()->getPosition().distance(board->markerPosition(board->shownMarker())), 10.5f);
+}
+
+TEST_F(DreamBoardLayerTest, AMoneySquareSendsOneFlightMoreAndTheThrowEndsOnlyWhenItArrives) {
+    LayerDreamBoard* board = openBoard(3);
+    ASSERT_NE(board, nullptr);
+    board->showThrow(walk(0, 6, 12, Rules::Landing::money, {game::GameItem::dreamMoneySmall, 200}));
+    // The six jumps end 1.5 + 6 x 0.2 s in, each flight a second later; the square's money
+    // leaves 0.4 s after the landing and takes a second.
+    stepFor(LayerDreamBoard::kFirstJumpDelay + 6 * LayerDreamBoard::kJumpSeconds + 1.05);
+    EXPECT_TRUE(board->isBusy());
+    EXPECT_EQ(board->flightsInAir(), 1);
+    EXPECT_EQ(board->shownMoney(), 100 + 6 * 12);
+    stepFor(1.0);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(board->flightsInAir(), 0);
+}
+
+TEST_F(DreamBoardLayerTest, WhileAThrowIsShownNoButtonActsAndASecondThrowIsNotShown) {
+    LayerDreamBoard* board = openBoard(3);
+    ASSERT_NE(board, nullptr);
+    board->showThrow(walk(0, 4, 11));
+    const int before = game::requestedLobbyPanel();
+    tap(board, board->content()->getChildByName("top_bar")->getChildByName("btn_close"));
+    tap(board, board->noDicePanel()->getChildByName("btn_play"));
+    board->showThrow(walk(4, 8, 11));
+    EXPECT_EQ(game::requestedLobbyPanel(), before);
+    EXPECT_FALSE(board->isClosing());
+    EXPECT_EQ(board->lastThrow().fromIndex, 0);
+    EXPECT_EQ(board->flightsInAir(), 4);
+}
+
+TEST_F(DreamBoardLayerTest, ABoardRemovedMidWalkStopsItsWalkAndWritesNothing) {
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    setStored(Rules::kMarkerKey, 9);
+    setStored(Rules::kMoneyKey, 321);
+    board->showThrow(walk(0, 10, 13));
+    stepFor(LayerDreamBoard::kFirstJumpDelay + 0.5);
+    board->removeFromParent();
+    stepFor(3.0);
+    EXPECT_EQ(store().getInt(Rules::kMarkerKey, -1), 9);
+    EXPECT_EQ(store().getInt(Rules::kMoneyKey, -1), 321);
+    EXPECT_EQ(store().getInt(Rules::kDiceKey, -1), 3);
 }
 
 }  // namespace
