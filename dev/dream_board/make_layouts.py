@@ -71,17 +71,17 @@ def track():
 
 def meter():
     # The milestones at one, two and three steps of the bar's 240 points.
-    marks = [{"name": "gold_item_%d" % (k + 1), "position": [80 * (k + 1), 14], "children": [
+    marks = [{"name": "gold_item_%d" % (k + 1), "position": [80 * (k + 1), 10], "children": [
         sprite("mark", (0, 0), (36, 36), "hud/star.png"),
         text("amount", (0, -30), 18, "80*24")]} for k in range(3)]
     return {"name": "meter", "position": [370, 540], "children": [
         sprite("frame", (0, 0), (320, 100), ART + "meter_frame.png"),
         sprite("money_icon", (-122, 10), (54, 54), "items/item_25.png"),
         {"name": "bar_holder", "position": [-100, 0], "children": [
-            sprite("track", (120, 14), (240, 30), "hud/bar_track.png"),
-            {"type": "loading_bar", "name": "meter_bar", "position": [120, 14], "image": "hud/bar_gold.png",
+            sprite("track", (120, 10), (240, 30), "hud/bar_track.png"),
+            {"type": "loading_bar", "name": "meter_bar", "position": [120, 10], "image": "hud/bar_gold.png",
              "size": [240, 30], "percent": 0},
-            text("money", (110, 14), 20, "200*26")] + marks},
+            text("money", (110, 34), 20, "200*24")] + marks},
         sprite("flash", (0, 0), (300, 90), ART + "meter_frame.png", opacity=120, visible=False)]}
 
 
@@ -117,15 +117,15 @@ def bottom_bar():
     shop = button("btn_shop", (140, 130), (220, 100), "ui/button_orange.png", [
         sprite("icon", (44, 50), (62, 62), "items/item_21.png"),
         text("Text", (130, 50), 26, "120*60", outline=(120, 60, 10))])
-    no_dice = {"type": "panel", "name": "no_dice", "position": [360, 140], "anchor": [0.5, 0.5],
-               "size": [420, 210], "backgroundImage": "ui/plate_dark.png", "capInsets": [28, 28, 28, 28],
+    no_dice = {"type": "panel", "name": "no_dice", "position": [495, 150], "anchor": [0.5, 0.5],
+               "size": [420, 220], "backgroundImage": "ui/plate_dark.png", "capInsets": [28, 28, 28, 28],
                "visible": False, "children": [
-                   text("message", (210, 170), 22, "390*56"),
+                   text("message", (210, 180), 22, "390*60"),
                    sprite("ticket_track", (170, 112), (240, 30), "hud/bar_track.png"),
                    {"type": "loading_bar", "name": "ticket_bar", "position": [170, 112],
                     "image": "hud/bar_purple.png", "size": [240, 30], "percent": 0},
                    text("tickets", (170, 112), 20, "220*26"),
-                   sprite("ticket_icon", (325, 112), (44, 44), "items/item_21.png"),
+                   sprite("ticket_icon", (325, 112), (48, 48), "items/item_20.png"),
                    text("hint", (210, 76), 20, "390*30", color=(255, 236, 170)),
                    button("btn_play", (210, 30), (200, 70), "ui/button_green.png",
                           [text("Text", (100, 35), 28, "170*44", outline=(20, 80, 30))])]}
