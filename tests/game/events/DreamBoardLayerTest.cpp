@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/bot/PanelAnswer.h"
 #include "engine/core/Ref.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
@@ -237,6 +238,23 @@ TEST_F(DreamBoardLayerTest, ABoardRemovedMidWalkStopsItsWalkAndWritesNothing) {
     EXPECT_EQ(store().getInt(Rules::kMarkerKey, -1), 9);
     EXPECT_EQ(store().getInt(Rules::kMoneyKey, -1), 321);
     EXPECT_EQ(store().getInt(Rules::kDiceKey, -1), 3);
+}
+
+TEST_F(DreamBoardLayerTest, TheBotClosesTheBoardByItsCloseButtonButNotWhileAThrowIsShown) {
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    ASSERT_EQ(bot::topPanel(scene_), board.get());
+    engine::Widget* button = bot::answerButton(board.get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button, board->content()->getChildByName("top_bar")->getChildByName("btn_close"));
+    board->showThrow(walk(0, 3, 11));
+    tap(board.get(), button);
+    EXPECT_FALSE(board->isClosing()) << "a throw under way keeps the board open";
+    stepFor(LayerDreamBoard::kFirstJumpDelay + 3 * LayerDreamBoard::kJumpSeconds + 1.2);
+    ASSERT_FALSE(board->isBusy());
+    tap(board.get(), button);
+    stepFor(1.0);
+    EXPECT_EQ(board->getParent(), nullptr);
 }
 
 }  // namespace
