@@ -8,6 +8,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
 #include "game/economy/ItemInventory.h"
+#include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
@@ -36,7 +37,7 @@ void deliverDicePacks(engine::Node& host) {
     for (const DicePack& pack : packs) {
         if (!PendingPurchases::take(pack.product)) continue;
         auto* panel = addNewPanel<LayerDreamDicePackBought>(host, 3);
-        LayerDreamBoard::setDiceCount(flooredSum(LayerDreamBoard::diceCount(), pack.dice));
+        DreamBoardRules::setDiceCount(flooredSum(DreamBoardRules::diceCount(), pack.dice));
         for (const Item& item : pack.items) ItemInventory::addCount(item.item, item.amount);
         if (panel) panel->show(pack.product - 20);
     }
@@ -49,17 +50,20 @@ void registerDreamBoardEvent() {
     d.name = "dream board";
     d.kind = FeatureKind::timedEvent;
     d.type = static_cast<int>(EActivitiesType::dreamBoard);
-    d.end = &LayerDreamBoard::runEnd;
-    d.startLevel = 31;
-    d.cooldownSeconds = 518400;
-    d.reset = &LayerDreamBoard::resetEventProgress;
-    d.shouldShow = &LayerDreamBoard::shouldShow;
+    d.end = &DreamBoardRules::runEnd;
+    d.startLevel = DreamBoardRules::kStartLevel;
+    d.cooldownSeconds = DreamBoardRules::kCooldownSeconds;
+    d.reset = &DreamBoardRules::reset;
+    d.shouldShow = &DreamBoardRules::shouldShow;
+    d.markShown = &DreamBoardRules::markShown;
+    d.payWin = &DreamBoardRules::creditLevelTickets;
+    d.resetStatics = &DreamBoardRules::resetStatics;
     d.panels = {{static_cast<int>(ELayers::dreamBoard), 3235, &createNode<LayerDreamBoard>},
                 {static_cast<int>(ELayers::dreamBoardMap), 3236, &createNode<LayerDreamBoardMap>}};
     d.icons = {{3196, false, &createNode<DreamBoardIcon>}};
     d.arrivals = {{"dream board", 210, true, nullptr, &openEvent}};
     d.products = {{20, 22, 110, &deliverDicePacks}};
-    d.items = {{GameItem::dreamBoardDice, nullptr, &LayerDreamBoard::addDice, nullptr}};
+    d.items = {{GameItem::dreamBoardDice, nullptr, &DreamBoardRules::addDice, nullptr}};
     FeatureRegistry::add(d);
 }
 
