@@ -4,7 +4,8 @@
 # where the two dice stand, the money meter with its three milestone marks, the top bar (title,
 # countdown, close, help), the counters (dice, gold stars, the board's coin total), the throw
 # button with its dice badge, the shop button and the no-dice panel with the tickets' bar and the
-# play button. Run from the repository root.
+# play button; and its bonus-dice popup (dream_board_bonus.layout.json): a title, a line, the dice
+# with their count and the claim button. Run from the repository root.
 import json
 
 FONT = "throughout/primitiveall_west.ttf"
@@ -147,6 +148,25 @@ LAYER = {"version": 1, "root": {"name": "dream_board", "size": [W, H], "children
     "timeline": {"preset": "popup", "presetTarget": "content",
                  "animations": [{"name": "open", "start": 0, "end": 20}]}}
 
-with open("assets/layouts/dream_board.layout.json", "w") as f:
-    json.dump(LAYER, f, indent=2)
-    f.write("\n")
+BONUS_W, BONUS_H = 600, 560
+BONUS = {"version": 1, "root": {"name": "dream_board_bonus", "size": [W, H], "children": [
+    {"type": "panel", "name": "bg_dim", "position": [0, -200], "size": [W, 1700], "touchEnabled": True},
+    {"name": "content", "position": [360, 640], "children": [
+        {"type": "panel", "name": "panel", "anchor": [0.5, 0.5], "position": [0, 0], "size": [BONUS_W, BONUS_H],
+         "backgroundImage": "ui/panel.png", "capInsets": [44, 44, 44, 44], "children": [
+             {"type": "panel", "name": "header", "position": [90, BONUS_H - 85], "size": [420, 90],
+              "backgroundImage": "ui/panel_header_purple.png", "capInsets": [40, 40, 40, 40]},
+             text("title", (BONUS_W / 2, BONUS_H - 40), 34, "380*56"),
+             sprite("sky", (BONUS_W / 2, 300), (520, 220), ART + "sky_2.png"),
+             sprite("dice", (BONUS_W / 2, 310), (150, 150), "items/item_21.png"),
+             text("amount", (BONUS_W / 2 + 95, 250), 40, "120*56", color=(255, 236, 170), outline=(90, 40, 120)),
+             text("message", (BONUS_W / 2, 150), 24, "520*64", color=PLUM, outline=None),
+             button("btn_claim", (BONUS_W / 2, 60), (260, 90), "ui/button_green.png",
+                    [text("Text", (130, 45), 30, "220*50", outline=(20, 80, 30))])]}]}]},
+    "timeline": {"preset": "popup", "presetTarget": "content",
+                 "animations": [{"name": "open", "start": 0, "end": 20}]}}
+
+for name, doc in (("dream_board", LAYER), ("dream_board_bonus", BONUS)):
+    with open("assets/layouts/%s.layout.json" % name, "w") as f:
+        json.dump(doc, f, indent=2)
+        f.write("\n")

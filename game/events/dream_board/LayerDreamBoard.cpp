@@ -24,6 +24,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/LayerDreamBoardBonusDice.h"
 #include "game/ui/BoardDie.h"
 
 namespace game {
@@ -42,6 +43,11 @@ constexpr const char* kLandingSound = "kvx_sci_you";
 constexpr engine::Vec2 kWalletTarget{55, 1220};
 constexpr engine::Vec2 kWalletTargetTall{55, 1380};
 constexpr float kSecondDieDelay = 0.04f;
+constexpr int kPopupZOrder = 10;
+// The tap hint shows until the throw button's third press, bobbing over it.
+constexpr int kTapHintPresses = 3;
+constexpr float kHintSeconds = 0.45f;
+constexpr float kHintRise = 12.0f;
 constexpr float kTallShift = 80.0f;
 constexpr float kDieScale = 0.7f;
 constexpr float kBobRise = 10.0f;
@@ -109,7 +115,39 @@ bool LayerDreamBoard::init() {
     refreshView();
     refreshCountdown();
     schedule([this](float) { refreshCountdown(); }, 1.0f, "dream_board_countdown");
+    // Dice added while the board is open (a bought pack, a bonus) show at once; a pack's bonus
+    // owed then opens its popup.
+    engine::NotificationCenter::instance().addObserver(this, notify::kDreamDiceAdded, [this] {
+        if (busy_) return;
+        refreshView();
+        showBonusDiceWhenOwed();
+    });
+    if (Rules::noteBoardShown()) showBonusDiceWhenOwed();
     return true;
+}
+
+LayerDreamBoard::~LayerDreamBoard() { engine::NotificationCenter::instance().removeAllObservers(this); }
+
+engine::Node* LayerDreamBoard::bonusDice() const { return getChildByName(LayerDreamBoardBonusDice::kNodeName); }
+
+void LayerDreamBoard::showBonusDiceWhenOwed() {
+    const int owed = Rules::bonusDiceOwed();
+    if (owed <= 0 || bonusDice()) return;
+    if (auto* popup = LayerDreamBoardBonusDice::create(owed, [this] { refreshView(); }))
+        addChild(popup, kPopupZOrder, LayerDreamBoardBonusDice::kNodeName);
+}
+
+void LayerDreamBoard::showTapHint() {
+    // Shown for the first presses of the throw button, pointing at it.
+    if (!tapHint_) return;
+    tapHint_->stopAllActions();
+    const bool shown = !busy_ && view_.dice > 0 && Rules::throwPresses() < kTapHintPresses;
+    tapHint_->setVisible(shown);
+    if (!shown) return;
+    tapHint_->setScale(1.0f);
+    tapHint_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(kHintSeconds, engine::Vec2(0, kHintRise)),
+                                 engine::MoveBy::create(kHintSeconds, engine::Vec2(0, -kHintRise)))));
 }
 
 void LayerDreamBoard::bindNodes() {
@@ -151,6 +189,8 @@ void LayerDreamBoard::bindBottom(engine::Node* bottom) {
     throwButton_ = bindButton(childOf(bottom, "btn_throw"), kThrowTag);
     setLocalizedText(textChild(throwButton_), localizedString(kThrowRow));
     badgeLabel_ = textOf(childOf(throwButton_, "dice_badge"), "count");
+    tapHint_ = childOf(throwButton_, "tap_hint");
+    if (tapHint_) hintHome_ = tapHint_->getPosition();
     noDice_ = childOf(bottom, "no_dice");
     setLocalizedText(textOf(noDice_, "message"), localizedString(kNoDiceRow));
     setLocalizedText(textOf(noDice_, "hint"), localizedString(kTicketsHintRow));
@@ -201,6 +241,8 @@ void LayerDreamBoard::refreshView() {
     showTools();
     showCounters();
     showDiceButtons();
+    if (tapHint_) tapHint_->setPosition(hintHome_);
+    showTapHint();
     if (marker_) {
         marker_->setPosition(markerPosition(view_.marker));
         bob();

@@ -112,6 +112,7 @@ public:
 
     ENGINE_CREATE_FUNC(LayerDreamBoard)
     bool init() override;
+    ~LayerDreamBoard() override;
     const char* typeName() const override { return "LayerDreamBoard"; }
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
@@ -134,6 +135,9 @@ public:
     engine::LoadingBar* meterBar() const { return meterBar_; }
     engine::Text* diceLabel() const { return diceLabel_; }
     engine::Text* countdownLabel() const { return countdown_; }
+    engine::Node* tapHint() const { return tapHint_; }
+    // The bonus-dice popup while it is up.
+    engine::Node* bonusDice() const;
     // Where the marker stands on marker index i (0..29; 0 is square 30).
     engine::Vec2 markerPosition(int index) const;
     // The marker index shown (it walks behind the stored one during a throw), the money the
@@ -153,6 +157,8 @@ private:
     void showDiceButtons();
     void refreshCountdown();
     void bob();
+    void showTapHint();
+    void showBonusDiceWhenOwed();
     void throwDice();
     void jump(size_t index);
     void land();
@@ -171,6 +177,8 @@ private:
     std::array<engine::SkeletonNode*, 2> dice_{};
     engine::Node* marker_ = nullptr;
     engine::Node* noDice_ = nullptr;
+    engine::Node* tapHint_ = nullptr;
+    engine::Vec2 hintHome_;
     engine::LoadingBar* meterBar_ = nullptr;
     engine::LoadingBar* ticketBar_ = nullptr;
     engine::Text* moneyLabel_ = nullptr;

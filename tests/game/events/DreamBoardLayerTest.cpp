@@ -4,7 +4,9 @@
 // rules stored whole is shown afterwards: the marker walks square by square (past the start), each
 // step's money flies into the meter, which rises only as flights arrive, a money square sends one
 // flight more, and no button acts until the last flight has arrived; a board closed mid-walk
-// writes nothing.
+// writes nothing. A throw tapped twice throws once and ends on the stored square; owed bonus dice
+// open their popup, whose claim pays them once; the tap hint points at the throw button for the
+// first presses only.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +24,8 @@
 #include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/dream_board/LayerDreamBoardBonusDice.h"
+#include "game/base/RandomPool.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -255,6 +259,77 @@ TEST_F(DreamBoardLayerTest, TheBotClosesTheBoardByItsCloseButtonButNotWhileAThro
     tap(board.get(), button);
     stepFor(1.0);
     EXPECT_EQ(board->getParent(), nullptr);
+}
+
+TEST_F(DreamBoardLayerTest, AThrowTappedTwiceThrowsOnceAndTheBoardEndsOnWhatIsStored) {
+    LayerDreamBoard* board = openBoard(3);
+    ASSERT_NE(board, nullptr);
+    game::RandomPool::numbers = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4};
+    tap(board, board->throwButton());
+    tap(board, board->throwButton());
+    EXPECT_EQ(Rules::diceCount(), 2);
+    const Rules::Throw& move = board->lastThrow();
+    ASSERT_TRUE(move.thrown);
+    EXPECT_EQ(Rules::marker(), move.endIndex);
+    EXPECT_EQ(board->shownMarker(), move.fromIndex) << "the marker waits for the dice";
+    stepFor(8.0);
+    EXPECT_FALSE(board->isBusy());
+    EXPECT_EQ(Rules::diceCount(), 2);
+    EXPECT_EQ(board->shownMarker(), Rules::marker());
+    EXPECT_EQ(board->shownMoney(), Rules::meterMoney());
+    EXPECT_EQ(label(board->diceLabel()), "2");
+}
+
+TEST_F(DreamBoardLayerTest, OwedBonusDiceOpenTheirPopupWhoseClaimPaysThemOnce) {
+    struct Case {
+        int owed;
+        int row;
+    };
+    for (const Case& c : {Case{1, game::LayerDreamBoardBonusDice::kComebackRow},
+                          Case{5, game::LayerDreamBoardBonusDice::kPurchaseRow}}) {
+        setStored(Rules::kBonusDiceKey, c.owed);
+        engine::RefPtr<LayerDreamBoard> board(openBoard(2));
+        ASSERT_NE(board.get(), nullptr);
+        engine::RefPtr<game::LayerDreamBoardBonusDice> popup(
+            dynamic_cast<game::LayerDreamBoardBonusDice*>(board->bonusDice()));
+        ASSERT_NE(popup.get(), nullptr) << c.owed;
+        EXPECT_EQ(popup->shownDice(), c.owed);
+        auto* amount = dynamic_cast<engine::Text*>(popup->content()->getChildByName("amount"));
+        EXPECT_EQ(label(amount), "x" + std::to_string(c.owed));
+        game::LayerPanel* panel = popup.get();
+        panel->onButtonTouch(popup->claimButton(), engine::TouchEventType::Began);
+        panel->onButtonTouch(popup->claimButton(), engine::TouchEventType::Ended);
+        panel->onButtonTouch(popup->claimButton(), engine::TouchEventType::Began);
+        panel->onButtonTouch(popup->claimButton(), engine::TouchEventType::Ended);
+        EXPECT_EQ(Rules::diceCount(), 2 + c.owed) << c.owed;
+        EXPECT_EQ(Rules::bonusDiceOwed(), 0);
+        EXPECT_EQ(label(board->diceLabel()), std::to_string(2 + c.owed)) << "the board shows the dice at once";
+        stepFor(1.0);
+        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_EQ(board->bonusDice(), nullptr);
+        board->removeFromParent();
+        // Reopened, nothing is owed any more.
+        engine::RefPtr<LayerDreamBoard> again(openBoard(Rules::diceCount()));
+        EXPECT_EQ(again->bonusDice(), nullptr);
+        EXPECT_EQ(Rules::diceCount(), 2 + c.owed);
+        again->removeFromParent();
+    }
+}
+
+TEST_F(DreamBoardLayerTest, TheTapHintPointsAtTheThrowButtonForTheFirstPressesOnly) {
+    struct Case {
+        int presses;
+        int dice;
+        bool shown;
+    };
+    for (const Case& c : {Case{0, 3, true}, Case{2, 3, true}, Case{3, 3, false}, Case{0, 0, false}}) {
+        setStored(Rules::kThrowPressesKey, c.presses);
+        LayerDreamBoard* board = openBoard(c.dice);
+        ASSERT_NE(board, nullptr);
+        ASSERT_NE(board->tapHint(), nullptr);
+        EXPECT_EQ(board->tapHint()->isVisible(), c.shown) << c.presses << " presses, " << c.dice << " dice";
+        board->removeFromParent();
+    }
 }
 
 }  // namespace
