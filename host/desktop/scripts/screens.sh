@@ -20,7 +20,8 @@
 #       into the picture after its reward is claimed, the fifth piece's reward, the dice shop
 #       opened from the layer, the guide's steps on the icon and on the throw button, the last
 #       chest's tip)
-#       dream_board, dream_nodice (the dream board's layer with dice, and with none)
+#       dream_board, dream_nodice, dream_walk, dream_landed, dream_bonus (the dream board's layer
+#       with dice and with none, its first throw mid-walk and landed, the bonus-dice popup)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -628,6 +629,13 @@ case "$name" in
   dream_board) DREAM_MONEY=${DREAM_MONEY:-500} DREAM_MARKER=${DREAM_MARKER:-6} dream40
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   dream_nodice) DREAM_DICE=0 DREAM_TICKETS=${DREAM_TICKETS:-7} dream40
+    run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
+  # The first throw ever (2 and 4): the marker mid-walk with money flying, then landed on the
+  # money square of square 6 with its money on the way to the meter.
+  dream_walk) dream40; run --frames 290 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
+  dream_landed) dream40; run --frames 390 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
+  # Five bonus dice owed (the day's first pack): their popup over the board.
+  dream_bonus) dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
     jigsaw40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
