@@ -143,6 +143,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerJigsawReward", nullptr, {77}},
     {"LayerJigsawConvert", nullptr, {5}},
     {"LayerJigsawComplete", nullptr, {77}},
+    // ---- dream board: the layer closed (nothing thrown), which opens its map.
+    {"LayerDreamBoard", nullptr, {5}},
 };
 
 // Tried in order on a panel the table does not name.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "dev/gallery/BubbleGallery.h"
+#include "dev/gallery/DreamBoardGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/JigsawGallery.h"
@@ -56,6 +57,8 @@ void registerGalleryScenes() {
     registerGalleryScene("guide_tip", createGuideTipGalleryScene);
     registerGalleryScene("level_failed", createLevelFailedGalleryScene);
     registerGalleryScene("lobby", createLobbyGalleryScene);
+    // The dream board's layer over the lobby.
+    registerGalleryScene("dream_board", [] { return createDreamBoardGalleryScene(); });
     // The jigsaw event's popups over the lobby.
     registerGalleryScene("jigsaw_shop", [] { return createJigsawGalleryScene(JigsawGalleryPopup::shop); });
     registerGalleryScene("jigsaw_help", [] { return createJigsawGalleryScene(JigsawGalleryPopup::help); });

@@ -7,13 +7,13 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "game/ui/BoardDie.h"
 #include "game/ui/NodeHelpers.h"
 
 namespace game::property_board_effects {
 
 namespace {
 
-constexpr int kDieZOrder = 10;
 const engine::Vec2 kMiddle{0.5f, 0.5f};
 
 engine::Vec2 middleOf(const engine::Node* node) {
@@ -23,17 +23,7 @@ engine::Vec2 middleOf(const engine::Node* node) {
 
 }  // namespace
 
-engine::SkeletonNode* createDie(engine::Node* holder) {
-    engine::Node* parent = holder ? holder->getParent() : nullptr;
-    if (!parent) return nullptr;
-    holder->setVisible(false);
-    engine::SkeletonNode* die = engine::SkeletonNode::create(kDieSkeleton, kDieAtlas, kDieScale);
-    if (!die) return nullptr;
-    die->setPosition(holder->getPosition());
-    die->setVisible(false);
-    parent->addChild(die, kDieZOrder);
-    return die;
-}
+engine::SkeletonNode* createDie(engine::Node* holder) { return createBoardDie(holder, kDieScale); }
 
 void rollDie(engine::SkeletonNode* die, int face) {
     if (die) die->setAnimation(0, "dice_throw" + std::to_string(face), false);

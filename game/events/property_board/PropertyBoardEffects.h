@@ -17,8 +17,6 @@ namespace property_board_effects {
 
 // The throw's die: a skeleton whose "dice_throw<face>" tumbles for kRollSeconds (under the first
 // hop's delay) and stands on that face.
-inline constexpr const char* kDieSkeleton = "sus_young/sus_though/dice_white.skel";
-inline constexpr const char* kDieAtlas = "sus_young/sus_though/dice_white.atlas";
 inline constexpr float kDieScale = 0.9f;
 inline constexpr float kRollSeconds = 0.9f;
 // A new building's pop: a fade-in beside its squash steps.

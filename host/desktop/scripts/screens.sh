@@ -20,6 +20,8 @@
 #       into the picture after its reward is claimed, the fifth piece's reward, the dice shop
 #       opened from the layer, the guide's steps on the icon and on the throw button, the last
 #       chest's tip)
+#       dream_board, dream_nodice, dream_walk, dream_landed, dream_bonus (the dream board's layer
+#       with dice and with none, its first throw mid-walk and landed, the bonus-dice popup)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -284,6 +286,24 @@ jigsawKeys() {
     insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
     insert or replace into settings (key, type, value) values ('jigsaw_shown_end', 'int', ${JIGSAW_SHOWN:-$((seededClock + 72000))});
     insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
+}
+# ---- dream board: level 40 with its guides seen and today's daily reward claimed, every other
+# timed sale and event resting, a run of the dream board ending 40 hours after the seeded clock
+# with DREAM_DICE dice (default 3), DREAM_TICKETS tickets (default 0), the marker on index
+# DREAM_MARKER (default 0, the start), DREAM_MONEY in the meter (default 0) and its map's guide
+# seen (so the lobby opens the board itself).
+dream40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; dreamKeys
+}
+dreamKeys() {
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('dream_endTime', 'double', $((seededClock + 144000)));
+    insert or replace into settings (key, type, value) values ('dream_showtime', 'int', $((seededClock)));
+    insert or replace into settings (key, type, value) values ('dice_count', 'int', ${DREAM_DICE:-3});
+    insert or replace into settings (key, type, value) values ('dream_ticket', 'int', ${DREAM_TICKETS:-0});
+    insert or replace into settings (key, type, value) values ('m_arrowIndex', 'int', ${DREAM_MARKER:-0});
+    insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});
+    insert or replace into settings (key, type, value) values ('showDreamDashLevelGuide', 'bool', 1);"
 }
 # ---- jigsaw strip: the shell tower, the property board and the jigsaw all running (both40's
 # keys, then jigsaw40's with JIGSAW_TICKETS tickets, default 8, and two dice), so a won level
@@ -604,6 +624,19 @@ case "$name" in
   jigsaw_help_open) jigsaw40; run --frames 330 --script "$scripts/jigsaw_help_open.script" --screenshot "$out/$shot.png" ;;
   jigsaw_last_die) JIGSAW_CONFIG=0*1*0*1*1*1*1*1*1*0*0*0*0*0*0*0*0*0*0*0*3 jigsaw40
     run --frames 500 --script "$scripts/jigsaw_last_die.script" --screenshot "$out/$shot.png" ;;
+  # ---- dream board: its layer over the lobby (a gallery scene until the lobby icon opens it),
+  # with dice and with none (the no-dice panel with its tickets).
+  dream_board) DREAM_MONEY=${DREAM_MONEY:-500} DREAM_MARKER=${DREAM_MARKER:-6} dream40
+    run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
+  dream_nodice) DREAM_DICE=0 DREAM_TICKETS=${DREAM_TICKETS:-7} dream40
+    run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
+  # The first throw ever (2 and 4): the marker mid-walk with money flying, then landed on the
+  # money square of square 6 with its money on the way to the meter.
+  dream_walk) dream40; run --frames 290 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
+  dream_landed) dream40; run --frames 390 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
+  # Five bonus dice owed (the day's first pack): their popup over the board.
+  dream_bonus) dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
+    run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
     jigsaw40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;
