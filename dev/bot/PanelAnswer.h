@@ -145,6 +145,10 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerJigsawComplete", nullptr, {77}},
     // ---- dream board: the layer closed (nothing thrown), which opens its map.
     {"LayerDreamBoard", nullptr, {5}},
+    // ---- dream board map and its reward popups: the map closed (no board opened); a milestone,
+    // a finished board, the all-boards prize and the new round claimed (all paid before they show).
+    {"LayerDreamBoardMap", nullptr, {5}},
+    {"LayerDreamRewardPopup", "btn_claim"},
 };
 
 // Tried in order on a panel the table does not name.
