@@ -1,45 +1,33 @@
 #include "game/events/dream_board/DreamBoardFeature.h"
 
-#include <vector>
-
 #include "game/base/ActivityTypes.h"
-#include "game/base/CountMath.h"
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
-#include "game/economy/ItemInventory.h"
+#include "game/events/dream_board/DreamBoardIcon.h"
 #include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/DreamBoardWinTicketsPanel.h"
+#include "game/events/dream_board/DreamDicePacks.h"
+#include "game/events/dream_board/LayerDreamDicePackBought.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
 
-GAME_HIDDEN_FEATURE_ICON(DreamBoardIcon)
-
 void openEvent(engine::Node&) { LayerDreamBoard::openFromLobby(); }
 
-struct DicePack {
-    int product;
-    int dice;
-    std::vector<Item> items;
-};
-
+// Inside the delivery's batch: the purchase taken and the pack's dice and items reach the file
+// together, before the popup shows them; one of each product per check, in product order.
 void deliverDicePacks(engine::Node& host) {
-    using G = GameItem;
-    const DicePack packs[] = {
-        {20, 6, {{G::plusFiveBubbles, 5}, {G::undo, 9}}},
-        {21, 12, {{G::preLevelBoosterA, 9}, {G::wildBubble, 9}}},
-        {22, 20, {{G::preLevelBoosterD, 15}, {G::plusFiveBubbles, 11}, {G::wildBubble, 11}}},
-    };
-    for (const DicePack& pack : packs) {
+    for (const DreamDicePack& pack : DreamDicePacks::all()) {
         if (!PendingPurchases::take(pack.product)) continue;
-        auto* panel = addNewPanel<LayerDreamDicePackBought>(host, 3);
-        DreamBoardRules::setDiceCount(flooredSum(DreamBoardRules::diceCount(), pack.dice));
-        for (const Item& item : pack.items) ItemInventory::addCount(item.item, item.amount);
-        if (panel) panel->show(pack.product - 20);
+        DreamDicePacks::grant(pack);
+        if (auto* popup = LayerDreamDicePackBought::create()) {
+            host.addChild(popup, LayerDreamDicePackBought::kZOrder, LayerDreamDicePackBought::kNodeName);
+            popup->show(pack.product - DreamDicePacks::kFirstProduct);
+        }
     }
 }
 
@@ -62,8 +50,12 @@ void registerDreamBoardEvent() {
                 {static_cast<int>(ELayers::dreamBoardMap), 3236, &createNode<LayerDreamBoardMap>}};
     d.icons = {{3196, false, &createNode<DreamBoardIcon>}};
     d.arrivals = {{"dream board", 210, true, nullptr, &openEvent}};
-    d.products = {{20, 22, 110, &deliverDicePacks}};
-    d.items = {{GameItem::dreamBoardDice, nullptr, &DreamBoardRules::addDice, nullptr}};
+    d.products = {{DreamDicePacks::kFirstProduct, DreamDicePacks::kLastProduct, 110, &deliverDicePacks}};
+    d.items = {{GameItem::dreamBoardDice, nullptr, &LayerDreamBoard::addDice, nullptr}};
+    d.payWin = &DreamBoardRules::creditLevelTickets;
+    d.resetStatics = &DreamBoardRules::resetStatics;
+    // The column's first strip, above the shell tower's.
+    d.winPanel = {0, DreamBoardWinTicketsPanel::kNodeNameEntry, &DreamBoardWinTicketsPanel::createForLastWin};
     FeatureRegistry::add(d);
 }
 

@@ -24,7 +24,10 @@
 #include "game/economy/ItemInventory.h"
 #include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/DreamBoardNotices.h"
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
+#include "game/events/dream_board/LayerDreamBoardHelp.h"
+#include "game/events/dream_board/LayerDreamDiceShop.h"
 #include "game/ui/BoardDie.h"
 
 namespace game {
@@ -44,6 +47,7 @@ constexpr engine::Vec2 kWalletTarget{55, 1220};
 constexpr engine::Vec2 kWalletTargetTall{55, 1380};
 constexpr float kSecondDieDelay = 0.04f;
 constexpr int kPopupZOrder = 10;
+constexpr float kShopDelay = 0.4f;
 // The tap hint shows until the throw button's third press, bobbing over it.
 constexpr int kTapHintPresses = 3;
 constexpr float kHintSeconds = 0.45f;
@@ -121,6 +125,10 @@ bool LayerDreamBoard::init() {
         if (busy_) return;
         refreshView();
         showBonusDiceWhenOwed();
+    });
+    // A closed pack-bought popup owes its bonus dice: the rules stored them, the board shows them.
+    engine::NotificationCenter::instance().addObserver(this, kDreamFirstGiftNotice, [this] {
+        if (!busy_) showBonusDiceWhenOwed();
     });
     if (Rules::noteBoardShown()) showBonusDiceWhenOwed();
     return true;
@@ -310,6 +318,12 @@ void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
             return;
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
         case kThrowTag: throwDice(); return;
+        case kShopTag: LayerDreamDiceShop::open(*this); return;
+        case kHelpTag:
+            if (!getChildByName(LayerDreamBoardHelp::kNodeName))
+                if (auto* help = LayerDreamBoardHelp::create())
+                    addChild(help, LayerDreamBoardHelp::kZOrder, LayerDreamBoardHelp::kNodeName);
+            return;
         default: return;
     }
 }
@@ -435,6 +449,10 @@ void LayerDreamBoard::endThrow() {
     busy_ = false;
     pendingFlights_ = 0;
     refreshView();
+    // The last die spent and no milestone reached: the dice shop comes a moment later.
+    if (move_.shopDue)
+        runAction(engine::Sequence::create(engine::DelayTime::create(kShopDelay),
+                                           engine::CallFunc::create([this] { LayerDreamDiceShop::open(*this); })));
 }
 
 }  // namespace game

@@ -206,16 +206,4 @@ public:
     const char* typeName() const override { return "LayerDreamBoardMap"; }
 };
 
-// Shown after a dice pack was bought; show() fills it for pack 0..2.
-class LayerDreamDicePackBought : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(LayerDreamDicePackBought)
-    const char* typeName() const override { return "LayerDreamDicePackBought"; }
-    void show(int pack) { shownPack_ = pack; }
-    int shownPack() const { return shownPack_; }
-
-private:
-    int shownPack_ = -1;
-};
-
 }  // namespace game

@@ -6,7 +6,8 @@
 // flight more, and no button acts until the last flight has arrived; a board closed mid-walk
 // writes nothing. A throw tapped twice throws once and ends on the stored square; owed bonus dice
 // open their popup, whose claim pays them once; the tap hint points at the throw button for the
-// first presses only.
+// first presses only. The shop and help buttons open their panels once; a throw that spent the
+// last die without a milestone opens the dice shop after its last flight.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,6 +26,8 @@
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
+#include "game/events/dream_board/LayerDreamBoardHelp.h"
+#include "game/events/dream_board/LayerDreamDiceShop.h"
 #include "game/base/RandomPool.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -328,6 +331,44 @@ TEST_F(DreamBoardLayerTest, TheTapHintPointsAtTheThrowButtonForTheFirstPressesOn
         ASSERT_NE(board, nullptr);
         ASSERT_NE(board->tapHint(), nullptr);
         EXPECT_EQ(board->tapHint()->isVisible(), c.shown) << c.presses << " presses, " << c.dice << " dice";
+        board->removeFromParent();
+    }
+}
+
+TEST_F(DreamBoardLayerTest, TheShopAndHelpButtonsOpenTheirPanelsOnceEach) {
+    LayerDreamBoard* board = openBoard(3);
+    ASSERT_NE(board, nullptr);
+    auto count = [board](const char* name) {
+        int n = 0;
+        for (const engine::Node* child : board->getChildren())
+            if (child->getName() == name) ++n;
+        return n;
+    };
+    tap(board, board->shopButton());
+    tap(board, board->shopButton());
+    EXPECT_EQ(count(game::LayerDreamDiceShop::kNodeName), 1);
+    engine::Node* help = board->content()->getChildByName("top_bar")->getChildByName("btn_help");
+    tap(board, help);
+    tap(board, help);
+    EXPECT_EQ(count(game::LayerDreamBoardHelp::kNodeName), 1);
+}
+
+TEST_F(DreamBoardLayerTest, AThrowThatSpentTheLastDieOpensTheShopOnlyAfterItsLastFlight) {
+    struct Case {
+        bool shopDue;
+        bool shopAfter;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        LayerDreamBoard* board = openBoard(0);
+        ASSERT_NE(board, nullptr);
+        Rules::Throw move = walk(3, 5, 12);
+        move.shopDue = c.shopDue;
+        board->showThrow(move);
+        stepFor(LayerDreamBoard::kFirstJumpDelay + 5 * LayerDreamBoard::kJumpSeconds + 0.5);
+        EXPECT_EQ(board->getChildByName(game::LayerDreamDiceShop::kNodeName), nullptr) << "not mid-throw";
+        stepFor(1.5);
+        EXPECT_FALSE(board->isBusy());
+        EXPECT_EQ(board->getChildByName(game::LayerDreamDiceShop::kNodeName) != nullptr, c.shopAfter) << c.shopDue;
         board->removeFromParent();
     }
 }

@@ -14,6 +14,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/dream_board/LayerDreamDicePackBought.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/events/monkey_run/LayerMonkeyRunEvent.h"
