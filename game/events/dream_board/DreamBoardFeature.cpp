@@ -10,6 +10,7 @@
 #include "game/events/dream_board/DreamDicePacks.h"
 #include "game/events/dream_board/LayerDreamDicePackBought.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
+#include "game/events/dream_board/LayerDreamBoardMap.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
@@ -51,7 +52,7 @@ void registerDreamBoardEvent() {
     d.icons = {{3196, false, &createNode<DreamBoardIcon>}};
     d.arrivals = {{"dream board", 210, true, nullptr, &openEvent}};
     d.products = {{DreamDicePacks::kFirstProduct, DreamDicePacks::kLastProduct, 110, &deliverDicePacks}};
-    d.items = {{GameItem::dreamBoardDice, nullptr, &LayerDreamBoard::addDice, nullptr}};
+    d.items = {{GameItem::dreamBoardDice, nullptr, &DreamBoardRules::addDice, nullptr}};
     d.payWin = &DreamBoardRules::creditLevelTickets;
     d.resetStatics = &DreamBoardRules::resetStatics;
     // The column's first strip, above the shell tower's.

@@ -199,11 +199,4 @@ private:
     bool busy_ = false;
 };
 
-// The board's map, opened while the level guide is not due.
-class LayerDreamBoardMap : public engine::Layer {
-public:
-    ENGINE_CREATE_FUNC(LayerDreamBoardMap)
-    const char* typeName() const override { return "LayerDreamBoardMap"; }
-};
-
 }  // namespace game
