@@ -28,6 +28,7 @@
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
 #include "game/events/dream_board/LayerDreamBoardHelp.h"
 #include "game/events/dream_board/LayerDreamDiceShop.h"
+#include "game/events/dream_board/LayerDreamRewardPopup.h"
 #include "game/ui/BoardDie.h"
 
 namespace game {
@@ -131,6 +132,8 @@ bool LayerDreamBoard::init() {
         if (!busy_) showBonusDiceWhenOwed();
     });
     if (Rules::noteBoardShown()) showBonusDiceWhenOwed();
+    // A milestone or a completion decided before a close or a kill shows again.
+    showPendingPopup();
     return true;
 }
 
@@ -143,6 +146,22 @@ void LayerDreamBoard::showBonusDiceWhenOwed() {
     if (owed <= 0 || bonusDice()) return;
     if (auto* popup = LayerDreamBoardBonusDice::create(owed, [this] { refreshView(); }))
         addChild(popup, kPopupZOrder, LayerDreamBoardBonusDice::kNodeName);
+}
+
+engine::Node* LayerDreamBoard::rewardPopup() const { return getChildByName(LayerDreamRewardPopup::kNodeName); }
+
+void LayerDreamBoard::showPendingPopup() {
+    using Kind = LayerDreamRewardPopup::Kind;
+    switch (Rules::pendingPopup().kind) {
+        case Rules::PopupKind::none: return;
+        case Rules::PopupKind::milestone:
+            LayerDreamRewardPopup::open(*this, Kind::milestone, [this] { refreshView(); });
+            return;
+        case Rules::PopupKind::boardComplete:
+            // Its claim asks the lobby for the map, where the next board opens; the board goes.
+            LayerDreamRewardPopup::open(*this, Kind::boardComplete, [this] { close(kBoardSound); });
+            return;
+    }
 }
 
 void LayerDreamBoard::showTapHint() {
@@ -449,6 +468,7 @@ void LayerDreamBoard::endThrow() {
     busy_ = false;
     pendingFlights_ = 0;
     refreshView();
+    showPendingPopup();
     // The last die spent and no milestone reached: the dice shop comes a moment later.
     if (move_.shopDue)
         runAction(engine::Sequence::create(engine::DelayTime::create(kShopDelay),

@@ -138,6 +138,8 @@ public:
     engine::Node* tapHint() const { return tapHint_; }
     // The bonus-dice popup while it is up.
     engine::Node* bonusDice() const;
+    // The milestone or completion popup while it is up.
+    engine::Node* rewardPopup() const;
     // Where the marker stands on marker index i (0..29; 0 is square 30).
     engine::Vec2 markerPosition(int index) const;
     // The marker index shown (it walks behind the stored one during a throw), the money the
@@ -159,6 +161,7 @@ private:
     void bob();
     void showTapHint();
     void showBonusDiceWhenOwed();
+    void showPendingPopup();
     void throwDice();
     void jump(size_t index);
     void land();

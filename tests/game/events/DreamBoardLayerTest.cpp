@@ -7,7 +7,8 @@
 // writes nothing. A throw tapped twice throws once and ends on the stored square; owed bonus dice
 // open their popup, whose claim pays them once; the tap hint points at the throw button for the
 // first presses only. The shop and help buttons open their panels once; a throw that spent the
-// last die without a milestone opens the dice shop after its last flight.
+// last die without a milestone opens the dice shop after its last flight; a milestone the throw
+// reached shows its popup only after the last flight, and again at the next opening until claimed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -371,6 +372,28 @@ TEST_F(DreamBoardLayerTest, AThrowThatSpentTheLastDieOpensTheShopOnlyAfterItsLas
         EXPECT_EQ(board->getChildByName(game::LayerDreamDiceShop::kNodeName) != nullptr, c.shopAfter) << c.shopDue;
         board->removeFromParent();
     }
+}
+
+TEST_F(DreamBoardLayerTest, AMilestoneShowsItsPopupAfterTheLastFlightAndAgainAtTheNextOpening) {
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    EXPECT_EQ(board->rewardPopup(), nullptr);
+    // As the rules store a milestone reached with the throw.
+    setStored(Rules::kPopupKey, static_cast<int>(Rules::PopupKind::milestone));
+    setStored(game::DreamBoardRules::keyOf(Rules::kPopupSlotKeyFormat, 0), 1);
+    board->showThrow(walk(0, 4, 12));
+    stepFor(LayerDreamBoard::kFirstJumpDelay + 4 * LayerDreamBoard::kJumpSeconds + 0.5);
+    EXPECT_EQ(board->rewardPopup(), nullptr) << "money still in the air";
+    stepFor(1.0);
+    ASSERT_FALSE(board->isBusy());
+    EXPECT_NE(board->rewardPopup(), nullptr);
+    board->removeFromParent();
+    engine::RefPtr<LayerDreamBoard> again(openBoard(2));
+    EXPECT_NE(again->rewardPopup(), nullptr) << "still owed: shown again";
+    Rules::clearPendingPopup();
+    again->removeFromParent();
+    engine::RefPtr<LayerDreamBoard> third(openBoard(2));
+    EXPECT_EQ(third->rewardPopup(), nullptr);
 }
 
 }  // namespace
