@@ -325,7 +325,8 @@ void LayerDreamBoard::showDiceButtons() {
     if (shopButton_) shopButton_->setEnabled(!busy_);
 }
 
-void LayerDreamBoard::refreshCountdown() { setText(countdown_, formatTimeLeft(std::max(0, remainingSeconds()))); }
+// The run's clock is the rules' (the one the scheduler starts), never a copy of it.
+void LayerDreamBoard::refreshCountdown() { setText(countdown_, formatTimeLeft(std::max(0, Rules::remainingSeconds()))); }
 
 void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     // While a throw is under way no button acts, the close button included.

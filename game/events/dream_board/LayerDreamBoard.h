@@ -26,7 +26,6 @@
 
 #include "engine/core/Math.h"
 #include "game/base/GameItem.h"
-#include "game/base/TimedRun.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -39,7 +38,7 @@ class Widget;
 
 namespace game {
 
-class LayerDreamBoard : public LayerPanel, public TimedRun<LayerDreamBoard> {
+class LayerDreamBoard : public LayerPanel {
 public:
     static constexpr const char* kDiceKey = "dice_count";
     static constexpr int kDefaultDice = 3;

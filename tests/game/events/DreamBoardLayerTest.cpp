@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LobbyPanelRequest.h"
+#include "game/base/LocalClock.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/events/dream_board/DreamBoardEffects.h"
@@ -45,7 +46,6 @@ protected:
         setLevel(40);
         game::TimedEventEnd::forgetAll();
         Rules::runEnd.store(now() + 100000);
-        LayerDreamBoard::runEnd.store(now() + 100000);
         scene_ = game::SceneBase::createScene();
         run(scene_);
     }
@@ -110,7 +110,9 @@ TEST_F(DreamBoardLayerTest, OpensOnTheStoredBoardWithItsSkyMarkerAndCounters) {
     EXPECT_LE(board->marker()->getPosition().distance(board->markerPosition(Rules::marker())), 10.5f);
     EXPECT_EQ(label(board->diceLabel()), "4");
     ASSERT_NE(board->meterBar(), nullptr);
-    EXPECT_NE(label(board->countdownLabel()), "");
+    // The run's clock as the scheduler started it.
+    EXPECT_EQ(label(board->countdownLabel()), game::formatTimeLeft(Rules::remainingSeconds()));
+    EXPECT_NE(label(board->countdownLabel()), game::formatTimeLeft(0));
 }
 
 TEST_F(DreamBoardLayerTest, MarkerIndexZeroIsTheStartSquareAndIndicesWrapAroundTheTrack) {
