@@ -49,6 +49,11 @@ constexpr engine::Vec2 kWalletTargetTall{55, 1380};
 constexpr float kSecondDieDelay = 0.04f;
 constexpr int kPopupZOrder = 10;
 constexpr float kShopDelay = 0.4f;
+constexpr float kPlaneDelay = 0.6f;
+constexpr float kPlaneCrossSeconds = 1.2f;
+constexpr float kPlaneStaySeconds = 2.0f;
+constexpr float kPlaneTravel = 560.0f;
+constexpr int kPlaneRow = 557;
 // The tap hint shows until the throw button's third press, bobbing over it.
 constexpr int kTapHintPresses = 3;
 constexpr float kHintSeconds = 0.45f;
@@ -134,6 +139,7 @@ bool LayerDreamBoard::init() {
     if (Rules::noteBoardShown()) showBonusDiceWhenOwed();
     // A milestone or a completion decided before a close or a kill shows again.
     showPendingPopup();
+    if (Rules::takePlaneFlight()) flyPlane();
     return true;
 }
 
@@ -162,6 +168,18 @@ void LayerDreamBoard::showPendingPopup() {
             LayerDreamRewardPopup::open(*this, Kind::boardComplete, [this] { close(kBoardSound); });
             return;
     }
+}
+
+void LayerDreamBoard::flyPlane() {
+    // In from the right, a pause over the board, out to the left; it takes no taps.
+    if (!plane_) return;
+    const engine::Vec2 home = plane_->getPosition();
+    plane_->setPosition(home + engine::Vec2(kPlaneTravel, 0));
+    plane_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kPlaneDelay), engine::Show::create(),
+        engine::MoveTo::create(kPlaneCrossSeconds, home), engine::DelayTime::create(kPlaneStaySeconds),
+        engine::MoveTo::create(kPlaneCrossSeconds, home - engine::Vec2(kPlaneTravel, 0)), engine::Hide::create(),
+        engine::Place::create(home)));
 }
 
 void LayerDreamBoard::showTapHint() {
@@ -193,6 +211,8 @@ void LayerDreamBoard::bindNodes() {
     for (int k = 0; k < kMilestones; ++k) marks_[static_cast<size_t>(k)] = childOf(meter, "gold_item_" + std::to_string(k + 1));
     bindTopAndCounters();
     bindBottom(childOf(content_, "bottom_bar"));
+    plane_ = childOf(content_, "plane");
+    setLocalizedText(textOf(plane_, "Text"), localizedString(kPlaneRow));
 }
 
 void LayerDreamBoard::bindTopAndCounters() {

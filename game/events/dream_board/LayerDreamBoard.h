@@ -18,7 +18,7 @@
 // "countdown", close entry 5, "btn_help"), "counters" ("dice_plate"/"dice", "star_plate"/
 // "gold_stars", "total_plate"/"board_total"), "bottom_bar" ("btn_shop", "btn_throw" with "Text",
 // "dice_badge"/"count" and "tap_hint"; "no_dice" with "message", "ticket_bar", "tickets", "hint"
-// and "btn_play").
+// and "btn_play"), "plane" with its banner's "Text".
 #include <array>
 #include <cstdint>
 #include <string>
@@ -135,6 +135,7 @@ public:
     engine::Text* diceLabel() const { return diceLabel_; }
     engine::Text* countdownLabel() const { return countdown_; }
     engine::Node* tapHint() const { return tapHint_; }
+    engine::Node* plane() const { return plane_; }
     // The bonus-dice popup while it is up.
     engine::Node* bonusDice() const;
     // The milestone or completion popup while it is up.
@@ -161,6 +162,7 @@ private:
     void showTapHint();
     void showBonusDiceWhenOwed();
     void showPendingPopup();
+    void flyPlane();
     void throwDice();
     void jump(size_t index);
     void land();
@@ -180,6 +182,7 @@ private:
     engine::Node* marker_ = nullptr;
     engine::Node* noDice_ = nullptr;
     engine::Node* tapHint_ = nullptr;
+    engine::Node* plane_ = nullptr;
     engine::Vec2 hintHome_;
     engine::LoadingBar* meterBar_ = nullptr;
     engine::LoadingBar* ticketBar_ = nullptr;

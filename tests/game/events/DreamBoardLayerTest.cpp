@@ -9,6 +9,7 @@
 // first presses only. The shop and help buttons open their panels once; a throw that spent the
 // last die without a milestone opens the dice shop after its last flight; a milestone the throw
 // reached shows its popup only after the last flight, and again at the next opening until claimed.
+// The plane crosses the board at an opening, at most once per half hour.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -396,6 +397,21 @@ TEST_F(DreamBoardLayerTest, AMilestoneShowsItsPopupAfterTheLastFlightAndAgainAtT
     again->removeFromParent();
     engine::RefPtr<LayerDreamBoard> third(openBoard(2));
     EXPECT_EQ(third->rewardPopup(), nullptr);
+}
+
+TEST_F(DreamBoardLayerTest, ThePlaneCrossesAtAnOpeningAndNotAgainWithinHalfAnHour) {
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    ASSERT_NE(board->plane(), nullptr);
+    // openBoard stepped half a second: the plane waits 0.6 s, then comes in.
+    stepFor(0.3);
+    EXPECT_TRUE(board->plane()->isVisible());
+    stepFor(5.0);
+    EXPECT_FALSE(board->plane()->isVisible()) << "gone after its crossing";
+    board->removeFromParent();
+    engine::RefPtr<LayerDreamBoard> again(openBoard(3));
+    stepFor(1.0);
+    EXPECT_FALSE(again->plane()->isVisible());
 }
 
 }  // namespace
