@@ -109,7 +109,7 @@ def counters():
 
 def bottom_bar():
     throw = button("btn_throw", (500, 130), (280, 120), "ui/button_green.png", [
-        text("Text", (150, 60), 36, "170*60", outline=(20, 80, 30)),
+        text("Text", (172, 60), 36, "156*60", outline=(20, 80, 30)),
         sprite("die_icon", (50, 60), (70, 70), "items/item_21.png"),
         {"name": "dice_badge", "position": [262, 106], "children": [
             sprite("badge", (0, 0), (48, 48), "ui/badge_red.png"),
