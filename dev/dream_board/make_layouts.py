@@ -3,7 +3,7 @@
 # looks, the track of thirty cloud squares (each with a holder for its tool), the balloon marker,
 # where the two dice stand, the money meter with its three milestone marks, the top bar (title,
 # countdown, close, help), the counters (dice, gold stars, the board's coin total), the throw
-# button with its dice badge, the shop button and the no-dice panel with the tickets' bar and the
+# button with its dice badge, the shop button, the plane and the no-dice panel with the tickets' bar and the
 # play button; and its bonus-dice popup (dream_board_bonus.layout.json): a title, a line, the dice
 # with their count and the claim button. Run from the repository root.
 import json
@@ -109,7 +109,7 @@ def counters():
 
 def bottom_bar():
     throw = button("btn_throw", (500, 130), (280, 120), "ui/button_green.png", [
-        text("Text", (150, 60), 36, "170*60", outline=(20, 80, 30)),
+        text("Text", (172, 60), 36, "156*60", outline=(20, 80, 30)),
         sprite("die_icon", (50, 60), (70, 70), "items/item_21.png"),
         {"name": "dice_badge", "position": [262, 106], "children": [
             sprite("badge", (0, 0), (48, 48), "ui/badge_red.png"),
@@ -139,7 +139,11 @@ def board_panel():
     return {"type": "panel", "name": "panel", "position": [0, 0], "size": [W, H], "touchEnabled": True,
             "children": [
                 {"name": "backgrounds", "position": [0, 0], "children": skies},
-                track(), meter(), top_bar(), counters(), bottom_bar()]}
+                track(), meter(), top_bar(), counters(), bottom_bar(),
+                # The plane that crosses now and then, its banner's words on it.
+                {"name": "plane", "position": [W / 2, 905], "visible": False, "children": [
+                    sprite("picture", (0, 0), (300, 92), ART + "plane.png"),
+                    text("Text", (-45, 0), 22, "180*40", color=PLUM, outline=None)]}]}
 
 
 LAYER = {"version": 1, "root": {"name": "dream_board", "size": [W, H], "children": [

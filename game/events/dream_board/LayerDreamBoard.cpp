@@ -24,7 +24,11 @@
 #include "game/economy/ItemInventory.h"
 #include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/DreamBoardNotices.h"
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
+#include "game/events/dream_board/LayerDreamBoardHelp.h"
+#include "game/events/dream_board/LayerDreamDiceShop.h"
+#include "game/events/dream_board/LayerDreamRewardPopup.h"
 #include "game/ui/BoardDie.h"
 
 namespace game {
@@ -44,6 +48,12 @@ constexpr engine::Vec2 kWalletTarget{55, 1220};
 constexpr engine::Vec2 kWalletTargetTall{55, 1380};
 constexpr float kSecondDieDelay = 0.04f;
 constexpr int kPopupZOrder = 10;
+constexpr float kShopDelay = 0.4f;
+constexpr float kPlaneDelay = 0.6f;
+constexpr float kPlaneCrossSeconds = 1.2f;
+constexpr float kPlaneStaySeconds = 2.0f;
+constexpr float kPlaneTravel = 560.0f;
+constexpr int kPlaneRow = 557;
 // The tap hint shows until the throw button's third press, bobbing over it.
 constexpr int kTapHintPresses = 3;
 constexpr float kHintSeconds = 0.45f;
@@ -122,7 +132,14 @@ bool LayerDreamBoard::init() {
         refreshView();
         showBonusDiceWhenOwed();
     });
+    // A closed pack-bought popup owes its bonus dice: the rules stored them, the board shows them.
+    engine::NotificationCenter::instance().addObserver(this, kDreamFirstGiftNotice, [this] {
+        if (!busy_) showBonusDiceWhenOwed();
+    });
     if (Rules::noteBoardShown()) showBonusDiceWhenOwed();
+    // A milestone or a completion decided before a close or a kill shows again.
+    showPendingPopup();
+    if (Rules::takePlaneFlight()) flyPlane();
     return true;
 }
 
@@ -135,6 +152,34 @@ void LayerDreamBoard::showBonusDiceWhenOwed() {
     if (owed <= 0 || bonusDice()) return;
     if (auto* popup = LayerDreamBoardBonusDice::create(owed, [this] { refreshView(); }))
         addChild(popup, kPopupZOrder, LayerDreamBoardBonusDice::kNodeName);
+}
+
+engine::Node* LayerDreamBoard::rewardPopup() const { return getChildByName(LayerDreamRewardPopup::kNodeName); }
+
+void LayerDreamBoard::showPendingPopup() {
+    using Kind = LayerDreamRewardPopup::Kind;
+    switch (Rules::pendingPopup().kind) {
+        case Rules::PopupKind::none: return;
+        case Rules::PopupKind::milestone:
+            LayerDreamRewardPopup::open(*this, Kind::milestone, [this] { refreshView(); });
+            return;
+        case Rules::PopupKind::boardComplete:
+            // Its claim asks the lobby for the map, where the next board opens; the board goes.
+            LayerDreamRewardPopup::open(*this, Kind::boardComplete, [this] { close(kBoardSound); });
+            return;
+    }
+}
+
+void LayerDreamBoard::flyPlane() {
+    // In from the right, a pause over the board, out to the left; it takes no taps.
+    if (!plane_) return;
+    const engine::Vec2 home = plane_->getPosition();
+    plane_->setPosition(home + engine::Vec2(kPlaneTravel, 0));
+    plane_->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kPlaneDelay), engine::Show::create(),
+        engine::MoveTo::create(kPlaneCrossSeconds, home), engine::DelayTime::create(kPlaneStaySeconds),
+        engine::MoveTo::create(kPlaneCrossSeconds, home - engine::Vec2(kPlaneTravel, 0)), engine::Hide::create(),
+        engine::Place::create(home)));
 }
 
 void LayerDreamBoard::showTapHint() {
@@ -166,6 +211,8 @@ void LayerDreamBoard::bindNodes() {
     for (int k = 0; k < kMilestones; ++k) marks_[static_cast<size_t>(k)] = childOf(meter, "gold_item_" + std::to_string(k + 1));
     bindTopAndCounters();
     bindBottom(childOf(content_, "bottom_bar"));
+    plane_ = childOf(content_, "plane");
+    setLocalizedText(textOf(plane_, "Text"), localizedString(kPlaneRow));
 }
 
 void LayerDreamBoard::bindTopAndCounters() {
@@ -298,7 +345,8 @@ void LayerDreamBoard::showDiceButtons() {
     if (shopButton_) shopButton_->setEnabled(!busy_);
 }
 
-void LayerDreamBoard::refreshCountdown() { setText(countdown_, formatTimeLeft(std::max(0, remainingSeconds()))); }
+// The run's clock is the rules' (the one the scheduler starts), never a copy of it.
+void LayerDreamBoard::refreshCountdown() { setText(countdown_, formatTimeLeft(std::max(0, Rules::remainingSeconds()))); }
 
 void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     // While a throw is under way no button acts, the close button included.
@@ -310,6 +358,12 @@ void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType 
             return;
         case kPlayTag: requestLobbyPanel(ELayers::levelStart); return;
         case kThrowTag: throwDice(); return;
+        case kShopTag: LayerDreamDiceShop::open(*this); return;
+        case kHelpTag:
+            if (!getChildByName(LayerDreamBoardHelp::kNodeName))
+                if (auto* help = LayerDreamBoardHelp::create())
+                    addChild(help, LayerDreamBoardHelp::kZOrder, LayerDreamBoardHelp::kNodeName);
+            return;
         default: return;
     }
 }
@@ -435,6 +489,11 @@ void LayerDreamBoard::endThrow() {
     busy_ = false;
     pendingFlights_ = 0;
     refreshView();
+    showPendingPopup();
+    // The last die spent and no milestone reached: the dice shop comes a moment later.
+    if (move_.shopDue)
+        runAction(engine::Sequence::create(engine::DelayTime::create(kShopDelay),
+                                           engine::CallFunc::create([this] { LayerDreamDiceShop::open(*this); })));
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@
 // "countdown", close entry 5, "btn_help"), "counters" ("dice_plate"/"dice", "star_plate"/
 // "gold_stars", "total_plate"/"board_total"), "bottom_bar" ("btn_shop", "btn_throw" with "Text",
 // "dice_badge"/"count" and "tap_hint"; "no_dice" with "message", "ticket_bar", "tickets", "hint"
-// and "btn_play").
+// and "btn_play"), "plane" with its banner's "Text".
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,7 +26,6 @@
 
 #include "engine/core/Math.h"
 #include "game/base/GameItem.h"
-#include "game/base/TimedRun.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -39,7 +38,7 @@ class Widget;
 
 namespace game {
 
-class LayerDreamBoard : public LayerPanel, public TimedRun<LayerDreamBoard> {
+class LayerDreamBoard : public LayerPanel {
 public:
     static constexpr const char* kDiceKey = "dice_count";
     static constexpr int kDefaultDice = 3;
@@ -136,8 +135,11 @@ public:
     engine::Text* diceLabel() const { return diceLabel_; }
     engine::Text* countdownLabel() const { return countdown_; }
     engine::Node* tapHint() const { return tapHint_; }
+    engine::Node* plane() const { return plane_; }
     // The bonus-dice popup while it is up.
     engine::Node* bonusDice() const;
+    // The milestone or completion popup while it is up.
+    engine::Node* rewardPopup() const;
     // Where the marker stands on marker index i (0..29; 0 is square 30).
     engine::Vec2 markerPosition(int index) const;
     // The marker index shown (it walks behind the stored one during a throw), the money the
@@ -159,6 +161,8 @@ private:
     void bob();
     void showTapHint();
     void showBonusDiceWhenOwed();
+    void showPendingPopup();
+    void flyPlane();
     void throwDice();
     void jump(size_t index);
     void land();
@@ -178,6 +182,7 @@ private:
     engine::Node* marker_ = nullptr;
     engine::Node* noDice_ = nullptr;
     engine::Node* tapHint_ = nullptr;
+    engine::Node* plane_ = nullptr;
     engine::Vec2 hintHome_;
     engine::LoadingBar* meterBar_ = nullptr;
     engine::LoadingBar* ticketBar_ = nullptr;

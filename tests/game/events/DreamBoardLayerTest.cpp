@@ -6,7 +6,10 @@
 // flight more, and no button acts until the last flight has arrived; a board closed mid-walk
 // writes nothing. A throw tapped twice throws once and ends on the stored square; owed bonus dice
 // open their popup, whose claim pays them once; the tap hint points at the throw button for the
-// first presses only.
+// first presses only. The shop and help buttons open their panels once; a throw that spent the
+// last die without a milestone opens the dice shop after its last flight; a milestone the throw
+// reached shows its popup only after the last flight, and again at the next opening until claimed.
+// The plane crosses the board at an opening, at most once per half hour.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,12 +22,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "game/base/LobbyPanelRequest.h"
+#include "game/base/LocalClock.h"
 #include "game/base/NotificationNames.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
+#include "game/events/dream_board/LayerDreamBoardHelp.h"
+#include "game/events/dream_board/LayerDreamDiceShop.h"
 #include "game/base/RandomPool.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
@@ -41,7 +47,6 @@ protected:
         setLevel(40);
         game::TimedEventEnd::forgetAll();
         Rules::runEnd.store(now() + 100000);
-        LayerDreamBoard::runEnd.store(now() + 100000);
         scene_ = game::SceneBase::createScene();
         run(scene_);
     }
@@ -106,7 +111,9 @@ TEST_F(DreamBoardLayerTest, OpensOnTheStoredBoardWithItsSkyMarkerAndCounters) {
     EXPECT_LE(board->marker()->getPosition().distance(board->markerPosition(Rules::marker())), 10.5f);
     EXPECT_EQ(label(board->diceLabel()), "4");
     ASSERT_NE(board->meterBar(), nullptr);
-    EXPECT_NE(label(board->countdownLabel()), "");
+    // The run's clock as the scheduler started it.
+    EXPECT_EQ(label(board->countdownLabel()), game::formatTimeLeft(Rules::remainingSeconds()));
+    EXPECT_NE(label(board->countdownLabel()), game::formatTimeLeft(0));
 }
 
 TEST_F(DreamBoardLayerTest, MarkerIndexZeroIsTheStartSquareAndIndicesWrapAroundTheTrack) {
@@ -330,6 +337,81 @@ TEST_F(DreamBoardLayerTest, TheTapHintPointsAtTheThrowButtonForTheFirstPressesOn
         EXPECT_EQ(board->tapHint()->isVisible(), c.shown) << c.presses << " presses, " << c.dice << " dice";
         board->removeFromParent();
     }
+}
+
+TEST_F(DreamBoardLayerTest, TheShopAndHelpButtonsOpenTheirPanelsOnceEach) {
+    LayerDreamBoard* board = openBoard(3);
+    ASSERT_NE(board, nullptr);
+    auto count = [board](const char* name) {
+        int n = 0;
+        for (const engine::Node* child : board->getChildren())
+            if (child->getName() == name) ++n;
+        return n;
+    };
+    tap(board, board->shopButton());
+    tap(board, board->shopButton());
+    EXPECT_EQ(count(game::LayerDreamDiceShop::kNodeName), 1);
+    engine::Node* help = board->content()->getChildByName("top_bar")->getChildByName("btn_help");
+    tap(board, help);
+    tap(board, help);
+    EXPECT_EQ(count(game::LayerDreamBoardHelp::kNodeName), 1);
+}
+
+TEST_F(DreamBoardLayerTest, AThrowThatSpentTheLastDieOpensTheShopOnlyAfterItsLastFlight) {
+    struct Case {
+        bool shopDue;
+        bool shopAfter;
+    };
+    for (const Case& c : {Case{true, true}, Case{false, false}}) {
+        LayerDreamBoard* board = openBoard(0);
+        ASSERT_NE(board, nullptr);
+        Rules::Throw move = walk(3, 5, 12);
+        move.shopDue = c.shopDue;
+        board->showThrow(move);
+        stepFor(LayerDreamBoard::kFirstJumpDelay + 5 * LayerDreamBoard::kJumpSeconds + 0.5);
+        EXPECT_EQ(board->getChildByName(game::LayerDreamDiceShop::kNodeName), nullptr) << "not mid-throw";
+        stepFor(1.5);
+        EXPECT_FALSE(board->isBusy());
+        EXPECT_EQ(board->getChildByName(game::LayerDreamDiceShop::kNodeName) != nullptr, c.shopAfter) << c.shopDue;
+        board->removeFromParent();
+    }
+}
+
+TEST_F(DreamBoardLayerTest, AMilestoneShowsItsPopupAfterTheLastFlightAndAgainAtTheNextOpening) {
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    EXPECT_EQ(board->rewardPopup(), nullptr);
+    // As the rules store a milestone reached with the throw.
+    setStored(Rules::kPopupKey, static_cast<int>(Rules::PopupKind::milestone));
+    setStored(game::DreamBoardRules::keyOf(Rules::kPopupSlotKeyFormat, 0), 1);
+    board->showThrow(walk(0, 4, 12));
+    stepFor(LayerDreamBoard::kFirstJumpDelay + 4 * LayerDreamBoard::kJumpSeconds + 0.5);
+    EXPECT_EQ(board->rewardPopup(), nullptr) << "money still in the air";
+    stepFor(1.0);
+    ASSERT_FALSE(board->isBusy());
+    EXPECT_NE(board->rewardPopup(), nullptr);
+    board->removeFromParent();
+    engine::RefPtr<LayerDreamBoard> again(openBoard(2));
+    EXPECT_NE(again->rewardPopup(), nullptr) << "still owed: shown again";
+    Rules::clearPendingPopup();
+    again->removeFromParent();
+    engine::RefPtr<LayerDreamBoard> third(openBoard(2));
+    EXPECT_EQ(third->rewardPopup(), nullptr);
+}
+
+TEST_F(DreamBoardLayerTest, ThePlaneCrossesAtAnOpeningAndNotAgainWithinHalfAnHour) {
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    ASSERT_NE(board->plane(), nullptr);
+    // openBoard stepped half a second: the plane waits 0.6 s, then comes in.
+    stepFor(0.3);
+    EXPECT_TRUE(board->plane()->isVisible());
+    stepFor(5.0);
+    EXPECT_FALSE(board->plane()->isVisible()) << "gone after its crossing";
+    board->removeFromParent();
+    engine::RefPtr<LayerDreamBoard> again(openBoard(3));
+    stepFor(1.0);
+    EXPECT_FALSE(again->plane()->isVisible());
 }
 
 }  // namespace
