@@ -6,6 +6,7 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionMove.h"
 #include "engine/actions/ActionTransform.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/Text.h"
@@ -76,8 +77,25 @@ bool LayerDreamBoardMap::init() {
     refreshCountdown();
     schedule([this](float) { refreshCountdown(); }, 1.0f, "dream_map_countdown");
     refreshBoards();
+    if (!Rules::isMapSeen()) showGuide();
     Rules::markMapSeen();
     return true;
+}
+
+void LayerDreamBoardMap::showGuide() {
+    guide_ = content_->getChildByName("map_guide");
+    if (!guide_) return;
+    guide_->setVisible(true);
+    setLocalizedText(dynamic_cast<engine::Text*>(guide_->getChildByName("guide_text_1")), localizedString(kGuideRow), 2);
+    setLocalizedText(dynamic_cast<engine::Text*>(guide_->getChildByName("guide_text_2")), localizedString(kGuideNextRow), 2);
+    engine::Node* hand = guide_->getChildByName("guide_hand");
+    const engine::Widget* current = boards_[Rules::board()].button;
+    if (!hand || !current || !current->getParent()) return;
+    // The hand bobs just above the board to tap.
+    hand->setPosition(current->getParent()->getPosition() + engine::Vec2(0.0f, kGuideHandLift));
+    hand->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::MoveBy::create(0.4, engine::Vec2(0.0f, -16.0f)),
+                                 engine::MoveBy::create(0.4, engine::Vec2(0.0f, 16.0f)))));
 }
 
 void LayerDreamBoardMap::bindBoards() {

@@ -6,6 +6,8 @@
 // which the rules pay with its flag cleared in one batch before the prize popup shows, so a
 // reopened map (or one closed during the popup) pays nothing twice.
 //
+// The first opening shows a guide: two lines and a hand over the board to tap.
+//
 // The board change: the board completed last gets its tick, the next one stays locked for a
 // moment, then opens (padlock away, coloured picture) and only then takes taps.
 //
@@ -45,6 +47,10 @@ public:
     static constexpr int kTitleRow = 566;
     static constexpr int kTextRow = 562;
     static constexpr int kShopRow = 567;
+    // The first visit's guide: where to start and how the boards open.
+    static constexpr int kGuideRow = 563;
+    static constexpr int kGuideNextRow = 564;
+    static constexpr float kGuideHandLift = 140.0f;
 
     static constexpr int kOpenLastFrame = 20;
     // The board change: the completed board's tick pops at once, the next board opens this
@@ -67,6 +73,8 @@ public:
     engine::Widget* shopButton() const { return shop_; }
     engine::Widget* helpButton() const { return help_; }
     engine::Text* countdownLabel() const { return countdown_; }
+    // The first visit's guide (null when the map was seen before this opening).
+    engine::Node* guide() const { return guide_; }
     // The coins the all-boards prize paid at this opening (0: none was due).
     int prizePaid() const { return prizePaid_; }
 
@@ -88,11 +96,13 @@ private:
     void playBoardChange(const DreamBoardRules::MapView& view);
     void refreshCountdown();
     void openCurrentBoard();
+    void showGuide();
 
     Board boards_[DreamBoardRules::kBoards];
     engine::Widget* shop_ = nullptr;
     engine::Widget* help_ = nullptr;
     engine::Text* countdown_ = nullptr;
+    engine::Node* guide_ = nullptr;
     int prizePaid_ = 0;
 };
 

@@ -22,7 +22,7 @@
 #       chest's tip)
 #       dream_board, dream_nodice, dream_walk, dream_landed, dream_bonus (the dream board's layer
 #       with dice and with none, its first throw mid-walk and landed, the bonus-dice popup)
-#       dream_map, dream_map_change, dream_prize, dream_milestone, dream_complete (the dream
+#       dream_map, dream_map_guide, dream_map_change, dream_prize, dream_milestone, dream_complete (the dream
 #       board's map, a board opening on it, the all-boards prize counted up, the milestone and
 #       the board-complete popups)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
@@ -311,7 +311,7 @@ dreamKeys() {
 # ---- dream board map: dream40's store with the map's progress: cycle DREAM_CYCLE (default 1),
 # its board DREAM_BOARD (default 2: two done, the third current), the board finished last
 # DREAM_OLD (default 1) and the board change due when DREAM_CHANGE is 1, the all-boards prize
-# due when DREAM_PRIZE is 1, and a reward popup owed when DREAM_POPUP is 1 (a second milestone:
+# due when DREAM_PRIZE is 1, the map not seen yet (its guide due) when DREAM_MAP_SEEN is 0, and a reward popup owed when DREAM_POPUP is 1 (a second milestone:
 # 1500 gold stars, 2 dice, 1 bomb) or 2 (board 1 finished: 16500 coins with 4500 gold stars).
 dreamMap40() {
   dream40
@@ -321,7 +321,8 @@ dreamMap40() {
     insert or replace into settings (key, type, value) values ('dice_level_$cycle', 'int', ${DREAM_BOARD:-2});
     insert or replace into settings (key, type, value) values ('dice_level_old', 'int', ${DREAM_OLD:-1});
     insert or replace into settings (key, type, value) values ('showDiceLevelAni', 'bool', ${DREAM_CHANGE:-0});
-    insert or replace into settings (key, type, value) values ('bCompleteAllBoards', 'bool', ${DREAM_PRIZE:-0});"
+    insert or replace into settings (key, type, value) values ('bCompleteAllBoards', 'bool', ${DREAM_PRIZE:-0});
+    insert or replace into settings (key, type, value) values ('showDreamDashLevelGuide', 'bool', ${DREAM_MAP_SEEN:-1});"
   local slots
   case "${DREAM_POPUP:-0}" in
     1) slots="2 22 1500 21 2 3 1 0 0 0" ;;
@@ -670,6 +671,8 @@ case "$name" in
   # ---- dream board map: two boards done, the third current; the board change mid-way (board 4
   # opening after board 3); the all-boards prize counted up; the popups a throw leaves owed.
   dream_map) dreamMap40; run --frames 90 --scene dream_map --screenshot "$out/$shot.png" ;;
+  dream_map_guide) DREAM_BOARD=0 DREAM_OLD=0 DREAM_MAP_SEEN=0 dreamMap40
+    run --frames 90 --scene dream_map --screenshot "$out/$shot.png" ;;
   dream_map_change) DREAM_BOARD=3 DREAM_OLD=2 DREAM_CHANGE=1 dreamMap40
     run --frames 70 --scene dream_map --screenshot "$out/$shot.png" ;;
   dream_prize) DREAM_CYCLE=2 DREAM_BOARD=0 DREAM_OLD=4 DREAM_PRIZE=1 dreamMap40

@@ -136,6 +136,19 @@ TEST_F(DreamBoardMapTest, TheAllBoardsPrizeIsPaidOnceAcrossTwoOpenings) {
     EXPECT_EQ(game::CoinCounter::count(), before + Rules::kAllBoardsCoins);
 }
 
+TEST_F(DreamBoardMapTest, TheGuideShowsAtTheFirstOpeningOnly) {
+    setProgress(1, 0, 0, false);
+    store().setBool(Rules::kLevelGuideKey, false);
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first opening" : "second opening");
+        auto map = openMap();
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->guide() != nullptr && map->guide()->isVisible(), first);
+        EXPECT_TRUE(Rules::isMapSeen());
+        map->removeFromParent();
+    }
+}
+
 TEST_F(DreamBoardMapTest, TheShopAndTheHelpOpenOverTheMapOnceEach) {
     setProgress(1, 0, 0, false);
     auto map = openMap();
