@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "game/base/GameItem.h"
 #include "game/base/NotificationNames.h"
+#include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
@@ -786,6 +788,48 @@ TEST_F(DreamBoardRulesTest, AMilestoneLetsANewTimedGiftComeUnlessOneStillCountsD
         EXPECT_EQ(stored(Rules::kTimedGiftEndKey) != 0, running);
         EXPECT_EQ(stored(Rules::kTimedGiftTakenKey), 0);
     }
+}
+
+TEST_F(DreamBoardRulesTest, SeededThrowsPlayAWholeCycleCreditingEachThrowsMoneyAndSpendingOneDieEach) {
+    std::mt19937 seeded(7);
+    game::RandomPool::numbers.clear();
+    for (int k = 0; k < 100000; ++k) game::RandomPool::numbers.push_back(static_cast<int>(seeded() >> 1));
+    setStored(Rules::kDiceKey, 100000);
+    int throws = 0;
+    int completed = 0;
+    while (Rules::cycle() == 1 && throws < 5000) {
+        SCOPED_TRACE("throw " + std::to_string(throws));
+        const int dice = Rules::diceCount();
+        const int64_t money = Rules::meterMoney();
+        const int board = Rules::board();
+        const Rules::Throw t = Rules::throwDice(&game::RandomPool::next);
+        ASSERT_TRUE(t.thrown);
+        ++throws;
+        EXPECT_EQ(t.moneyBefore, money);
+        int64_t credited = 0;
+        for (int m : t.stepMoney) credited += m;
+        if (t.landing == Landing::money) credited += t.reward.amount;
+        EXPECT_EQ(t.moneyAfter, money + credited);
+        int diceWon = t.reward.item == GameItem::dreamBoardDice ? t.reward.amount : 0;
+        if (t.milestone == Milestone::reward) diceWon += Rules::pendingPopup().rewards[1].amount;
+        EXPECT_EQ(Rules::diceCount(), dice - 1 + diceWon);
+        EXPECT_EQ(Rules::marker(), t.endIndex);
+        if (t.milestone == Milestone::boardComplete) {
+            ++completed;
+            EXPECT_EQ(Rules::meterMoney(), 0);
+            EXPECT_EQ(Rules::oldBoard(), board);
+            EXPECT_EQ(Rules::cycle() == 1 ? Rules::board() : Rules::board() + Rules::kBoards, board + 1);
+        } else {
+            EXPECT_EQ(Rules::meterMoney(), t.moneyAfter);
+            EXPECT_EQ(Rules::board(), board);
+        }
+        Rules::clearPendingPopup();
+    }
+    EXPECT_EQ(completed, Rules::kBoards);
+    EXPECT_EQ(Rules::cycle(), 2);
+    EXPECT_EQ(Rules::board(), 0);
+    EXPECT_EQ(Rules::claimAllBoardsReward(), Rules::kAllBoardsCoins);
+    EXPECT_EQ(Rules::claimAllBoardsReward(), 0);
 }
 
 TEST_F(DreamBoardRulesTest, AKillAtAnyWriteKeepsEachGrantWhole) {
