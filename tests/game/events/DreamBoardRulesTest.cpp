@@ -872,6 +872,10 @@ TEST_F(DreamBoardRulesTest, AKillAtAnyWriteKeepsEachGrantWhole) {
              setStored(Rules::kDiceKey, 1);
          },
          [] { Rules::claimBonusDice(); }},
+        {"the day's first pack owes five bonus dice", [this] { setStored(Rules::kFirstBuyKey, now() - 90000); },
+         [] { Rules::notePackBought(); }},
+        {"a comeback owes a bonus die", [this] { setStored(Rules::kViewShownKey, now() - 200000); },
+         [] { Rules::noteBoardShown(); }},
         {"tickets to dice",
          [this] {
              setStored(Rules::kTicketsKey, 26);
