@@ -188,6 +188,18 @@ TEST_F(DreamBoardRulesTest, ADamagedStoreReadsAsARealBoardWithTheMarkerOnTheTrac
         EXPECT_LE(tool.square, Rules::kSquares);
     }
 
+    // A player who never threw but stands on a board of twelve tools (only a damaged store gets
+    // there) gets the first board's ten and two drawn tools on that board's own squares.
+    setStored("dice_level_1", 4);
+    setStored(Rules::kToolsMadeKey, 0);
+    Draws layout({});
+    const std::vector<Rules::Tool> twelve = Rules::tools(layout.source());
+    ASSERT_EQ(twelve.size(), 12u);
+    EXPECT_EQ(twelve[0].item, GameItem::undo);
+    EXPECT_EQ(twelve[9].item, GameItem::coinBag);
+    for (size_t k = 0; k < twelve.size(); ++k) EXPECT_EQ(twelve[k].square, Rules::toolSquares(4)[k]);
+    store().remove("dice_level_1");
+
     // A gift square the gift never takes reads as one it does.
     setStored(Rules::kTimedGiftPlacedKey, 1);
     setStored(Rules::kTimedGiftSquareKey, 0);
@@ -864,6 +876,24 @@ TEST_F(DreamBoardRulesTest, AKillAtAnyWriteKeepsEachGrantWhole) {
              setStored(Rules::kPopupKey, 0);
          },
          [] { throwWith({0, 0, 0, 0, 2, 0, 0}); }},
+        {"a throw onto the random gift's coins",
+         [this] {
+             setStored("dice_level_1", 0);
+             setStored(Rules::kToolsMadeKey, 0);
+             playedBoard(0, 3);
+             setTool(0, GameItem::dreamRandomGift);
+         },
+         [] { throwWith({0, 0, 0, 0, 11, 0, 25}); }},
+        {"a throw onto the timed gift",
+         [this] {
+             setStored("dice_level_1", 0);
+             setStored(Rules::kToolsMadeKey, 0);
+             playedBoard(1, 3);
+             setStored(Rules::kTimedGiftTakenKey, 0);
+             setStored(Rules::kTimedGiftSquareKey, 3);
+             setStored(Rules::kTimedGiftEndKey, now() + 300);
+         },
+         [] { throwWith({0, 0}); }},
         {"the all-boards prize", [this] { setStored(Rules::kAllBoardsKey, 1); },
          [] { Rules::claimAllBoardsReward(); }},
         {"the bonus dice",
