@@ -241,6 +241,16 @@ TEST_F(DreamBoardRulesTest, TheBoardOpensByItselfInItsFirst15SecondsOrWithExactl
     }
     setRunLeft(500000);
     EXPECT_EQ(Rules::remainingSeconds(), -1);
+
+    const struct {
+        int level, left;
+        bool active;
+    } active[] = {{31, 0, true}, {31, 432000, true}, {31, 432001, false}, {31, -1, false}, {30, 1000, false}};
+    for (const auto& c : active) {
+        setLevel(c.level);
+        setStored(Rules::kEndTimeKey, now() + c.left);
+        EXPECT_EQ(Rules::isEventActive(), c.active) << "level " << c.level << ", " << c.left << " s left";
+    }
 }
 
 TEST_F(DreamBoardRulesTest, TicketsBecomeDiceByTheDozenWhenTheBoardOpensAndOnlyWonLevelsAddThem) {
