@@ -143,6 +143,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerJigsawReward", nullptr, {77}},
     {"LayerJigsawConvert", nullptr, {5}},
     {"LayerJigsawComplete", nullptr, {77}},
+    // ---- dream board side panels: the dice shop and the help closed (nothing bought), a bought
+    // pack's popup confirmed (the delivery paid it).
+    {"LayerDreamDiceShop", nullptr, {5}},
+    {"LayerDreamBoardHelp", nullptr, {5}},
+    {"LayerDreamDicePackBought", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.

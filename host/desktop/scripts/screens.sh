@@ -46,6 +46,8 @@
 #       popups over the lobby: its dice shop, help, a piece's reward, convert and pack 3 bought);
 #       jigsaw_help_open jigsaw_last_die (the help from the event's button, and the shop that
 #       opens by itself after the last die's reward is claimed);
+#       dream_icon dream_shop dream_help dream_pack_bought (the dream board: its lobby icon, and
+#       over the lobby its dice shop, help page and the popup of its largest pack bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
 #       the elite mark, the leave offer, the close confirmation and the help).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
@@ -284,6 +286,22 @@ jigsawKeys() {
     insert or replace into settings (key, type, value) values ('jigsaw_endtime', 'double', $((seededClock + 72000)));
     insert or replace into settings (key, type, value) values ('jigsaw_shown_end', 'int', ${JIGSAW_SHOWN:-$((seededClock + 72000))});
     insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
+}
+# ---- dream board: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale or event running, a run of the dream board ending 20 hours after the seeded clock
+# with DREAM_DICE dice (default 4) and DREAM_TICKETS tickets (default 7), its map seen
+# (DREAM_MAP_SEEN=0: not yet, so the icon opens the map) and its arrival shown.
+dream40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; dreamKeys
+}
+dreamKeys() {
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('dream_endTime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('dream_showtime', 'int', $seededClock);
+    insert or replace into settings (key, type, value) values ('dice_count', 'int', ${DREAM_DICE:-4});
+    insert or replace into settings (key, type, value) values ('dream_ticket', 'int', ${DREAM_TICKETS:-7});
+    insert or replace into settings (key, type, value) values ('showDreamDashLevelGuide', 'bool', ${DREAM_MAP_SEEN:-1});
+    insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', 1);"
 }
 # ---- jigsaw strip: the shell tower, the property board and the jigsaw all running (both40's
 # keys, then jigsaw40's with JIGSAW_TICKETS tickets, default 8, and two dice), so a won level
@@ -655,6 +673,11 @@ case "$name" in
   sale_complete_[0-4]) saleDue "${name#sale_complete_}"
     run --store complete:30 --frames 600 --script "$scripts/sale_buy.script" --screenshot "$out/$shot.png" ;;
   sales_icon) saleDue 0; run --frames 240 --script "$scripts/sales_icon.script" --screenshot "$out/$shot.png" ;;
+  # ---- dream board: the lobby icon, and its side panels over the lobby (the dice shop, the help
+  # page and the popup of its largest pack bought).
+  dream_icon) dream40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  dream_shop|dream_help|dream_pack_bought)
+    dream40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"
