@@ -38,19 +38,20 @@ void registerDreamBoardEvent() {
     d.name = "dream board";
     d.kind = FeatureKind::timedEvent;
     d.type = static_cast<int>(EActivitiesType::dreamBoard);
-    d.end = &LayerDreamBoard::runEnd;
-    d.startLevel = 31;
-    d.cooldownSeconds = 518400;
-    d.reset = &LayerDreamBoard::resetEventProgress;
-    d.shouldShow = &LayerDreamBoard::shouldShow;
+    d.end = &DreamBoardRules::runEnd;
+    d.startLevel = DreamBoardRules::kStartLevel;
+    d.cooldownSeconds = DreamBoardRules::kCooldownSeconds;
+    d.reset = &DreamBoardRules::reset;
+    d.shouldShow = &DreamBoardRules::shouldShow;
+    d.markShown = &DreamBoardRules::markShown;
+    d.payWin = &DreamBoardRules::creditLevelTickets;
+    d.resetStatics = &DreamBoardRules::resetStatics;
     d.panels = {{static_cast<int>(ELayers::dreamBoard), 3235, &createNode<LayerDreamBoard>},
                 {static_cast<int>(ELayers::dreamBoardMap), 3236, &createNode<LayerDreamBoardMap>}};
     d.icons = {{3196, false, &createNode<DreamBoardIcon>}};
     d.arrivals = {{"dream board", 210, true, nullptr, &openEvent}};
     d.products = {{DreamDicePacks::kFirstProduct, DreamDicePacks::kLastProduct, 110, &deliverDicePacks}};
-    d.items = {{GameItem::dreamBoardDice, nullptr, &LayerDreamBoard::addDice, nullptr}};
-    d.payWin = &DreamBoardRules::creditLevelTickets;
-    d.resetStatics = &DreamBoardRules::resetStatics;
+    d.items = {{GameItem::dreamBoardDice, nullptr, &DreamBoardRules::addDice, nullptr}};
     // The column's first strip, above the shell tower's.
     d.winPanel = {0, DreamBoardWinTicketsPanel::kNodeNameEntry, &DreamBoardWinTicketsPanel::createForLastWin};
     FeatureRegistry::add(d);

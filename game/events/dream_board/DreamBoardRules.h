@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "game/base/GameItem.h"
@@ -66,6 +67,8 @@ public:
     static constexpr const char* kBonusDiceKey = "dream_bonus_dice";
     static constexpr const char* kPopupKey = "dream_popup";
     static constexpr const char* kPopupSlotKeyFormat = "dream_popup_%d";
+    // The key of a "%d" format with n in its place.
+    static std::string keyOf(const char* format, int n);
 
     // --- board --------------------------------------------------------------------------------
     static constexpr int kSquares = 30;
@@ -92,7 +95,7 @@ public:
 
     // --- stored state -------------------------------------------------------------------------
     static int diceCount();
-    // "dice_count" = n as it is (a bought pack's dice), floored at 0.
+    // "dice_count" = n as it is (a bought pack's dice); a negative count reads as none.
     static void setDiceCount(int n);
     // Adds n (never below 0) and posts "add_dice_num", also when nothing changed.
     static void addDice(int n);
@@ -255,6 +258,12 @@ public:
 
     // The process statics (timed-gift order, last credit) back to their start.
     static void resetStatics();
+
+private:
+    static void storePopup(const Popup& popup);
+    // Timed gifts given in this process: their items follow the gift list in turn.
+    static inline int timedGiftsGiven = 0;
+    friend struct DreamBoardThrowing;
 };
 
 }  // namespace game
