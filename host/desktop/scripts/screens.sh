@@ -46,6 +46,8 @@
 #       popups over the lobby: its dice shop, help, a piece's reward, convert and pack 3 bought);
 #       jigsaw_help_open jigsaw_last_die (the help from the event's button, and the shop that
 #       opens by itself after the last die's reward is claimed);
+#       four_strips (a won level with the dream board's, the tower's, the board's and the
+#       jigsaw's strips, all40 and the dream board's keys)
 #       dream_icon dream_shop dream_help dream_pack_bought (the dream board: its lobby icon, and
 #       over the lobby its dice shop, help page and the popup of its largest pack bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
@@ -458,6 +460,12 @@ case "$name" in
   # ---- jigsaw strip: the column of three strips once their bars have run.
   three_strips)
     all40
+    run --bot 1 --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
+  # ---- dream board strip: the column of four strips (the dream board's first) once their bars
+  # have run.
+  four_strips)
+    all40; DREAM_TICKETS=${DREAM_TICKETS:-10} dreamKeys
     run --bot 1 --bot-screens "$data/bot"
     cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   shell_tickets)
