@@ -141,8 +141,9 @@ rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data";
 restTimedSales() {
   local key keys=""
   # The shell tower's run rests with the sales (its icon stands in their column), and the
-  # property board and the jigsaw event with it, which would start in the tower's place.
-  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime; do
+  # property board, the jigsaw event and the dream board with it, which would start in the
+  # tower's place.
+  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime dream_endTime; do
     keys+="insert or replace into settings (key, type, value) values ('$key', 'double', $((seededClock - 60)));"
   done
   sqlite3 "$data/settings.sqlite" "$keys"
