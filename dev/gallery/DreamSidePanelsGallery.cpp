@@ -1,4 +1,4 @@
-#include "dev/gallery/DreamBoardGallery.h"
+#include "dev/gallery/DreamSidePanelsGallery.h"
 
 #include "engine/core/Scene.h"
 #include "game/events/dream_board/DreamDicePacks.h"
@@ -10,17 +10,17 @@
 
 namespace game {
 
-engine::Scene* createDreamBoardGalleryScene(DreamBoardGalleryPopup popup) {
+engine::Scene* createDreamSidePanelGalleryScene(DreamSidePanel popup) {
     if (LevelDataStore::currentLevel() < 5) LevelDataStore::setCurrentLevel(5);
     engine::Scene* lobby = SceneLobby::createScene();
     if (!lobby) return nullptr;
     switch (popup) {
-        case DreamBoardGalleryPopup::shop: LayerDreamDiceShop::open(*lobby); break;
-        case DreamBoardGalleryPopup::help:
+        case DreamSidePanel::shop: LayerDreamDiceShop::open(*lobby); break;
+        case DreamSidePanel::help:
             if (auto* help = LayerDreamBoardHelp::create())
                 lobby->addChild(help, LayerDreamBoardHelp::kZOrder, LayerDreamBoardHelp::kNodeName);
             break;
-        case DreamBoardGalleryPopup::packBought:
+        case DreamSidePanel::packBought:
             if (auto* bought = LayerDreamDicePackBought::create()) {
                 lobby->addChild(bought, LayerDreamDicePackBought::kZOrder, LayerDreamDicePackBought::kNodeName);
                 bought->show(DreamDicePacks::kPackCount - 1);

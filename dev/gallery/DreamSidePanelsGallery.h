@@ -7,8 +7,8 @@ class Scene;
 
 namespace game {
 
-enum class DreamBoardGalleryPopup { shop, help, packBought };
+enum class DreamSidePanel { shop, help, packBought };
 
-engine::Scene* createDreamBoardGalleryScene(DreamBoardGalleryPopup popup);
+engine::Scene* createDreamSidePanelGalleryScene(DreamSidePanel popup);
 
 }  // namespace game
