@@ -145,6 +145,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerJigsawComplete", nullptr, {77}},
     // ---- dream board: the layer closed (nothing thrown), which opens its map.
     {"LayerDreamBoard", nullptr, {5}},
+    // ---- dream board side panels: the dice shop and the help closed (nothing bought), a bought
+    // pack's popup confirmed (the delivery paid it).
+    {"LayerDreamDiceShop", nullptr, {5}},
+    {"LayerDreamBoardHelp", nullptr, {5}},
+    {"LayerDreamDicePackBought", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.
