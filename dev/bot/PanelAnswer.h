@@ -150,6 +150,10 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerDreamDiceShop", nullptr, {5}},
     {"LayerDreamBoardHelp", nullptr, {5}},
     {"LayerDreamDicePackBought", nullptr, {77}},
+    // ---- dream board map and its reward popups: the map closed (no board opened); a milestone,
+    // a finished board, the all-boards prize and the new round claimed (all paid before they show).
+    {"LayerDreamBoardMap", nullptr, {5}},
+    {"LayerDreamRewardPopup", "btn_claim"},
 };
 
 // Tried in order on a panel the table does not name.

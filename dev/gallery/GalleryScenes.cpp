@@ -5,6 +5,7 @@
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/DreamBoardGallery.h"
 #include "dev/gallery/DreamSidePanelsGallery.h"
+#include "dev/gallery/DreamMapGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/JigsawGallery.h"
@@ -60,6 +61,10 @@ void registerGalleryScenes() {
     registerGalleryScene("lobby", createLobbyGalleryScene);
     // The dream board's layer over the lobby.
     registerGalleryScene("dream_board", [] { return createDreamBoardGalleryScene(); });
+    // The dream board's map and the reward popups a throw can leave owed.
+    registerGalleryScene("dream_map", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::map); });
+    registerGalleryScene("dream_milestone", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::milestone); });
+    registerGalleryScene("dream_complete", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::boardComplete); });
     // The jigsaw event's popups over the lobby.
     registerGalleryScene("jigsaw_shop", [] { return createJigsawGalleryScene(JigsawGalleryPopup::shop); });
     registerGalleryScene("jigsaw_help", [] { return createJigsawGalleryScene(JigsawGalleryPopup::help); });

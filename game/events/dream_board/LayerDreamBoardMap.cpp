@@ -10,11 +10,15 @@
 #include "engine/core/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
 #include "game/base/Localization.h"
+#include "game/events/dream_board/LayerDreamBoardHelp.h"
+#include "game/events/dream_board/LayerDreamDiceShop.h"
 #include "game/events/dream_board/LayerDreamRewardPopup.h"
+#include "game/ui/PanelAdding.h"
 
 namespace game {
 
@@ -55,8 +59,8 @@ bool LayerDreamBoardMap::init() {
     if (!loadLayout(layoutName(kLayoutEntry), kOpenLastFrame)) return showsLoadFailure();
     if (!content_) return true;
     setLocalizedText(textAt(content_, kTitleEntry), localizedString(kTitleRow));
-    setLocalizedText(textAt(content_, kTextEntry), localizedString(kTextRow), 2);
-    if (auto* prize = textAt(content_, kPrizeEntry)) prize->setString(std::to_string(Rules::kAllBoardsCoins));
+    setLocalizedText(textAt(content_, kTextEntry), localizedString(kTextRow));
+    if (auto* prize = textAt(content_, kPrizeEntry)) prize->setString(FeatureStrings::formatThousands(Rules::kAllBoardsCoins));
     countdown_ = textAt(content_, kCountdownEntry);
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     shop_ = bindButton(childByEntry(content_, kShopEntry), kShopTag);
@@ -166,7 +170,12 @@ void LayerDreamBoardMap::onButtonTouch(engine::Ref* sender, engine::TouchEventTy
             close(kOpenBoardSound);
             return;
         case kShopTag:
+            LayerDreamDiceShop::open(*this);
+            return;
         case kHelpTag:
+            if (!getChildByName(LayerDreamBoardHelp::kNodeName)) {
+                addNewPanel<LayerDreamBoardHelp>(*this, LayerDreamBoardHelp::kZOrder, LayerDreamBoardHelp::kNodeName);
+            }
             return;
         default:
             break;

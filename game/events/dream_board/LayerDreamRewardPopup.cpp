@@ -8,6 +8,8 @@
 #include "engine/actions/ActionTransform.h"
 #include "engine/ui/Text.h"
 #include "game/base/CommonHelpers.h"
+#include "game/base/CountMath.h"
+#include "game/base/FeatureStrings.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/Localization.h"
@@ -131,7 +133,7 @@ void LayerDreamRewardPopup::fillCompletion() {
 
 void LayerDreamRewardPopup::setCoins(int64_t coins) {
     shownCoins_ = coins;
-    if (coinAmount_) coinAmount_->setString(std::to_string(coins));
+    if (coinAmount_) coinAmount_->setString(FeatureStrings::formatThousands(clampToInt(coins)));
 }
 
 void LayerDreamRewardPopup::startCount(int64_t target) {

@@ -22,6 +22,9 @@
 #       chest's tip)
 #       dream_board, dream_nodice, dream_walk, dream_landed, dream_bonus (the dream board's layer
 #       with dice and with none, its first throw mid-walk and landed, the bonus-dice popup)
+#       dream_map, dream_map_change, dream_prize, dream_milestone, dream_complete (the dream
+#       board's map, a board opening on it, the all-boards prize counted up, the milestone and
+#       the board-complete popups)
 #       tower_icon, tower_start, tower_refill, tower_climb, tower_caught, tower_top (the shell
 #       tower's lobby icon and its views)
 #       tower_quit, tower_leave, tower_giveup, tower_collect (the shell tower's dialogs: stop
@@ -310,6 +313,33 @@ dreamKeys() {
     insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', 1);
     insert or replace into settings (key, type, value) values ('m_arrowIndex', 'int', ${DREAM_MARKER:-0});
     insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});"
+}
+# ---- dream board map: dream40's store with the map's progress: cycle DREAM_CYCLE (default 1),
+# its board DREAM_BOARD (default 2: two done, the third current), the board finished last
+# DREAM_OLD (default 1) and the board change due when DREAM_CHANGE is 1, the all-boards prize
+# due when DREAM_PRIZE is 1, and a reward popup owed when DREAM_POPUP is 1 (a second milestone:
+# 1500 gold stars, 2 dice, 1 bomb) or 2 (board 1 finished: 16500 coins with 4500 gold stars).
+dreamMap40() {
+  dream40
+  local cycle=${DREAM_CYCLE:-1}
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('dice_index', 'int', $cycle);
+    insert or replace into settings (key, type, value) values ('dice_level_$cycle', 'int', ${DREAM_BOARD:-2});
+    insert or replace into settings (key, type, value) values ('dice_level_old', 'int', ${DREAM_OLD:-1});
+    insert or replace into settings (key, type, value) values ('showDiceLevelAni', 'bool', ${DREAM_CHANGE:-0});
+    insert or replace into settings (key, type, value) values ('bCompleteAllBoards', 'bool', ${DREAM_PRIZE:-0});"
+  local slots
+  case "${DREAM_POPUP:-0}" in
+    1) slots="2 22 1500 21 2 3 1 0 0 0" ;;
+    2) slots="1 0 0 0 0 0 0 16500 4500 0" ;;
+    *) return ;;
+  esac
+  local keys="insert or replace into settings (key, type, value) values ('dream_popup', 'int', $DREAM_POPUP);" n=0 v
+  for v in $slots; do
+    keys+="insert or replace into settings (key, type, value) values ('dream_popup_$n', 'int', $v);"
+    n=$((n + 1))
+  done
+  sqlite3 "$data/settings.sqlite" "$keys"
 }
 # ---- jigsaw strip: the shell tower, the property board and the jigsaw all running (both40's
 # keys, then jigsaw40's with JIGSAW_TICKETS tickets, default 8, and two dice), so a won level
@@ -649,6 +679,15 @@ case "$name" in
   # Five bonus dice owed (the day's first pack): their popup over the board.
   dream_bonus) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
+  # ---- dream board map: two boards done, the third current; the board change mid-way (board 4
+  # opening after board 3); the all-boards prize counted up; the popups a throw leaves owed.
+  dream_map) dreamMap40; run --frames 90 --scene dream_map --screenshot "$out/$shot.png" ;;
+  dream_map_change) DREAM_BOARD=3 DREAM_OLD=2 DREAM_CHANGE=1 dreamMap40
+    run --frames 70 --scene dream_map --screenshot "$out/$shot.png" ;;
+  dream_prize) DREAM_CYCLE=2 DREAM_BOARD=0 DREAM_OLD=4 DREAM_PRIZE=1 dreamMap40
+    run --frames 240 --scene dream_map --screenshot "$out/$shot.png" ;;
+  dream_milestone) DREAM_POPUP=1 dreamMap40; run --frames 60 --scene dream_milestone --screenshot "$out/$shot.png" ;;
+  dream_complete) DREAM_POPUP=2 dreamMap40; run --frames 200 --scene dream_complete --screenshot "$out/$shot.png" ;;
   jigsaw_help|jigsaw_reward|jigsaw_convert|jigsaw_complete)
     jigsaw40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   express_icon) express40; run --frames 120 --screenshot "$out/$shot.png" ;;

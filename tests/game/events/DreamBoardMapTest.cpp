@@ -13,7 +13,9 @@
 #include "game/base/LocalClock.h"
 #include "game/economy/CoinCounter.h"
 #include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/LayerDreamBoardHelp.h"
 #include "game/events/dream_board/LayerDreamBoardMap.h"
+#include "game/events/dream_board/LayerDreamDiceShop.h"
 #include "tests/game/events/DreamBoardFixture.h"
 
 namespace {
@@ -132,6 +134,31 @@ TEST_F(DreamBoardMapTest, TheAllBoardsPrizeIsPaidOnceAcrossTwoOpenings) {
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->prizePaid(), 0);
     EXPECT_EQ(game::CoinCounter::count(), before + Rules::kAllBoardsCoins);
+}
+
+TEST_F(DreamBoardMapTest, TheShopAndTheHelpOpenOverTheMapOnceEach) {
+    setProgress(1, 0, 0, false);
+    auto map = openMap();
+    ASSERT_NE(map, nullptr);
+    struct Case {
+        engine::Widget* button;
+        const char* opened;
+    };
+    for (const Case& c : {Case{map->shopButton(), game::LayerDreamDiceShop::kNodeName},
+                          Case{map->helpButton(), game::LayerDreamBoardHelp::kNodeName}}) {
+        SCOPED_TRACE(c.opened);
+        ASSERT_NE(c.button, nullptr);
+        for (int tap = 0; tap < 2; ++tap) {
+            map->onButtonTouch(c.button, engine::TouchEventType::Began);
+            map->onButtonTouch(c.button, engine::TouchEventType::Ended);
+        }
+        stepFor(0.5);
+        int opened = 0;
+        for (const engine::Node* child : map->getChildren()) opened += child->getName() == c.opened ? 1 : 0;
+        EXPECT_EQ(opened, 1);
+    }
+    // The map stays open below them.
+    EXPECT_EQ(map->getParent(), scene_);
 }
 
 TEST_F(DreamBoardMapTest, TheCountdownCountsZeroOnceTheRunHasEndedAndTheMapStaysUsable) {

@@ -130,7 +130,7 @@ TEST_F(DreamRewardPopupTest, ABoardsCompletionCountsItsCoinsUpStepByStepAndItsCl
         if (popup->shownCoins() != shown.back()) shown.push_back(popup->shownCoins());
     }
     EXPECT_EQ(shown, values);
-    EXPECT_EQ(popup->coinLabel()->getString(), std::to_string(owed.payoutCoins));
+    EXPECT_EQ(popup->coinLabel()->getString(), "16,500");
     stepFor(0.5);
     EXPECT_TRUE(popup->claimButton()->isVisible());
 
