@@ -145,6 +145,11 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerJigsawComplete", nullptr, {77}},
     // ---- dream board: the layer closed (nothing thrown), which opens its map.
     {"LayerDreamBoard", nullptr, {5}},
+    // ---- dream board side panels: the dice shop and the help closed (nothing bought), a bought
+    // pack's popup confirmed (the delivery paid it).
+    {"LayerDreamDiceShop", nullptr, {5}},
+    {"LayerDreamBoardHelp", nullptr, {5}},
+    {"LayerDreamDicePackBought", nullptr, {77}},
     // ---- dream board map and its reward popups: the map closed (no board opened); a milestone,
     // a finished board, the all-boards prize and the new round claimed (all paid before they show).
     {"LayerDreamBoardMap", nullptr, {5}},

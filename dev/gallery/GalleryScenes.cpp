@@ -4,6 +4,7 @@
 
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/DreamBoardGallery.h"
+#include "dev/gallery/DreamSidePanelsGallery.h"
 #include "dev/gallery/DreamMapGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
@@ -70,6 +71,11 @@ void registerGalleryScenes() {
     registerGalleryScene("jigsaw_reward", [] { return createJigsawGalleryScene(JigsawGalleryPopup::reward); });
     registerGalleryScene("jigsaw_convert", [] { return createJigsawGalleryScene(JigsawGalleryPopup::convert); });
     registerGalleryScene("jigsaw_complete", [] { return createJigsawGalleryScene(JigsawGalleryPopup::complete); });
+    // The dream board's side panels over the lobby.
+    registerGalleryScene("dream_shop", [] { return createDreamSidePanelGalleryScene(DreamSidePanel::shop); });
+    registerGalleryScene("dream_help", [] { return createDreamSidePanelGalleryScene(DreamSidePanel::help); });
+    registerGalleryScene("dream_pack_bought",
+                         [] { return createDreamSidePanelGalleryScene(DreamSidePanel::packBought); });
     registerGalleryScene("mailbox", [] { return createMailboxGalleryScene(0); });
     registerGalleryScene("mailbox_1", [] { return createMailboxGalleryScene(1); });
     registerGalleryScene("mailbox_5", [] { return createMailboxGalleryScene(5); });

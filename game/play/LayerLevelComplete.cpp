@@ -178,13 +178,20 @@ void LayerLevelComplete::playCoinStep() {
 
 engine::Vec2 LayerLevelComplete::eventSlotPosition(int slot, int strips) {
     const float shift = isTallScreen() ? kEventColumnTallShift : 0.0f;
-    const bool crowded = strips > kRoomyColumnStrips;
-    const float top = crowded ? kCrowdedColumnTop : kEventColumnTop;
-    const float height = crowded ? kCrowdedSlotHeight : kEventSlotHeight;
+    float top = kEventColumnTop;
+    float height = kEventSlotHeight;
+    if (strips > kCrowdedColumnStrips) {
+        top = kPackedColumnTop;
+        height = kPackedSlotHeight;
+    } else if (strips > kRoomyColumnStrips) {
+        top = kCrowdedColumnTop;
+        height = kCrowdedSlotHeight;
+    }
     return {kEventColumnX, top + shift - height * static_cast<float>(slot)};
 }
 
 float LayerLevelComplete::eventColumnScale(int strips) {
+    if (strips > kCrowdedColumnStrips) return kPackedColumnScale;
     return strips > kRoomyColumnStrips ? kCrowdedColumnScale : 1.0f;
 }
 

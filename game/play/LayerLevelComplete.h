@@ -30,7 +30,8 @@ public:
     static constexpr int kLitStarEntry = 344;
     // The column of event strips: slot s stands at (360, 1201 - 110 s), 160 higher on tall screens.
     // More than two strips at full size would cover the panel's title, so a crowded column
-    // shows its strips smaller and closer, from nearer the top.
+    // shows its strips smaller and closer, from nearer the top; more than three, smaller again
+    // (a packed column), so four still stand between the title and the top of the screen.
     static constexpr float kEventColumnX = 360.0f;
     static constexpr float kEventColumnTop = 1201.0f;
     static constexpr float kEventSlotHeight = 110.0f;
@@ -39,6 +40,10 @@ public:
     static constexpr float kCrowdedColumnTop = 1240.0f;
     static constexpr float kCrowdedSlotHeight = 79.0f;
     static constexpr float kCrowdedColumnScale = 0.72f;
+    static constexpr int kCrowdedColumnStrips = 3;
+    static constexpr float kPackedColumnTop = 1248.0f;
+    static constexpr float kPackedSlotHeight = 60.0f;
+    static constexpr float kPackedColumnScale = 0.56f;
     static constexpr int kEventPanelZOrder = 10;
     // The open motion of the layout (its timeline closes the panel from frame 80 on).
     static constexpr int kOpenLastFrame = 20;

@@ -11,6 +11,7 @@
 #include "game/base/NotificationNames.h"
 #include "game/base/StoredValues.h"
 #include "game/economy/CoinCounter.h"
+#include "game/level/LevelDataStore.h"
 
 namespace game {
 
@@ -101,6 +102,12 @@ bool DreamBoardRules::shouldShow() {
     if (left < kFreshRunLeast && getStoredInt(kTicketsKey, 0) != kTicketsPerExchange) return false;
     const int shown = getStoredInt(kShownKey, 0);
     return shown == 0 || now - shown > kShowPauseSeconds;
+}
+
+bool DreamBoardRules::isEventActive() {
+    if (LevelDataStore::currentLevel() < kStartLevel) return false;
+    const int64_t left = static_cast<int64_t>(getStoredInt(kEndTimeKey, 0)) - localClockSeconds();
+    return left >= 0 && left <= kRunSeconds;
 }
 
 void DreamBoardRules::markShown() { setStoredInt(kShownKey, localClockSeconds()); }

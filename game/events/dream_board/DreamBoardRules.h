@@ -118,6 +118,8 @@ public:
     static void reset();
     static bool shouldShow();
     static void markShown();
+    // Above level 30 with the stored end at most one run ahead (0 seconds left included).
+    static bool isEventActive();
     // At the board's opening: every twelve tickets become three dice, and the opening time is
     // stored; answers the dice added.
     static int exchangeTickets();

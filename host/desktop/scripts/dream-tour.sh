@@ -26,9 +26,9 @@ run() { "$runner" --headless --size "${SIZE:-720x1280}" --seed 1 "$@"; }
 fail() { echo "dream-tour.sh: $*" >&2; exit 1; }
 stored() { sqlite3 "$1/settings.sqlite" "SELECT value FROM settings WHERE key = '$2'"; }
 
-# The screens' dream40 store on the first board, taken from the run of the map's screen; the
+# The screens' dream40 store on the first board with three dice, taken from the run of the map's screen; the
 # map's guide is then marked unseen, so the lobby icon opens the map.
-DREAM_BOARD=0 DREAM_OLD=0 bash "$here/screens.sh" "$runner" "$out/store" dream_map >"$out/setup.log" 2>&1 ||
+DREAM_DICE=3 DREAM_BOARD=0 DREAM_OLD=0 bash "$here/screens.sh" "$runner" "$out/store" dream_map >"$out/setup.log" 2>&1 ||
   fail "screens.sh could not build the dream40 store"
 base="$out/base-data"
 cp -r "$out/store/dream_map-data" "$base"

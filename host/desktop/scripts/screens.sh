@@ -51,6 +51,10 @@
 #       popups over the lobby: its dice shop, help, a piece's reward, convert and pack 3 bought);
 #       jigsaw_help_open jigsaw_last_die (the help from the event's button, and the shop that
 #       opens by itself after the last die's reward is claimed);
+#       four_strips (a won level with the dream board's, the tower's, the board's and the
+#       jigsaw's strips, all40 and the dream board's keys)
+#       dream_icon dream_shop dream_help dream_pack_bought (the dream board: its lobby icon, and
+#       over the lobby its dice shop, help page and the popup of its largest pack bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
 #       the elite mark, the leave offer, the close confirmation and the help).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
@@ -142,8 +146,9 @@ rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data";
 restTimedSales() {
   local key keys=""
   # The shell tower's run rests with the sales (its icon stands in their column), and the
-  # property board and the jigsaw event with it, which would start in the tower's place.
-  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime; do
+  # property board, the jigsaw event and the dream board with it, which would start in the
+  # tower's place.
+  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime dream_endTime; do
     keys+="insert or replace into settings (key, type, value) values ('$key', 'double', $((seededClock - 60)));"
   done
   sqlite3 "$data/settings.sqlite" "$keys"
@@ -290,23 +295,24 @@ jigsawKeys() {
     insert or replace into settings (key, type, value) values ('jigsaw_shown_end', 'int', ${JIGSAW_SHOWN:-$((seededClock + 72000))});
     insert or replace into settings (key, type, value) values ('jigsaw_config', 'string', '${JIGSAW_CONFIG:-7*3*0*1*0*1*1*0*0*1*0*0*1*0*0*0*1*0*0*0*3}');"
 }
-# ---- dream board: level 40 with its guides seen and today's daily reward claimed, every other
-# timed sale and event resting, a run of the dream board ending 40 hours after the seeded clock
-# with DREAM_DICE dice (default 3), DREAM_TICKETS tickets (default 0), the marker on index
-# DREAM_MARKER (default 0, the start), DREAM_MONEY in the meter (default 0) and its map's guide
-# seen (so the lobby opens the board itself).
+# ---- dream board: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale or event running, a run of the dream board ending 20 hours after the seeded clock
+# with DREAM_DICE dice (default 4) and DREAM_TICKETS tickets (default 7), its map seen
+# (DREAM_MAP_SEEN=0: not yet, so the icon opens the map) and its arrival shown; the marker on
+# index DREAM_MARKER (default 0, the start) and DREAM_MONEY in the meter (default 0).
 dream40() {
   run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; dreamKeys
 }
 dreamKeys() {
   sqlite3 "$data/settings.sqlite" "
-    insert or replace into settings (key, type, value) values ('dream_endTime', 'double', $((seededClock + 144000)));
-    insert or replace into settings (key, type, value) values ('dream_showtime', 'int', $((seededClock)));
-    insert or replace into settings (key, type, value) values ('dice_count', 'int', ${DREAM_DICE:-3});
-    insert or replace into settings (key, type, value) values ('dream_ticket', 'int', ${DREAM_TICKETS:-0});
+    insert or replace into settings (key, type, value) values ('dream_endTime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('dream_showtime', 'int', $seededClock);
+    insert or replace into settings (key, type, value) values ('dice_count', 'int', ${DREAM_DICE:-4});
+    insert or replace into settings (key, type, value) values ('dream_ticket', 'int', ${DREAM_TICKETS:-7});
+    insert or replace into settings (key, type, value) values ('showDreamDashLevelGuide', 'bool', ${DREAM_MAP_SEEN:-1});
+    insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', 1);
     insert or replace into settings (key, type, value) values ('m_arrowIndex', 'int', ${DREAM_MARKER:-0});
-    insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});
-    insert or replace into settings (key, type, value) values ('showDreamDashLevelGuide', 'bool', 1);"
+    insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});"
 }
 # ---- dream board map: dream40's store with the map's progress: cycle DREAM_CYCLE (default 1),
 # its board DREAM_BOARD (default 2: two done, the third current), the board finished last
@@ -493,6 +499,12 @@ case "$name" in
     all40
     run --bot 1 --bot-screens "$data/bot"
     cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
+  # ---- dream board strip: the column of four strips (the dream board's first) once their bars
+  # have run.
+  four_strips)
+    all40; DREAM_TICKETS=${DREAM_TICKETS:-10} dreamKeys
+    run --bot 1 --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   shell_tickets)
     run --frames 1
     sqlite3 "$data/settings.sqlite" "
@@ -657,16 +669,16 @@ case "$name" in
     run --frames 500 --script "$scripts/jigsaw_last_die.script" --screenshot "$out/$shot.png" ;;
   # ---- dream board: its layer over the lobby (a gallery scene until the lobby icon opens it),
   # with dice and with none (the no-dice panel with its tickets).
-  dream_board) DREAM_MONEY=${DREAM_MONEY:-500} DREAM_MARKER=${DREAM_MARKER:-6} dream40
+  dream_board) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_MONEY=${DREAM_MONEY:-500} DREAM_MARKER=${DREAM_MARKER:-6} dream40
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   dream_nodice) DREAM_DICE=0 DREAM_TICKETS=${DREAM_TICKETS:-7} dream40
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   # The first throw ever (2 and 4): the marker mid-walk with money flying, then landed on the
   # money square of square 6 with its money on the way to the meter.
-  dream_walk) dream40; run --frames 290 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
-  dream_landed) dream40; run --frames 390 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
+  dream_walk) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40; run --frames 290 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
+  dream_landed) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40; run --frames 390 --scene dream_board --script "$scripts/dream_throw.script" --screenshot "$out/$shot.png" ;;
   # Five bonus dice owed (the day's first pack): their popup over the board.
-  dream_bonus) dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
+  dream_bonus) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   # ---- dream board map: two boards done, the third current; the board change mid-way (board 4
   # opening after board 3); the all-boards prize counted up; the popups a throw leaves owed.
@@ -730,6 +742,11 @@ case "$name" in
   sale_complete_[0-4]) saleDue "${name#sale_complete_}"
     run --store complete:30 --frames 600 --script "$scripts/sale_buy.script" --screenshot "$out/$shot.png" ;;
   sales_icon) saleDue 0; run --frames 240 --script "$scripts/sales_icon.script" --screenshot "$out/$shot.png" ;;
+  # ---- dream board: the lobby icon, and its side panels over the lobby (the dice shop, the help
+  # page and the popup of its largest pack bought).
+  dream_icon) dream40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  dream_shop|dream_help|dream_pack_bought)
+    dream40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"

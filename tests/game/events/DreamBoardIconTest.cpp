@@ -57,7 +57,7 @@ TEST_F(DreamBoardIconTest, TheBadgeCountsTheDiceHeldAndThreePerDozenTickets) {
         int dice, tickets;
         const char* badge;  // nullptr: hidden
     };
-    const Case cases[] = {{3, 0, "3"}, {0, 11, nullptr}, {0, 0, nullptr}};
+    const Case cases[] = {{3, 0, "3"}, {0, 11, nullptr}, {0, 12, "3"}, {2, 25, "8"}, {0, 0, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.dice) + " dice, " + std::to_string(c.tickets) + " tickets");
         setStored(Rules::kDiceKey, c.dice);

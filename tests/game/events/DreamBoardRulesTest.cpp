@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "game/base/GameItem.h"
 #include "game/base/NotificationNames.h"
+#include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
@@ -186,6 +188,18 @@ TEST_F(DreamBoardRulesTest, ADamagedStoreReadsAsARealBoardWithTheMarkerOnTheTrac
         EXPECT_LE(tool.square, Rules::kSquares);
     }
 
+    // A player who never threw but stands on a board of twelve tools (only a damaged store gets
+    // there) gets the first board's ten and two drawn tools on that board's own squares.
+    setStored("dice_level_1", 4);
+    setStored(Rules::kToolsMadeKey, 0);
+    Draws layout({});
+    const std::vector<Rules::Tool> twelve = Rules::tools(layout.source());
+    ASSERT_EQ(twelve.size(), 12u);
+    EXPECT_EQ(twelve[0].item, GameItem::undo);
+    EXPECT_EQ(twelve[9].item, GameItem::coinBag);
+    for (size_t k = 0; k < twelve.size(); ++k) EXPECT_EQ(twelve[k].square, Rules::toolSquares(4)[k]);
+    store().remove("dice_level_1");
+
     // A gift square the gift never takes reads as one it does.
     setStored(Rules::kTimedGiftPlacedKey, 1);
     setStored(Rules::kTimedGiftSquareKey, 0);
@@ -227,6 +241,16 @@ TEST_F(DreamBoardRulesTest, TheBoardOpensByItselfInItsFirst15SecondsOrWithExactl
     }
     setRunLeft(500000);
     EXPECT_EQ(Rules::remainingSeconds(), -1);
+
+    const struct {
+        int level, left;
+        bool active;
+    } active[] = {{31, 0, true}, {31, 432000, true}, {31, 432001, false}, {31, -1, false}, {30, 1000, false}};
+    for (const auto& c : active) {
+        setLevel(c.level);
+        setStored(Rules::kEndTimeKey, now() + c.left);
+        EXPECT_EQ(Rules::isEventActive(), c.active) << "level " << c.level << ", " << c.left << " s left";
+    }
 }
 
 TEST_F(DreamBoardRulesTest, TicketsBecomeDiceByTheDozenWhenTheBoardOpensAndOnlyWonLevelsAddThem) {
@@ -788,6 +812,48 @@ TEST_F(DreamBoardRulesTest, AMilestoneLetsANewTimedGiftComeUnlessOneStillCountsD
     }
 }
 
+TEST_F(DreamBoardRulesTest, SeededThrowsPlayAWholeCycleCreditingEachThrowsMoneyAndSpendingOneDieEach) {
+    std::mt19937 seeded(7);
+    game::RandomPool::numbers.clear();
+    for (int k = 0; k < 100000; ++k) game::RandomPool::numbers.push_back(static_cast<int>(seeded() >> 1));
+    setStored(Rules::kDiceKey, 100000);
+    int throws = 0;
+    int completed = 0;
+    while (Rules::cycle() == 1 && throws < 5000) {
+        SCOPED_TRACE("throw " + std::to_string(throws));
+        const int dice = Rules::diceCount();
+        const int64_t money = Rules::meterMoney();
+        const int board = Rules::board();
+        const Rules::Throw t = Rules::throwDice(&game::RandomPool::next);
+        ASSERT_TRUE(t.thrown);
+        ++throws;
+        EXPECT_EQ(t.moneyBefore, money);
+        int64_t credited = 0;
+        for (int m : t.stepMoney) credited += m;
+        if (t.landing == Landing::money) credited += t.reward.amount;
+        EXPECT_EQ(t.moneyAfter, money + credited);
+        int diceWon = t.reward.item == GameItem::dreamBoardDice ? t.reward.amount : 0;
+        if (t.milestone == Milestone::reward) diceWon += Rules::pendingPopup().rewards[1].amount;
+        EXPECT_EQ(Rules::diceCount(), dice - 1 + diceWon);
+        EXPECT_EQ(Rules::marker(), t.endIndex);
+        if (t.milestone == Milestone::boardComplete) {
+            ++completed;
+            EXPECT_EQ(Rules::meterMoney(), 0);
+            EXPECT_EQ(Rules::oldBoard(), board);
+            EXPECT_EQ(Rules::cycle() == 1 ? Rules::board() : Rules::board() + Rules::kBoards, board + 1);
+        } else {
+            EXPECT_EQ(Rules::meterMoney(), t.moneyAfter);
+            EXPECT_EQ(Rules::board(), board);
+        }
+        Rules::clearPendingPopup();
+    }
+    EXPECT_EQ(completed, Rules::kBoards);
+    EXPECT_EQ(Rules::cycle(), 2);
+    EXPECT_EQ(Rules::board(), 0);
+    EXPECT_EQ(Rules::claimAllBoardsReward(), Rules::kAllBoardsCoins);
+    EXPECT_EQ(Rules::claimAllBoardsReward(), 0);
+}
+
 TEST_F(DreamBoardRulesTest, AKillAtAnyWriteKeepsEachGrantWhole) {
     const std::string folder = settings_.path();
     struct Path {
@@ -820,6 +886,24 @@ TEST_F(DreamBoardRulesTest, AKillAtAnyWriteKeepsEachGrantWhole) {
              setStored(Rules::kPopupKey, 0);
          },
          [] { throwWith({0, 0, 0, 0, 2, 0, 0}); }},
+        {"a throw onto the random gift's coins",
+         [this] {
+             setStored("dice_level_1", 0);
+             setStored(Rules::kToolsMadeKey, 0);
+             playedBoard(0, 3);
+             setTool(0, GameItem::dreamRandomGift);
+         },
+         [] { throwWith({0, 0, 0, 0, 11, 0, 25}); }},
+        {"a throw onto the timed gift",
+         [this] {
+             setStored("dice_level_1", 0);
+             setStored(Rules::kToolsMadeKey, 0);
+             playedBoard(1, 3);
+             setStored(Rules::kTimedGiftTakenKey, 0);
+             setStored(Rules::kTimedGiftSquareKey, 3);
+             setStored(Rules::kTimedGiftEndKey, now() + 300);
+         },
+         [] { throwWith({0, 0}); }},
         {"the all-boards prize", [this] { setStored(Rules::kAllBoardsKey, 1); },
          [] { Rules::claimAllBoardsReward(); }},
         {"the bonus dice",
@@ -828,6 +912,10 @@ TEST_F(DreamBoardRulesTest, AKillAtAnyWriteKeepsEachGrantWhole) {
              setStored(Rules::kDiceKey, 1);
          },
          [] { Rules::claimBonusDice(); }},
+        {"the day's first pack owes five bonus dice", [this] { setStored(Rules::kFirstBuyKey, now() - 90000); },
+         [] { Rules::notePackBought(); }},
+        {"a comeback owes a bonus die", [this] { setStored(Rules::kViewShownKey, now() - 200000); },
+         [] { Rules::noteBoardShown(); }},
         {"tickets to dice",
          [this] {
              setStored(Rules::kTicketsKey, 26);

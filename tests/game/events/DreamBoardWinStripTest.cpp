@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/core/Node.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/base/ActivityTypes.h"
@@ -14,6 +15,7 @@
 #include "game/base/TimedEventEnd.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/DreamBoardWinTicketsPanel.h"
+#include "game/play/LevelWin.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/events/WinStripWatch.h"
 #include "tests/game/play/PlayTestFixture.h"
@@ -133,6 +135,53 @@ TEST_F(DreamBoardWinStripTest, TheStripIsTheColumnsFirstAndNeedsACreditedWin) {
     for (const game::FeatureDescriptor& other : game::FeatureRegistry::all()) {
         if (&other == board || !other.winPanel.create) continue;
         EXPECT_GT(other.winPanel.rank, 0) << other.name;
+    }
+}
+
+// Through the win's payment: the stars become tickets with the win and the strip shows them from
+// what the board held; a board already holding a dozen, or a run that is over, shows no strip and
+// takes no tickets; a second column for the same win shows nothing, and a relaunch pays nothing again.
+TEST_F(DreamBoardWinStripTest, AWonLevelsStarsAreStoredOnceAndTheStripShowsThem) {
+    const game::FeatureDescriptor* board = dreamBoard();
+    ASSERT_NE(board, nullptr);
+    struct Case {
+        const char* what;
+        int secondsLeft, tickets, dice, stars;
+        bool strip;
+        int ticketsAfter;
+    };
+    const Case cases[] = {
+        {"five, two dice and two stars", 100000, 5, 2, 2, true, 7},
+        {"ten, no dice and three stars", 100000, 10, 0, 3, true, 13},
+        {"eleven: the last that still counts", 100000, 11, 1, 1, true, 12},
+        {"a dozen waiting for the board", 100000, 12, 1, 3, false, 12},
+        {"the run over", 0, 5, 2, 3, false, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game::TimedEventEnd::forgetAll();
+        Rules::runEnd.store(now() + c.secondsLeft);
+        setStored(Rules::kTicketsKey, c.tickets);
+        setStored(Rules::kDiceKey, c.dice);
+        store().remove(game::LevelWin::kPaidKey);
+        ASSERT_TRUE(game::LevelWin::pay({41, 100, c.stars, 0}));
+        EXPECT_EQ(Rules::ticketCount(), c.ticketsAfter) << "stored with the win, before the strip";
+        auto* strip = dynamic_cast<Strip*>(board->winPanel.create());
+        EXPECT_EQ(strip != nullptr, c.strip);
+        if (!strip) continue;
+        const engine::RefPtr<engine::Node> held(strip);
+        scene_ = game::SceneBase::createScene();
+        run(scene_);
+        scene_->addChild(strip);
+        const wintest::StripRun run = wintest::watchStrip(*strip, "12/12", [this](double s) { step(s); });
+        EXPECT_EQ(run.startText, std::to_string(c.tickets) + "/12");
+        EXPECT_EQ(run.endText, std::to_string(c.ticketsAfter % 12) + "/12");
+        EXPECT_EQ(run.endBadge, std::to_string(c.dice + c.ticketsAfter / 12 * 3));
+        EXPECT_EQ(board->winPanel.create(), nullptr) << "a second column for the same win shows no strip";
+        board->resetStatics();
+        EXPECT_FALSE(game::LevelWin::pay({41, 100, c.stars, 0})) << "a relaunch pays the win no more";
+        EXPECT_EQ(Rules::ticketCount(), c.ticketsAfter);
+        EXPECT_EQ(board->winPanel.create(), nullptr);
     }
 }
 

@@ -156,6 +156,41 @@ TEST_F(DreamDicePackDeliveryTest, AKillAtAnyWriteOfTheDeliveryPaysThePackWholeOr
     EXPECT_TRUE(sawPaid);
 }
 
+// A closed popup owes the board its purchase bonus at most once a day: the first pack ever, then
+// one closed a whole day after the last bonus; the owed dice are stored, so a board opened later
+// still pays them.
+TEST_F(DreamDicePackDeliveryTest, AClosedPopupOwesTheBonusDiceAtMostOnceADay) {
+    const struct {
+        const char* what;
+        double waitSeconds;  // before this purchase
+        bool bonus;
+    } purchases[] = {
+        {"the first pack ever", 0, true},
+        {"another the same day", 3600, false},
+        {"a day less a second after the bonus", 86399 - 3600, false},
+        {"a whole day after the bonus", 1, true},
+    };
+    ASSERT_EQ(store().getInt(Rules::kFirstBuyKey), 0);
+    for (const auto& p : purchases) {
+        SCOPED_TRACE(p.what);
+        advanceClock(p.waitSeconds);
+        store().setInt(Rules::kBonusDiceKey, 0);
+        economytest::NotificationLog log({game::notify::kDreamDiceAdded, game::kDreamFirstGiftNotice});
+        buy(20);
+        tick();
+        ASSERT_EQ(popups().size(), 1u);
+        LayerDreamDicePackBought* popup = popups()[0];
+        const engine::RefPtr<engine::Node> held(popup);
+        EXPECT_EQ(log.count(game::kDreamFirstGiftNotice), 0) << "not while the popup shows";
+        tapTag(popup, game::LayerPanel::kCloseTag);
+        step(1.0);
+        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_EQ(log.count(game::notify::kDreamDiceAdded), 1);
+        EXPECT_EQ(log.count(game::kDreamFirstGiftNotice), p.bonus ? 1 : 0);
+        EXPECT_EQ(Rules::bonusDiceOwed() > 0, p.bonus) << "kept for the board";
+    }
+}
+
 TEST_F(DreamDicePackDeliveryTest, APopupForAnUnknownPackOpensEmptyAndCloses) {
     for (int pack : {-1, 3}) {
         SCOPED_TRACE(pack);

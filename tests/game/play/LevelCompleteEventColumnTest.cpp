@@ -1,6 +1,7 @@
 // The column of event strips over the level-complete panel: however many events run (one, two
-// or three strips), on a normal and a tall screen, every strip stands on the screen above the
-// panel's title, clear of its stars and its button, and no strip covers another.
+// three or four strips), on a normal and a tall screen, every strip stands on the screen above the
+// panel's title, clear of its stars and its button, and no strip covers another. With four, the
+// dream board's strip stands first.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +11,8 @@
 #include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/TimedEventEnd.h"
+#include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/DreamBoardWinTicketsPanel.h"
 #include "game/events/jigsaw/JigsawRules.h"
 #include "game/events/jigsaw/JigsawWinTicketsPanel.h"
 #include "game/events/property_board/PropertyBoardRules.h"
@@ -45,19 +48,22 @@ protected:
 };
 
 TEST_F(LevelCompleteEventColumnTest, EveryStripStandsAboveThePanelsTitleAndClearOfTheOthers) {
-    const int stripEntries[] = {game::ShellTowerWinTicketsPanel::kNodeNameEntry,
+    const int stripEntries[] = {game::DreamBoardWinTicketsPanel::kNodeNameEntry,
+                                game::ShellTowerWinTicketsPanel::kNodeNameEntry,
                                 game::PropertyBoardWinTicketsPanel::kNodeNameEntry,
                                 game::JigsawWinTicketsPanel::kNodeNameEntry};
     for (const bool tall : {false, true}) {
-        for (int running = 1; running <= 3; ++running) {
+        for (int running = 1; running <= 4; ++running) {
             SCOPED_TRACE(std::to_string(running) + (tall ? " strips, tall screen" : " strips"));
             game::setTallScreen(tall ? 1 : 0);
             ASSERT_TRUE(openPlayScene(31));
-            // The jigsaw always runs; the board joins for two, the tower for three.
+            // The jigsaw always runs; the board joins for two, the tower for three, the dream board
+            // for four.
             game::TimedEventEnd::forgetAll();
             game::JigsawRules::runEnd.store(now() + 80000);
             game::PropertyBoardRules::runEnd.store(now() + (running >= 2 ? 80000 : 0));
             game::ShellTowerRules::runEnd.store(now() + (running >= 3 ? 80000 : 0));
+            game::DreamBoardRules::runEnd.store(now() + (running >= 4 ? 80000 : 0));
             setStored(game::ShellTowerRules::kTicketsKey, 3);
             store().remove(game::LevelWin::kPaidKey);
             game::PlayBoardHooks::showLevelCompleteLayer(playScene()->board());
@@ -85,6 +91,11 @@ TEST_F(LevelCompleteEventColumnTest, EveryStripStandsAboveThePanelsTitleAndClear
                 strips.push_back(screenRect(strip->content()));
             }
             ASSERT_EQ(static_cast<int>(strips.size()), running);
+            if (running == 4) {
+                auto* first = panel->getChildByName(game::layoutName(stripEntries[0]));
+                ASSERT_NE(first, nullptr);
+                EXPECT_EQ(first->getPosition(), game::LayerLevelComplete::eventSlotPosition(0, running));
+            }
             for (size_t i = 0; i < strips.size(); ++i) {
                 const engine::Rect& strip = strips[i];
                 SCOPED_TRACE("strip " + std::to_string(i) + " at " + describe(strip));
