@@ -212,6 +212,7 @@ void LayerDreamBoard::bindNodes() {
     bindTopAndCounters();
     bindBottom(childOf(content_, "bottom_bar"));
     plane_ = childOf(content_, "plane");
+    gifts_.bind(childOf(track, "gift_holder"), track);  // gifts hook
     setLocalizedText(textOf(plane_, "Text"), localizedString(kPlaneRow));
 }
 
@@ -290,6 +291,7 @@ void LayerDreamBoard::refreshView() {
     showDiceButtons();
     if (tapHint_) tapHint_->setPosition(hintHome_);
     showTapHint();
+    showGifts();  // gifts hook
     if (marker_) {
         marker_->setPosition(markerPosition(view_.marker));
         bob();
@@ -346,7 +348,10 @@ void LayerDreamBoard::showDiceButtons() {
 }
 
 // The run's clock is the rules' (the one the scheduler starts), never a copy of it.
-void LayerDreamBoard::refreshCountdown() { setText(countdown_, formatTimeLeft(std::max(0, Rules::remainingSeconds()))); }
+void LayerDreamBoard::refreshCountdown() {
+    setText(countdown_, formatTimeLeft(std::max(0, Rules::remainingSeconds())));
+    showGifts();  // gifts hook
+}
 
 void LayerDreamBoard::onButtonTouch(engine::Ref* sender, engine::TouchEventType type) {
     // While a throw is under way no button acts, the close button included.
@@ -430,6 +435,7 @@ void LayerDreamBoard::land() {
         marker_->setPosition(markerPosition(view_.marker));
         bob();
     }
+    gifts_.refresh(nullptr);  // gifts hook: the landing took or placed the timed gift
     showLanding();
 }
 

@@ -26,6 +26,7 @@
 
 #include "engine/core/Math.h"
 #include "game/base/GameItem.h"
+#include "game/events/dream_board/DreamBoardGifts.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -148,6 +149,10 @@ public:
     int64_t shownMoney() const { return view_.money; }
     int flightsInAir() const { return pendingFlights_; }
     const DreamBoardRules::Throw& lastThrow() const { return move_; }
+    // --- gifts: the timed gift's icon and countdown, the random gift's popup ---
+    const DreamBoardGifts& gifts() const { return gifts_; }
+    void showGifts() { gifts_.refresh(busy_ ? &move_ : nullptr); }
+    // --- end gifts ---
 
 private:
     void bindNodes();
@@ -202,6 +207,7 @@ private:
     DreamBoardRules::Throw move_;
     int pendingFlights_ = 0;
     bool busy_ = false;
+    DreamBoardGifts gifts_;  // gifts hook
 };
 
 }  // namespace game
