@@ -680,6 +680,14 @@ case "$name" in
   # Five bonus dice owed (the day's first pack): their popup over the board.
   dream_bonus) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
+  # ---- dream board gifts: the timed gift standing on square 8 with 7:05 left of its window.
+  dream_timed_gift) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_MARKER=${DREAM_MARKER:-4} dream40
+    sqlite3 "$data/settings.sqlite" "
+      insert or replace into settings (key, type, value) values ('showGiftTime', 'bool', 1);
+      insert or replace into settings (key, type, value) values ('getGiftTime', 'bool', 0);
+      insert or replace into settings (key, type, value) values ('timeGiftPos', 'int', 8);
+      insert or replace into settings (key, type, value) values ('giftTime_endTime', 'int', $((seededClock + 425)));"
+    run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
   # ---- dream board map: two boards done, the third current; the board change mid-way (board 4
   # opening after board 3); the all-boards prize counted up; the popups a throw leaves owed.
   dream_map) dreamMap40; run --frames 90 --scene dream_map --screenshot "$out/$shot.png" ;;
