@@ -28,6 +28,7 @@
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
 #include "game/events/dream_board/LayerDreamBoardHelp.h"
 #include "game/events/dream_board/LayerDreamDiceShop.h"
+#include "game/events/dream_board/LayerDreamGiftPopup.h"  // gifts hook
 #include "game/events/dream_board/LayerDreamRewardPopup.h"
 #include "game/ui/BoardDie.h"
 
@@ -453,8 +454,12 @@ void LayerDreamBoard::showLanding() {
         case Landing::item:
         case Landing::coins:
         case Landing::goldStars:
-        case Landing::dice:
         case Landing::randomGift:
+            // gifts hook: the gift's popup shows what the throw paid; its claim flies it.
+            playSoundEffect(kLandingSound);
+            LayerDreamGiftPopup::open(*this, move_.reward, [this](const engine::Vec2& at) { flyReward(at); });
+            return;
+        case Landing::dice:
         case Landing::timedGift:
             playSoundEffect(kLandingSound);
             flyReward(from);

@@ -152,6 +152,8 @@ public:
     // --- gifts: the timed gift's icon and countdown, the random gift's popup ---
     const DreamBoardGifts& gifts() const { return gifts_; }
     void showGifts() { gifts_.refresh(busy_ ? &move_ : nullptr); }
+    // The random gift's popup while it is up.
+    engine::Node* giftPopup() const { return getChildByName("dream_gift_popup"); }
     // --- end gifts ---
 
 private:

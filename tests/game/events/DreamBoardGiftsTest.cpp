@@ -1,13 +1,19 @@
 // The dream board's gifts as a player sees them: the timed gift's icon stands on its stored
 // square with the window's countdown only while it is placed, not taken and its window runs,
 // and showing the board never starts a window; a throw that takes the gift leaves it standing
-// until the marker lands, a throw that places one shows it only from the landing.
+// until the marker lands, a throw that places one shows it only from the landing. A throw onto
+// the random gift opens its popup once, after the marker has landed, showing what the throw paid;
+// its claim, tapped twice, and the board's close pay nothing more.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "game/base/RandomPool.h"
+#include "game/economy/CoinCounter.h"
+#include "game/events/dream_board/LayerDreamGiftPopup.h"
 #include "game/events/dream_board/DreamBoardGifts.h"
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
@@ -18,6 +24,7 @@ namespace {
 using Rules = game::DreamBoardRules;
 using game::DreamBoardGifts;
 using game::LayerDreamBoard;
+using game::LayerDreamGiftPopup;
 
 class DreamBoardGiftsTest : public dreamtest::DreamBoardTest {
 protected:
@@ -124,6 +131,74 @@ TEST_F(DreamBoardGiftsTest, DuringAThrowTheGiftShowsAsAtTheTap) {
     places.timedGiftPlaced = 15;
     EXPECT_FALSE(DreamBoardGifts::timedGiftLook(&places).shown);
     EXPECT_TRUE(DreamBoardGifts::timedGiftLook(nullptr).shown);
+}
+
+TEST_F(DreamBoardGiftsTest, TheRandomGiftOpensItsPopupOnceAndItsClaimPaysNothingMore) {
+    setStored(Rules::kFirstThrowKey, 1);
+    LayerDreamBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    int giftSquare = Rules::kNoSquare;
+    for (const Rules::Tool& tool : Rules::storedTools())
+        if (tool.item == game::GameItem::dreamRandomGift) giftSquare = tool.square;
+    ASSERT_NE(giftSquare, Rules::kNoSquare);
+    // Every draw 11: two sixes from twelve squares before the gift, and the gift's coins.
+    setStored(Rules::kMarkerKey, (giftSquare - 12 + Rules::kSquares) % Rules::kSquares);
+    game::RandomPool::numbers.assign(64, 11);
+    const int coinsBefore = game::CoinCounter::count();
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Began);
+    board->onButtonTouch(board->throwButton(), engine::TouchEventType::Ended);
+    ASSERT_EQ(board->lastThrow().landing, Rules::Landing::randomGift);
+    const Rules::Reward paid = board->lastThrow().reward;
+    EXPECT_EQ(paid.item, game::GameItem::coins);
+    EXPECT_EQ(paid.amount, 3100);
+    const int coinsPaid = game::CoinCounter::count();
+    EXPECT_EQ(coinsPaid, coinsBefore + 3100);
+
+    stepFor(1.0);
+    EXPECT_EQ(board->giftPopup(), nullptr) << "opened before the marker landed";
+    stepFor(3.0);
+    engine::RefPtr<LayerDreamGiftPopup> popup(dynamic_cast<LayerDreamGiftPopup*>(board->giftPopup()));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->shownReward().amount, 3100);
+    EXPECT_EQ(LayerDreamGiftPopup::open(*board, paid, nullptr), nullptr) << "a second popup over the first";
+
+    popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Began);
+    popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Ended);
+    popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Began);
+    popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Ended);
+    EXPECT_TRUE(popup->isClaimed());
+    stepFor(3.0);
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(board->giftPopup(), nullptr);
+    EXPECT_EQ(game::CoinCounter::count(), coinsPaid);
+}
+
+TEST_F(DreamBoardGiftsTest, TheGiftPopupsClaimFliesOnceAndAnUnclaimedCloseWritesNothing) {
+    LayerDreamBoard* board = openBoard();
+    ASSERT_NE(board, nullptr);
+    int flights = 0;
+    const Rules::Reward reward{game::GameItem::dreamGoldStars, 2400};
+    engine::RefPtr<LayerDreamGiftPopup> popup(
+        LayerDreamGiftPopup::open(*board, reward, [&flights](const engine::Vec2&) { ++flights; }));
+    ASSERT_TRUE(popup);
+    stepFor(0.5);
+    for (int k = 0; k < 3; ++k) {
+        popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Began);
+        popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Ended);
+    }
+    EXPECT_EQ(flights, 1);
+    stepFor(2.0);
+    EXPECT_EQ(popup->getParent(), nullptr);
+
+    const int stars = stored(Rules::keyOf(Rules::kGoldStarsKeyFormat, Rules::board()));
+    engine::RefPtr<LayerDreamGiftPopup> unclaimed(
+        LayerDreamGiftPopup::open(*board, reward, [&flights](const engine::Vec2&) { ++flights; }));
+    ASSERT_TRUE(unclaimed);
+    board->removeFromParent();
+    board_.reset();
+    stepFor(0.5);
+    EXPECT_EQ(flights, 1);
+    EXPECT_EQ(stored(Rules::keyOf(Rules::kGoldStarsKeyFormat, Rules::board())), stars);
 }
 
 }  // namespace
