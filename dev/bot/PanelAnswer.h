@@ -154,6 +154,8 @@ inline constexpr PanelAnswer kAnswers[] = {
     // a finished board, the all-boards prize and the new round claimed (all paid before they show).
     {"LayerDreamBoardMap", nullptr, {5}},
     {"LayerDreamRewardPopup", "btn_claim"},
+    // ---- dream board gifts: the random gift's popup claimed (the throw paid it already).
+    {"LayerDreamGiftPopup", "btn_claim"},
 };
 
 // Tried in order on a panel the table does not name.

@@ -4,6 +4,7 @@
 
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/DreamBoardGallery.h"
+#include "dev/gallery/DreamGiftGallery.h"
 #include "dev/gallery/DreamSidePanelsGallery.h"
 #include "dev/gallery/DreamMapGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
@@ -61,6 +62,8 @@ void registerGalleryScenes() {
     registerGalleryScene("lobby", createLobbyGalleryScene);
     // The dream board's layer over the lobby.
     registerGalleryScene("dream_board", [] { return createDreamBoardGalleryScene(); });
+    // The dream board's random-gift popup over the board.
+    registerGalleryScene("dream_gift", [] { return createDreamGiftGalleryScene(); });
     // The dream board's map and the reward popups a throw can leave owed.
     registerGalleryScene("dream_map", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::map); });
     registerGalleryScene("dream_milestone", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::milestone); });

@@ -688,6 +688,9 @@ case "$name" in
       insert or replace into settings (key, type, value) values ('timeGiftPos', 'int', 8);
       insert or replace into settings (key, type, value) values ('giftTime_endTime', 'int', $((seededClock + 425)));"
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
+  # ... and the random gift's popup over the board, its sparkles bursting.
+  dream_gift) DREAM_DICE=${DREAM_DICE:-2} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40
+    run --frames 40 --scene dream_gift --screenshot "$out/$shot.png" ;;
   # ---- dream board map: two boards done, the third current; the board change mid-way (board 4
   # opening after board 3); the all-boards prize counted up; the popups a throw leaves owed.
   dream_map) dreamMap40; run --frames 90 --scene dream_map --screenshot "$out/$shot.png" ;;
