@@ -37,6 +37,15 @@ constexpr float kHandLift = 70.0f;
 constexpr float kHandBob = 16.0f;
 constexpr float kHandBobSeconds = 0.4f;
 
+// The middle of what `node` draws (its bar for the meter, whose holder has no size of its own).
+engine::Vec2 middleIn(const engine::Node& layer, const engine::Node* node) {
+    if (const engine::Node* bar = node ? node->getChildByName("bar_holder") : nullptr) node = bar;
+    if (!node) return engine::Vec2();
+    const engine::Size size = node->getContentSize();
+    return layer.convertToNodeSpace(node->convertToWorldSpace(engine::Vec2(size.width / 2, size.height / 2)));
+}
+
+
 }  // namespace
 
 Step LayerDreamBoardGuide::dueAtOpening(bool canThrow) {
@@ -49,9 +58,9 @@ Step LayerDreamBoardGuide::dueAfterThrow() {
     return DreamBoardRules::areFirstThrowTipsDue() ? Step::firstThrowTips : Step::none;
 }
 
-LayerDreamBoardGuide* LayerDreamBoardGuide::create(Step step, const engine::Vec2& handAt, const engine::Vec2& meterAt) {
+LayerDreamBoardGuide* LayerDreamBoardGuide::create(Step step, const engine::Node* throwButton, const engine::Node* meter) {
     auto* guide = new (std::nothrow) LayerDreamBoardGuide();
-    if (guide && guide->initWith(step, handAt, meterAt)) {
+    if (guide && guide->initWith(step, throwButton, meter)) {
         guide->autorelease();
         return guide;
     }
@@ -59,24 +68,37 @@ LayerDreamBoardGuide* LayerDreamBoardGuide::create(Step step, const engine::Vec2
     return nullptr;
 }
 
-bool LayerDreamBoardGuide::initWith(Step step, const engine::Vec2& handAt, const engine::Vec2& meterAt) {
+bool LayerDreamBoardGuide::initWith(Step step, const engine::Node* throwButton, const engine::Node* meter) {
     if (step == Step::none || !Node::init()) return false;
     setName(kNodeName);
     step_ = step;
+    throwButton_ = throwButton;
+    meter_ = meter;
+    // Built around the origin; follow() puts them by what they point at, every frame, as the
+    // board's opening moves its bars in.
+    const engine::Vec2 handAt;
+    const engine::Vec2 meterAt;
+    schedule([this](float) { follow(); }, 0.0f, "dream_guide_follow");
     switch (step) {
         case Step::welcome:
             addBackdrop();
-            plate_ = addPlate(handAt + engine::Vec2(0, kWelcomeLift), 3 * kLineHeight);
+            plate_ = addPlate(engine::Vec2(0, kWelcomeLift), 3 * kLineHeight);
+            plateFollowsMeter_ = false;
             addLine(plate_, kWelcomeRow, 2.5f * kLineHeight - 8, kTextSize);
             addLine(plate_, kWelcomeNextRow, 1.5f * kLineHeight - 8, kTextSize);
             addLine(plate_, kTapOnRow, 0.5f * kLineHeight, kHintSize)->setTextColor(kHintColor);
             addHand(handAt);
+            follow();
             return true;
-        case Step::pointThrow: addHand(handAt); return true;
+        case Step::pointThrow:
+            addHand(handAt);
+            follow();
+            return true;
         case Step::firstThrowTips: {
             addBackdrop();
             const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
             plate_ = addPlate(engine::Vec2(visible.width / 2, visible.height / 2), 4 * kLineHeight);
+            plateStays_ = true;
             addLine(plate_, kTipsTitleRow, 3.5f * kLineHeight - 8, kTitleSize);
             addLine(plate_, kTipMeterRow, 2.5f * kLineHeight - 8, kTextSize);
             addLine(plate_, kTipGiftsRow, 1.5f * kLineHeight - 8, kTextSize);
@@ -86,9 +108,10 @@ bool LayerDreamBoardGuide::initWith(Step step, const engine::Vec2& handAt, const
             return true;
         }
         case Step::meterTip:
-            plate_ = addPlate(meterAt - engine::Vec2(0, kMeterTipDrop), kLineHeight + 16);
+            plate_ = addPlate(engine::Vec2(0, -kMeterTipDrop), kLineHeight + 16);
             addLine(plate_, kMeterTipRow, kLineHeight / 2 + 8, kTextSize);
             runAction(engine::Sequence::create(engine::DelayTime::create(kMeterTipSeconds), engine::RemoveSelf::create()));
+            follow();
             return true;
         case Step::none: return false;
     }
@@ -112,6 +135,7 @@ void LayerDreamBoardGuide::addBackdrop() {
 engine::Node* LayerDreamBoardGuide::addPlate(const engine::Vec2& centre, float height) {
     engine::ImageView* plate = engine::ImageView::create(kPlateImage);
     if (!plate) return nullptr;
+    plateOffset_ = centre;
     plate->setCapInsets({kPlateCap, kPlateCap, kPlateCap, kPlateCap});
     plate->setContentSize(engine::Size(kPlateWidth, height));
     plate->setAnchorPoint({0.5f, 0.5f});
@@ -135,12 +159,27 @@ engine::Text* LayerDreamBoardGuide::addLine(engine::Node* plate, int row, float 
 void LayerDreamBoardGuide::addHand(const engine::Vec2& at) {
     engine::Sprite* hand = engine::Sprite::create(kHandImage);
     if (!hand) return;
+    hand_ = engine::Node::create();
+    hand_->setName("hand_holder");
+    addChild(hand_);
     hand->setName("hand");
     hand->setPosition(at + engine::Vec2(0, kHandLift));
     hand->runAction(engine::RepeatForever::create(
         engine::Sequence::create(engine::MoveBy::create(kHandBobSeconds, engine::Vec2(0, -kHandBob)),
                                  engine::MoveBy::create(kHandBobSeconds, engine::Vec2(0, kHandBob)))));
-    addChild(hand);
+    hand_->addChild(hand);
+}
+
+void LayerDreamBoardGuide::follow() {
+    if (!getParent()) return;
+    const engine::Vec2 button = middleIn(*getParent(), throwButton_);
+    if (hand_) hand_->setPosition(button);
+    // The plates stand in the middle of the screen's width, at the height of what they speak of.
+    if (plate_ && !plateStays_) {
+        const float y = (plateFollowsMeter_ ? middleIn(*getParent(), meter_) : button).y + plateOffset_.y;
+        plate_->setPositionY(y);
+        plate_->setPositionX(engine::Director::getInstance()->getVisibleSize().width / 2);
+    }
 }
 
 void LayerDreamBoardGuide::tap() {
@@ -173,20 +212,13 @@ void LayerDreamBoardGuide::closeTips() {
     runAction(engine::RemoveSelf::create());
 }
 
-namespace {
-
-engine::Vec2 middleIn(const engine::Node& layer, const engine::Node* node) {
-    if (!node || !node->getParent()) return engine::Vec2();
-    return layer.convertToNodeSpace(node->getParent()->convertToWorldSpace(node->getPosition()));
-}
-
-}  // namespace
-
 LayerDreamBoardGuide* LayerDreamBoardGuide::showOn(engine::Node& layer, Step step, const engine::Node* throwButton,
                                                    const engine::Node* meter) {
     removeFrom(layer);
-    LayerDreamBoardGuide* guide = create(step, middleIn(layer, throwButton), middleIn(layer, meter));
-    if (guide) layer.addChild(guide, kZOrder);
+    LayerDreamBoardGuide* guide = create(step, throwButton, meter);
+    if (!guide) return nullptr;
+    layer.addChild(guide, kZOrder);
+    guide->follow();
     return guide;
 }
 

@@ -46,8 +46,9 @@ public:
     // The guide due when a throw has been shown to its end: the tips or none.
     static Step dueAfterThrow();
 
-    // `handAt` is the throw button's middle in the parent's space.
-    static LayerDreamBoardGuide* create(Step step, const engine::Vec2& handAt, const engine::Vec2& meterAt);
+    // The hand stands over `throwButton`, the meter tip under `meter`: both the board layer's,
+    // which outlive the guide on it.
+    static LayerDreamBoardGuide* create(Step step, const engine::Node* throwButton, const engine::Node* meter);
     // Puts the guide of `step` on the board layer in place of any other (none for Step::none).
     static LayerDreamBoardGuide* showOn(engine::Node& layer, Step step, const engine::Node* throwButton,
                                         const engine::Node* meter);
@@ -59,7 +60,8 @@ public:
     void tap();
 
 private:
-    bool initWith(Step step, const engine::Vec2& handAt, const engine::Vec2& meterAt);
+    bool initWith(Step step, const engine::Node* throwButton, const engine::Node* meter);
+    void follow();
     void addBackdrop();
     engine::Node* addPlate(const engine::Vec2& centre, float height);
     engine::Text* addLine(engine::Node* plate, int row, float y, float fontSize);
@@ -69,6 +71,12 @@ private:
     Step step_ = Step::none;
     engine::Layout* backdrop_ = nullptr;
     engine::Node* plate_ = nullptr;
+    engine::Node* hand_ = nullptr;
+    const engine::Node* throwButton_ = nullptr;
+    const engine::Node* meter_ = nullptr;
+    engine::Vec2 plateOffset_;
+    bool plateFollowsMeter_ = true;
+    bool plateStays_ = false;
 };
 
 }  // namespace game
