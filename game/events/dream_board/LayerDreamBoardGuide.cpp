@@ -58,7 +58,7 @@ Step LayerDreamBoardGuide::dueAfterThrow() {
     return DreamBoardRules::areFirstThrowTipsDue() ? Step::firstThrowTips : Step::none;
 }
 
-LayerDreamBoardGuide* LayerDreamBoardGuide::create(Step step, const engine::Node* throwButton, const engine::Node* meter) {
+LayerDreamBoardGuide* LayerDreamBoardGuide::create(Step step, engine::Node* throwButton, const engine::Node* meter) {
     auto* guide = new (std::nothrow) LayerDreamBoardGuide();
     if (guide && guide->initWith(step, throwButton, meter)) {
         guide->autorelease();
@@ -68,7 +68,7 @@ LayerDreamBoardGuide* LayerDreamBoardGuide::create(Step step, const engine::Node
     return nullptr;
 }
 
-bool LayerDreamBoardGuide::initWith(Step step, const engine::Node* throwButton, const engine::Node* meter) {
+bool LayerDreamBoardGuide::initWith(Step step, engine::Node* throwButton, const engine::Node* meter) {
     if (step == Step::none || !Node::init()) return false;
     setName(kNodeName);
     step_ = step;
@@ -173,7 +173,12 @@ void LayerDreamBoardGuide::addHand(const engine::Vec2& at) {
 void LayerDreamBoardGuide::follow() {
     if (!getParent()) return;
     const engine::Vec2 button = middleIn(*getParent(), throwButton_);
-    if (hand_) hand_->setPosition(button);
+    if (hand_) {
+        hand_->setPosition(button);
+        // The guide's hand stands in for the button's own tap hint while it shows.
+        if (engine::Node* hint = throwButton_ ? throwButton_->getChildByName("tap_hint") : nullptr)
+            hint->setVisible(false);
+    }
     // The plates stand in the middle of the screen's width, at the height of what they speak of.
     if (plate_ && !plateStays_) {
         const float y = (plateFollowsMeter_ ? middleIn(*getParent(), meter_) : button).y + plateOffset_.y;
@@ -212,7 +217,7 @@ void LayerDreamBoardGuide::closeTips() {
     runAction(engine::RemoveSelf::create());
 }
 
-LayerDreamBoardGuide* LayerDreamBoardGuide::showOn(engine::Node& layer, Step step, const engine::Node* throwButton,
+LayerDreamBoardGuide* LayerDreamBoardGuide::showOn(engine::Node& layer, Step step, engine::Node* throwButton,
                                                    const engine::Node* meter) {
     removeFrom(layer);
     LayerDreamBoardGuide* guide = create(step, throwButton, meter);

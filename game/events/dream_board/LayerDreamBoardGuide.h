@@ -48,9 +48,9 @@ public:
 
     // The hand stands over `throwButton`, the meter tip under `meter`: both the board layer's,
     // which outlive the guide on it.
-    static LayerDreamBoardGuide* create(Step step, const engine::Node* throwButton, const engine::Node* meter);
+    static LayerDreamBoardGuide* create(Step step, engine::Node* throwButton, const engine::Node* meter);
     // Puts the guide of `step` on the board layer in place of any other (none for Step::none).
-    static LayerDreamBoardGuide* showOn(engine::Node& layer, Step step, const engine::Node* throwButton,
+    static LayerDreamBoardGuide* showOn(engine::Node& layer, Step step, engine::Node* throwButton,
                                         const engine::Node* meter);
     static void removeFrom(engine::Node& layer);
     const char* typeName() const override { return "LayerDreamBoardGuide"; }
@@ -60,7 +60,7 @@ public:
     void tap();
 
 private:
-    bool initWith(Step step, const engine::Node* throwButton, const engine::Node* meter);
+    bool initWith(Step step, engine::Node* throwButton, const engine::Node* meter);
     void follow();
     void addBackdrop();
     engine::Node* addPlate(const engine::Vec2& centre, float height);
@@ -72,7 +72,7 @@ private:
     engine::Layout* backdrop_ = nullptr;
     engine::Node* plate_ = nullptr;
     engine::Node* hand_ = nullptr;
-    const engine::Node* throwButton_ = nullptr;
+    engine::Node* throwButton_ = nullptr;
     const engine::Node* meter_ = nullptr;
     engine::Vec2 plateOffset_;
     bool plateFollowsMeter_ = true;
