@@ -2,7 +2,6 @@
 
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
-#include "engine/actions/ActionMove.h"
 #include "engine/core/Director.h"
 #include "engine/core/Sprite.h"
 #include "engine/ui/ImageView.h"
@@ -34,8 +33,6 @@ constexpr float kHintSize = 20.0f;
 constexpr float kWelcomeLift = 330.0f;
 constexpr float kMeterTipDrop = 90.0f;
 constexpr float kHandLift = 70.0f;
-constexpr float kHandBob = 16.0f;
-constexpr float kHandBobSeconds = 0.4f;
 
 // The middle of what `node` draws (its bar for the meter, whose holder has no size of its own).
 engine::Vec2 middleIn(const engine::Node& layer, const engine::Node* node) {
@@ -163,10 +160,7 @@ void LayerDreamBoardGuide::addHand(const engine::Vec2& at) {
     hand_->setName("hand_holder");
     addChild(hand_);
     hand->setName("hand");
-    hand->setPosition(at + engine::Vec2(0, kHandLift));
-    hand->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::MoveBy::create(kHandBobSeconds, engine::Vec2(0, -kHandBob)),
-                                 engine::MoveBy::create(kHandBobSeconds, engine::Vec2(0, kHandBob)))));
+    hand->setPosition(at);
     hand_->addChild(hand);
 }
 
@@ -174,10 +168,11 @@ void LayerDreamBoardGuide::follow() {
     if (!getParent()) return;
     const engine::Vec2 button = middleIn(*getParent(), throwButton_);
     if (hand_) {
-        hand_->setPosition(button);
-        // The guide's hand stands in for the button's own tap hint while it shows.
-        if (engine::Node* hint = throwButton_ ? throwButton_->getChildByName("tap_hint") : nullptr)
-            hint->setVisible(false);
+        // Over the button's own bobbing tap hint while that shows, so the two read as one hand
+        // lit above the dimmed screen; else just above the button.
+        const engine::Node* hint = throwButton_ ? throwButton_->getChildByName("tap_hint") : nullptr;
+        if (hint && hint->isVisibleInTree()) hand_->setPosition(middleIn(*getParent(), hint));
+        else hand_->setPosition(button + engine::Vec2(0, kHandLift));
     }
     // The plates stand in the middle of the screen's width, at the height of what they speak of.
     if (plate_ && !plateStays_) {

@@ -22,7 +22,8 @@
 #       chest's tip)
 #       dream_board, dream_nodice, dream_walk, dream_landed, dream_bonus (the dream board's layer
 #       with dice and with none, its first throw mid-walk and landed, the bonus-dice popup)
-#       dream_guide, dream_meter_tip (the dream board's first-visit welcome, the meter tip)
+#       dream_guide, dream_tips, dream_meter_tip (the dream board's first-visit welcome, the
+#       tips after the first throw, the meter tip)
 #       dream_map, dream_map_guide, dream_map_change, dream_prize, dream_milestone, dream_complete (the dream
 #       board's map, a board opening on it, the all-boards prize counted up, the milestone and
 #       the board-complete popups)
@@ -681,9 +682,13 @@ case "$name" in
   # Five bonus dice owed (the day's first pack): their popup over the board.
   dream_bonus) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40; sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('dream_bonus_dice', 'int', 5)"
     run --frames 120 --scene dream_board --screenshot "$out/$shot.png" ;;
-  # ---- dream board guides: a first visit's welcome (the throw button never pressed), and the
-  # short tip over the meter at a later opening.
+  # ---- dream board guides: a first visit's welcome (the throw button never pressed), the tips
+  # owed after the first throw (the board closed before they showed), and the short tip over
+  # the meter at a later opening.
   dream_guide) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_GUIDE_SEEN=0 dream40
+    run --frames 90 --scene dream_board --screenshot "$out/$shot.png" ;;
+  dream_tips) DREAM_DICE=${DREAM_DICE:-2} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_MARKER=${DREAM_MARKER:-6} dream40
+    sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('firstDashTool', 'bool', 1)"
     run --frames 90 --scene dream_board --screenshot "$out/$shot.png" ;;
   dream_meter_tip) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_MONEY=${DREAM_MONEY:-500} dream40
     run --frames 90 --scene dream_board --screenshot "$out/$shot.png" ;;

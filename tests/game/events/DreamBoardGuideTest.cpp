@@ -93,7 +93,8 @@ TEST_F(DreamBoardGuideTest, TheWelcomeMovesOnAtATapStaysDueUntilThePressAndNever
     ASSERT_NE(board.get(), nullptr);
     ASSERT_EQ(stepOn(board.get()), Step::welcome);
     engine::RefPtr<Guide> guide(guideOn(board.get()));
-    // The hand points at the throw button: it stands just above the button's middle.
+    // The hand points at the throw button: it stands over the button's tap hint, above the
+    // button's middle.
     const engine::Node* holder = guide->getChildByName("hand_holder");
     ASSERT_NE(holder, nullptr);
     const engine::Node* hand = holder->getChildByName("hand");
@@ -102,9 +103,13 @@ TEST_F(DreamBoardGuideTest, TheWelcomeMovesOnAtATapStaysDueUntilThePressAndNever
     const engine::Vec2 middle = button->convertToWorldSpace(
         engine::Vec2(button->getContentSize().width / 2, button->getContentSize().height / 2));
     const engine::Vec2 handAt = holder->convertToWorldSpace(hand->getPosition());
-    EXPECT_NEAR(handAt.x, middle.x, 2.0f);
+    const engine::Node* hint = board->tapHint();
+    ASSERT_NE(hint, nullptr);
+    const engine::Vec2 hintAt =
+        hint->convertToWorldSpace(engine::Vec2(hint->getContentSize().width / 2, hint->getContentSize().height / 2));
+    EXPECT_LE(handAt.distance(hintAt), 1.0f);
+    EXPECT_NEAR(handAt.x, middle.x, button->getContentSize().width / 2);
     EXPECT_GT(handAt.y, middle.y);
-    EXPECT_LT(handAt.y, middle.y + button->getContentSize().height);
     guide->tap();
     stepFor(0.2);
     EXPECT_EQ(stepOn(board.get()), Step::pointThrow);
