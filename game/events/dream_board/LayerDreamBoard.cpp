@@ -164,7 +164,11 @@ void LayerDreamBoard::showPendingPopup() {
     switch (Rules::pendingPopup().kind) {
         case Rules::PopupKind::none: return;
         case Rules::PopupKind::milestone:
-            LayerDreamRewardPopup::open(*this, Kind::milestone, [this] { refreshView(); });
+            LayerDreamRewardPopup::open(*this, Kind::milestone, [this] {
+                refreshView();
+                // the meter tip follows each milestone claim
+                LayerDreamBoardGuide::showOn(*this, LayerDreamBoardGuide::Step::meterTip, throwButton_, meter_);
+            });
             return;
         case Rules::PopupKind::boardComplete:
             // Its claim asks the lobby for the map, where the next board opens; the board goes.

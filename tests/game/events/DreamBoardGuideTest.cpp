@@ -11,6 +11,7 @@
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/dream_board/LayerDreamBoardGuide.h"
+#include "game/events/dream_board/LayerDreamRewardPopup.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -155,6 +156,24 @@ TEST_F(DreamBoardGuideTest, TheFirstThrowsTipsShowOnceClosedByATapOrByTheirTime)
         EXPECT_EQ(stepOn(board.get()), Step::meterTip) << byTap;
         board->removeFromParent();
     }
+}
+
+TEST_F(DreamBoardGuideTest, AMilestonesClaimBringsTheMeterTipBack) {
+    store().setBool(Rules::kThrowGuideKey, true);
+    setStored(Rules::kPopupKey, static_cast<int>(Rules::PopupKind::milestone));
+    setStored(Rules::keyOf(Rules::kPopupSlotKeyFormat, 0), 1);
+    engine::RefPtr<LayerDreamBoard> board(openBoard(3));
+    ASSERT_NE(board.get(), nullptr);
+    stepFor(Guide::kMeterTipSeconds);
+    ASSERT_EQ(stepOn(board.get()), Step::none) << "the opening's tip has gone";
+    auto* popup = dynamic_cast<game::LayerDreamRewardPopup*>(board->rewardPopup());
+    ASSERT_NE(popup, nullptr);
+    stepFor(1.0);
+    popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Began);
+    popup->onButtonTouch(popup->claimButton(), engine::TouchEventType::Ended);
+    for (int frame = 0; frame < 60 * 10 && board->rewardPopup(); ++frame) stepFor(kFrame);
+    ASSERT_EQ(board->rewardPopup(), nullptr);
+    EXPECT_EQ(stepOn(board.get()), Step::meterTip);
 }
 
 TEST_F(DreamBoardGuideTest, TheMeterTipGoesByItselfAndStoresNothing) {
