@@ -238,6 +238,13 @@ void DreamBoardRules::notePress() {
     setStoredBool(kThrowGuideKey, true);
 }
 
+// The first-throw tips follow the stored first throw, so a board closed mid-walk still shows
+// them at its next opening.
+bool DreamBoardRules::areFirstThrowTipsDue() {
+    return isFirstThrowDone() && !getStoredBool(kFirstThrowTipsKey, false);
+}
+void DreamBoardRules::markFirstThrowTipsSeen() { setStoredBool(kFirstThrowTipsKey, true); }
+
 // --- map ------------------------------------------------------------------------------------
 
 DreamBoardRules::MapView DreamBoardRules::mapView() {

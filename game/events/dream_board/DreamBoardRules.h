@@ -238,6 +238,10 @@ public:
     static int throwPresses();
     // One press of the throw button: counts it and marks the first-throw guide shown.
     static void notePress();
+    // The first-throw tips: due once the first throw is stored, until they have been seen.
+    static constexpr const char* kFirstThrowTipsKey = "dreamFirstThrowTipsSeen";
+    static bool areFirstThrowTipsDue();
+    static void markFirstThrowTipsSeen();
 
     // --- map ----------------------------------------------------------------------------------
     enum class BoardLook { locked, current, completed };

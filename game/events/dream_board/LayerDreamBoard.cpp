@@ -26,6 +26,7 @@
 #include "game/events/dream_board/DreamBoardRules.h"
 #include "game/events/dream_board/DreamBoardNotices.h"
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
+#include "game/events/dream_board/LayerDreamBoardGuide.h"
 #include "game/events/dream_board/LayerDreamBoardHelp.h"
 #include "game/events/dream_board/LayerDreamDiceShop.h"
 #include "game/events/dream_board/LayerDreamGiftPopup.h"  // gifts hook
@@ -141,6 +142,8 @@ bool LayerDreamBoard::init() {
     // A milestone or a completion decided before a close or a kill shows again.
     showPendingPopup();
     if (Rules::takePlaneFlight()) flyPlane();
+    // --- first-visit guides: the welcome, the first-throw tips or the meter tip ---
+    LayerDreamBoardGuide::showOn(*this, LayerDreamBoardGuide::dueAtOpening(view_.dice > 0), throwButton_, meter_);
     return true;
 }
 
@@ -162,7 +165,11 @@ void LayerDreamBoard::showPendingPopup() {
     switch (Rules::pendingPopup().kind) {
         case Rules::PopupKind::none: return;
         case Rules::PopupKind::milestone:
-            LayerDreamRewardPopup::open(*this, Kind::milestone, [this] { refreshView(); });
+            LayerDreamRewardPopup::open(*this, Kind::milestone, [this] {
+                refreshView();
+                // the meter tip follows each milestone claim
+                LayerDreamBoardGuide::showOn(*this, LayerDreamBoardGuide::Step::meterTip, throwButton_, meter_);
+            });
             return;
         case Rules::PopupKind::boardComplete:
             // Its claim asks the lobby for the map, where the next board opens; the board goes.
@@ -392,6 +399,7 @@ engine::Vec2 LayerDreamBoard::meterInLayer() const {
 void LayerDreamBoard::throwDice() {
     if (busy_) return;
     Rules::notePress();
+    LayerDreamBoardGuide::removeFrom(*this);  // the first press ends the welcome guide
     // Stored whole at the tap: the die spent, the walk, its money and the landing's reward.
     Rules::Throw move = Rules::throwDice(&RandomPool::next);
     if (move.thrown) showThrow(std::move(move));
@@ -500,6 +508,7 @@ void LayerDreamBoard::endThrow() {
     busy_ = false;
     pendingFlights_ = 0;
     refreshView();
+    LayerDreamBoardGuide::showOn(*this, LayerDreamBoardGuide::dueAfterThrow(), throwButton_, meter_);  // first-throw tips
     showPendingPopup();
     // The last die spent and no milestone reached: the dice shop comes a moment later.
     if (move_.shopDue)

@@ -22,6 +22,8 @@
 #       chest's tip)
 #       dream_board, dream_nodice, dream_walk, dream_landed, dream_bonus (the dream board's layer
 #       with dice and with none, its first throw mid-walk and landed, the bonus-dice popup)
+#       dream_guide, dream_tips, dream_meter_tip (the dream board's first-visit welcome, the
+#       tips after the first throw, the meter tip)
 #       dream_map, dream_map_guide, dream_map_change, dream_prize, dream_milestone, dream_complete (the dream
 #       board's map, a board opening on it, the all-boards prize counted up, the milestone and
 #       the board-complete popups)
@@ -310,7 +312,7 @@ dreamKeys() {
     insert or replace into settings (key, type, value) values ('dice_count', 'int', ${DREAM_DICE:-4});
     insert or replace into settings (key, type, value) values ('dream_ticket', 'int', ${DREAM_TICKETS:-7});
     insert or replace into settings (key, type, value) values ('showDreamDashLevelGuide', 'bool', ${DREAM_MAP_SEEN:-1});
-    insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', 1);
+    insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', ${DREAM_GUIDE_SEEN:-1});
     insert or replace into settings (key, type, value) values ('m_arrowIndex', 'int', ${DREAM_MARKER:-0});
     insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});"
 }
@@ -691,6 +693,16 @@ case "$name" in
   # ... and the random gift's popup over the board, its sparkles bursting.
   dream_gift) DREAM_DICE=${DREAM_DICE:-2} DREAM_TICKETS=${DREAM_TICKETS:-0} dream40
     run --frames 40 --scene dream_gift --screenshot "$out/$shot.png" ;;
+  # ---- dream board guides: a first visit's welcome (the throw button never pressed), the tips
+  # owed after the first throw (the board closed before they showed), and the short tip over
+  # the meter at a later opening.
+  dream_guide) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_GUIDE_SEEN=0 dream40
+    run --frames 90 --scene dream_board --screenshot "$out/$shot.png" ;;
+  dream_tips) DREAM_DICE=${DREAM_DICE:-2} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_MARKER=${DREAM_MARKER:-6} dream40
+    sqlite3 "$data/settings.sqlite" "insert or replace into settings (key, type, value) values ('firstDashTool', 'bool', 1)"
+    run --frames 90 --scene dream_board --screenshot "$out/$shot.png" ;;
+  dream_meter_tip) DREAM_DICE=${DREAM_DICE:-3} DREAM_TICKETS=${DREAM_TICKETS:-0} DREAM_MONEY=${DREAM_MONEY:-500} dream40
+    run --frames 90 --scene dream_board --screenshot "$out/$shot.png" ;;
   # ---- dream board map: two boards done, the third current; the board change mid-way (board 4
   # opening after board 3); the all-boards prize counted up; the popups a throw leaves owed.
   dream_map) dreamMap40; run --frames 90 --scene dream_map --screenshot "$out/$shot.png" ;;
