@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutDiagnostics.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/events/dream_board/DreamBoardRules.h"
+#include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
 
@@ -22,6 +23,14 @@ protected:
     }
     void stepFor(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) step(kFrame);
+    }
+    // The board with `dice` stored, added to the scene and come in.
+    game::LayerDreamBoard* openBoard(int dice) {
+        setStored(game::DreamBoardRules::kDiceKey, dice);
+        auto* board = game::LayerDreamBoard::create();
+        if (board) scene_->addChild(board);
+        stepFor(0.5);
+        return board;
     }
     static constexpr double kFrame = 1.0 / 60.0;
     game::SceneBase* scene_ = nullptr;

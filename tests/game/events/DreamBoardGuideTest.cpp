@@ -14,6 +14,7 @@
 #include "game/events/dream_board/LayerDreamRewardPopup.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/game/events/DreamBoardFixture.h"
 
 namespace {
 
@@ -22,26 +23,8 @@ using game::LayerDreamBoard;
 using Guide = game::LayerDreamBoardGuide;
 using Step = Guide::Step;
 
-class DreamBoardGuideTest : public economytest::EconomyTest {
+class DreamBoardGuideTest : public dreamtest::DreamBoardTest {
 protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        setLevel(40);
-        game::TimedEventEnd::forgetAll();
-        Rules::runEnd.store(now() + 100000);
-        scene_ = game::SceneBase::createScene();
-        run(scene_);
-    }
-    LayerDreamBoard* openBoard(int dice) {
-        setStored(Rules::kDiceKey, dice);
-        auto* board = LayerDreamBoard::create();
-        if (board) scene_->addChild(board);
-        stepFor(0.5);
-        return board;
-    }
-    void stepFor(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) step(kFrame);
-    }
     static Guide* guideOn(const LayerDreamBoard* board) {
         return dynamic_cast<Guide*>(board->getChildByName(Guide::kNodeName));
     }
@@ -59,8 +42,6 @@ protected:
         for (int frame = 0; frame < 60 * 20 && board->isBusy(); ++frame) stepFor(kFrame);
     }
     bool tipsSeen() const { return store().getBool(Rules::kFirstThrowTipsKey, false); }
-    static constexpr double kFrame = 1.0 / 60.0;
-    game::SceneBase* scene_ = nullptr;
 };
 
 TEST_F(DreamBoardGuideTest, AnOpeningShowsTheGuideTheStoredKeysSay) {

@@ -24,6 +24,7 @@
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/LocalClock.h"
 #include "game/base/NotificationNames.h"
+#include "game/base/RandomPool.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/events/dream_board/DreamBoardEffects.h"
 #include "game/events/dream_board/DreamBoardRules.h"
@@ -31,35 +32,17 @@
 #include "game/events/dream_board/LayerDreamBoardBonusDice.h"
 #include "game/events/dream_board/LayerDreamBoardHelp.h"
 #include "game/events/dream_board/LayerDreamDiceShop.h"
-#include "game/base/RandomPool.h"
 #include "game/scene/SceneBase.h"
 #include "tests/game/app/EconomyFixture.h"
+#include "tests/game/events/DreamBoardFixture.h"
 
 namespace {
 
 using Rules = game::DreamBoardRules;
 using game::LayerDreamBoard;
 
-class DreamBoardLayerTest : public economytest::EconomyTest {
+class DreamBoardLayerTest : public dreamtest::DreamBoardTest {
 protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        setLevel(40);
-        game::TimedEventEnd::forgetAll();
-        Rules::runEnd.store(now() + 100000);
-        scene_ = game::SceneBase::createScene();
-        run(scene_);
-    }
-    LayerDreamBoard* openBoard(int dice) {
-        setStored(Rules::kDiceKey, dice);
-        auto* board = LayerDreamBoard::create();
-        if (board) scene_->addChild(board);
-        stepFor(0.5);
-        return board;
-    }
-    void stepFor(double seconds) {
-        for (double t = 0; t < seconds; t += kFrame) step(kFrame);
-    }
     static void tap(LayerDreamBoard* board, engine::Node* button) {
         board->onButtonTouch(button, engine::TouchEventType::Began);
         board->onButtonTouch(button, engine::TouchEventType::Ended);
@@ -93,8 +76,6 @@ protected:
         return n;
     }
     static std::string label(const engine::Text* text) { return text ? text->getString() : "(none)"; }
-    static constexpr double kFrame = 1.0 / 60.0;
-    game::SceneBase* scene_ = nullptr;
 };
 
 TEST_F(DreamBoardLayerTest, OpensOnTheStoredBoardWithItsSkyMarkerAndCounters) {
