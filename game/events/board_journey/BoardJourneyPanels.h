@@ -50,6 +50,8 @@ bool mapDiePosition(engine::Node& host, engine::Vec2& at);
 bool mapBonusLabelPosition(engine::Node& host, engine::Vec2& at);
 // After a restart: the map scrolled back to the start at once, and redrawn.
 void restartMap(engine::Node& host);
+// After an extra-coins pack: the coin markers of the plain points appear one after another.
+void showPendingCoinMarkers(engine::Node& host);
 // Whether the map's extra-coins icon shows (the out-of-dice shop is then the extra-coins one).
 bool mapShowsExtraCoinsIcon(engine::Node& host);
 // The coin award label at `at` and its coins flying to the wallet; the coins are already paid.
@@ -63,6 +65,9 @@ engine::Node* openRestartNotice(engine::Node& host);
 engine::Node* openShop(engine::Node& host, BoardJourneyShop shop);
 // The shop a player out of dice is offered: extra coins while that icon shows, else super dice.
 engine::Node* openOutOfDiceShop(engine::Node& host);
+// The popup of a delivered pack (already granted); its close opens the purchase-complete
+// notice, which shows the notice's dice (granted with the pack).
+engine::Node* openPackBought(engine::Node& host, const BoardJourneyPack& pack);
 engine::Node* openHelp(engine::Node& host);
 engine::Node* openBuildHelp(engine::Node& host);
 engine::Node* openTaskList(engine::Node& host);
