@@ -59,6 +59,7 @@
 #       over the lobby its dice shop, help page and the popup of its largest pack bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
 #       the elite mark, the leave offer, the close confirmation and the help).
+#       journey_lobby (the lobby with the board journey running, journey40's store).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -148,9 +149,9 @@ rewardsSeeded() { CLOCK=$seededClock bash "$here/seed-lobby-rewards.sh" "$data";
 restTimedSales() {
   local key keys=""
   # The shell tower's run rests with the sales (its icon stands in their column), and the
-  # property board, the jigsaw event and the dream board with it, which would start in the
-  # tower's place.
-  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime dream_endTime; do
+  # property board, the jigsaw event, the dream board and the board journey with it, which
+  # would start in the tower's place.
+  for key in magical_sale_endtime wonder_deals_endtime flower_sale_endtime treasure_wheel_endtime treasure_express_endtime shell_endTime monopoly_endTime jigsaw_endtime dream_endTime asiajourney_endtime; do
     keys+="insert or replace into settings (key, type, value) values ('$key', 'double', $((seededClock - 60)));"
   done
   sqlite3 "$data/settings.sqlite" "$keys"
@@ -315,6 +316,23 @@ dreamKeys() {
     insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', ${DREAM_GUIDE_SEEN:-1});
     insert or replace into settings (key, type, value) values ('m_arrowIndex', 'int', ${DREAM_MARKER:-0});
     insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});"
+}
+# ---- board journey: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale or event running, a run of the journey ending 20 hours after the seeded clock with
+# its record JOURNEY_CONFIG (default: JOURNEY_TICKETS tickets, 7, JOURNEY_DICE dice, 5, the last
+# face 2, the traveller on point JOURNEY_POINT, 0 the start, no building begun, no boost, the map's
+# guide done, a task to throw the die 15 times with 6 throws made and 20 hours left, one task
+# claimed, the task and balloon guides done) and its arrival shown at the seeded clock (the
+# record's last slot; JOURNEY_SHOWN=0 makes it due, so the lobby opens the map by itself).
+journey40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales; journeyKeys
+}
+journeyKeys() {
+  local end=$((seededClock + 72000))
+  local config="${JOURNEY_TICKETS:-7}*${JOURNEY_DICE:-5}*2*6*${JOURNEY_POINT:-0}*0*0*0*0*0*0*0*0*0*0*0*$end*1*15*6*1*0*0*0*0*0*0*0*0*1*1*${JOURNEY_SHOWN:-$seededClock}"
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('asiajourney_endtime', 'double', $end);
+    insert or replace into settings (key, type, value) values ('asiajourney_config', 'string', '${JOURNEY_CONFIG:-$config}');"
 }
 # ---- dream board map: dream40's store with the map's progress: cycle DREAM_CYCLE (default 1),
 # its board DREAM_BOARD (default 2: two done, the third current), the board finished last
@@ -768,6 +786,7 @@ case "$name" in
   # ---- dream board: the lobby icon, and its side panels over the lobby (the dice shop, the help
   # page and the popup of its largest pack bought).
   dream_icon) dream40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  journey_lobby) journey40; run --frames 120 --screenshot "$out/$shot.png" ;;
   dream_shop|dream_help|dream_pack_bought)
     dream40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
