@@ -4,6 +4,7 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
@@ -21,9 +22,7 @@ bool superDiceRunning() { return LayerBoardJourney::superDiceTimeLeft() >= 1; }
 void deliverExtraCoins(engine::Node& host) {
     for (int product : {40, 41, 42}) {
         if (!PendingPurchases::take(product)) continue;
-        LayerBoardJourneyExtraCoinsBought::buyIndex = product + 50;
-        LayerBoardJourneyExtraCoinsBought::grantPurchase(product);
-        addNewPanel<LayerBoardJourneyExtraCoinsBought>(host, 0, "LayerAsiaJourneyShopExtraCoinsComplete");
+        if (const BoardJourneyPack* pack = BoardJourneyPacks::byProduct(product)) journey::openPackBought(host, *pack);
         if (auto* journey = openChildAs<LayerBoardJourney>(host, kPanelEntry)) journey->animatePendingPathPoints();
         closeChildNamed(host, 3169);
     }
@@ -32,9 +31,7 @@ void deliverExtraCoins(engine::Node& host) {
 void deliverSuperDice(engine::Node& host) {
     for (int product : {43, 44, 45}) {
         if (!PendingPurchases::take(product)) continue;
-        LayerBoardJourneySuperDiceBought::buyIndex = product + 50;
-        LayerBoardJourneySuperDiceBought::grantPurchase(product);
-        addNewPanel<LayerBoardJourneySuperDiceBought>(host, 0, "LayerAsiaJourneyShopSuperDiceComplete");
+        if (const BoardJourneyPack* pack = BoardJourneyPacks::byProduct(product)) journey::openPackBought(host, *pack);
         if (auto* journey = openChildAs<LayerBoardJourney>(host, kPanelEntry)) journey->refreshView();
     }
 }

@@ -12,11 +12,6 @@
 namespace game {
 
 std::vector<int> LayerBoardJourney::configs;
-int LayerBoardJourneyExtraCoinsBought::buyIndex = 0;
-int LayerBoardJourneySuperDiceBought::buyIndex = 0;
-
-void LayerBoardJourneyExtraCoinsBought::grantPurchase(int) {}
-void LayerBoardJourneySuperDiceBought::grantPurchase(int) {}
 
 namespace {
 

@@ -51,30 +51,4 @@ public:
     virtual void animatePendingPathPoints() {}
 };
 
-// The popups of the journey's two shops, with the grant of the pack of `buyIndex` (the
-// purchase message code: 90..92 extra coins, 93..95 super dice).
-class LayerBoardJourneyExtraCoinsBought : public engine::Layer {
-public:
-    // The goods of a bought product (the purchase message code's product id). The purchase
-    // delivery calls this before it creates the popup, so the goods are granted even when the
-    // popup cannot be made; the popup only shows them. Nothing is granted yet: the goods are
-    // built with the board journey.
-    static void grantPurchase(int product);
-    static int buyIndex;
-    ENGINE_CREATE_FUNC(LayerBoardJourneyExtraCoinsBought)
-    const char* typeName() const override { return "LayerBoardJourneyExtraCoinsBought"; }
-};
-
-class LayerBoardJourneySuperDiceBought : public engine::Layer {
-public:
-    // The goods of a bought product (the purchase message code's product id). The purchase
-    // delivery calls this before it creates the popup, so the goods are granted even when the
-    // popup cannot be made; the popup only shows them. Nothing is granted yet: the goods are
-    // built with the board journey.
-    static void grantPurchase(int product);
-    static int buyIndex;
-    ENGINE_CREATE_FUNC(LayerBoardJourneySuperDiceBought)
-    const char* typeName() const override { return "LayerBoardJourneySuperDiceBought"; }
-};
-
 }  // namespace game

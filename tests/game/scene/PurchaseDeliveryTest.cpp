@@ -397,8 +397,6 @@ TEST_F(PurchaseDeliveryTest, EventPacksGrantDiceItemsAndTheirPopups) {
     auto* jigsawPack = dynamic_cast<game::LayerJigsawComplete*>(child(game::LayerJigsawComplete::kNodeName));
     ASSERT_NE(jigsawPack, nullptr);
     EXPECT_EQ(jigsawPack->shownProduct(), 38);
-    EXPECT_EQ(game::LayerBoardJourneyExtraCoinsBought::buyIndex, 91);
-    EXPECT_EQ(game::LayerBoardJourneySuperDiceBought::buyIndex, 95);
     EXPECT_EQ(child(game::layoutName(3169)), nullptr);  // the extra-coins shop closes
 }
 
