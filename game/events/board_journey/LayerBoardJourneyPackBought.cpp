@@ -24,11 +24,11 @@ constexpr int kAmountOffsetY = 1;
 }  // namespace
 
 LayerBoardJourneyExtraCoinsBought* LayerBoardJourneyExtraCoinsBought::create(const BoardJourneyPack& pack) {
-    return engine::createRefWith(&LayerBoardJourneyExtraCoinsBought::initWith, pack);
+    return engine::createRefWith(&LayerBoardJourneyExtraCoinsBought::initPack, pack);
 }
 
 LayerBoardJourneySuperDiceBought* LayerBoardJourneySuperDiceBought::create(const BoardJourneyPack& pack) {
-    return engine::createRefWith(&LayerBoardJourneySuperDiceBought::initWith, pack);
+    return engine::createRefWith(&LayerBoardJourneySuperDiceBought::initPack, pack);
 }
 
 bool LayerBoardJourneyPackBought::initWith(const BoardJourneyPack& pack) {

@@ -56,6 +56,9 @@ public:
 protected:
     BoardJourneyShop shop() const override { return BoardJourneyShop::extraCoins; }
     int boostRow() const override { return kBoostRow; }
+
+private:
+    bool initPack(const BoardJourneyPack& pack) { return initWith(pack); }
 };
 
 class LayerBoardJourneySuperDiceBought final : public LayerBoardJourneyPackBought {
@@ -67,6 +70,9 @@ public:
 protected:
     BoardJourneyShop shop() const override { return BoardJourneyShop::superDice; }
     int boostRow() const override { return kBoostRow; }
+
+private:
+    bool initPack(const BoardJourneyPack& pack) { return initWith(pack); }
 };
 
 }  // namespace game

@@ -134,8 +134,12 @@ TEST_F(BoardJourneyBoostIconTest, ARunningBoostShowsItsIconCountingDownAndHidesT
         EXPECT_EQ(shows(1), c.superDiceShows);
         EXPECT_EQ(running(extraCoins_), c.extraCoinsLeft > 0);
         EXPECT_EQ(running(superDice_), c.superDiceLeft > 0);
-        if (c.extraCoinsLeft > 0) EXPECT_EQ(clock(extraCoins_), c.extraCoinsClock);
-        if (c.superDiceLeft > 0) EXPECT_EQ(clock(superDice_), c.superDiceClock);
+        if (c.extraCoinsLeft > 0) {
+            EXPECT_EQ(clock(extraCoins_), c.extraCoinsClock);
+        }
+        if (c.superDiceLeft > 0) {
+            EXPECT_EQ(clock(superDice_), c.superDiceClock);
+        }
         setBoostsLeft(0, 0);
     }
     // The boost's end: within a second the turns are back.
