@@ -2,12 +2,12 @@
 
 #include <map>
 
+#include "dev/gallery/BoardJourneyShopGallery.h"
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/DreamBoardGallery.h"
 #include "dev/gallery/DreamGiftGallery.h"
-#include "dev/gallery/BoardJourneyShopGallery.h"
-#include "dev/gallery/DreamSidePanelsGallery.h"
 #include "dev/gallery/DreamMapGallery.h"
+#include "dev/gallery/DreamSidePanelsGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/JigsawGallery.h"

@@ -73,9 +73,10 @@ void BoardJourneyBoostIcon::attachToLayout(engine::Node* holder, engine::Node* o
     tip_ = childByEntry(face_, kTipEntry);
     if (tip_) {
         tip_->setScale(0.0f);
-        setLocalizedText(textChild(tip_),
-                         FeatureStrings::localizedText(kTexts, isExtraCoins(shop_) ? kExtraCoinsTipRow : kSuperDiceTipRow),
-                         kTipLines);
+        setLocalizedText(
+            textChild(tip_),
+            FeatureStrings::localizedText(kTexts, isExtraCoins(shop_) ? kExtraCoinsTipRow : kSuperDiceTipRow),
+            kTipLines);
     }
     schedule([this](float) { tick(); }, kTickSeconds, kTickKey);
     tick();

@@ -36,7 +36,8 @@ bool LayerBoardJourneyPackBought::initWith(const BoardJourneyPack& pack) {
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
     engine::Widget* ok = bindButton(childByEntry(content_, kOkEntry), kCloseTag);
     if (engine::Text* label = textChild(ok)) setLocalizedText(label, localizedString(kOkRow));
-    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)), FeatureStrings::localizedText(kTexts, kTitleRow));
+    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)),
+                     FeatureStrings::localizedText(kTexts, kTitleRow));
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kBoostLineEntry)),
                      FeatureStrings::localizedText(kTexts, boostRow()), kBoostLines);
     for (int i = 0; i < kSlots; ++i) {
@@ -55,7 +56,8 @@ void LayerBoardJourneyPackBought::showGoods(const BoardJourneyPack& pack) {
     const int first = static_cast<int>(goods.size()) <= kShortRowSlots ? 0 : kShortRowSlots;
     for (size_t i = 0; i < goods.size() && first + static_cast<int>(i) < kSlots; ++i) {
         engine::Node* target = slots_[static_cast<size_t>(first) + i];
-        engine::Node* icon = ItemInventory::createRewardRaysNode(goods[i].item, goods[i].amount, kAmountOffsetY, true, false);
+        engine::Node* icon =
+            ItemInventory::createRewardRaysNode(goods[i].item, goods[i].amount, kAmountOffsetY, true, false);
         if (target && icon) target->addChild(icon);
     }
 }

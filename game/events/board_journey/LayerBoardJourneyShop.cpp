@@ -35,10 +35,12 @@ bool LayerBoardJourneyShop::init() {
     if (!openLayout(layoutEntry(), kOpenLastFrame, kShopPanelEntry)) return showsLoadFailure();
     bindButton(childByEntries(root_, {kFrameEntry, kCloseButtonEntry}), kCloseTag);
     // The title is a text in every language: the emblem beside it is a picture without words.
-    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)), FeatureStrings::localizedText(kTexts, kTitleRow));
-    setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kOfferEntry)), FeatureStrings::localizedText(kTexts, offerRow()),
-                     kOfferLines);
-    setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kNoteEntry)), FeatureStrings::localizedText(kTexts, kNoteRow));
+    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)),
+                     FeatureStrings::localizedText(kTexts, kTitleRow));
+    setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kOfferEntry)),
+                     FeatureStrings::localizedText(kTexts, offerRow()), kOfferLines);
+    setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kNoteEntry)),
+                     FeatureStrings::localizedText(kTexts, kNoteRow));
     const auto packs = BoardJourneyPacks::ofShop(shop());
     for (int place = 0; place < BoardJourneyPacks::kPacksPerShop; ++place) {
         if (const BoardJourneyPack* pack = packs[static_cast<size_t>(place)]) fillPack(place, *pack);

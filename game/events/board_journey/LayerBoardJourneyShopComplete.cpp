@@ -40,12 +40,13 @@ bool LayerBoardJourneyShopComplete::init() {
     engine::Widget* ok = bindButton(childByEntry(content_, kOkEntry), kCloseTag);
     if (engine::Text* label = textChild(ok)) setLocalizedText(label, localizedString(kOkRow));
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
-    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)), FeatureStrings::localizedText(kTexts, kTitleRow));
+    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)),
+                     FeatureStrings::localizedText(kTexts, kTitleRow));
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kMessageEntry)),
                      FeatureStrings::localizedText(kTexts, kMessageRow), kMessageLines);
     if (engine::Node* goods = content_ ? content_->getChildByName(kGoodsNode) : nullptr) {
-        if (engine::Node* dice = ItemInventory::createRewardRaysNode(GameItem::journeyDice, BoardJourneyPacks::kNoticeDice,
-                                                                     kAmountOffsetY, true, false)) {
+        if (engine::Node* dice = ItemInventory::createRewardRaysNode(
+                GameItem::journeyDice, BoardJourneyPacks::kNoticeDice, kAmountOffsetY, true, false)) {
             dice->setScale(kGoodsScale);
             goods->addChild(dice);
         }

@@ -64,7 +64,8 @@ protected:
     }
     bool shows(int icon) const { return holders_[icon]->isVisible(); }
     static bool running(const BoardJourneyBoostIcon* icon) {
-        return icon->runningFace() && icon->runningFace()->isVisible() && icon->idleFace() && !icon->idleFace()->isVisible();
+        return icon->runningFace() && icon->runningFace()->isVisible() && icon->idleFace() &&
+               !icon->idleFace()->isVisible();
     }
     static std::string clock(const BoardJourneyBoostIcon* icon) {
         return icon->countdown() ? icon->countdown()->getString() : "(none)";

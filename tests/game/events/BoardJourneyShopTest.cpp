@@ -120,7 +120,8 @@ TEST_F(BoardJourneyShopTest, EachShopShowsThePackTableAndAsksTheHostForAPackOnce
             EXPECT_EQ(pack->messageCode, c.firstMessage + place);
             engine::Node* node = shop->content()->getChildByName(game::layoutName(1044) + std::to_string(place));
             ASSERT_NE(node, nullptr);
-            EXPECT_EQ(label(game::textChild(shop->buyButton(place))), game::FeatureStrings::formatPriceCents(pack->priceCents));
+            EXPECT_EQ(label(game::textChild(shop->buyButton(place))),
+                      game::FeatureStrings::formatPriceCents(pack->priceCents));
             EXPECT_EQ(node->getChildByName("goods")->getChildrenCount(), BoardJourneyPacks::goods(*pack).size());
 
             // A double tap is one request; a tap after the pause is another, and the shop stays.
@@ -166,7 +167,7 @@ TEST_F(BoardJourneyShopTest, ABoughtPopupShowsItsPackInItsRowAndGrantsNothing) {
         auto* popup = dynamic_cast<LayerBoardJourneyPackBought*>(journey::openPackBought(*scene_, *pack));
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->getName(), c.popupShop == BoardJourneyShop::extraCoins ? journey::kExtraCoinsBoughtName
-                                                                               : journey::kSuperDiceBoughtName);
+                                                                                : journey::kSuperDiceBoughtName);
         step(0.5);
         expectNoLayoutMisses();
         EXPECT_EQ(filledSlots(*popup), c.filled);
@@ -216,7 +217,8 @@ TEST_F(BoardJourneyShopTest, ClosingABoughtPopupOpensTheNoticeWithTheDieOfTheRun
         ASSERT_NE(notice, nullptr);
         EXPECT_EQ(notice->showsSuperDie(), c.superDiceRuns);
         int notices = 0;
-        for (engine::Node* node : scene_->getChildren()) notices += dynamic_cast<LayerBoardJourneyShopComplete*>(node) != nullptr;
+        for (engine::Node* node : scene_->getChildren())
+            notices += dynamic_cast<LayerBoardJourneyShopComplete*>(node) != nullptr;
         EXPECT_EQ(notices, 1) << "a double tap closes once and opens one notice";
         step(0.5);
         expectNoLayoutMisses();
