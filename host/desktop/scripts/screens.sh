@@ -55,6 +55,8 @@
 #       opens by itself after the last die's reward is claimed);
 #       four_strips (a won level with the dream board's, the tower's, the board's and the
 #       jigsaw's strips, all40 and the dream board's keys)
+#       journey_shop_coins journey_shop_dice journey_coins_bought journey_dice_bought
+#       journey_shop_complete (the board journey's shops, its largest packs' popups, the notice)
 #       dream_icon dream_shop dream_help dream_pack_bought (the dream board: its lobby icon, and
 #       over the lobby its dice shop, help page and the popup of its largest pack bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
@@ -315,6 +317,17 @@ dreamKeys() {
     insert or replace into settings (key, type, value) values ('showDreamDashGuide', 'bool', ${DREAM_GUIDE_SEEN:-1});
     insert or replace into settings (key, type, value) values ('m_arrowIndex', 'int', ${DREAM_MARKER:-0});
     insert or replace into settings (key, type, value) values ('collect_money', 'int', ${DREAM_MONEY:-0});"
+}
+# ---- board journey: level 40 with its guides seen and today's daily reward claimed, no other
+# timed sale or event running, a run of the journey ending 20 hours after the seeded clock with
+# JOURNEY_DICE dice (default 4) on the start point, its arrival shown.
+journey40() {
+  run --level 40 --frames 5; guideSeen; dailySeen; restTimedSales
+  local record="0*${JOURNEY_DICE:-4}*7" slot
+  for slot in $(seq 3 30); do record="$record*0"; done
+  sqlite3 "$data/settings.sqlite" "
+    insert or replace into settings (key, type, value) values ('asiajourney_endtime', 'double', $((seededClock + 72000)));
+    insert or replace into settings (key, type, value) values ('asiajourney_config', 'string', '$record*$seededClock');"
 }
 # ---- dream board map: dream40's store with the map's progress: cycle DREAM_CYCLE (default 1),
 # its board DREAM_BOARD (default 2: two done, the third current), the board finished last
@@ -770,6 +783,10 @@ case "$name" in
   dream_icon) dream40; run --frames 120 --screenshot "$out/$shot.png" ;;
   dream_shop|dream_help|dream_pack_bought)
     dream40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
+  # ---- board journey: its two shops over the lobby, the popup of each shop's largest pack and
+  # the purchase-complete notice.
+  journey_shop_coins|journey_shop_dice|journey_coins_bought|journey_dice_bought|journey_shop_complete)
+    journey40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"
