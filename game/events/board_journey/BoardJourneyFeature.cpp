@@ -22,7 +22,10 @@ bool superDiceRunning() { return LayerBoardJourney::superDiceTimeLeft() >= 1; }
 void deliverExtraCoins(engine::Node& host) {
     for (int product : {40, 41, 42}) {
         if (!PendingPurchases::take(product)) continue;
-        if (const BoardJourneyPack* pack = BoardJourneyPacks::byProduct(product)) journey::openPackBought(host, *pack);
+        if (const BoardJourneyPack* pack = BoardJourneyPacks::byProduct(product)) {
+            BoardJourneyPacks::grant(*pack);
+            journey::openPackBought(host, *pack);
+        }
         if (auto* journey = openChildAs<LayerBoardJourney>(host, kPanelEntry)) journey->animatePendingPathPoints();
         closeChildNamed(host, 3169);
     }
@@ -31,7 +34,10 @@ void deliverExtraCoins(engine::Node& host) {
 void deliverSuperDice(engine::Node& host) {
     for (int product : {43, 44, 45}) {
         if (!PendingPurchases::take(product)) continue;
-        if (const BoardJourneyPack* pack = BoardJourneyPacks::byProduct(product)) journey::openPackBought(host, *pack);
+        if (const BoardJourneyPack* pack = BoardJourneyPacks::byProduct(product)) {
+            BoardJourneyPacks::grant(*pack);
+            journey::openPackBought(host, *pack);
+        }
         if (auto* journey = openChildAs<LayerBoardJourney>(host, kPanelEntry)) journey->refreshView();
     }
 }

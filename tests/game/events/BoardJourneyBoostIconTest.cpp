@@ -42,6 +42,7 @@ protected:
         scene_->addChild(map_, 0, game::layoutName(journey::kMapEntry));
         for (int i = 0; i < 2; ++i) {
             holders_[i] = engine::Node::create();
+            holders_[i]->setPosition(engine::Vec2(200.0f + 300.0f * static_cast<float>(i), 600.0f));
             map_->addChild(holders_[i]);
         }
         extraCoins_ = dynamic_cast<BoardJourneyBoostIcon*>(

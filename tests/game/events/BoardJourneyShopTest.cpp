@@ -136,7 +136,7 @@ TEST_F(BoardJourneyShopTest, EachShopShowsThePackTableAndAsksTheHostForAPackOnce
         EXPECT_TRUE(wallet() == before) << "nothing until the host reports the purchase";
 
         const engine::RefPtr<engine::Node> held(shop);
-        tapTag(shop->root(), game::LayerPanel::kCloseTag);
+        tap(game::childByEntries(shop->root(), {3, 5}));
         step(0.6);
         EXPECT_EQ(shop->getParent(), nullptr);
     }
