@@ -2,11 +2,12 @@
 
 #include <map>
 
+#include "dev/gallery/BoardJourneyShopGallery.h"
 #include "dev/gallery/BubbleGallery.h"
 #include "dev/gallery/DreamBoardGallery.h"
 #include "dev/gallery/DreamGiftGallery.h"
-#include "dev/gallery/DreamSidePanelsGallery.h"
 #include "dev/gallery/DreamMapGallery.h"
+#include "dev/gallery/DreamSidePanelsGallery.h"
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/JigsawGallery.h"
@@ -79,6 +80,17 @@ void registerGalleryScenes() {
     registerGalleryScene("dream_help", [] { return createDreamSidePanelGalleryScene(DreamSidePanel::help); });
     registerGalleryScene("dream_pack_bought",
                          [] { return createDreamSidePanelGalleryScene(DreamSidePanel::packBought); });
+    // The board journey's shops, a bought pack's popup and the purchase-complete notice.
+    registerGalleryScene("journey_shop_coins",
+                         [] { return createBoardJourneyShopGalleryScene(BoardJourneyShopPanel::extraCoinsShop); });
+    registerGalleryScene("journey_shop_dice",
+                         [] { return createBoardJourneyShopGalleryScene(BoardJourneyShopPanel::superDiceShop); });
+    registerGalleryScene("journey_coins_bought",
+                         [] { return createBoardJourneyShopGalleryScene(BoardJourneyShopPanel::extraCoinsBought); });
+    registerGalleryScene("journey_dice_bought",
+                         [] { return createBoardJourneyShopGalleryScene(BoardJourneyShopPanel::superDiceBought); });
+    registerGalleryScene("journey_shop_complete",
+                         [] { return createBoardJourneyShopGalleryScene(BoardJourneyShopPanel::complete); });
     registerGalleryScene("mailbox", [] { return createMailboxGalleryScene(0); });
     registerGalleryScene("mailbox_1", [] { return createMailboxGalleryScene(1); });
     registerGalleryScene("mailbox_5", [] { return createMailboxGalleryScene(5); });

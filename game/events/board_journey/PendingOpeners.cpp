@@ -5,6 +5,6 @@ namespace game::journey {
 
 void refreshMap(engine::Node&) {}
 void showPendingCoinMarkers(engine::Node&) {}
-engine::Node* openPackBought(engine::Node&, const BoardJourneyPack&) { return nullptr; }
+bool mapShowsExtraCoinsIcon(engine::Node&) { return false; }
 
 }  // namespace game::journey

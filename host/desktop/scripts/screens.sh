@@ -55,6 +55,8 @@
 #       opens by itself after the last die's reward is claimed);
 #       four_strips (a won level with the dream board's, the tower's, the board's and the
 #       jigsaw's strips, all40 and the dream board's keys)
+#       journey_shop_coins journey_shop_dice journey_coins_bought journey_dice_bought
+#       journey_shop_complete (the board journey's shops, its largest packs' popups, the notice)
 #       dream_icon dream_shop dream_help dream_pack_bought (the dream board: its lobby icon, and
 #       over the lobby its dice shop, help page and the popup of its largest pack bought);
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
@@ -789,6 +791,10 @@ case "$name" in
   journey_lobby) journey40; run --frames 120 --screenshot "$out/$shot.png" ;;
   dream_shop|dream_help|dream_pack_bought)
     dream40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
+  # ---- board journey: its two shops over the lobby, the popup of each shop's largest pack and
+  # the purchase-complete notice.
+  journey_shop_coins|journey_shop_dice|journey_coins_bought|journey_dice_bought|journey_shop_complete)
+    journey40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   *) echo "screens.sh: unknown screen $name" >&2; exit 2 ;;
 esac
 test -s "$out/$shot.png"
