@@ -117,9 +117,12 @@ LayerBoardJourneyBuilding* LayerBoardJourneyBuilding::create(int building) {
     return engine::createRefWith(&LayerBoardJourneyBuilding::initWith, building);
 }
 
-LayerBoardJourneyBuilding::~LayerBoardJourneyBuilding() {
-    // A panel lost mid-throw must not leave the journey's buttons dead.
-    if (throwing_) journey::busy = false;
+LayerBoardJourneyBuilding::~LayerBoardJourneyBuilding() { endThrow(); }
+
+void LayerBoardJourneyBuilding::onExit() {
+    // What the throw paid is stored; what is left of its show goes with the panel.
+    endThrow();
+    LayerPanel::onExit();
 }
 
 bool LayerBoardJourneyBuilding::initWith(int building) {
@@ -365,7 +368,7 @@ void LayerBoardJourneyBuilding::playCompletion() {
                 journey::showCoinAward(coinBox_ ? *coinBox_ : static_cast<engine::Node&>(*this), thrown_.coins);
         }),
         engine::DelayTime::create(kBonusAfterSeconds), engine::CallFunc::create([this] { showBonus(); }),
-        engine::DelayTime::create(kRemovalAfterSeconds), engine::CallFunc::create([this] { removeFromParent(); })));
+        engine::DelayTime::create(kRemovalAfterSeconds), engine::RemoveSelf::create()));
 }
 
 void LayerBoardJourneyBuilding::showBonus() {

@@ -55,6 +55,8 @@ public:
     // The panel of building 0..6; null for any other number.
     static LayerBoardJourneyBuilding* create(int building);
     ~LayerBoardJourneyBuilding() override;
+    // A panel taken off the screen mid-throw frees the journey's buttons at once.
+    void onExit() override;
     const char* typeName() const override { return "LayerBoardJourneyBuilding"; }
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
