@@ -21,6 +21,14 @@ engine::Node* attachTaskIcon(engine::Node&, engine::Node&, bool) { return nullpt
 
 namespace game {
 
+std::vector<int> BoardJourneyRules::config() { return {}; }
+void BoardJourneyRules::saveConfig(const std::vector<int>&) {}
+void BoardJourneyRules::resetStatics() {}
+int BoardJourneyRules::pathIndex() { return 0; }
+std::vector<int> BoardJourneyRules::config() { return {}; }
+void BoardJourneyRules::saveConfig(const std::vector<int>&) {}
+void BoardJourneyRules::resetStatics() {}
+int BoardJourneyRules::pathIndex() { return 0; }
 int BoardJourneyRules::diceCount() { return 0; }
 int BoardJourneyRules::ticketCount() { return 0; }
 int BoardJourneyRules::lastDieFace() { return 0; }

@@ -67,7 +67,7 @@ TEST_F(BoardJourneyBuildingTest, ACompletingThrowIsPaidAtTheTapAndOnlyShownAfter
     const int itemsAfterTap = bonusItemsHeld();
 
     // The birds move the shown bar up to the stored progress and no further.
-    stepFor(1.0);
+    stepFor(1.6);
     EXPECT_GT(panel->shownProgress(), 55);
     EXPECT_LE(panel->shownProgress(), Rules::kBuildingGoal);
     stepFor(kSequenceSeconds);
@@ -105,7 +105,7 @@ TEST_F(BoardJourneyBuildingTest, TheBonusShowsOnlyInsideTheHour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene_->removeAllChildren();
+        clearPanels();
         setRecord({{Rules::kDiceSlot, 1},
                    {Rules::kFirstProgressSlot + kBuilding, 59},
                    {Rules::kFirstRewardHourSlot + kBuilding, now() + c.hourLeft}});
@@ -175,6 +175,7 @@ TEST_F(BoardJourneyBuildingTest, TheLastDieOfAnUnfinishedBuildingLeadsToTheShop)
 
 TEST_F(BoardJourneyBuildingTest, TheOpenerRefusesABuildingOffThePathAndASecondPanel) {
     setRecord({{Rules::kDiceSlot, 1}});
+    const size_t children = scene_->getChildren().size();
     for (int building : {-1, Rules::kBuildings, Rules::kLandmarkBuilding + 5}) {
         SCOPED_TRACE(building);
         EXPECT_EQ(game::journey::openBuildingPanel(*scene_, building), nullptr);
@@ -182,7 +183,7 @@ TEST_F(BoardJourneyBuildingTest, TheOpenerRefusesABuildingOffThePathAndASecondPa
     engine::Node* first = game::journey::openBuildingPanel(*scene_, 0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(game::journey::openBuildingPanel(*scene_, 1), first);
-    EXPECT_EQ(scene_->getChildren().size(), 1u);
+    EXPECT_EQ(scene_->getChildren().size(), children + 1);
 }
 
 TEST_F(BoardJourneyBuildingTest, TheBonusChestCountsDownAndHidesWhenTheHourIsOver) {

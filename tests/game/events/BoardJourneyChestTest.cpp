@@ -49,7 +49,7 @@ TEST_F(BoardJourneyChestTest, ShowsTheRewardItWasHandedAndGoesByItself) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        scene_->removeAllChildren();
+        clearPanels();
         setRecord({{Rules::kDiceSlot, 4}, {Rules::kBonusCoinsSlot, 700}, {Rules::kBalloonGuideSlot, 1}});
         const std::vector<int> before = Rules::config();
         const int wallet = game::CoinCounter::count();
@@ -91,8 +91,9 @@ TEST_F(BoardJourneyChestTest, TheFirstBalloonWaitsForATap) {
 TEST_F(BoardJourneyChestTest, AThrowWithoutAChestOpensNothing) {
     Rules::MapThrow plain;
     plain.thrown = true;
+    const size_t children = scene_->getChildren().size();
     EXPECT_EQ(open(plain), nullptr);
-    EXPECT_TRUE(scene_->getChildren().empty());
+    EXPECT_EQ(scene_->getChildren().size(), children);
 }
 
 }  // namespace

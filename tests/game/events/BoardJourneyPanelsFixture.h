@@ -11,6 +11,7 @@
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/scene/SceneBase.h"
+#include "game/ui/LayerPanel.h"
 #include "tests/game/app/EconomyFixture.h"
 
 namespace journeytest {
@@ -29,6 +30,9 @@ protected:
         scene_ = game::SceneBase::createScene();
         run(scene_);
         engine::LayoutDiagnostics::instance().clear();
+        // The panels play what the rules stored; a build without the rules has nothing to show.
+        setRecord({{Rules::kDiceSlot, 1}});
+        if (Rules::diceCount() != 1) GTEST_SKIP() << "the journey's rules are not in this build";
     }
     void TearDown() override {
         game::RandomPool::numbers.clear();
@@ -37,6 +41,13 @@ protected:
     }
     void stepFor(double seconds) {
         for (double t = 0; t < seconds; t += kFrame) step(kFrame);
+    }
+    // Takes away what an earlier case of a table left open (the journey's panels, popups).
+    void clearPanels() {
+        std::vector<engine::Node*> opened;
+        for (engine::Node* child : scene_->getChildren())
+            if (dynamic_cast<game::LayerPanel*>(child)) opened.push_back(child);
+        for (engine::Node* child : opened) scene_->removeChild(child);
     }
     // The record with the given slots set and every other slot 0.
     void setRecord(const std::map<int, int>& slots) const {

@@ -75,19 +75,20 @@ TEST_F(BoardJourneyRewardTest, TheClaimPaysOnceStartsTheNextLapAndHandsOverToThe
 
 TEST_F(BoardJourneyRewardTest, OnlyOnePanelAndOnlyWhileTheRewardIsOwed) {
     setRecord({{Rules::kPathIndexSlot, 100}});
+    const size_t children = scene_->getChildren().size();
     EXPECT_EQ(open(), nullptr) << "nothing to claim away from the finished landmark";
     standOnFinishedLandmark();
     engine::Node* first = open();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(open(), first);
-    EXPECT_EQ(scene_->getChildren().size(), 1u);
+    EXPECT_EQ(scene_->getChildren().size(), children + 1);
 }
 
 TEST_F(BoardJourneyRewardTest, EitherButtonOfTheNoticeClosesItAndLeavesTheRecordAlone) {
     const int closeButtons[] = {0, 1};  // the confirm button, then the corner's close button
     for (int which : closeButtons) {
         SCOPED_TRACE(which);
-        scene_->removeAllChildren();
+        clearPanels();
         // Reached some other way with the reward still owed: the notice must not take it away.
         standOnFinishedLandmark();
         const std::vector<int> before = Rules::config();
