@@ -70,9 +70,10 @@ def header(width, y, colour="orange"):
 
 
 def bar(name, pos, size, fill="hud/bar_green.png"):
-    return node(name + "_track", pos, [
-        {"type": "loading_bar", "name": name, "position": [0, 0], "size": list(size), "image": fill, "percent": 0}],
-        type="panel", size=list(size), backgroundImage="hud/bar_track.png", capInsets=[12, 12, 12, 12])
+    """The bar's track and, over it, the bar itself (named, as the code looks it up)."""
+    return [{"type": "panel", "name": name + "_track", "position": list(pos), "size": list(size),
+             "backgroundImage": "hud/bar_track.png", "capInsets": [12, 12, 12, 12]},
+            {"type": "loading_bar", "name": name, "position": list(pos), "size": list(size), "image": fill, "percent": 0}]
 
 
 def popup_timeline(last, extra=None, target="content/panel"):
@@ -111,7 +112,7 @@ def building():
     play_area = node("play_area", (200, 0), [node("play_group", (0, 0), [
         text("message", (0, 90), 22, "300*90"),
         button("btn_play", (-95, -70), (190, 76), "green", label=True),
-        bar("ticket_bar", (-130, -10), (200, 26)),
+        *bar("ticket_bar", (-130, -10), (200, 26)),
         text("progress_text", (110, 3), 22, "80*30"),
     ])])
     top_bar = node("entry888", (0, 330), [
@@ -134,7 +135,7 @@ def building():
                                               {"type": "bmfont_text", "name": "amount_bmfont", "fontFile": "item_amount.fnt",
                                                "position": [20, 0], "text": "10,000"}]),
         node("building_progress", (0, -230), [
-            bar("charge_bar", (-200, -16), (400, 32), "hud/bar_gold.png"),
+            *bar("charge_bar", (-200, -16), (400, 32), "hud/bar_gold.png"),
             node("progress_target", (-225, 0), [sprite("star", (0, 0), (56, 56), "exam/work/defer/batc_bird.png"),
                                                  sprite("progress_flash", (0, 0), (90, 90), PIC + "flash.png")]),
             text("progress_text", (0, 0), 22, "120*30", WHITE, BROWN),

@@ -56,7 +56,7 @@ constexpr int kCountTextEntry = 411;
 constexpr int kHelpButtonEntry = 892;
 constexpr int kTaskHolderEntry = 1218;
 constexpr int kChestHolderEntry = 1365;
-constexpr int kFrameEntry = 205;
+constexpr int kCardFrameEntry = 205;
 constexpr int kPictureEntry = 1368;
 constexpr int kNameEntry = 1369;
 constexpr int kCoinBoxEntry = 1370;
@@ -180,7 +180,7 @@ void LayerBoardJourneyBuilding::bindNodes() {
     taskHolder_ = childByEntry(lowerBar_, kTaskHolderEntry);
     chestHolder_ = childByEntry(lowerBar_, kChestHolderEntry);
 
-    frame_ = childByEntry(card_, kFrameEntry);
+    frame_ = childByEntry(card_, kCardFrameEntry);
     picture_ = childByEntryAs<engine::Sprite>(card_, kPictureEntry);
     journey::showPicture(picture_, journey::buildingPicture(building_));
     setLocalizedText(childByEntryAs<engine::Text>(card_, kNameEntry), feature(kFirstNameRow + building_));

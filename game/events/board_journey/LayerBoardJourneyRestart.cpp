@@ -11,7 +11,7 @@ namespace game {
 
 namespace {
 
-constexpr int kTitleEntry = 22;
+constexpr int kTitleLabelEntry = 22;
 constexpr int kConfirmEntry = 77;
 constexpr int kMessageEntry = 80;
 
@@ -29,7 +29,7 @@ LayerBoardJourneyRestart* LayerBoardJourneyRestart::create() { return engine::cr
 bool LayerBoardJourneyRestart::init() {
     if (!Layer::init()) return false;
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
-    setLocalizedText(textOf(childByEntry(content_, kTitleEntry)), feature(kTitleRow));
+    setLocalizedText(textOf(childByEntry(content_, kTitleLabelEntry)), feature(kTitleRow));
     engine::Widget* confirm = bindButton(childByEntry(content_, kConfirmEntry), kCloseTag);
     setLocalizedText(textChild(confirm), feature(kConfirmRow));
     setLocalizedText(textOf(childByEntry(content_, kMessageEntry)), feature(kMessageRow), kMessageLines);

@@ -22,7 +22,7 @@ namespace {
 
 using Rules = BoardJourneyRules;
 
-constexpr int kTitleEntry = 22;
+constexpr int kTitleLabelEntry = 22;
 constexpr int kClaimEntry = 77;
 constexpr int kClaimLabelEntry = 1453;
 constexpr int kMessageEntry = 80;
@@ -49,7 +49,7 @@ bool LayerBoardJourneyReward::init() {
     if (!Layer::init()) return false;
     playSoundEffect(kTreasureSound);
     if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
-    setLocalizedText(textOf(childByEntry(content_, kTitleEntry)),
+    setLocalizedText(textOf(childByEntry(content_, kTitleLabelEntry)),
                      FeatureStrings::localizedText(journey::kTexts, kTitleRow));
     claim_ = bindButton(childByEntry(content_, kClaimEntry), kCloseTag);
     setLocalizedText(textOf(childByEntry(claim_, kClaimLabelEntry)),

@@ -61,7 +61,10 @@ TEST_F(BoardJourneyBuildingTest, ACompletingThrowIsPaidAtTheTapAndOnlyShownAfter
     // Everything is stored with the throw, before a bird has flown.
     EXPECT_EQ(Rules::buildingProgress(kBuilding), Rules::kBuildingGoal);
     EXPECT_EQ(game::CoinCounter::count(), wallet + Rules::buildingCoins(kBuilding));
-    EXPECT_EQ(Rules::diceCount(), 1);
+    int bonusDice = 0;
+    for (const game::Item& item : Rules::buildingBonus(kBuilding))
+        if (item.item == game::GameItem::journeyDice) bonusDice += item.amount;
+    EXPECT_EQ(Rules::diceCount(), 1 + bonusDice) << "one die spent, the bonus dice come with the throw";
     EXPECT_TRUE(game::journey::busy);
     EXPECT_EQ(panel->shownProgress(), 55);
     const int itemsAfterTap = bonusItemsHeld();
@@ -77,7 +80,9 @@ TEST_F(BoardJourneyBuildingTest, ACompletingThrowIsPaidAtTheTapAndOnlyShownAfter
     EXPECT_NE(bonusPopup(), nullptr) << "completed inside the hour: the bonus shows";
     stepFor(6.0);
     EXPECT_EQ(game::CoinCounter::count(), wallet + Rules::buildingCoins(kBuilding)) << "the coins are paid once";
+    EXPECT_EQ(Rules::diceCount(), 1 + bonusDice) << "the popup's dice flight adds none";
     EXPECT_EQ(bonusItemsHeld(), itemsAfterTap) << "the bonus popup only shows what the throw paid";
+    expectLayoutsWhole();
 }
 
 TEST_F(BoardJourneyBuildingTest, AFinishedBuildingRefusesASecondThrow) {

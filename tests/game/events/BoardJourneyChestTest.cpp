@@ -68,6 +68,7 @@ TEST_F(BoardJourneyChestTest, ShowsTheRewardItWasHandedAndGoesByItself) {
         EXPECT_EQ(Rules::config(), before) << "the throw paid; the chest only shows it";
         EXPECT_EQ(game::CoinCounter::count(), wallet);
         EXPECT_EQ(game::ItemInventory::itemCount(c.reward.item), held);
+        expectLayoutsWhole();
     }
 }
 

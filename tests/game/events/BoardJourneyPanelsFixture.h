@@ -34,6 +34,10 @@ protected:
         setRecord({{Rules::kDiceSlot, 1}});
         if (Rules::diceCount() != 1) GTEST_SKIP() << "the journey's rules are not in this build";
     }
+    // Every node the panels look for is in their layouts.
+    static void expectLayoutsWhole() {
+        EXPECT_TRUE(engine::LayoutDiagnostics::instance().empty()) << engine::LayoutDiagnostics::instance().report();
+    }
     void TearDown() override {
         game::RandomPool::numbers.clear();
         game::journey::busy = false;

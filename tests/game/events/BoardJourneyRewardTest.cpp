@@ -71,6 +71,7 @@ TEST_F(BoardJourneyRewardTest, TheClaimPaysOnceStartsTheNextLapAndHandsOverToThe
     ASSERT_TRUE(shown);
     stepFor(3.0);  // the coins' flight lands
     EXPECT_EQ(game::CoinCounter::count(), wallet + Rules::kLandmarkCoins + kPot);
+    expectLayoutsWhole();
 }
 
 TEST_F(BoardJourneyRewardTest, OnlyOnePanelAndOnlyWhileTheRewardIsOwed) {
