@@ -4,15 +4,14 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/events/board_journey/BoardJourneyIcon.h"
+#include "game/events/board_journey/BoardJourneyWinTicketsPanel.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
-
-GAME_HIDDEN_FEATURE_ICON(BoardJourneyIcon)
 
 constexpr int kPanelEntry = 1330;
 
@@ -54,6 +53,8 @@ void registerBoardJourneyEvent() {
     d.markShown = &LayerBoardJourney::markShown;
     d.panels = {{static_cast<int>(ELayers::boardJourney), kPanelEntry, &createNode<LayerBoardJourney>}};
     d.icons = {{3202, false, &createNode<BoardJourneyIcon>}};
+    d.winPanel = {BoardJourneyWinTicketsPanel::kColumnRank, BoardJourneyWinTicketsPanel::kNodeNameEntry,
+                  &BoardJourneyWinTicketsPanel::createForLastWin};
     d.arrivals = {{"board journey", 50, true, nullptr, nullptr}};
     d.products = {{40, 42, 140, &deliverExtraCoins}, {43, 45, 150, &deliverSuperDice}};
     d.items = {{GameItem::journeyDice, nullptr, &LayerBoardJourney::addDice, &superDiceRunning}};
