@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ui/Text.h"
+#include "game/base/LocalClock.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/events/board_journey/BoardJourneyIcon.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
