@@ -23,8 +23,7 @@ int diceFor(int tickets, int dice) {
 
 }  // namespace
 
-BoardJourneyWinTicketsPanel::View BoardJourneyWinTicketsPanel::viewAt(int before, int after, int dice,
-                                                                      float elapsed) {
+BoardJourneyWinTicketsPanel::View BoardJourneyWinTicketsPanel::viewAt(int before, int after, int dice, float elapsed) {
     return runAt(kDozen, &diceFor, before, after, dice, elapsed);
 }
 

@@ -15,30 +15,27 @@ namespace {
 constexpr const char* kPageOpenSound = "kvx_clo_rub";
 constexpr int kDimZ = -1;
 
-constexpr LayerBoardJourneyPage::Shape kHelpShape{
-    LayerBoardJourneyHelp::kLayoutEntry,
-    LayerBoardJourneyPage::kOpenLastFrame,
-    1,
-    true,
-    {{87, 2, 4}, {88, 3, 3}, {89, 4, 3}},
-    3,
-    true};
-constexpr LayerBoardJourneyPage::Shape kBuildHelpShape{
-    LayerBoardJourneyBuildHelp::kLayoutEntry,
-    LayerBoardJourneyPage::kOpenLastFrame,
-    1,
-    true,
-    {{87, 24, 3}, {88, 25, 3}, {89, 26, 3}},
-    3,
-    true};
-constexpr LayerBoardJourneyPage::Shape kTaskExpiredShape{
-    LayerBoardJourneyTaskExpired::kLayoutEntry,
-    LayerBoardJourneyTaskExpired::kOpenLastFrame,
-    0,
-    false,
-    {{1411, 22, 1}, {1412, 23, 2}, {0, 0, 0}},
-    2,
-    false};
+constexpr LayerBoardJourneyPage::Shape kHelpShape{LayerBoardJourneyHelp::kLayoutEntry,
+                                                  LayerBoardJourneyPage::kOpenLastFrame,
+                                                  1,
+                                                  true,
+                                                  {{87, 2, 4}, {88, 3, 3}, {89, 4, 3}},
+                                                  3,
+                                                  true};
+constexpr LayerBoardJourneyPage::Shape kBuildHelpShape{LayerBoardJourneyBuildHelp::kLayoutEntry,
+                                                       LayerBoardJourneyPage::kOpenLastFrame,
+                                                       1,
+                                                       true,
+                                                       {{87, 24, 3}, {88, 25, 3}, {89, 26, 3}},
+                                                       3,
+                                                       true};
+constexpr LayerBoardJourneyPage::Shape kTaskExpiredShape{LayerBoardJourneyTaskExpired::kLayoutEntry,
+                                                         LayerBoardJourneyTaskExpired::kOpenLastFrame,
+                                                         0,
+                                                         false,
+                                                         {{1411, 22, 1}, {1412, 23, 2}, {0, 0, 0}},
+                                                         2,
+                                                         false};
 
 void addDarkDim(engine::Node* target) {
     if (!target) return;

@@ -57,8 +57,8 @@ struct KindText {
     int after;
     bool thousands;
 };
-constexpr std::array<KindText, 5> kKindTexts{{{35, 36, false}, {37, 38, false}, {39, -1, false}, {40, 41, true},
-                                              {42, 43, false}}};
+constexpr std::array<KindText, 5> kKindTexts{
+    {{35, 36, false}, {37, 38, false}, {39, -1, false}, {40, 41, true}, {42, 43, false}}};
 
 // The ordinals of the first claims, in English; other languages show the claim's number.
 constexpr std::array<const char*, Rules::kBonusClaims> kEnglishOrdinals{"1st", "2nd", "3rd"};

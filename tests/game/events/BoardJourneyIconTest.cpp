@@ -76,8 +76,8 @@ TEST_F(BoardJourneyIconTest, TheBadgeCountsTheDiceInHandAndThreePerDozenTickets)
         int tickets, dice;
         const char* badge;  // nullptr: hidden
         bool loops;
-    } cases[] = {{12, 0, "3", true}, {11, 0, nullptr, false}, {0, 2, "2", true}, {25, 1, "7", true},
-                 {0, 0, nullptr, false}};
+    } cases[] = {
+        {12, 0, "3", true}, {11, 0, nullptr, false}, {0, 2, "2", true}, {25, 1, "7", true}, {0, 0, nullptr, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.tickets) + " tickets, " + std::to_string(c.dice) + " dice");
         storeCounts(c.tickets, c.dice);

@@ -56,8 +56,8 @@ TEST_F(BoardJourneyWinStripTest, TheWinsStarsRunTheBarOfTwelveAndTheBadgeCountsT
     };
     const Case cases[] = {
         {"five, two dice and three stars", 5, 8, 2, "5/12", 500.0f / 12, "2", "8/12", 800.0f / 12, "2", false},
-        {"eleven, no dice and two stars: past a dozen", 11, 13, 0, "11/12", 1100.0f / 12, "", "1/12", 100.0f / 12,
-         "3", true},
+        {"eleven, no dice and two stars: past a dozen", 11, 13, 0, "11/12", 1100.0f / 12, "", "1/12", 100.0f / 12, "3",
+         true},
         {"no stars: nothing moves", 4, 4, 3, "4/12", 400.0f / 12, "3", "4/12", 400.0f / 12, "3", false},
         {"two dozen stored, the map not opened since", 24, 24, 1, "0/12", 0.0f, "7", "0/12", 0.0f, "7", false},
     };
@@ -91,10 +91,8 @@ TEST_F(BoardJourneyWinStripTest, PastADozenTheBarFillsInHalfASecondThenStartsAga
         float percent;
         int badge;
     } moments[] = {
-        {0.0f, 1100.0f / 12, 0},
-        {0.25f, (1100.0f / 12 + 100.0f) / 2, 0},
-        {0.5f - 0.0001f, 100.0f, 0},
-        {0.75f, 50.0f / 12, 0},
+        {0.0f, 1100.0f / 12, 0},     {0.25f, (1100.0f / 12 + 100.0f) / 2, 0},
+        {0.5f - 0.0001f, 100.0f, 0}, {0.75f, 50.0f / 12, 0},
         {1.0f, 100.0f / 12, 3},
     };
     for (const auto& m : moments) {
