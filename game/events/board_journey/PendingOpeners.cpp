@@ -17,6 +17,7 @@ BoardJourneyTaskType BoardJourneyRules::taskType() { return BoardJourneyTaskType
 int BoardJourneyRules::taskTarget() { return 2; }
 int BoardJourneyRules::taskProgress() { return 0; }
 int BoardJourneyRules::tasksClaimed() { return 0; }
+void BoardJourneyRules::saveConfig(const std::vector<int>&) {}
 BoardJourneyRules::TaskClaim BoardJourneyRules::claimTask(const Draw&) { return {}; }
 bool BoardJourneyRules::replaceExpiredTask(const Draw&) { return false; }
 

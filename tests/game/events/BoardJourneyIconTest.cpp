@@ -114,7 +114,9 @@ TEST_F(BoardJourneyIconTest, ShownOnlyWhileTheRunLasts) {
         startRun(c.secondsLeft);
         step(1.0);
         EXPECT_EQ(icon->layoutNode()->isVisible(), c.shown);
-        if (c.shown) EXPECT_EQ(icon->countdown()->getString(), game::formatTimeLeft(c.secondsLeft));
+        if (c.shown) {
+            EXPECT_EQ(icon->countdown()->getString(), game::formatTimeLeft(c.secondsLeft));
+        }
     }
 }
 

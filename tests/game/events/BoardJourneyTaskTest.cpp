@@ -131,7 +131,9 @@ TEST_F(BoardJourneyTaskTest, TheFirstThreeClaimsBringAPlusFiveAndTheirOrdinal) {
         EXPECT_EQ(list->bonusBox()->isVisible(), c.bonus);
         EXPECT_EQ(list->ordinalBadge()->isVisible(), c.bonus);
         EXPECT_EQ(list->bonusItem()->isVisible(), c.bonus);
-        if (c.bonus) EXPECT_EQ(text(game::textChild(list->ordinalBadge())), c.ordinal);
+        if (c.bonus) {
+            EXPECT_EQ(text(game::textChild(list->ordinalBadge())), c.ordinal);
+        }
         tapTag(list.get(), kClaimTag);
         step(2.0);
         EXPECT_EQ(Rules::diceCount(), Rules::kTaskDice);
@@ -275,7 +277,9 @@ TEST_F(BoardJourneyTaskIconTest, AnExpiredTaskShowsTheSignTheRedGlowAndTheRedCou
         EXPECT_EQ(icon->progressText()->getString(), std::to_string(c.progress > 10 ? 10 : c.progress) + "/10");
         const engine::Color4B color = icon->progressText()->getTextColor();
         EXPECT_EQ(color.g == 0 && color.b == 0, c.expired) << "red only when expired";
-        if (c.expired) EXPECT_EQ(icon->glow()->getColor().g, 0);
+        if (c.expired) {
+            EXPECT_EQ(icon->glow()->getColor().g, 0);
+        }
         EXPECT_TRUE(icon->leftBubble()->isVisible()) << "the map shows the left bubble";
         EXPECT_FALSE(icon->rightBubble()->isVisible());
         step(1.0);
