@@ -36,9 +36,14 @@ protected:
         game::setLanguage(0);
         EconomyTest::TearDown();
     }
+    // A line's words, without the breaks the text was split into lines at.
+    static std::string words(std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+        return text;
+    }
     static std::string lineOf(const engine::Node* content, int entry) {
         const engine::Text* text = game::textChild(game::childByEntry(content, entry));
-        return text ? text->getString() : "<none>";
+        return text ? words(text->getString()) : "<none>";
     }
     game::SceneBase* scene_ = nullptr;
     engine::Node* host_ = nullptr;
@@ -73,7 +78,7 @@ TEST_F(BoardJourneyHelpTest, EachPageShowsItsRowsAndItsTitleForTheLanguage) {
             step(0.1);
             const engine::Node* content = layer->content();
             ASSERT_NE(content, nullptr);
-            EXPECT_EQ(lineOf(content, LayerBoardJourneyPage::kTextTitleEntry), game::journey::text(page.titleRow));
+            EXPECT_EQ(lineOf(content, LayerBoardJourneyPage::kTextTitleEntry), words(game::journey::text(page.titleRow)));
             const engine::Node* textTitle = game::childByEntry(content, LayerBoardJourneyPage::kTextTitleEntry);
             const engine::Node* pictureTitle = game::childByEntry(content, LayerBoardJourneyPage::kPictureTitleEntry);
             ASSERT_NE(textTitle, nullptr);
@@ -85,7 +90,7 @@ TEST_F(BoardJourneyHelpTest, EachPageShowsItsRowsAndItsTitleForTheLanguage) {
                 EXPECT_TRUE(textTitle->isVisible()) << "the notice keeps its title as laid out";
             }
             for (const auto& line : page.lines)
-                EXPECT_EQ(lineOf(content, line[0]), game::journey::text(line[1])) << "entry " << line[0];
+                EXPECT_EQ(lineOf(content, line[0]), words(game::journey::text(line[1]))) << "entry " << line[0];
             host_->removeAllChildren();
             step(0.1);
         }
