@@ -10,6 +10,7 @@
 // the expired sign 1482) and the glow (1476); the bubbles left (1220) and right (1484), each
 // with its text (1486 of 350).
 #include "engine/core/Math.h"
+#include "game/base/NotificationNames.h"
 #include "game/ui/HudWidget.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ public:
     static constexpr int kTitleRow = 8;
     static constexpr int kClaimBubbleRow = 13;
     static constexpr int kExpiredBubbleRow = 22;
-    static constexpr const char* kTaskChanged = "aisa_task_changed";
+    static constexpr const char* kTaskChanged = notify::kJourneyTaskChanged;
 
     ENGINE_CREATE_FUNC(BoardJourneyTaskIcon)
     ~BoardJourneyTaskIcon() override;

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "game/base/ActivityTypes.h"
@@ -116,6 +118,45 @@ TEST_F(BoardJourneyWinStripTest, TheStripStandsLastInTheColumnUnderItsOwnName) {
         if (&other == journey || !other.winPanel.create) continue;
         EXPECT_LT(other.winPanel.rank, journey->winPanel.rank) << other.name;
         EXPECT_NE(game::layoutName(other.winPanel.nameEntry), name) << other.name;
+    }
+}
+
+// Through the win's payment: the stars are stored as tickets with the win, and the column's strip
+// shows them from what the journey held, with the dice in hand as they were.
+TEST_F(BoardJourneyWinStripTest, AWonLevelsStarsAreStoredWithTheWinAndTheStripShowsThem) {
+    const struct {
+        const char* what;
+        int tickets, dice, stars;
+        const char* startText;
+        const char* endText;
+        const char* endBadge;
+        int stored;
+    } cases[] = {
+        {"5 tickets, 2 dice, 3 stars", 5, 2, 3, "5/12", "8/12", "2", 8},
+        {"11 tickets, no dice, 2 stars", 11, 0, 2, "11/12", "1/12", "3", 13},
+        {"a win with no stars", 7, 1, 0, "7/12", "7/12", "1", 7},
+        {"24 tickets stored, no stars", 24, 2, 0, "0/12", "0/12", "8", 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int> slots(Rules::kConfigSize, 0);
+        slots[Rules::kTicketsSlot] = c.tickets;
+        slots[Rules::kDiceSlot] = c.dice;
+        Rules::saveConfig(slots);
+        Rules::creditLevelTickets(40, c.stars);
+        EXPECT_EQ(Rules::ticketCount(), c.stored) << "paid with the win, before the strip shows";
+        engine::RefPtr<engine::Node> made(Strip::createForLastWin());
+        auto* strip = dynamic_cast<Strip*>(made.get());
+        ASSERT_NE(strip, nullptr);
+        scene_ = game::SceneBase::createScene();
+        run(scene_);
+        scene_->addChild(strip);
+        const wintest::StripRun run = wintest::watchStrip(*strip, "12/12", [this](double s) { step(s); });
+        EXPECT_EQ(run.startText, c.startText);
+        EXPECT_EQ(run.endText, c.endText);
+        EXPECT_EQ(run.endBadge, c.endBadge);
+        EXPECT_EQ(Rules::ticketCount(), c.stored) << "the strip stores nothing";
+        EXPECT_EQ(Rules::diceCount(), c.dice);
     }
 }
 
