@@ -15,21 +15,21 @@ namespace {
 constexpr const char* kPageOpenSound = "kvx_clo_rub";
 constexpr int kDimZ = -1;
 
-constexpr LayerBoardJourneyPage::Shape kHelpShape{LayerBoardJourneyHelp::kLayoutEntry,
+constexpr LayerBoardJourneyPage::Shape kHelpShape{
                                                   LayerBoardJourneyPage::kOpenLastFrame,
                                                   1,
                                                   true,
                                                   {{87, 2, 4}, {88, 3, 3}, {89, 4, 3}},
                                                   3,
                                                   true};
-constexpr LayerBoardJourneyPage::Shape kBuildHelpShape{LayerBoardJourneyBuildHelp::kLayoutEntry,
+constexpr LayerBoardJourneyPage::Shape kBuildHelpShape{
                                                        LayerBoardJourneyPage::kOpenLastFrame,
                                                        1,
                                                        true,
                                                        {{87, 24, 3}, {88, 25, 3}, {89, 26, 3}},
                                                        3,
                                                        true};
-constexpr LayerBoardJourneyPage::Shape kTaskExpiredShape{LayerBoardJourneyTaskExpired::kLayoutEntry,
+constexpr LayerBoardJourneyPage::Shape kTaskExpiredShape{
                                                          LayerBoardJourneyTaskExpired::kOpenLastFrame,
                                                          0,
                                                          false,
@@ -54,10 +54,9 @@ engine::Node* openOnce(engine::Node& host, const char* name) {
 
 }  // namespace
 
-bool LayerBoardJourneyPage::openPage(const Shape& shape) {
+bool LayerBoardJourneyPage::openPage(const std::string& file, const Shape& shape) {
     playSoundEffect(kPageOpenSound);
-    if (!loadLayout(layoutName(shape.layoutEntry), shape.openLastFrame, kContentEntry, false))
-        return showsLoadFailure();
+    if (!loadLayout(file, shape.openLastFrame, kContentEntry, false)) return showsLoadFailure();
     addDarkDim(childByEntry(root_, kDimEntry));
     const std::string title = journey::text(shape.titleRow);
     engine::Text* textTitle = textChild(childByEntry(content_, kTextTitleEntry));
@@ -81,13 +80,15 @@ void LayerBoardJourneyPage::onButtonTouch(engine::Ref* sender, engine::TouchEven
     close(kCloseSound, kCloseFirstFrame, kCloseLastFrame, [this] { onLeaving(); });
 }
 
-bool LayerBoardJourneyHelp::init() { return Layer::init() && openPage(kHelpShape); }
+bool LayerBoardJourneyHelp::init() { return Layer::init() && openPage(layoutName(kLayoutEntry), kHelpShape); }
 
-bool LayerBoardJourneyBuildHelp::init() { return Layer::init() && openPage(kBuildHelpShape); }
+bool LayerBoardJourneyBuildHelp::init() {
+    return Layer::init() && openPage(layoutName(kLayoutEntry), kBuildHelpShape);
+}
 
 bool LayerBoardJourneyTaskExpired::init() {
     if (!Layer::init()) return false;
-    if (!openPage(kTaskExpiredShape)) return false;
+    if (!openPage(layoutName(kLayoutEntry), kTaskExpiredShape)) return false;
     if (!root_) return true;
     engine::Node* ok = childByEntry(content_, kOkButtonEntry);
     setLocalizedText(textChild(ok), journey::text(kOkRow));

@@ -10,6 +10,8 @@
 // picture title (17) and the text title ("Text" of 22), the lines (87, 88, 89 on the help pages;
 // 1411 and 1412 on the notice) and the close button (5); the notice also has its button (77,
 // with its "Text") and a close button (5) on entry 3.
+#include <string>
+
 #include "game/ui/LayerPanel.h"
 
 namespace game {
@@ -31,7 +33,6 @@ public:
         int lines;
     };
     struct Shape {
-        int layoutEntry;
         int openLastFrame;
         int titleRow;
         // True: the title is the picture in kPictureTitleLanguage and the text elsewhere; false:
@@ -46,7 +47,8 @@ public:
     void onButtonTouch(engine::Ref* sender, engine::TouchEventType type) override;
 
 protected:
-    bool openPage(const Shape& shape);
+    // The page from its layout `file`.
+    bool openPage(const std::string& file, const Shape& shape);
     // Runs just before the page goes.
     virtual void onLeaving() {}
 };
