@@ -122,6 +122,16 @@ TEST_F(BoardJourneyPacksTest, AnExtraCoinsDeliveryClosesThatShop) {
     }
 }
 
+// The delivery checks every second: with nothing bought it must not touch the file.
+TEST_F(BoardJourneyPacksTest, AnIdleCheckWritesNothing) {
+    int writes = 0;
+    store().setWriteObserver([&writes] { ++writes; });
+    tick();
+    tick();
+    store().setWriteObserver({});
+    EXPECT_EQ(writes, 0);
+}
+
 TEST_F(BoardJourneyPacksTest, AKillAtAnyWriteOfADeliveryPaysThePackWholeOrNotAtAll) {
     auto prepare = [this] {
         setWatchedItems(0);
