@@ -5,19 +5,18 @@
 #include "game/base/FeatureRegistry.h"
 #include "game/base/LobbyPanelRequest.h"
 #include "game/base/PendingPurchases.h"
+#include "game/events/board_journey/BoardJourneyIcon.h"
 #include "game/events/board_journey/BoardJourneyPacks.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
+#include "game/events/board_journey/BoardJourneyWinTicketsPanel.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/tutorial/GuideFeatureLinks.h"
-#include "game/ui/FeatureIcon.h"
 #include "game/ui/PanelAdding.h"
 
 namespace game {
 
 namespace {
-
-GAME_HIDDEN_FEATURE_ICON(BoardJourneyIcon)
 
 constexpr int kIconEntry = 3202;
 
@@ -62,6 +61,8 @@ void registerBoardJourneyEvent() {
     d.markShown = &Rules::markShown;
     d.panels = {{static_cast<int>(ELayers::boardJourney), journey::kMapEntry, &createNode<LayerBoardJourney>}};
     d.icons = {{kIconEntry, false, &createNode<BoardJourneyIcon>}};
+    d.winPanel = {BoardJourneyWinTicketsPanel::kColumnRank, BoardJourneyWinTicketsPanel::kNodeNameEntry,
+                  &BoardJourneyWinTicketsPanel::createForLastWin};
     d.arrivals = {{"board journey", 50, true, nullptr, nullptr}};
     d.products = {
         {Packs::kFirstExtraCoinsProduct, Packs::kFirstExtraCoinsProduct + Packs::kPacksPerShop - 1, 140,
