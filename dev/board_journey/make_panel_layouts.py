@@ -134,7 +134,7 @@ def building():
         node("building_coin_box", (0, -170), [sprite("coin_plate", (0, 0), (220, 60), PIC + "coin_box.png"),
                                               {"type": "bmfont_text", "name": "amount_bmfont", "fontFile": "item_amount.fnt",
                                                "position": [20, 0], "text": "10,000"}]),
-        node("building_progress", (0, -230), [
+        node("progress_group", (0, -230), [
             *bar("charge_bar", (-200, -16), (400, 32), "hud/bar_gold.png"),
             node("progress_target", (-225, 0), [sprite("star", (0, 0), (56, 56), "exam/work/defer/batc_bird.png"),
                                                  sprite("progress_flash", (0, 0), (90, 90), PIC + "flash.png")]),

@@ -14,9 +14,5 @@ void restartMap(engine::Node&) {}
 void showCoinAward(engine::Node&, int) {}
 void showPendingCoinMarkers(engine::Node&) {}
 bool mapShowsExtraCoinsIcon(engine::Node&) { return false; }
-engine::Node* openBuildHelp(engine::Node&) { return nullptr; }
-engine::Node* openHelp(engine::Node&) { return nullptr; }
-engine::Node* openTaskList(engine::Node&) { return nullptr; }
-engine::Node* attachTaskIcon(engine::Node&, engine::Node&, bool) { return nullptr; }
 
 }  // namespace game::journey
