@@ -39,11 +39,15 @@ void LayerBoardJourney::throwDie() {
         return;
     }
     const int from = Rules::pathIndex();
-    shown_ = Rules::throwOnMap(kinds_, &RandomPool::next);
-    if (!shown_.thrown) return;
+    const Rules::MapThrow outcome = Rules::throwOnMap(kinds_, &RandomPool::next);
+    if (outcome.thrown) playThrow(outcome, from);
+}
+
+void LayerBoardJourney::playThrow(const Rules::MapThrow& outcome, int from) {
+    shown_ = outcome;
     journey::busy = true;
-    heldIndex_ = from;
-    landmarkShown_ = shown_.landmarkBefore;
+    heldIndex_ = std::clamp(from, 0, Rules::kLandmarkIndex);
+    landmarkShown_ = heldIndex_ == Rules::kLandmarkIndex ? shown_.landmarkBefore : -1;
     playSoundEffect(kThrowSound);
     if (throwHint_ && throwHint_->getScale() > 0) {
         throwHint_->stopAllActions();

@@ -95,6 +95,10 @@ public:
     static const char* dieFacePicture(int face, bool superDie, bool onLandmark);
     static const char* buildingPicture(int building);
 
+    // Plays a throw the rules stored, from the point the traveller stood on (the throw button
+    // decides it first; the benchmark hands one in).
+    void playThrow(const BoardJourneyRules::MapThrow& outcome, int from);
+
     // --- read by tests and the benchmark ------------------------------------------------------
     const BoardJourneyRules::PathKinds& kinds() const { return kinds_; }
     engine::Node* point(int index) const;
