@@ -81,7 +81,8 @@ bool LayerBoardJourney::init() {
     if (!Layer::init()) return false;
     journey::busy = false;
     Rules::exchangeTickets();
-    if (!openLayout(kLayoutEntry, kOpenLastFrame)) return showsLoadFailure();
+    // The map is what the panel holds, under the main group.
+    if (!openLayout(kLayoutEntry, kOpenLastFrame, kMapViewEntry)) return showsLoadFailure();
     bindNodes();
     readPath();
     if (isTallScreen()) fitTallScreen();
