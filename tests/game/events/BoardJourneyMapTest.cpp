@@ -152,7 +152,8 @@ TEST_F(BoardJourneyMapTest, TheBottomPanelIsTheOneTheRecordCallsFor) {
         {"the landmark, no dice", Rules::kLandmarkIndex, 0, 0, Bottom::play},
     };
     for (const Case& c : cases) {
-        storeRecord({{Rules::kPathIndexSlot, c.index}, {firstBuildingProgress, c.progress}, {Rules::kDiceSlot, c.dice}});
+        storeRecord(
+            {{Rules::kPathIndexSlot, c.index}, {firstBuildingProgress, c.progress}, {Rules::kDiceSlot, c.dice}});
         auto map = openMap();
         ASSERT_NE(map, nullptr);
         EXPECT_EQ(map->bottom(), c.bottom) << c.what;
@@ -165,9 +166,12 @@ TEST_F(BoardJourneyMapTest, OnTheLandmarkTheTravellerStepsAsideAndTheTipShowsUnt
         int index, landmark;
         bool travellerShown, tipPops;
     };
-    const Case cases[] = {{10, 0, true, false}, {Rules::kLandmarkIndex, 0, false, true}, {Rules::kLandmarkIndex, 40, false, false}};
+    const Case cases[] = {
+        {10, 0, true, false}, {Rules::kLandmarkIndex, 0, false, true}, {Rules::kLandmarkIndex, 40, false, false}};
     for (const Case& c : cases) {
-        storeRecord({{Rules::kPathIndexSlot, c.index}, {Rules::kFirstProgressSlot + Rules::kLandmarkBuilding, c.landmark}, {Rules::kDiceSlot, 1}});
+        storeRecord({{Rules::kPathIndexSlot, c.index},
+                     {Rules::kFirstProgressSlot + Rules::kLandmarkBuilding, c.landmark},
+                     {Rules::kDiceSlot, 1}});
         auto map = openMap();
         ASSERT_NE(map, nullptr);
         ASSERT_NE(map->traveller(), nullptr);
@@ -207,7 +211,8 @@ TEST_F(BoardJourneyMapTest, AThrowWalksTheStoredMoveAndOpensWhatItsArrivalCallsF
         std::string panel;
     };
     const Case cases[] = {
-        {"a twenty stops at the first building", kFirstBuildingIndex - 4, 7, game::layoutName(game::journey::kBuildingPanelEntry)},
+        {"a twenty stops at the first building", kFirstBuildingIndex - 4, 7,
+         game::layoutName(game::journey::kBuildingPanelEntry)},
         {"a one onto a chest", kChestIndex - 1, 0, game::journey::kChestPanelName},
     };
     for (const Case& c : cases) {
@@ -243,7 +248,8 @@ TEST_F(BoardJourneyMapTest, EveryButtonWaitsWhileAThrowPlays) {
     ASSERT_NE(map, nullptr);
     const std::string before = store().getString(Rules::kConfigKey);
     game::journey::busy = true;
-    for (int tag : {LayerBoardJourney::kCloseTag, LayerBoardJourney::kThrowTag, LayerBoardJourney::kPlayTag, LayerBoardJourney::kHelpTag}) {
+    for (int tag : {LayerBoardJourney::kCloseTag, LayerBoardJourney::kThrowTag, LayerBoardJourney::kPlayTag,
+                    LayerBoardJourney::kHelpTag}) {
         release(map.get(), tag);
         stepFor(1.0);
     }
