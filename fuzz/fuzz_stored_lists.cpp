@@ -13,7 +13,7 @@
 #include "game/base/StoredValues.h"
 #include "game/base/TimedEventEnd.h"
 #include "game/economy/QuestRewards.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/lobby/EventScheduler.h"
 #include "game/sales/flower_sale/LayerFlowerSale.h"
 #include "game/sales/magical_sale/LayerMagicalSale.h"
@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kNoFolder = "/dev/null/store";
 constexpr int64_t kNow = 1710073800;  // a fixed clock keeps runs repeatable
 
-const char* const kListKeys[] = {LayerBoardJourney::kConfigKey, LayerFlowerSale::kConfigKey,
+const char* const kListKeys[] = {BoardJourneyRules::kConfigKey, LayerFlowerSale::kConfigKey,
                                  LayerMagicalSale::kConfigKey, EventScheduler::kRunCountsKey, QuestRewards::kUnpaidKey};
 
 void check(bool condition) {
@@ -67,16 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store.setString(kListKeys[i], lines[i % lines.size()]);
     }
 
-    checkConfig(LayerBoardJourney::configs, LayerBoardJourney::kConfigSlots,
-                &LayerBoardJourney::loadConfig, &LayerBoardJourney::saveConfig);
+    {
+        // The journey reads its record afresh every time: what it wrote back reads the same.
+        const std::vector<int> read = BoardJourneyRules::config();
+        check(read.size() >= static_cast<size_t>(BoardJourneyRules::kConfigSize));
+        BoardJourneyRules::saveConfig(read);
+        check(BoardJourneyRules::config() == read);
+    }
     checkConfig(LayerFlowerSale::configs, LayerFlowerSale::kConfigSlots,
                 &LayerFlowerSale::loadConfig, &LayerFlowerSale::saveConfig);
     checkConfig(LayerMagicalSale::configs, LayerMagicalSale::kConfigSlots,
                 &LayerMagicalSale::loadConfig, &LayerMagicalSale::saveConfig);
-    (void)LayerBoardJourney::diceCount();
-    (void)LayerBoardJourney::superDiceTimeLeft();
-    LayerBoardJourney::addDice(1);
-    check(LayerBoardJourney::diceCount() >= 0);
+    (void)BoardJourneyRules::superDiceTimeLeft();
+    BoardJourneyRules::addDice(1);
+    check(BoardJourneyRules::diceCount() >= 0);
     for (int bundle = -1; bundle <= LayerFlowerSale::kBundles; ++bundle) {
         for (int slot = -1; slot <= 4; ++slot) check(LayerFlowerSale::slotItem(bundle, slot).amount >= 0);
         LayerFlowerSale::addBundlePurchase(bundle);

@@ -29,6 +29,8 @@ inline constexpr const char* kVideoWatched = "msg_video_watched";
 
 // The board journey's dice count changed (posted by the journey's dice store).
 inline constexpr const char* kJourneyDiceChanged = "aisa_dice_changed";
+// The board journey's open task changed (drawn anew or its progress grew).
+inline constexpr const char* kJourneyTaskChanged = "aisa_task_changed";
 // Dice were added to the dream board (posted by the dream board's dice store).
 inline constexpr const char* kDreamDiceAdded = "add_dice_num";
 

@@ -9,13 +9,9 @@
 // roll, the walk point by point, the arrival and what the arrival opens. A map closed or killed
 // mid-walk therefore loses nothing, and `journey::busy` (cleared when the map opens and when it
 // goes) keeps every button still from the tap to the end of the play.
-//
-// The record accessors below (configs ... superDiceTimeLeft) are the ones the inventory and the
-// purchase delivery still call; they read and write the same stored record as the rules.
 #include <array>
 #include <vector>
 
-#include "game/base/TimedRun.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -28,26 +24,8 @@ class Text;
 
 namespace game {
 
-class LayerBoardJourney : public LayerPanel, public TimedRun<LayerBoardJourney> {
+class LayerBoardJourney : public LayerPanel {
 public:
-    // --- the record, as the inventory and the purchase delivery use it --------------------
-    static constexpr const char* kConfigKey = "asiajourney_config";
-    static constexpr size_t kConfigSlots = 32;
-    static constexpr int kDiceSlot = 1;
-    static constexpr int kSuperDiceEndSlot = 6;
-    static constexpr int kLongestSuperDiceBoost = 35999;
-    static std::vector<int> configs;
-    static void loadConfig();
-    static void saveConfig();
-    static int diceCount();
-    static void addDice(int n);
-    static int superDiceTimeLeft();
-    static constexpr const char* kEndTimeKey = "asiajourney_endtime";
-    static constexpr int kRunSeconds = 432000;
-    static void reset() {}
-    static bool shouldShow() { return false; }
-    static void markShown() {}
-
     // --- layout -------------------------------------------------------------------------------
     static constexpr int kLayoutEntry = 1149;
     static constexpr int kOpenLastFrame = 35;
@@ -193,24 +171,6 @@ private:
     // progress shown (-1: the stored one).
     int heldIndex_ = -1;
     int landmarkShown_ = -1;
-};
-
-// The popups of the journey's two shops, as the purchase delivery still makes them; the shops'
-// own popups replace them.
-class LayerBoardJourneyExtraCoinsBought : public engine::Layer {
-public:
-    static void grantPurchase(int product);
-    static int buyIndex;
-    ENGINE_CREATE_FUNC(LayerBoardJourneyExtraCoinsBought)
-    const char* typeName() const override { return "LayerBoardJourneyExtraCoinsBought"; }
-};
-
-class LayerBoardJourneySuperDiceBought : public engine::Layer {
-public:
-    static void grantPurchase(int product);
-    static int buyIndex;
-    ENGINE_CREATE_FUNC(LayerBoardJourneySuperDiceBought)
-    const char* typeName() const override { return "LayerBoardJourneySuperDiceBought"; }
 };
 
 }  // namespace game

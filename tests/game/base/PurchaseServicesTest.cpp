@@ -6,7 +6,7 @@
 #include "game/base/ConfigList.h"
 #include "game/base/HostCallbacks.h"
 #include "game/base/PendingPurchases.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/magic_pair/LayerMagicPairEvent.h"
 #include "game/merge/ItemBlueChest.h"
@@ -64,8 +64,8 @@ TEST_F(PurchaseServicesTest, DiceTicketsAndChestsKeepTheirFloors) {
     EXPECT_EQ(stored("dice_count"), -2);
     EXPECT_EQ(game::LayerDreamBoard::diceCount(), 0);
 
-    game::LayerBoardJourney::addDice(-5);
-    EXPECT_EQ(game::LayerBoardJourney::diceCount(), 0);
+    game::BoardJourneyRules::addDice(-5);
+    EXPECT_EQ(game::BoardJourneyRules::diceCount(), 0);
     EXPECT_EQ(store().getString("asiajourney_config").substr(0, 4), "0*0*");
 
     setStored("magicpair_run_ticket", -5);
@@ -79,11 +79,11 @@ TEST_F(PurchaseServicesTest, DiceTicketsAndChestsKeepTheirFloors) {
 }
 
 TEST_F(PurchaseServicesTest, TheSuperDiceBoostRunsOnlyInsideItsWindow) {
-    for (int left : {0, 1, 35999, 36000, -5}) {
-        game::LayerBoardJourney::configs.clear();
+    constexpr int longest = game::BoardJourneyRules::kLongestBoostSeconds;
+    for (int left : {0, 1, 35999, 36000, longest, longest + 1, -5}) {
         store().setString("asiajourney_config", "0*0*0*0*0*0*" + std::to_string(now() + left));
-        const int expected = left >= 1 && left <= 35999 ? left : 0;
-        EXPECT_EQ(game::LayerBoardJourney::superDiceTimeLeft(), expected) << left;
+        const int expected = left >= 1 && left <= longest ? left : 0;
+        EXPECT_EQ(game::BoardJourneyRules::superDiceTimeLeft(), expected) << left;
     }
 }
 

@@ -10,7 +10,7 @@
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
 #include "game/economy/LayerLives.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/jackpot/SceneJackpot.h"
 #include "game/events/property_board/PropertyBoardRules.h"
@@ -67,7 +67,7 @@ TEST_F(ItemInventoryTest, AddingRoutesEachItemToItsOwner) {
     ItemInventory::addCount(GameItem::jackpotDrops, -4);  // the jackpot's drops have no floor
     EXPECT_EQ(game::SceneJackpot::freeDrops(), -4);
     ItemInventory::addCount(GameItem::journeyDice, 3);
-    EXPECT_EQ(game::LayerBoardJourney::diceCount(), 3);
+    EXPECT_EQ(game::BoardJourneyRules::diceCount(), 3);
     ItemInventory::addCount(GameItem::dreamGoldStars, 5);  // the board adds its stars itself
     EXPECT_EQ(ItemInventory::itemCount(GameItem::dreamGoldStars), 3);
     // Routed items post only what their owners post.
@@ -116,8 +116,7 @@ TEST_F(ItemInventoryTest, DamagedNegativeCountsReadAsNone) {
     for (GameItem item : items) EXPECT_EQ(ItemInventory::itemCount(item), 0) << game::itemNumber(item);
     EXPECT_EQ(game::LayerDreamBoard::diceCount(), 0);
     store().setString("asiajourney_config", "0*-7*0");
-    game::LayerBoardJourney::configs.clear();
-    EXPECT_EQ(game::LayerBoardJourney::diceCount(), 0);
+    EXPECT_EQ(game::BoardJourneyRules::diceCount(), 0);
 }
 
 TEST_F(ItemInventoryTest, TimedItemsExtendWhileRunningAndRestartAfterExpiry) {

@@ -8,7 +8,7 @@
 #include "game/base/LocalClock.h"
 #include "game/base/StoredValues.h"
 #include "game/base/TimedEventEnd.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/jackpot/SceneJackpot.h"
 #include "game/events/jigsaw/LayerJigsawEvent.h"
@@ -284,7 +284,7 @@ TEST_F(EventSchedulerTest, EachRunLastsTheRunLengthOfItsEvent) {
         {T::magicalSale, game::LayerMagicalSale::kRunSeconds},
         {T::flowerSale, game::LayerFlowerSale::kRunSeconds},
         {T::jigsaw, game::LayerJigsawEvent::kRunSeconds},
-        {T::boardJourney, game::LayerBoardJourney::kRunSeconds},
+        {T::boardJourney, game::BoardJourneyRules::kRunSeconds},
         {T::wonderDeals, game::WonderDealsRules::kRunSeconds},
     };
     setLevel(3000);  // every start level reached

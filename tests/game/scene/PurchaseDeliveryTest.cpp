@@ -12,7 +12,7 @@
 #include "game/board/LayerBoardPlay.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
-#include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/events/dream_board/LayerDreamBoard.h"
 #include "game/events/dream_board/LayerDreamDicePackBought.h"
 #include "game/events/jigsaw/LayerJigsawComplete.h"
@@ -390,15 +390,17 @@ TEST_F(PurchaseDeliveryTest, EventPacksGrantDiceItemsAndTheirPopups) {
     EXPECT_EQ(stored("ww_spin_times", -1), 0);
     EXPECT_EQ(stored("wwreward"), 30);
     for (const char* name : {"LayerMagicalSaleComplete", "LayerWishWheelComplete", "LayerSaleTreasureExpressComplete",
-                             "LayerJigsawComplete", "LayerAsiaJourneyShopExtraCoinsComplete",
-                             "LayerAsiaJourneyShopSuperDiceComplete", "LayerWonderDealsComplete"}) {
+                             "LayerJigsawComplete", "LayerWonderDealsComplete"}) {
         EXPECT_NE(child(name), nullptr) << name;
     }
     auto* jigsawPack = dynamic_cast<game::LayerJigsawComplete*>(child(game::LayerJigsawComplete::kNodeName));
     ASSERT_NE(jigsawPack, nullptr);
     EXPECT_EQ(jigsawPack->shownProduct(), 38);
-    EXPECT_EQ(game::LayerBoardJourneyExtraCoinsBought::buyIndex, 91);
-    EXPECT_EQ(game::LayerBoardJourneySuperDiceBought::buyIndex, 95);
+    // The journey's packs 41 and 45: each its half-hour boost, and its dice with the notice's five.
+    EXPECT_EQ(game::BoardJourneyRules::diceCount(), 9 + 5 + 20 + 5);
+    EXPECT_EQ(game::BoardJourneyRules::extraCoinsTimeLeft(), 1800);
+    EXPECT_EQ(game::BoardJourneyRules::superDiceTimeLeft(), 1800);
+    EXPECT_EQ(pending(41) + pending(45), 0);
     EXPECT_EQ(child(game::layoutName(3169)), nullptr);  // the extra-coins shop closes
 }
 
