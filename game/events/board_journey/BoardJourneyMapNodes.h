@@ -116,6 +116,9 @@ inline constexpr float kTallShiftUp = 160.0f;
 inline constexpr float kPanelDrop = -420.0f;
 inline constexpr float kPanelSlideSeconds = 0.35f;
 inline constexpr float kScrollLead = 20.0f;
+// How far above a point what it carries reaches (a building, the landmark with its tip).
+inline constexpr float kPointReach = 120.0f;
+inline constexpr float kLandmarkReach = 420.0f;
 inline constexpr float kTravellerLift = 18.0f;
 inline constexpr float kBobSeconds = 0.6f;
 inline constexpr float kBobStretch = 1.05f;

@@ -94,6 +94,9 @@ bool LayerBoardJourney::init() {
         if (!host || !host->getChildByName(layoutName(journey::kBuildingPanelEntry))) refreshBottomPanels();
     });
     refreshView();
+    // Only what the scroll view shows is drawn: the path runs far above and below it.
+    cullOutsideView();
+    schedule([this](float) { cullOutsideView(); }, 0.0f, "journey_cull");
     // Killed after the landmark was completed but before its claim: the claim shows again.
     if (Rules::landmarkRewardOwed()) {
         scheduleOnce(
@@ -358,6 +361,27 @@ void LayerBoardJourney::scrollToTraveller(float seconds) {
         map_->jumpToPercentVertical(percent);
     } else {
         map_->scrollToPercentVertical(percent, seconds, false);
+    }
+}
+
+void LayerBoardJourney::cullOutsideView() {
+    if (!map_) return;
+    const float low = -map_->getInnerContainerPosition().y;
+    const float high = low + map_->getContentSize().height;
+    for (size_t i = 0; i < points_.size(); ++i) {
+        engine::Node* p = points_[i];
+        if (!p) continue;
+        // The landmark towers over its point; a building rises above its lot.
+        const float margin = i == Rules::kLandmarkIndex ? kLandmarkReach : kPointReach;
+        const float y = p->getPositionY();
+        p->setVisible(y >= low - kPointReach && y <= high + margin);
+    }
+    if (engine::Node* inner = childByEntry(map_, kMapInnerEntry)) {
+        for (engine::Node* child : inner->getChildren()) {
+            if (child == path_) continue;
+            const float half = child->getContentSize().height / 2;
+            child->setVisible(child->getPositionY() + half >= low && child->getPositionY() - half <= high);
+        }
     }
 }
 

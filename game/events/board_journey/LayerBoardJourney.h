@@ -99,6 +99,7 @@ private:
     void readPath();
     void fitTallScreen();
     void startBob();
+    void cullOutsideView();
     void startThrowHint();
     void attachWidgets();
     void showBottom(Bottom which);
