@@ -441,7 +441,9 @@ void LayerBoardJourney::onButtonTouch(engine::Ref* sender, engine::TouchEventTyp
     switch (tag) {
         case kCloseTag:
             stopAllActions();
-            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame);
+            // The lobby shows its next waiting popup once the map has gone.
+            close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
+                  [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });
             return;
         case kThrowTag: throwDie(); return;
         case kPlayTag:

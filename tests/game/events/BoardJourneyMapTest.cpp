@@ -262,11 +262,13 @@ TEST_F(BoardJourneyMapTest, EveryButtonWaitsWhileAThrowPlays) {
     EXPECT_FALSE(map->isClosing());
     EXPECT_EQ(store().getString(Rules::kConfigKey), before);
     EXPECT_EQ(host_->getChildByName(game::journey::kHelpName), nullptr);
-    // Once the throw is over the close button works again.
+    // Once the throw is over the close button works again, and the lobby hears the map went.
+    economytest::NotificationLog log({"check_show_layer"});
     game::journey::busy = false;
     release(map.get(), LayerBoardJourney::kCloseTag);
     stepFor(1.0);
     EXPECT_EQ(map->getParent(), nullptr);
+    EXPECT_EQ(log.count("check_show_layer"), 1);
 }
 
 TEST_F(BoardJourneyMapTest, AMapGoneMidThrowLeavesTheButtonsLiveAndTheOutcomeStored) {
