@@ -25,6 +25,8 @@ constexpr int kIconEntry = 3202;
 // reach the file together, before any popup shows them.
 void deliverShop(engine::Node& host, BoardJourneyShop shop) {
     for (const BoardJourneyPack* pack : BoardJourneyPacks::ofShop(shop)) {
+        // An idle check writes nothing, not even an empty batch.
+        if (!PendingPurchases::has(pack->product)) continue;
         {
             engine::SettingsStore::Batch batch;
             if (!PendingPurchases::take(pack->product)) continue;

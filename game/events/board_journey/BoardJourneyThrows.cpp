@@ -53,7 +53,8 @@ void spendDie(Record& values, int face, int value) {
 }
 
 int faceValue(const Record& values, int face) {
-    return journey_record::superDiceRunning(values) ? Rules::kSuperDiceSides[slot(face)] : Rules::kDiceSides[slot(face)];
+    return journey_record::superDiceRunning(values) ? Rules::kSuperDiceSides[slot(face)]
+                                                    : Rules::kDiceSides[slot(face)];
 }
 
 // A chest's reward as it lands in the record; items kept elsewhere come back to be granted.
@@ -68,9 +69,7 @@ void openChest(Record& values, const Rules::PathKinds& kinds, const Rules::Draw&
     journey_record::addTaskProgress(values, BoardJourneyTaskType::openChests, 1);
     const Item reward = result.chestReward;
     switch (reward.item) {
-        case GameItem::journeyDice:
-            values[slot(Rules::kDiceSlot)] = flooredSum(dice(values), reward.amount);
-            break;
+        case GameItem::journeyDice: values[slot(Rules::kDiceSlot)] = flooredSum(dice(values), reward.amount); break;
         case GameItem::journeyCoins:
             values[slot(Rules::kBonusCoinsSlot)] =
                 flooredSum(std::max(values[slot(Rules::kBonusCoinsSlot)], 0), reward.amount);

@@ -21,9 +21,10 @@ using Rules = game::BoardJourneyRules;
 using Kind = game::BoardJourneyPointKind;
 
 inline constexpr int kStartCoins = 500;
-inline constexpr GameItem kWatched[] = {GameItem::wildBubble,       GameItem::plusFiveBubbles,  GameItem::undo,
-                                        GameItem::preLevelBoosterA, GameItem::preLevelBoosterB, GameItem::preLevelBoosterC,
-                                        GameItem::preLevelBoosterD, GameItem::journeyCoins};
+inline constexpr GameItem kWatched[] = {
+    GameItem::wildBubble,       GameItem::plusFiveBubbles,  GameItem::undo,
+    GameItem::preLevelBoosterA, GameItem::preLevelBoosterB, GameItem::preLevelBoosterC,
+    GameItem::preLevelBoosterD, GameItem::journeyCoins};
 
 struct Snapshot {
     std::string record;

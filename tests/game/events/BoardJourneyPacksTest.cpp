@@ -47,12 +47,18 @@ TEST_F(BoardJourneyPacksTest, EachProductPaysItsBoostItemsAndDiceOnce) {
     const Case cases[] = {
         {40, BoardJourneyShop::extraCoins, {{GameItem::undo, 5}, {GameItem::plusFiveBubbles, 3}}, 5, 299},
         {41, BoardJourneyShop::extraCoins, {{GameItem::wildBubble, 4}, {GameItem::preLevelBoosterA, 4}}, 9, 599},
-        {42, BoardJourneyShop::extraCoins,
-         {{GameItem::wildBubble, 5}, {GameItem::plusFiveBubbles, 5}, {GameItem::preLevelBoosterD, 5}}, 15, 999},
+        {42,
+         BoardJourneyShop::extraCoins,
+         {{GameItem::wildBubble, 5}, {GameItem::plusFiveBubbles, 5}, {GameItem::preLevelBoosterD, 5}},
+         15,
+         999},
         {43, BoardJourneyShop::superDice, {{GameItem::preLevelBoosterB, 2}, {GameItem::plusFiveBubbles, 2}}, 6, 299},
         {44, BoardJourneyShop::superDice, {{GameItem::wildBubble, 3}, {GameItem::preLevelBoosterA, 3}}, 12, 599},
-        {45, BoardJourneyShop::superDice,
-         {{GameItem::wildBubble, 5}, {GameItem::plusFiveBubbles, 4}, {GameItem::preLevelBoosterA, 5}}, 20, 999},
+        {45,
+         BoardJourneyShop::superDice,
+         {{GameItem::wildBubble, 5}, {GameItem::plusFiveBubbles, 4}, {GameItem::preLevelBoosterA, 5}},
+         20,
+         999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
@@ -116,6 +122,16 @@ TEST_F(BoardJourneyPacksTest, AnExtraCoinsDeliveryClosesThatShop) {
     }
 }
 
+// The delivery checks every second: with nothing bought it must not touch the file.
+TEST_F(BoardJourneyPacksTest, AnIdleCheckWritesNothing) {
+    int writes = 0;
+    store().setWriteObserver([&writes] { ++writes; });
+    tick();
+    tick();
+    store().setWriteObserver({});
+    EXPECT_EQ(writes, 0);
+}
+
 TEST_F(BoardJourneyPacksTest, AKillAtAnyWriteOfADeliveryPaysThePackWholeOrNotAtAll) {
     auto prepare = [this] {
         setWatchedItems(0);
@@ -123,8 +139,8 @@ TEST_F(BoardJourneyPacksTest, AKillAtAnyWriteOfADeliveryPaysThePackWholeOrNotAtA
         store().remove(game::PendingPurchases::key(45));
         buy(45);
     };
-    testsupport::expectEveryKillKeepsTheChangeWhole<Snapshot>(settings_.path(), prepare, [this] { tick(); },
-                                                              [this] { return snapshot(); });
+    testsupport::expectEveryKillKeepsTheChangeWhole<Snapshot>(
+        settings_.path(), prepare, [this] { tick(); }, [this] { return snapshot(); });
 }
 
 }  // namespace

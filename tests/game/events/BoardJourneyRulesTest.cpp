@@ -31,12 +31,12 @@ TEST_F(BoardJourneyRulesTest, StoredRecordsReadAsRealCounts) {
     const std::string longRecord = joined(std::vector<int>(35, 1));
     const Case cases[] = {
         {"", 32, 0, 0, 0},
-        {"7", 32, 0, 0, 0},    // a single value is not a record
-        {"7*", 32, 0, 0, 7},   // a value and a separator is
+        {"7", 32, 0, 0, 0},   // a single value is not a record
+        {"7*", 32, 0, 0, 7},  // a value and a separator is
         {"5*3*1*0*12", 32, 3, 12, 5},
         {longRecord.c_str(), 35, 1, 1, 1},  // values past the 32nd are kept
         {"x*-3*abc*0*-9", 32, 0, 0, 0},
-        {"-4*2*0*0*400", 32, 2, 375, 0},    // a path index past the path reads as the landmark
+        {"-4*2*0*0*400", 32, 2, 375, 0},  // a path index past the path reads as the landmark
         {"0*99999999999*0*0*2147483647", 32, INT_MAX, 375, 0},
     };
     for (const Case& c : cases) {
@@ -97,7 +97,8 @@ TEST_F(BoardJourneyRulesTest, BoostsStackByHalfHoursAndReadAsRunningWhileLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setRecord(record({{Rules::kExtraCoinsEndSlot, now() + c.storedLeft}, {Rules::kSuperDiceEndSlot, now() + c.storedLeft}}));
+        setRecord(record(
+            {{Rules::kExtraCoinsEndSlot, now() + c.storedLeft}, {Rules::kSuperDiceEndSlot, now() + c.storedLeft}}));
         for (int i = 0; i < c.adds; ++i) {
             Rules::addExtraCoinsBoost();
             Rules::addSuperDiceBoost();
@@ -151,7 +152,8 @@ TEST_F(BoardJourneyRulesTest, TaskProgressIsReadCappedAtItsTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        setRecord(record({{Rules::kTaskTypeSlot, 2}, {Rules::kTaskTargetSlot, c.target}, {Rules::kTaskProgressSlot, c.stored}}));
+        setRecord(record(
+            {{Rules::kTaskTypeSlot, 2}, {Rules::kTaskTargetSlot, c.target}, {Rules::kTaskProgressSlot, c.stored}}));
         Rules::addTaskProgress(c.kind, c.add);
         EXPECT_EQ(slot(Rules::kTaskProgressSlot), c.storedAfter);
         EXPECT_EQ(Rules::taskProgress(), c.readAfter);
@@ -166,9 +168,8 @@ TEST_F(BoardJourneyRulesTest, ANewTaskDrawsItsKindThenItsTarget) {
         int target;
     };
     const Case cases[] = {
-        {{0, 19}, Task::moveSteps, 49},       {{1, 9}, Task::throwDice, 19},
-        {{2, 29}, Task::scorePoints, 109},    {{3, 5}, Task::collectCoins, 16000},
-        {{4, 3}, Task::openChests, 5},        {{-1, -1}, Task::openChests, 5},
+        {{0, 19}, Task::moveSteps, 49},      {{1, 9}, Task::throwDice, 19}, {{2, 29}, Task::scorePoints, 109},
+        {{3, 5}, Task::collectCoins, 16000}, {{4, 3}, Task::openChests, 5}, {{-1, -1}, Task::openChests, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -191,8 +192,11 @@ TEST_F(BoardJourneyRulesTest, AClaimPaysAtOnceAndTheNextTaskCannotBeClaimedAgain
     for (const Case& c : {Case{0, 1}, Case{2, 1}, Case{3, 0}, Case{7, 0}}) {
         SCOPED_TRACE(c.claimedBefore);
         setWatchedItems(1);
-        setRecord(record({{Rules::kDiceSlot, 1}, {Rules::kTaskEndSlot, now() + 50}, {Rules::kTaskTypeSlot, 1},
-                          {Rules::kTaskTargetSlot, 2}, {Rules::kTaskProgressSlot, 9},
+        setRecord(record({{Rules::kDiceSlot, 1},
+                          {Rules::kTaskEndSlot, now() + 50},
+                          {Rules::kTaskTypeSlot, 1},
+                          {Rules::kTaskTargetSlot, 2},
+                          {Rules::kTaskProgressSlot, 9},
                           {Rules::kTasksClaimedSlot, c.claimedBefore}}));
         Draws draws({4, 0});
         const Rules::TaskClaim claim = Rules::claimTask(draws.source());
@@ -217,7 +221,9 @@ TEST_F(BoardJourneyRulesTest, AClaimPaysAtOnceAndTheNextTaskCannotBeClaimedAgain
 TEST_F(BoardJourneyRulesTest, OnlyAnExpiredTaskIsReplacedWhenTheListOpens) {
     for (int left : {0, -5, Rules::kTaskSeconds + 1, 1, Rules::kTaskSeconds}) {
         SCOPED_TRACE(left);
-        setRecord(record({{Rules::kTaskEndSlot, now() + left}, {Rules::kTaskTypeSlot, 1}, {Rules::kTaskTargetSlot, 12},
+        setRecord(record({{Rules::kTaskEndSlot, now() + left},
+                          {Rules::kTaskTypeSlot, 1},
+                          {Rules::kTaskTargetSlot, 12},
                           {Rules::kTaskProgressSlot, 3}}));
         Draws draws({3, 2});
         const bool expired = left < 1 || left > Rules::kTaskSeconds;
@@ -247,8 +253,8 @@ TEST_F(BoardJourneyRulesTest, TheMapOpensItselfOnlyWhileTheRunLastsWithTwoDiceAh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         setRunLeft(c.runLeft);
-        setRecord(record({{Rules::kTicketsSlot, c.tickets}, {Rules::kDiceSlot, c.dice},
-                          {Rules::kShownSlot, now() - c.sinceShown}}));
+        setRecord(record(
+            {{Rules::kTicketsSlot, c.tickets}, {Rules::kDiceSlot, c.dice}, {Rules::kShownSlot, now() - c.sinceShown}}));
         EXPECT_EQ(Rules::shouldShow(), c.shows);
     }
     setRunLeft(5000);
@@ -290,8 +296,11 @@ TEST_F(BoardJourneyRulesTest, TicketsBecomeDiceAndAWinCreditsItsStarsWhileTheRun
 TEST_F(BoardJourneyRulesTest, AKillAtAnyWriteOfAClaimKeepsItWhole) {
     auto prepare = [this] {
         setWatchedItems(1);
-        setRecord(record({{Rules::kDiceSlot, 1}, {Rules::kTaskEndSlot, now() + 50}, {Rules::kTaskTypeSlot, 4},
-                          {Rules::kTaskTargetSlot, 2}, {Rules::kTaskProgressSlot, 2}}));
+        setRecord(record({{Rules::kDiceSlot, 1},
+                          {Rules::kTaskEndSlot, now() + 50},
+                          {Rules::kTaskTypeSlot, 4},
+                          {Rules::kTaskTargetSlot, 2},
+                          {Rules::kTaskProgressSlot, 2}}));
     };
     auto act = [] { Rules::claimTask([] { return 1; }); };
     testsupport::expectEveryKillKeepsTheChangeWhole<Snapshot>(settings_.path(), prepare, act,

@@ -45,13 +45,23 @@ TEST_F(BoardJourneyThrowsTest, PointKindsFromADamagedLayoutStayOnThePath) {
         int kind;
     };
     const Case cases[] = {
-        {"", 5, Kind::plain},          {"1", 5, Kind::coins},       {"2", 5, Kind::chest},
-        {"3", 5, 3},                   {"9", 5, Kind::lastBuilding}, {"10", 5, Kind::plain},
-        {"11", 5, Kind::plain},        {"-1", 5, Kind::plain},      {"4 floors", 5, 4},
-        {"tower", 5, Kind::plain},     {"99999999999", 5, Kind::plain},
-        {"5", 0, Kind::start},         {"", 375, Kind::landmark},   {"3", 375, Kind::landmark},
+        {"", 5, Kind::plain},
+        {"1", 5, Kind::coins},
+        {"2", 5, Kind::chest},
+        {"3", 5, 3},
+        {"9", 5, Kind::lastBuilding},
+        {"10", 5, Kind::plain},
+        {"11", 5, Kind::plain},
+        {"-1", 5, Kind::plain},
+        {"4 floors", 5, 4},
+        {"tower", 5, Kind::plain},
+        {"99999999999", 5, Kind::plain},
+        {"5", 0, Kind::start},
+        {"", 375, Kind::landmark},
+        {"3", 375, Kind::landmark},
     };
-    for (const Case& c : cases) EXPECT_EQ(Rules::pointKindOf(c.property, c.index), c.kind) << c.property << " at " << c.index;
+    for (const Case& c : cases)
+        EXPECT_EQ(Rules::pointKindOf(c.property, c.index), c.kind) << c.property << " at " << c.index;
 
     EXPECT_EQ(Rules::pathKinds({}), path());
     std::vector<std::string> properties(500, "2");
@@ -213,8 +223,16 @@ TEST_F(BoardJourneyThrowsTest, AChestPaysItsSlotWhenTheThrowIsMade) {
         {"journey dice", chestAt23, {kFaceThree, 2}, 2, 3, 0, 23, 0, GameItem::wildBubble, 0},
         {"journey coins into the pot", chestAt23, {kFaceThree, 8}, 8, 1, 5000, 23, 0, GameItem::journeyCoins, 5000},
         {"a balloon", chestAt23, {kFaceThree, 5}, 5, 1, 0, 53, 30, GameItem::wildBubble, 0},
-        {"a short balloon is drawn again", path({{23, Kind::chest}, {40, 3}}), {kFaceThree, 5, 8}, 3, 1, 0, 23, 0,
-         GameItem::wildBubble, 1},
+        {"a short balloon is drawn again",
+         path({{23, Kind::chest}, {40, 3}}),
+         {kFaceThree, 5, 8},
+         3,
+         1,
+         0,
+         23,
+         0,
+         GameItem::wildBubble,
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -267,8 +285,8 @@ TEST_F(BoardJourneyThrowsTest, ReachingABuildingStartsItsHourButTheLandmarkHasNo
 }
 
 TEST_F(BoardJourneyThrowsTest, TheLandmarkFillsToItsGoalAndPaysItsRewardOnce) {
-    setTraveller(2, 375, Task::moveSteps, {{Rules::kFirstProgressSlot + 7, 95}, {Rules::kBonusCoinsSlot, 4000},
-                                           {Rules::kMapGuideSlot, 6}});
+    setTraveller(2, 375, Task::moveSteps,
+                 {{Rules::kFirstProgressSlot + 7, 95}, {Rules::kBonusCoinsSlot, 4000}, {Rules::kMapGuideSlot, 6}});
     const Rules::MapThrow thrown = Rules::throwOnMap(path(), Draws({kFaceTen}).source());
     EXPECT_EQ(thrown.landmarkBefore, 95);
     EXPECT_EQ(thrown.landmarkAfter, 100);
@@ -360,9 +378,11 @@ TEST_F(BoardJourneyThrowsTest, AKillAtAnyWriteKeepsAThrowOrAClaimWhole) {
     };
     const Case cases[] = {
         {"a chest of boosters", Act::chest, {}},
-        {"a building completed in its hour", Act::building,
+        {"a building completed in its hour",
+         Act::building,
          {{Rules::kFirstProgressSlot + 2, 59}, {Rules::kFirstRewardHourSlot + 2, 0}}},
-        {"the landmark's claim", Act::landmark,
+        {"the landmark's claim",
+         Act::landmark,
          {{Rules::kPathIndexSlot, 375}, {Rules::kFirstProgressSlot + 7, 100}, {Rules::kBonusCoinsSlot, 3000}}},
     };
     for (const Case& c : cases) {
