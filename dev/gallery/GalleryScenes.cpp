@@ -11,6 +11,7 @@
 #include "dev/gallery/FarmPassGallery.h"
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/JigsawGallery.h"
+#include "dev/gallery/JourneyMapGallery.h"
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
@@ -69,6 +70,8 @@ void registerGalleryScenes() {
     registerGalleryScene("dream_map", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::map); });
     registerGalleryScene("dream_milestone", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::milestone); });
     registerGalleryScene("dream_complete", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::boardComplete); });
+    // The board journey's map over the lobby.
+    registerGalleryScene("journey_map", createJourneyMapGalleryScene);
     // The jigsaw event's popups over the lobby.
     registerGalleryScene("jigsaw_shop", [] { return createJigsawGalleryScene(JigsawGalleryPopup::shop); });
     registerGalleryScene("jigsaw_help", [] { return createJigsawGalleryScene(JigsawGalleryPopup::help); });
