@@ -156,6 +156,26 @@ inline constexpr PanelAnswer kAnswers[] = {
     {"LayerDreamRewardPopup", "btn_claim"},
     // ---- dream board gifts: the random gift's popup claimed (the throw paid it already).
     {"LayerDreamGiftPopup", "btn_claim"},
+    // ---- board journey: the map and the building panel closed (nothing thrown); a building's
+    // completion plays inside its panel, whose close waits for it. A chest's reward goes by
+    // itself, save the first balloon, which waits for its tap. The landmark's reward claimed
+    // (the landing paid it), the restart notice, the task-expired notice, the bought popups and
+    // the purchase-complete notice confirmed; the task list, the help pages and the shops
+    // closed (nothing claimed or bought).
+    {"LayerBoardJourney", nullptr, {5}},
+    {"LayerBoardJourneyBuilding", nullptr, {5}},
+    {"LayerBoardJourneyChest", nullptr, {1331}},
+    {"LayerBoardJourneyReward", nullptr, {77}},
+    {"LayerBoardJourneyRestart", nullptr, {77, 5}},
+    {"LayerBoardJourneyTask", nullptr, {5}},
+    {"LayerBoardJourneyTaskExpired", nullptr, {77}},
+    {"LayerBoardJourneyHelp", nullptr, {5}},
+    {"LayerBoardJourneyBuildHelp", nullptr, {5}},
+    {"LayerBoardJourneyExtraCoinsShop", nullptr, {5}},
+    {"LayerBoardJourneySuperDiceShop", nullptr, {5}},
+    {"LayerBoardJourneyExtraCoinsBought", nullptr, {77}},
+    {"LayerBoardJourneySuperDiceBought", nullptr, {77}},
+    {"LayerBoardJourneyShopComplete", nullptr, {77}},
 };
 
 // Tried in order on a panel the table does not name.
