@@ -12,6 +12,7 @@
 #include "dev/gallery/HudGallery.h"
 #include "dev/gallery/JigsawGallery.h"
 #include "dev/gallery/JourneyMapGallery.h"
+#include "dev/gallery/JourneyPanelsGallery.h"
 #include "dev/gallery/LobbyGallery.h"
 #include "dev/gallery/MailboxGallery.h"
 #include "dev/gallery/PhysicsGallery.h"
@@ -72,6 +73,19 @@ void registerGalleryScenes() {
     registerGalleryScene("dream_complete", [] { return createDreamMapGalleryScene(DreamMapGalleryShow::boardComplete); });
     // The board journey's map over the lobby.
     registerGalleryScene("journey_map", createJourneyMapGalleryScene);
+    // The board journey's panels over its map, each in the state that shows it.
+    registerGalleryScene("journey_building",
+                         [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::building); });
+    registerGalleryScene("journey_building_done",
+                         [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::buildingAlmostDone); });
+    registerGalleryScene("journey_chest", [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::chest); });
+    registerGalleryScene("journey_restart",
+                         [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::restart); });
+    registerGalleryScene("journey_task_expired",
+                         [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::taskExpired); });
+    registerGalleryScene("journey_help", [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::help); });
+    registerGalleryScene("journey_build_help",
+                         [] { return createJourneyPanelsGalleryScene(JourneyGalleryPanel::buildHelp); });
     // The jigsaw event's popups over the lobby.
     registerGalleryScene("jigsaw_shop", [] { return createJigsawGalleryScene(JigsawGalleryPopup::shop); });
     registerGalleryScene("jigsaw_help", [] { return createJigsawGalleryScene(JigsawGalleryPopup::help); });

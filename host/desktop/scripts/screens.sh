@@ -62,6 +62,13 @@
 #       wheel_confirm wheel_help (the treasure wheel: the lobby icon, its panel, a spin, its result,
 #       the elite mark, the leave offer, the close confirmation and the help).
 #       journey_lobby (the lobby with the board journey running, journey40's store).
+#       journey_icon journey_map journey_rolling journey_landed journey_tasks journey_boost
+#       journey_landmark (the board journey: its lobby icon, the map it opens, the die thrown with
+#       the traveller mid-move and landed, the task list, the map with extra coins running and
+#       with the landmark built under the traveller); journey_building journey_building_done
+#       journey_chest journey_reward journey_restart journey_task_expired journey_help
+#       journey_build_help (its panels over the map in the state that shows them);
+#       journey_strip (a won level's column with the journey's strip).
 #       language_picker is the picker opened from the settings panel in the lobby, level_start
 #       the lobby's level-start popup of level 30.
 #       Writes OUT_DIR/NAME.png (and OUT_DIR/NAME.log, what the run printed); quest_progress is
@@ -322,7 +329,9 @@ dreamKeys() {
 # ---- board journey: level 40 with its guides seen and today's daily reward claimed, no other
 # timed sale or event running, a run of the journey ending 20 hours after the seeded clock with
 # its record JOURNEY_CONFIG (default: JOURNEY_TICKETS tickets, 7, JOURNEY_DICE dice, 5, the last
-# face 2, the traveller on point JOURNEY_POINT, 0 the start, no building begun, no boost, the map's
+# face 2, the traveller on point JOURNEY_POINT, 0 the start, the buildings' progress JOURNEY_BUILT
+# (eight counts, the landmark's last; none begun), no boost (JOURNEY_COINS_BOOST_END: the extra
+# coins' end), the map's
 # guide done, a task to throw the die 15 times with 6 throws made and 20 hours left, one task
 # claimed, the task and balloon guides done) and its arrival shown at the seeded clock (the
 # record's last slot; JOURNEY_SHOWN=0 makes it due, so the lobby opens the map by itself).
@@ -331,7 +340,7 @@ journey40() {
 }
 journeyKeys() {
   local end=$((seededClock + 72000))
-  local config="${JOURNEY_TICKETS:-7}*${JOURNEY_DICE:-5}*2*6*${JOURNEY_POINT:-0}*0*0*0*0*0*0*0*0*0*0*0*$end*1*15*6*1*0*0*0*0*0*0*0*0*1*1*${JOURNEY_SHOWN:-$seededClock}"
+  local config="${JOURNEY_TICKETS:-7}*${JOURNEY_DICE:-5}*2*6*${JOURNEY_POINT:-0}*${JOURNEY_COINS_BOOST_END:-0}*0*${JOURNEY_BUILT:-0*0*0*0*0*0*0*0}*0*$end*1*15*6*1*0*0*0*0*0*0*0*0*1*1*${JOURNEY_SHOWN:-$seededClock}"
   sqlite3 "$data/settings.sqlite" "
     insert or replace into settings (key, type, value) values ('asiajourney_endtime', 'double', $end);
     insert or replace into settings (key, type, value) values ('asiajourney_config', 'string', '${JOURNEY_CONFIG:-$config}');"
@@ -455,6 +464,11 @@ boardThrowScript="$scripts/board_throw${TALL_SCREEN:+_tall}.script"
 boardBuildScript="$scripts/board_build${TALL_SCREEN:+_tall}.script"
 boardBoxScript="$scripts/board_box${TALL_SCREEN:+_tall}.script"
 boardHelpScript="$scripts/board_help${TALL_SCREEN:+_tall}.script"
+# ---- board journey: its icon's tap (tall: the lobby's icons stand higher), then the map's die
+# or its task icon.
+journeyOpenScript="$scripts/journey_open${TALL_SCREEN:+_tall}.script"
+journeyThrowScript="$scripts/journey_throw${TALL_SCREEN:+_tall}.script"
+journeyTasksScript="$scripts/journey_tasks${TALL_SCREEN:+_tall}.script"
 jigsawPanelScript="$scripts/jigsaw_panel${TALL_SCREEN:+_tall}.script"
 jigsawThrowScript="$scripts/jigsaw_throw${TALL_SCREEN:+_tall}.script"
 jigsawClaimScript="$scripts/jigsaw_claim${TALL_SCREEN:+_tall}.script"
@@ -788,7 +802,34 @@ case "$name" in
   # ---- dream board: the lobby icon, and its side panels over the lobby (the dice shop, the help
   # page and the popup of its largest pack bought).
   dream_icon) dream40; run --frames 120 --screenshot "$out/$shot.png" ;;
-  journey_lobby) journey40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  journey_lobby|journey_icon) journey40; run --frames 120 --screenshot "$out/$shot.png" ;;
+  # ---- board journey: the map opened from the lobby's icon, its die thrown (the traveller mid-move
+  # and landed), the task list from the map's task icon; the map with the extra coins running
+  # (the coin markers lit, the boost icon counting down) and with the traveller on the built
+  # landmark.
+  journey_map) journey40; run --frames 200 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
+  journey_rolling) journey40; run --frames 250 --script "$journeyThrowScript" --screenshot "$out/$shot.png" ;;
+  journey_landed) journey40; run --frames 420 --script "$journeyThrowScript" --screenshot "$out/$shot.png" ;;
+  journey_tasks) journey40; run --frames 300 --script "$journeyTasksScript" --screenshot "$out/$shot.png" ;;
+  journey_boost) JOURNEY_COINS_BOOST_END=$((seededClock + 5400)) journey40
+    run --frames 200 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
+  # The traveller on the built landmark: the map opens, then its reward by itself, counted up.
+  journey_landmark) JOURNEY_POINT=375 JOURNEY_BUILT="60*60*60*60*60*60*60*100" journey40
+    run --frames 125 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
+  journey_reward) JOURNEY_POINT=375 JOURNEY_BUILT="60*60*60*60*60*60*60*100" journey40
+    run --frames 330 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
+  # The panels over the map in the state that shows them (gallery scenes): a building part way
+  # built, its completion after the throw that finishes it, a chest opened, the restart and
+  # task-expired notices and the two help pages.
+  journey_building|journey_chest|journey_restart|journey_task_expired|journey_help|journey_build_help)
+    journey40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
+  journey_building_done)
+    journey40; run --frames 330 --scene "$name" --script "$scripts/journey_build.script" --screenshot "$out/$shot.png" ;;
+  # The level-complete column with the journey's strip, a level won by the bot.
+  journey_strip)
+    journey40
+    run --bot 1 --bot-screens "$data/bot"
+    cp "$data/bot/level_complete.png" "$out/$shot.png" ;;
   dream_shop|dream_help|dream_pack_bought)
     dream40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   # ---- board journey: its two shops over the lobby, the popup of each shop's largest pack and
