@@ -1,8 +1,10 @@
 #include "dev/gallery/JourneyPanelsGallery.h"
 
+#include <vector>
+
 #include "engine/core/Scene.h"
-#include "engine/services/SettingsStore.h"
 #include "game/base/LayoutNames.h"
+#include "game/base/LocalClock.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
 #include "game/events/board_journey/LayerBoardJourneyHelp.h"
@@ -15,29 +17,46 @@ namespace {
 
 constexpr int kJourneyLevel = 40;
 constexpr int kShownBuilding = 1;
-// Building 1 with 34 of its 60, five dice and seven tickets, the traveller on point 60, the
-// first building done, 2600 coins in the pot; every guide done.
-constexpr const char* kBuildingRecord = "7*5*4*9*60*0*0*60*34*0*0*0*0*0*0*2600*0*0*5*1*0*0*0*0*0*0*0*0*0*1*1*0";
-// The same, building 1 one step short of its goal: a throw finishes it.
-constexpr const char* kAlmostDoneRecord = "7*5*4*9*60*0*0*60*59*0*0*0*0*0*0*2600*0*0*5*1*0*0*0*0*0*0*0*0*0*1*1*0";
-// Mid-road with a task whose time ran out.
-constexpr const char* kMidRoadRecord = "7*3*4*9*60*0*0*60*12*0*0*0*0*0*0*6000*0*0*5*1*0*0*0*0*0*0*0*0*0*1*1*0";
+constexpr int kShownProgress = 34;
 // The chest a throw draws in this scene: slot 0's reward.
 constexpr int kShownChestSlot = 0;
+constexpr int kPotCoins = 2600;
+constexpr int kTaskTarget = 15;
+constexpr int kTaskProgress = 6;
+constexpr int kDoneGuide = 9;
 
-const char* recordFor(JourneyGalleryPanel panel) {
-    switch (panel) {
-        case JourneyGalleryPanel::building: return kBuildingRecord;
-        case JourneyGalleryPanel::buildingAlmostDone: return kAlmostDoneRecord;
-        default: return kMidRoadRecord;
-    }
+// Five dice and seven tickets, the traveller on point 60, the first building done, building 1
+// with `progress` of its 60, coins in the pot, a task to throw 15 times running (none when
+// `taskRuns` is false: its time is up), every guide done and the arrival shown.
+std::vector<int> record(int progress, bool taskRuns) {
+    using Rules = BoardJourneyRules;
+    std::vector<int> values(Rules::kConfigSize, 0);
+    values[Rules::kTicketsSlot] = 7;
+    values[Rules::kDiceSlot] = 5;
+    values[Rules::kLastFaceSlot] = 4;
+    values[Rules::kMapGuideSlot] = kDoneGuide;
+    values[Rules::kPathIndexSlot] = 60;
+    values[Rules::kFirstProgressSlot] = Rules::kBuildingGoal;
+    values[Rules::kFirstProgressSlot + kShownBuilding] = progress;
+    values[Rules::kBonusCoinsSlot] = kPotCoins;
+    values[Rules::kTaskEndSlot] = taskRuns ? localClockSeconds() + Rules::kTaskSeconds : 0;
+    values[Rules::kTaskTypeSlot] = static_cast<int>(BoardJourneyTaskType::throwDice);
+    values[Rules::kTaskTargetSlot] = kTaskTarget;
+    values[Rules::kTaskProgressSlot] = kTaskProgress;
+    values[Rules::kTasksClaimedSlot] = 1;
+    values[Rules::kTaskGuideSlot] = 1;
+    values[Rules::kBalloonGuideSlot] = 1;
+    values[Rules::kShownSlot] = localClockSeconds();
+    return values;
 }
 
 }  // namespace
 
 engine::Scene* createJourneyPanelsGalleryScene(JourneyGalleryPanel panel) {
     if (LevelDataStore::currentLevel() < kJourneyLevel) LevelDataStore::setCurrentLevel(kJourneyLevel);
-    engine::SettingsStore::instance().setString(BoardJourneyRules::kConfigKey, recordFor(panel));
+    const int progress =
+        panel == JourneyGalleryPanel::buildingAlmostDone ? BoardJourneyRules::kBuildingGoal - 1 : kShownProgress;
+    BoardJourneyRules::saveConfig(record(progress, panel != JourneyGalleryPanel::taskExpired));
     engine::Scene* lobby = SceneLobby::createScene();
     if (!lobby) return nullptr;
     if (engine::Node* map = LayerBoardJourney::create()) lobby->addChild(map, 0, layoutName(journey::kMapEntry));

@@ -1,6 +1,7 @@
 // The runner's bot in the game's own lobby, frame by frame as the runner drives it: it lets the
 // arrival popups come before it plays, and opens a season pass whose icon shows a reward
-// waiting, claims what the panel lets it and goes on, opening each pass once a visit.
+// waiting, claims what the panel lets it and goes on, opening each pass once a visit; the board
+// journey's map that opens by itself is closed, a landmark reward it owes claimed first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include "dev/bot/PanelAnswer.h"
 #include "engine/core/Director.h"
 #include "game/base/SceneSwitch.h"
+#include "game/base/TimedEventEnd.h"
+#include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/lobby/SceneLobby.h"
 #include "game/passes/FarmPassRules.h"
 #include "game/passes/MonthlyPassRules.h"
@@ -18,6 +21,7 @@
 
 namespace {
 
+using game::BoardJourneyRules;
 using game::FarmPassRules;
 using game::MonthlyPassRules;
 using Track = MonthlyPassRules::Track;
@@ -136,6 +140,56 @@ TEST_F(BotLobbyTest, WaitingPassesAreOpenedOnceAndClaimedBeforeTheLevel) {
         }
         EXPECT_EQ(FarmPassRules::collectIndex(), 6) << "the six stages of level 70 claimed";
         EXPECT_EQ(timesOf(panels, "LayerMonthlyPassVipOffer"), 0) << "a VIP claim not bought opens the offer";
+    }
+}
+
+// A run of the board journey whose arrival is due: the map opens by itself on arrival and the
+// bot closes it without throwing; standing on the built landmark, the reward the map opens is
+// claimed first (the next lap starts at the first point), and the level is played after.
+TEST_F(BotLobbyTest, TheJourneysMapIsClosedAndItsLandmarkRewardClaimedBeforeTheLevel) {
+    using Rules = BoardJourneyRules;
+    struct Case {
+        const char* what;
+        int point;
+        int landmark;  // its progress
+        std::vector<std::string> expected;
+        int pointAfter;
+    };
+    const Case cases[] = {
+        {"on the road", 12, 0, {"LayerBoardJourney"}, 12},
+        {"on the built landmark",
+         Rules::kLandmarkIndex,
+         Rules::kLandmarkGoal,
+         {"LayerBoardJourney", "LayerBoardJourneyReward"},
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setLevel(40);
+        restRotatingSale();
+        setStored("monthly_guide", 2);
+        setStored("treasure_wheel_canshow", 1);
+        game::TimedEventEnd::forgetAll();
+        store().setDouble(Rules::kEndTimeKey, static_cast<double>(now() + 72000));
+        std::vector<int> record(Rules::kConfigSize, 0);
+        record[Rules::kDiceSlot] = 5;
+        record[Rules::kPathIndexSlot] = c.point;
+        record[Rules::kFirstProgressSlot + Rules::kLandmarkBuilding] = c.landmark;
+        // The guides done, the arrival due (never shown).
+        record[Rules::kMapGuideSlot] = 9;
+        record[Rules::kTaskGuideSlot] = 1;
+        record[Rules::kBalloonGuideSlot] = 1;
+        Rules::saveConfig(record);
+        game::SceneLobby* lobby = enterLobby();
+        ASSERT_NE(lobby, nullptr);
+        const std::vector<std::string> panels = playFromLobby(lobby, 60 * 90);
+        for (const std::string& journeyPanel : c.expected)
+            EXPECT_EQ(timesOf(panels, journeyPanel), 1) << journeyPanel << ": " << joined(panels);
+        ASSERT_FALSE(panels.empty());
+        EXPECT_EQ(panels.back(), "LayerLevelStart") << joined(panels);
+        EXPECT_EQ(Rules::pathIndex(), c.pointAfter);
+        EXPECT_EQ(Rules::diceCount(), 5) << "the bot threw no die";
+        EXPECT_FALSE(Rules::landmarkRewardOwed());
     }
 }
 

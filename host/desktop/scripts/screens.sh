@@ -824,7 +824,7 @@ case "$name" in
   journey_building|journey_chest|journey_restart|journey_task_expired|journey_help|journey_build_help)
     journey40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
   journey_building_done)
-    journey40; run --frames 330 --scene "$name" --script "$scripts/journey_build.script" --screenshot "$out/$shot.png" ;;
+    journey40; run --frames 420 --scene "$name" --script "$scripts/journey_build.script" --screenshot "$out/$shot.png" ;;
   # The level-complete column with the journey's strip, a level won by the bot.
   journey_strip)
     journey40
