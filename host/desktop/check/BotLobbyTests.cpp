@@ -145,23 +145,27 @@ TEST_F(BotLobbyTest, WaitingPassesAreOpenedOnceAndClaimedBeforeTheLevel) {
 
 // A run of the board journey whose arrival is due: the map opens by itself on arrival and the
 // bot closes it without throwing; standing on the built landmark, the reward the map opens is
-// claimed first (the next lap starts at the first point), and the level is played after.
+// claimed first and the next lap's notice confirmed (the lap starts at the first point), and
+// the level is played after.
 TEST_F(BotLobbyTest, TheJourneysMapIsClosedAndItsLandmarkRewardClaimedBeforeTheLevel) {
     using Rules = BoardJourneyRules;
     struct Case {
         const char* what;
         int point;
         int landmark;  // its progress
-        std::vector<std::string> expected;
+        std::vector<std::string> expected;  // each came on top once
         int pointAfter;
+        int diceAfter;
     };
     const Case cases[] = {
-        {"on the road", 12, 0, {"LayerBoardJourney"}, 12},
+        {"on the road", 12, 0, {"LayerBoardJourney"}, 12, 5},
+        // The claim starts the next lap, whose notice is confirmed; the lap starts with its dice.
         {"on the built landmark",
          Rules::kLandmarkIndex,
          Rules::kLandmarkGoal,
-         {"LayerBoardJourney", "LayerBoardJourneyReward"},
-         0},
+         {"LayerBoardJourneyReward", "LayerBoardJourneyRestart"},
+         0,
+         Rules::kDiceAfterReset},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -188,7 +192,8 @@ TEST_F(BotLobbyTest, TheJourneysMapIsClosedAndItsLandmarkRewardClaimedBeforeTheL
         ASSERT_FALSE(panels.empty());
         EXPECT_EQ(panels.back(), "LayerLevelStart") << joined(panels);
         EXPECT_EQ(Rules::pathIndex(), c.pointAfter);
-        EXPECT_EQ(Rules::diceCount(), 5) << "the bot threw no die";
+        EXPECT_GE(timesOf(panels, "LayerBoardJourney"), 1) << joined(panels);
+        EXPECT_EQ(Rules::diceCount(), c.diceAfter) << "the bot threw no die";
         EXPECT_FALSE(Rules::landmarkRewardOwed());
     }
 }
