@@ -34,6 +34,7 @@ constexpr int kLeftBubbleEntry = 1220;
 constexpr int kRightBubbleEntry = 1484;
 constexpr int kBubbleBoxEntry = 350;
 constexpr int kBubbleTextEntry = 1486;
+constexpr int kBubbleLines = 2;
 
 constexpr float kBlinkSeconds = 0.8333f;
 constexpr int kBlinkOpacity = 200;
@@ -123,7 +124,10 @@ void BoardJourneyTaskIcon::showLook(bool expired) {
                 engine::FadeTo::create(kBlinkSeconds, 0), engine::FadeTo::create(kBlinkSeconds, kBlinkOpacity))));
     }
     const int row = expired ? kExpiredBubbleRow : kClaimBubbleRow;
-    for (engine::Node* bubble : {leftBubble_, rightBubble_}) setLocalizedText(bubbleText(bubble), journey::text(row));
+    // On two lines: the bubble is about as high as it is wide, and a longer language's one line
+    // would shrink past reading.
+    for (engine::Node* bubble : {leftBubble_, rightBubble_})
+        setLocalizedText(bubbleText(bubble), journey::text(row), kBubbleLines);
     if (progressText_) progressText_->setTextColor(expired ? kRedText : kWhiteText);
 }
 
