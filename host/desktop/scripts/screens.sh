@@ -821,8 +821,10 @@ case "$name" in
   # The panels over the map in the state that shows them (gallery scenes): a building part way
   # built, its completion after the throw that finishes it, a chest opened, the restart and
   # task-expired notices and the two help pages.
-  journey_building|journey_chest|journey_restart|journey_task_expired|journey_help|journey_build_help)
+  journey_building|journey_restart|journey_task_expired|journey_help|journey_build_help)
     journey40; run --frames 150 --scene "$name" --screenshot "$out/$shot.png" ;;
+  # The chest open, its reward still in it (it flies out by itself soon after).
+  journey_chest) journey40; run --frames 70 --scene "$name" --screenshot "$out/$shot.png" ;;
   journey_building_done)
     journey40; run --frames 420 --scene "$name" --script "$scripts/journey_build.script" --screenshot "$out/$shot.png" ;;
   # The level-complete column with the journey's strip, a level won by the bot.
