@@ -31,7 +31,8 @@ constexpr const char* kFlightsKey = "journey_task_flights";
 constexpr const char* kExpiredKey = "journey_task_expired";
 constexpr const char* kGuideKey = "journey_task_guide";
 
-constexpr int kTitleEntry = 22;
+// The header's label (the common panel's own title entry names its picture title).
+constexpr int kTitleLabelEntry = 22;
 constexpr int kBodyEntry = 1242;
 constexpr int kDescriptionEntry = 80;
 constexpr int kRewardIconEntry = 1195;
@@ -101,7 +102,7 @@ bool LayerBoardJourneyTask::init() {
     bonusItem_ = childByEntry(content_, kBonusItemEntry);
     bonusIcon_ = childByEntry(bonusItem_, kBonusIconEntry);
 
-    setLocalizedText(textChild(childByEntry(content_, kTitleEntry)), journey::text(kTitleRow));
+    setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)), journey::text(kTitleRow));
     setLocalizedText(childByEntryAs<engine::Text>(bonusBox_, kBonusBoxTextEntry), journey::text(kBonusBoxRow));
     setLocalizedText(childByEntryAs<engine::Text>(bonusItem_, kBonusItemTextEntry), journey::text(kBonusItemRow));
 

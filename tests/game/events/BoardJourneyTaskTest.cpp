@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,34 @@ TEST_F(BoardJourneyTaskIconTest, ATapOpensTheListBesideItsOwnerOnce) {
     for (engine::Node* child : host_->getChildren())
         if (dynamic_cast<LayerBoardJourneyTask*>(child)) ++lists;
     EXPECT_EQ(lists, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The list's title names it in its header, in every language the header shows it.
+TEST_F(BoardJourneyTaskTest, TheHeaderShowsTheListsTitle) {
+    storeTask(Kind::throwDice, 15, 6, 1, 72000);
+    engine::RefPtr<LayerBoardJourneyTask> list(openList());
+    ASSERT_TRUE(list);
+    step(1.0);
+    engine::Node* title = nullptr;
+    const std::function<void(engine::Node*)> find = [&](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (!title && child->getName() == "title_label") title = child;
+            find(child);
+        }
+    };
+    find(list.get());
+    ASSERT_NE(title, nullptr);
+    auto* label = dynamic_cast<engine::Text*>(title->getChildByName("Text"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), game::journey::text(LayerBoardJourneyTask::kTitleRow));
+    EXPECT_FALSE(label->getString().empty());
+    EXPECT_GT(label->getScale(), 0.5f);
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_GT(label->getDisplayedOpacity(), 0);
 }
 
 }  // namespace
