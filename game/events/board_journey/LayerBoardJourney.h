@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "game/events/board_journey/BoardJourneyMapCover.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -90,6 +91,10 @@ public:
     engine::Widget* button(int tag) const;
     // The throw being played back (thrown false when none).
     const BoardJourneyRules::MapThrow& shownThrow() const { return shown_; }
+    // What the map hides of the screens under it while it fills the screen.
+    const BoardJourneyMapCover& cover() const { return cover_; }
+
+    void onExit() override;
 
 protected:
     double closeSeconds() const override { return kCloseSeconds; }
@@ -100,6 +105,8 @@ private:
     void fitTallScreen();
     void startBob();
     void cullOutsideView();
+    // Each frame: what the view shows, and whether the map hides the screens under it.
+    void followView();
     void startThrowHint();
     void attachWidgets();
     void showBottom(Bottom which);
@@ -129,6 +136,7 @@ private:
     BoardJourneyRules::PathKinds kinds_{};
     engine::Node* main_ = nullptr;
     engine::ScrollView* map_ = nullptr;
+    engine::Node* mapInner_ = nullptr;
     engine::Node* path_ = nullptr;
     engine::Node* traveller_ = nullptr;
     engine::Node* guideTarget_ = nullptr;
@@ -172,6 +180,7 @@ private:
     // progress shown (-1: the stored one).
     int heldIndex_ = -1;
     int landmarkShown_ = -1;
+    BoardJourneyMapCover cover_;
 };
 
 }  // namespace game
