@@ -5,8 +5,8 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
-#include "engine/layout/Timeline.h"
 #include "engine/layout/LayoutNodeInfo.h"
+#include "engine/layout/Timeline.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
