@@ -370,6 +370,10 @@ void LayerBoardJourney::cullOutsideView() {
     if (!map_) return;
     const float low = -map_->getInnerContainerPosition().y;
     const float high = low + map_->getContentSize().height;
+    // The points and bands never move inside the map: the same window shows the same ones.
+    if (low == culledLow_ && high == culledHigh_) return;
+    culledLow_ = low;
+    culledHigh_ = high;
     for (size_t i = 0; i < points_.size(); ++i) {
         engine::Node* p = points_[i];
         if (!p) continue;

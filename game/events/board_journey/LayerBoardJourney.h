@@ -10,6 +10,7 @@
 // mid-walk therefore loses nothing, and `journey::busy` (cleared when the map opens and when it
 // goes) keeps every button still from the tap to the end of the play.
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "game/events/board_journey/BoardJourneyMapCover.h"
@@ -181,6 +182,9 @@ private:
     int heldIndex_ = -1;
     int landmarkShown_ = -1;
     BoardJourneyMapCover cover_;
+    // The window of the map the last cull showed (none yet: NaN never compares equal).
+    float culledLow_ = std::numeric_limits<float>::quiet_NaN();
+    float culledHigh_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace game
