@@ -4,11 +4,14 @@
 // the update and the draw list. Goal: a median frame under 25 us.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "bench/BenchWorld.h"
 #include "bench/FrameSamples.h"
 #include "engine/core/Director.h"
+#include "engine/core/Ref.h"
 #include "game/base/LayoutNames.h"
 #include "game/base/LocalClock.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
@@ -49,9 +52,18 @@ void BM_BoardJourneyThrowFrame(benchmark::State& state) {
     const std::string name = game::layoutName(game::journey::kMapEntry);
     bench::FrameSamples samples;
     const auto thrown = throwOfTwenty();
+    // The throw ends with the traveller out of dice, which offers the shop; what one round
+    // leaves over the lobby goes before the next, so every round plays the same scene.
+    const std::vector<engine::RefPtr<engine::Node>> lobbyChildren(lobby->getChildren().begin(),
+                                                                  lobby->getChildren().end());
     for (auto _ : state) {
         state.PauseTiming();
-        if (engine::Node* old = lobby->getChildByName(name)) old->removeFromParent();
+        std::vector<engine::Node*> added;
+        for (engine::Node* child : lobby->getChildren())
+            if (std::none_of(lobbyChildren.begin(), lobbyChildren.end(),
+                             [child](const engine::RefPtr<engine::Node>& kept) { return kept.get() == child; }))
+                added.push_back(child);
+        for (engine::Node* child : added) child->removeFromParent();
         Layer* layer = Layer::create();
         if (!layer || !layer->traveller() || !layer->point(kFrom + kSteps)) {
             state.SkipWithError("no map, traveller or path");

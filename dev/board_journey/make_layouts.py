@@ -328,15 +328,55 @@ def features(kind, k):
     return "\n  ".join(out)
 
 
+# How far into a band its edge colour reaches: the ground there turns, over this height, into
+# the colour it shares with the band beyond, so neighbouring bands meet without a line.
+BLEND_H = 160
+
+
+def mix(a, b):
+    """The colour halfway between two "#RRGGBB" colours."""
+    return "#%02X%02X%02X" % tuple((int(a[i:i + 2], 16) + int(b[i:i + 2], 16)) // 2 for i in (1, 3, 5))
+
+
+def edge_blends(k, name):
+    """Gradients at the band's top and bottom into the colour shared with its neighbour.
+
+    Both sides of a seam end in the same colour, so the seam itself shows nothing; the map's
+    first band has nothing below it and its last nothing above."""
+    ground = BAND_LOOKS[name]["ground"]
+    defs, rects = [], []
+    edges = ((k + 1, "top", 0, "0", "1"), (k - 1, "bottom", BAND_H - BLEND_H, "1", "0"))
+    for other, side, y, edge_at, inner_at in edges:
+        if not 0 <= other < len(BAND_NAMES):
+            continue
+        shared = mix(ground, BAND_LOOKS[BAND_NAMES[other]]["ground"])
+        # The gradient runs down the band; the shared colour is opaque at the edge, the band's
+        # own ground shows through where the blend ends.
+        stops = sorted(((edge_at, shared, "1"), (inner_at, ground, "0")))
+        defs.append('<linearGradient id="%s" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % (
+            side, "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>' % stop for stop in stops)))
+        rects.append('<rect y="%d" width="%d" height="%d" fill="url(#%s)"/>' % (y, W, BLEND_H, side))
+    return "".join(defs), "\n  ".join(rects)
+
+
+# The faint shade on a band's lower part deepens towards its foot instead of starting on a line.
+SHADE_H = 120
+SHADE_GRADIENT = ('<linearGradient id="shade" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-opacity="0" '
+                  'stop-color="%s"/><stop offset="1" stop-opacity="0.5" stop-color="%s"/></linearGradient>')
+
+
 def band_svg(k, name):
     look = BAND_LOOKS[name]
+    defs, blends = edge_blends(k, name)
     return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 %d %d">\n'
             '  <!-- The %s band of the journey\'s map, with its stretch of the road; written by\n'
             '       dev/board_journey/make_layouts.py from the same curve as the path points. -->\n'
+            '  <defs>%s%s</defs>\n'
             '  <rect width="%d" height="%d" fill="%s"/>\n'
-            '  <rect y="%d" width="%d" height="%d" fill="%s" opacity="0.5"/>\n'
-            '  %s\n  %s\n</svg>\n' % (W, BAND_H, name, W, BAND_H, look["ground"], BAND_H - 120, W, 120, look["shade"],
-                                      features(look["feature"], k), road_svg(k)))
+            '  <rect y="%d" width="%d" height="%d" fill="url(#shade)"/>\n'
+            '  %s\n  %s\n  %s\n</svg>\n' % (W, BAND_H, name, SHADE_GRADIENT % (look["shade"], look["shade"]), defs, W,
+                                            BAND_H, look["ground"], BAND_H - SHADE_H, W, SHADE_H,
+                                            features(look["feature"], k), blends, road_svg(k)))
 
 
 def main():

@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Sprite.h"
 #include "engine/layout/LayoutNodeInfo.h"
+#include "engine/layout/Timeline.h"
 #include "engine/services/AudioEngine.h"
 #include "engine/services/NotificationCenter.h"
 #include "engine/ui/LoadingBar.h"
@@ -96,7 +97,7 @@ bool LayerBoardJourney::init() {
     refreshView();
     // Only what the scroll view shows is drawn: the path runs far above and below it.
     cullOutsideView();
-    schedule([this](float) { cullOutsideView(); }, 0.0f, "journey_cull");
+    schedule([this](float) { followView(); }, 0.0f, "journey_cull");
     // Killed after the landmark was completed but before its claim: the claim shows again.
     if (Rules::landmarkRewardOwed()) {
         scheduleOnce(
@@ -115,7 +116,8 @@ void LayerBoardJourney::bindNodes() {
     setShown(guideTarget_, false);
     map_ = childByEntryAs<engine::ScrollView>(main_, kMapViewEntry);
     if (map_) map_->setScrollBarEnabled(false);
-    path_ = childByEntries(map_, {kMapInnerEntry, kPathEntry});
+    mapInner_ = childByEntry(map_, kMapInnerEntry);
+    path_ = childByEntry(mapInner_, kPathEntry);
     traveller_ = childByEntry(path_, kTravellerEntry);
 
     topGroup_ = childByEntry(main_, kTopGroupEntry);
@@ -368,6 +370,10 @@ void LayerBoardJourney::cullOutsideView() {
     if (!map_) return;
     const float low = -map_->getInnerContainerPosition().y;
     const float high = low + map_->getContentSize().height;
+    // The points and bands never move inside the map: the same window shows the same ones.
+    if (low == culledLow_ && high == culledHigh_) return;
+    culledLow_ = low;
+    culledHigh_ = high;
     for (size_t i = 0; i < points_.size(); ++i) {
         engine::Node* p = points_[i];
         if (!p) continue;
@@ -376,13 +382,25 @@ void LayerBoardJourney::cullOutsideView() {
         const float y = p->getPositionY();
         p->setVisible(y >= low - kPointReach && y <= high + margin);
     }
-    if (engine::Node* inner = childByEntry(map_, kMapInnerEntry)) {
-        for (engine::Node* child : inner->getChildren()) {
+    if (mapInner_) {
+        for (engine::Node* child : mapInner_->getChildren()) {
             if (child == path_) continue;
             const float half = child->getContentSize().height / 2;
             child->setVisible(child->getPositionY() + half >= low && child->getPositionY() - half <= high);
         }
     }
+}
+
+void LayerBoardJourney::followView() {
+    cullOutsideView();
+    // The landscape is opaque only where it has been drawn in whole: a map still fading in, or
+    // fading out, lets the lobby show through.
+    cover_.update(*this, map_, !isClosing() && (!timeline_ || !timeline_->isPlaying()));
+}
+
+void LayerBoardJourney::onExit() {
+    cover_.uncover();
+    LayerPanel::onExit();
 }
 
 void LayerBoardJourney::animatePendingPathPoints() {
@@ -441,6 +459,8 @@ void LayerBoardJourney::onButtonTouch(engine::Ref* sender, engine::TouchEventTyp
     switch (tag) {
         case kCloseTag:
             stopAllActions();
+            // The lobby is seen again from the close's first frame.
+            cover_.uncover();
             // The lobby shows its next waiting popup once the map has gone.
             close(kCloseSound, kCloseFirstFrame, kCloseLastFrame,
                   [] { engine::NotificationCenter::instance().post(notify::kCheckShowLayer); });

@@ -10,8 +10,10 @@
 // mid-walk therefore loses nothing, and `journey::busy` (cleared when the map opens and when it
 // goes) keeps every button still from the tap to the end of the play.
 #include <array>
+#include <limits>
 #include <vector>
 
+#include "game/events/board_journey/BoardJourneyMapCover.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
 #include "game/ui/LayerPanel.h"
 
@@ -90,6 +92,10 @@ public:
     engine::Widget* button(int tag) const;
     // The throw being played back (thrown false when none).
     const BoardJourneyRules::MapThrow& shownThrow() const { return shown_; }
+    // What the map hides of the screens under it while it fills the screen.
+    const BoardJourneyMapCover& cover() const { return cover_; }
+
+    void onExit() override;
 
 protected:
     double closeSeconds() const override { return kCloseSeconds; }
@@ -100,6 +106,8 @@ private:
     void fitTallScreen();
     void startBob();
     void cullOutsideView();
+    // Each frame: what the view shows, and whether the map hides the screens under it.
+    void followView();
     void startThrowHint();
     void attachWidgets();
     void showBottom(Bottom which);
@@ -129,6 +137,7 @@ private:
     BoardJourneyRules::PathKinds kinds_{};
     engine::Node* main_ = nullptr;
     engine::ScrollView* map_ = nullptr;
+    engine::Node* mapInner_ = nullptr;
     engine::Node* path_ = nullptr;
     engine::Node* traveller_ = nullptr;
     engine::Node* guideTarget_ = nullptr;
@@ -172,6 +181,10 @@ private:
     // progress shown (-1: the stored one).
     int heldIndex_ = -1;
     int landmarkShown_ = -1;
+    BoardJourneyMapCover cover_;
+    // The window of the map the last cull showed (none yet: NaN never compares equal).
+    float culledLow_ = std::numeric_limits<float>::quiet_NaN();
+    float culledHigh_ = std::numeric_limits<float>::quiet_NaN();
 };
 
 }  // namespace game
