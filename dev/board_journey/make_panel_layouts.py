@@ -70,10 +70,20 @@ def header(width, y, colour="orange"):
 
 
 def bar(name, pos, size, fill="hud/bar_green.png"):
-    """The bar's track and, over it, the bar itself (named, as the code looks it up)."""
+    """The bar's track and, over it, the bar itself (named, as the code looks it up). Both hang
+    from their lower left corner: a bar keeps the widgets' centre anchor otherwise and its fill
+    would start half a bar to the left of its track."""
     return [{"type": "panel", "name": name + "_track", "position": list(pos), "size": list(size),
              "backgroundImage": "hud/bar_track.png", "capInsets": [12, 12, 12, 12]},
-            {"type": "loading_bar", "name": name, "position": list(pos), "size": list(size), "image": fill, "percent": 0}]
+            {"type": "loading_bar", "name": name, "position": list(pos), "anchor": [0, 0], "size": list(size),
+             "image": fill, "percent": 0}]
+
+
+def plate(name, size):
+    """A plate drawn in nine slices (the picture's rounded rim keeps its size however wide the
+    plate is), centred on its holder."""
+    return {"type": "panel", "name": name, "position": [0, 0], "anchor": [0.5, 0.5], "size": list(size),
+            "backgroundImage": PIC + "plate.png", "capInsets": [28, 28, 28, 28]}
 
 
 def popup_timeline(last, extra=None, target="content/panel"):
@@ -98,7 +108,9 @@ def write(name, root, timeline):
 
 
 def building():
-    throw_area = node("throw_area", (200, 0), [node("streak_background", (0, 0), [
+    # The die stands left of the plate's corner so its count badge and the hint above it stay
+    # clear of the close button on that corner.
+    throw_area = node("throw_area", (120, 0), [node("streak_background", (0, 0), [
         sprite("die_shadow", (0, -70), (110, 36), PIC + "die_shadow.png"),
         {"type": "button", "name": "btn_die", "position": [0, 0], "size": [150, 150], "image": PIC + "die_button.png",
          "pressedImage": PIC + "die_button.png", "children": [
@@ -109,19 +121,19 @@ def building():
         node("total_label", (0, 130), [sprite("bubble", (0, 0), (300, 80), PIC + "hint_bubble.png"),
                                        text("entry80", (0, 6), 24, "270*60")]),
     ])])
-    play_area = node("play_area", (200, 0), [node("play_group", (0, 0), [
+    play_area = node("play_area", (120, 0), [node("play_group", (0, 0), [
         text("message", (0, 90), 22, "300*90"),
         button("btn_play", (-95, -70), (190, 76), "green", label=True),
         *bar("ticket_bar", (-130, -10), (200, 26)),
         text("progress_text", (110, 3), 22, "80*30"),
     ])])
     top_bar = node("entry888", (0, 330), [
-        sprite("top_plate", (0, 0), (680, 240), PIC + "plate.png"),
-        close_button((300, 90)),
+        plate("top_plate", (680, 240)),
+        close_button((318, 98)),
         throw_area, play_area,
     ])
     lower_bar = node("entry886", (0, -480), [
-        sprite("lower_plate", (0, 0), (680, 150), PIC + "plate.png"),
+        plate("lower_plate", (680, 150)),
         {"type": "button", "name": "btn_help", "position": [-290, 0], "size": [64, 64], "image": "treasure_wheel/help.png",
          "pressedImage": "treasure_wheel/help.png"},
         node("task_icon_holder", (-150, 0)),
@@ -131,14 +143,15 @@ def building():
         sprite("day_today_frame", (0, 0), (520, 520), PIC + "card_frame.png"),
         sprite("building_picture", (0, 40), (330, 330), "exam/work/encourage/buil_turkey.png"),
         text("building_name", (0, 225), 32, "420*44", WHITE, BROWN),
-        node("building_coin_box", (0, -170), [sprite("coin_plate", (0, 0), (220, 60), PIC + "coin_box.png"),
+        node("building_coin_box", (0, -118), [sprite("coin_plate", (0, 0), (220, 60), PIC + "coin_box.png"),
                                               {"type": "bmfont_text", "name": "amount_bmfont", "fontFile": "item_amount.fnt",
                                                "position": [20, 0], "text": "10,000"}]),
-        node("progress_group", (0, -230), [
-            *bar("charge_bar", (-200, -16), (400, 32), "hud/bar_gold.png"),
-            node("progress_target", (-225, 0), [sprite("star", (0, 0), (56, 56), "exam/work/defer/batc_bird.png"),
+        # The bar and its bird keep inside the card's lower plinth.
+        node("progress_group", (0, -180), [
+            *bar("charge_bar", (-150, -16), (340, 32), "hud/bar_gold.png"),
+            node("progress_target", (-165, 0), [sprite("star", (0, 0), (56, 56), "exam/work/defer/batc_bird.png"),
                                                  sprite("progress_flash", (0, 0), (90, 90), PIC + "flash.png")]),
-            text("progress_text", (0, 0), 22, "120*30", WHITE, BROWN),
+            text("progress_text", (20, 0), 22, "120*30", WHITE, BROWN),
         ]),
     ])
     root = node("board_journey_building", None, [
@@ -219,7 +232,7 @@ def reward():
         node("amount_bmfont", (300, 180), [sprite("coin", (-170, 0), (64, 64), "items/item_14.png")]),
         {"type": "bmfont_text", "name": "reward_amount", "fontFile": "item_amount.fnt", "position": [320, 180], "text": "",
          "scale": 1.6},
-        button("btn_ok", (180, 40), (240, 86), "green", children=[
+        button("btn_ok", (300, 75), (240, 86), "green", children=[
             text("bar_caption", (120, 45), 32, "210*70", WHITE, BROWN)]),
     ])
     root = node("board_journey_reward", None, [dim(), node("content", (360, 640), [content])], size=[720, 1280])
@@ -237,7 +250,7 @@ def restart():
         header(580, 460, "blue"),
         node("title_label", (290, 505), [text("Text", (0, 0), 38, "440*52", WHITE, BROWN)]),
         text("entry80", (290, 160), 24, "500*80"),
-        button("btn_ok", (170, 30), (240, 86), "green", label=True),
+        button("btn_ok", (290, 70), (240, 86), "green", label=True),
     ])
     root = node("board_journey_restart", None, [
         dim(), node("content", (360, 640), [content, close_button((240, 230))])], size=[720, 1280])

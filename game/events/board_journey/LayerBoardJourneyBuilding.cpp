@@ -81,9 +81,9 @@ constexpr const char* kCompletionSound = "kvx_pic_wet";
 constexpr const char* kThrowParticles[] = {"advanced/vlk_beg_loud.plist", "advanced/vlk_res_should.plist"};
 const engine::Vec2 kParticleAt{35, 36};
 
-// Tall screens give the bars room: what moves where.
+// Tall screens give the bars room: each bar moves out towards its screen edge and takes its
+// die, buttons and task icon along, so nothing leaves the plate it stands on.
 constexpr float kTallBarShift = 80.0f;
-constexpr float kTallAreaShift = 160.0f;
 
 constexpr float kHintGrowDelay = 0.7f;
 constexpr float kHintGrowSeconds = 0.2f;
@@ -196,11 +196,7 @@ void LayerBoardJourneyBuilding::bindNodes() {
 
 void LayerBoardJourneyBuilding::fitTallScreen() {
     moveY(topBar_, kTallBarShift);
-    moveY(throwArea_, -kTallAreaShift);
-    moveY(playArea_, -kTallAreaShift);
     moveY(lowerBar_, -kTallBarShift);
-    moveY(helpButton_, kTallAreaShift);
-    moveY(taskHolder_, kTallAreaShift);
 }
 
 void LayerBoardJourneyBuilding::refreshView() {

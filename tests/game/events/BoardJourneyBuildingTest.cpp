@@ -3,8 +3,11 @@
 // comes only inside the hour, the buttons wait for the throw, and an empty hand leads to the shop.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/base/CommonHelpers.h"
 #include "game/base/LayoutNames.h"
 #include "game/economy/CoinCounter.h"
 #include "game/economy/ItemInventory.h"
@@ -203,3 +206,64 @@ TEST_F(BoardJourneyBuildingTest, TheBonusChestCountsDownAndHidesWhenTheHourIsOve
 }
 
 }  // namespace
+
+namespace {
+
+engine::Node* findNamed(engine::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (engine::Node* child : root->getChildren())
+        if (engine::Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+struct WorldBox {
+    engine::Vec2 low, high;
+    bool holds(const engine::Vec2& p) const { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y; }
+    bool holds(const WorldBox& b) const { return holds(b.low) && holds(b.high); }
+};
+
+WorldBox worldBox(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return {node->convertToWorldSpace(engine::Vec2()), node->convertToWorldSpace(engine::Vec2(size.width, size.height))};
+}
+
+engine::Vec2 worldCentre(const engine::Node* node) {
+    const WorldBox box = worldBox(node);
+    return {(box.low.x + box.high.x) / 2, (box.low.y + box.high.y) / 2};
+}
+
+}  // namespace
+
+// The panel's parts stand on their plates and its bars fill inside their tracks on ordinary and
+// on tall screens, where the bars move out towards the screen's edges.
+TEST_F(BoardJourneyBuildingTest, EveryPartStaysOnItsPlateOnOrdinaryAndTallScreens) {
+    for (const bool tall : {false, true}) {
+        SCOPED_TRACE(tall ? "tall" : "ordinary");
+        game::setTallScreen(tall ? 1 : 0);
+        engine::RefPtr<LayerBoardJourneyBuilding> panel(open(59, 5, 0));
+        game::setTallScreen(0);
+        ASSERT_TRUE(panel);
+        engine::Node* top = findNamed(panel.get(), "top_plate");
+        engine::Node* lower = findNamed(panel.get(), "lower_plate");
+        ASSERT_TRUE(top && lower);
+        for (const char* name : {"btn_die", "count_badge", "btn_play"}) {
+            engine::Node* part = findNamed(panel.get(), name);
+            ASSERT_TRUE(part) << name;
+            EXPECT_TRUE(worldBox(top).holds(worldCentre(part))) << name;
+        }
+        for (const char* name : {"btn_help", "task_icon_holder", "bonus_chest_holder"}) {
+            engine::Node* part = findNamed(panel.get(), name);
+            ASSERT_TRUE(part) << name;
+            EXPECT_TRUE(worldBox(lower).holds(part->convertToWorldSpace(engine::Vec2()))) << name;
+        }
+        for (const std::string bar : {"charge_bar", "ticket_bar"}) {
+            engine::Node* fill = findNamed(panel.get(), bar);
+            engine::Node* track = findNamed(panel.get(), bar + "_track");
+            ASSERT_TRUE(fill && track) << bar;
+            EXPECT_TRUE(worldBox(track).holds(worldBox(fill))) << bar;
+        }
+        panel->removeFromParent();
+        stepFor(0.5);
+    }
+}
