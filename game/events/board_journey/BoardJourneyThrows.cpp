@@ -254,9 +254,15 @@ int BoardJourneyRules::claimLandmarkReward(const Draw& draw) {
     if (!landmarkRewardOwed()) return 0;
     const int coins = landmarkReward();
     // The coins and the next lap together: once paid the landmark is behind the traveller.
+    // A new lap inside the same run keeps the map's last opening by itself: the lobby must not
+    // open the map again just because the lap began (it is open already).
+    const int shownAt = config()[slot(kShownSlot)];
     engine::SettingsStore::Batch batch;
     CoinCounter::addCount(coins);
     reset(draw);
+    Record values = config();
+    values[slot(kShownSlot)] = shownAt;
+    saveConfig(values);
     return coins;
 }
 

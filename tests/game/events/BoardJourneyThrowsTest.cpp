@@ -297,8 +297,10 @@ TEST_F(BoardJourneyThrowsTest, TheLandmarkFillsToItsGoalAndPaysItsRewardOnce) {
     EXPECT_TRUE(Rules::landmarkRewardOwed());
     EXPECT_EQ(Rules::landmarkReward(), 104000);
 
+    Rules::markShown();
     EXPECT_EQ(Rules::claimLandmarkReward(Draws({0, 0}).source()), 104000);
     EXPECT_EQ(coins(), kStartCoins + 104000);
+    EXPECT_FALSE(Rules::shouldShow()) << "the new lap does not reopen the map it was claimed on";
     EXPECT_FALSE(Rules::landmarkRewardOwed());
     EXPECT_EQ(Rules::claimLandmarkReward(Draws({0, 0}).source()), 0);
     EXPECT_EQ(coins(), kStartCoins + 104000);
