@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -225,7 +226,8 @@ struct WorldBox {
 
 WorldBox worldBox(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
-    return {node->convertToWorldSpace(engine::Vec2()), node->convertToWorldSpace(engine::Vec2(size.width, size.height))};
+    return {node->convertToWorldSpace(engine::Vec2()),
+            node->convertToWorldSpace(engine::Vec2(size.width, size.height))};
 }
 
 engine::Vec2 worldCentre(const engine::Node* node) {
@@ -257,9 +259,12 @@ TEST_F(BoardJourneyBuildingTest, EveryPartStaysOnItsPlateOnOrdinaryAndTallScreen
             ASSERT_TRUE(part) << name;
             EXPECT_TRUE(worldBox(lower).holds(part->convertToWorldSpace(engine::Vec2()))) << name;
         }
-        for (const std::string bar : {"charge_bar", "ticket_bar"}) {
-            engine::Node* fill = findNamed(panel.get(), bar);
-            engine::Node* track = findNamed(panel.get(), bar + "_track");
+        // Looked up inside their own groups: the task icon carries a bar of the same name.
+        for (const auto& [group, bar] : {std::pair<const char*, std::string>{"progress_group", "charge_bar"},
+                                         std::pair<const char*, std::string>{"play_group", "ticket_bar"}}) {
+            engine::Node* holder = findNamed(panel.get(), group);
+            engine::Node* fill = findNamed(holder, bar);
+            engine::Node* track = findNamed(holder, bar + "_track");
             ASSERT_TRUE(fill && track) << bar;
             EXPECT_TRUE(worldBox(track).holds(worldBox(fill))) << bar;
         }
