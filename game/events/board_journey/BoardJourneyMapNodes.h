@@ -110,9 +110,13 @@ inline constexpr const char* kProgressSprite = "exam/work/defer/batc_bird.png";
 inline constexpr const char* kBalloonPicture = "board_journey_map/balloon.png";
 
 // --- timings and distances ----------------------------------------------------------------------
+// A tall screen is 160 higher than the layout. The panel's root already sits 80 up on it, so
+// in the root the map reaches 80 down to fill the screen, the top, side and help groups go 80
+// up to the screen's top, and the bottom panels, inside the side group, 160 down to its bottom.
 inline constexpr float kTallMapHeight = 1440.0f;
-inline constexpr float kTallMapY = 80.0f;
-inline constexpr float kTallShiftUp = 160.0f;
+inline constexpr float kTallMapY = -80.0f;
+inline constexpr float kTallShiftUp = 80.0f;
+inline constexpr float kTallPanelDrop = 160.0f;
 inline constexpr float kPanelDrop = -420.0f;
 inline constexpr float kPanelSlideSeconds = 0.35f;
 inline constexpr float kScrollLead = 20.0f;

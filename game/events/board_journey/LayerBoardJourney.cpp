@@ -205,10 +205,10 @@ void LayerBoardJourney::fitTallScreen() {
         map_->setContentSize(engine::Size(map_->getContentSize().width, kTallMapHeight));
         map_->setPositionY(kTallMapY);
     }
-    for (engine::Node* node : {topGroup_, sideGroup_, helpGroup_})
+    for (engine::Node* node : {topGroup_, sideGroup_, helpGroup_, taskHolder_})
         if (node) node->setPositionY(node->getPositionY() + kTallShiftUp);
     for (engine::Node* panel : {throwPanel_, playPanel_, buildPanel_})
-        if (panel) panel->setPositionY(panel->getPositionY() - kTallShiftUp);
+        if (panel) panel->setPositionY(panel->getPositionY() - kTallPanelDrop);
 }
 
 void LayerBoardJourney::startThrowHint() {
@@ -344,7 +344,7 @@ void LayerBoardJourney::showBottom(Bottom which) {
     }
 }
 
-float LayerBoardJourney::panelRestY() const { return isTallScreen() ? -kTallShiftUp : 0.0f; }
+float LayerBoardJourney::panelRestY() const { return isTallScreen() ? -kTallPanelDrop : 0.0f; }
 
 float LayerBoardJourney::travellerPercent() const {
     if (!map_ || !traveller_) return 100.0f;
