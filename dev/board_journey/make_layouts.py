@@ -12,10 +12,10 @@ import math
 FONT = "throughout/primitiveall_west.ttf"
 ART = "board_journey_map/"
 W, H = 720, 1280
-INNER_H = 5600
+INNER_H = 5850
 POINTS = 375  # numbered points; with the start point 376
 STEP = 40.0  # road length between two points
-START = (360.0, 110.0)
+START = (360.0, 360.0)
 AMPLITUDE = 250.0
 PERIOD_H = 360.0  # rise of the road for one full swing left and right
 BAND_H = INNER_H // 5
@@ -141,7 +141,7 @@ def landmark():
              "percent": 0},
             text(n(411), (0, -150), 20, "190*24")]},
         sprite(n(205), (0, 150), (230, 250), ART + "landmark.png", visible=False),
-        {"name": n(1180), "position": [0, 330], "children": [
+        {"name": n(1180), "position": [-190, 240], "children": [
             sprite("plate", (0, 0), (150, 48), "hud/plate_dark.png", capInsets=[20, 20, 20, 20]),
             sprite("coin", (-48, 0), (34, 34), "hud/coin.png"),
             text(n(1181), (14, 0), 24, "90*32", color=(255, 230, 120))]},

@@ -813,9 +813,9 @@ case "$name" in
   journey_tasks) journey40; run --frames 300 --script "$journeyTasksScript" --screenshot "$out/$shot.png" ;;
   journey_boost) JOURNEY_COINS_BOOST_END=$((seededClock + 5400)) journey40
     run --frames 200 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
-  # The traveller on the built landmark: the map opens, then its reward by itself, counted up.
-  journey_landmark) JOURNEY_POINT=375 JOURNEY_BUILT="60*60*60*60*60*60*60*100" journey40
-    run --frames 125 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
+  # The traveller on the landmark part built: its bar and its scaffolding.
+  journey_landmark) JOURNEY_POINT=375 JOURNEY_BUILT="60*60*60*60*60*60*60*60" journey40
+    run --frames 200 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
   journey_reward) JOURNEY_POINT=375 JOURNEY_BUILT="60*60*60*60*60*60*60*100" journey40
     run --frames 330 --script "$journeyOpenScript" --screenshot "$out/$shot.png" ;;
   # The panels over the map in the state that shows them (gallery scenes): a building part way
