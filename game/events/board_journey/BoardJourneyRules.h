@@ -30,7 +30,13 @@
 namespace game {
 
 // The kinds of the rolling task (slot 17).
-enum class BoardJourneyTaskType : int { moveSteps = 0, throwDice = 1, scorePoints = 2, collectCoins = 3, openChests = 4 };
+enum class BoardJourneyTaskType : int {
+    moveSteps = 0,
+    throwDice = 1,
+    scorePoints = 2,
+    collectCoins = 3,
+    openChests = 4
+};
 
 // The kind of a path point, read from the map layout's custom property.
 struct BoardJourneyPointKind {
@@ -223,14 +229,14 @@ public:
         int face = 0;
         int value = 0;
         bool superDie = false;
-        MovePlan move;             // no move on the landmark point
+        MovePlan move;  // no move on the landmark point
         int arrivalKind = BoardJourneyPointKind::plain;
-        int coins = 0;             // a coin point's or a boosted plain point's award
-        int chestSlot = -1;        // the chest drawn, -1 for none
+        int coins = 0;       // a coin point's or a boosted plain point's award
+        int chestSlot = -1;  // the chest drawn, -1 for none
         Item chestReward{};
-        int balloonSteps = 0;      // a balloon's lift after the chest
-        int balloonCoins = 0;      // paid where the balloon lands while extra coins run
-        int landmarkBefore = 0;    // the landmark's progress, on the landmark point
+        int balloonSteps = 0;    // a balloon's lift after the chest
+        int balloonCoins = 0;    // paid where the balloon lands while extra coins run
+        int landmarkBefore = 0;  // the landmark's progress, on the landmark point
         int landmarkAfter = 0;
         bool landmarkCompleted = false;
     };

@@ -15,27 +15,12 @@ namespace {
 constexpr const char* kPageOpenSound = "kvx_clo_rub";
 constexpr int kDimZ = -1;
 
-constexpr LayerBoardJourneyPage::Shape kHelpShape{
-                                                  LayerBoardJourneyPage::kOpenLastFrame,
-                                                  1,
-                                                  true,
-                                                  {{87, 2, 4}, {88, 3, 3}, {89, 4, 3}},
-                                                  3,
-                                                  true};
-constexpr LayerBoardJourneyPage::Shape kBuildHelpShape{
-                                                       LayerBoardJourneyPage::kOpenLastFrame,
-                                                       1,
-                                                       true,
-                                                       {{87, 24, 3}, {88, 25, 3}, {89, 26, 3}},
-                                                       3,
-                                                       true};
-constexpr LayerBoardJourneyPage::Shape kTaskExpiredShape{
-                                                         LayerBoardJourneyTaskExpired::kOpenLastFrame,
-                                                         0,
-                                                         false,
-                                                         {{1411, 22, 1}, {1412, 23, 2}, {0, 0, 0}},
-                                                         2,
-                                                         false};
+constexpr LayerBoardJourneyPage::Shape kHelpShape{LayerBoardJourneyPage::kOpenLastFrame, 1, true,
+                                                  {{87, 2, 4}, {88, 3, 3}, {89, 4, 3}},  3, true};
+constexpr LayerBoardJourneyPage::Shape kBuildHelpShape{LayerBoardJourneyPage::kOpenLastFrame,   1, true,
+                                                       {{87, 24, 3}, {88, 25, 3}, {89, 26, 3}}, 3, true};
+constexpr LayerBoardJourneyPage::Shape kTaskExpiredShape{LayerBoardJourneyTaskExpired::kOpenLastFrame, 0, false,
+                                                         {{1411, 22, 1}, {1412, 23, 2}, {0, 0, 0}},    2, false};
 
 void addDarkDim(engine::Node* target) {
     if (!target) return;
@@ -82,9 +67,7 @@ void LayerBoardJourneyPage::onButtonTouch(engine::Ref* sender, engine::TouchEven
 
 bool LayerBoardJourneyHelp::init() { return Layer::init() && openPage(layoutName(kLayoutEntry), kHelpShape); }
 
-bool LayerBoardJourneyBuildHelp::init() {
-    return Layer::init() && openPage(layoutName(kLayoutEntry), kBuildHelpShape);
-}
+bool LayerBoardJourneyBuildHelp::init() { return Layer::init() && openPage(layoutName(kLayoutEntry), kBuildHelpShape); }
 
 bool LayerBoardJourneyTaskExpired::init() {
     if (!Layer::init()) return false;

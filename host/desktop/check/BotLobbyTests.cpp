@@ -152,7 +152,7 @@ TEST_F(BotLobbyTest, TheJourneysMapIsClosedAndItsLandmarkRewardClaimedBeforeTheL
     struct Case {
         const char* what;
         int point;
-        int landmark;  // its progress
+        int landmark;                       // its progress
         std::vector<std::string> expected;  // each came on top once
         int pointAfter;
         int diceAfter;

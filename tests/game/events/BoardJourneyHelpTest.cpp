@@ -78,7 +78,8 @@ TEST_F(BoardJourneyHelpTest, EachPageShowsItsRowsAndItsTitleForTheLanguage) {
             step(0.1);
             const engine::Node* content = layer->content();
             ASSERT_NE(content, nullptr);
-            EXPECT_EQ(lineOf(content, LayerBoardJourneyPage::kTextTitleEntry), words(game::journey::text(page.titleRow)));
+            EXPECT_EQ(lineOf(content, LayerBoardJourneyPage::kTextTitleEntry),
+                      words(game::journey::text(page.titleRow)));
             const engine::Node* textTitle = game::childByEntry(content, LayerBoardJourneyPage::kTextTitleEntry);
             const engine::Node* pictureTitle = game::childByEntry(content, LayerBoardJourneyPage::kPictureTitleEntry);
             ASSERT_NE(textTitle, nullptr);

@@ -237,8 +237,9 @@ TEST_F(BoardJourneyMapTest, AThrowWalksTheStoredMoveAndOpensWhatItsArrivalCallsF
         // The arrival's panel, by its name beside the map (once that screen is built: until
         // then its opener answers null).
         engine::RefPtr<engine::Node> probe(engine::Node::create());
-        const bool built = c.panel == game::journey::kChestPanelName ? game::journey::openChestPanel(*probe, thrown) != nullptr
-                                                                     : game::journey::openBuildingPanel(*probe, 0) != nullptr;
+        const bool built = c.panel == game::journey::kChestPanelName
+                               ? game::journey::openChestPanel(*probe, thrown) != nullptr
+                               : game::journey::openBuildingPanel(*probe, 0) != nullptr;
         if (built) {
             EXPECT_NE(host_->getChildByName(c.panel), nullptr) << c.what;
         }
