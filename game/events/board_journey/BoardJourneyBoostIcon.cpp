@@ -10,6 +10,7 @@
 #include "game/base/Localization.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
 
@@ -17,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTexts = "expensive_asia_journey.csv";
 constexpr const char* kTickKey = "boost_icon_tick";
 constexpr float kTickSeconds = 1.0f;
 constexpr int kButtonEntry = 20;
@@ -67,7 +67,7 @@ void BoardJourneyBoostIcon::attachToLayout(engine::Node* holder, engine::Node* o
     button_ = bindButton(childByEntryAs<engine::Widget>(face_, kButtonEntry));
     idleFace_ = childByEntry(button_, kIdleFaceEntry);
     setLocalizedText(childByEntryAs<engine::Text>(childByEntry(idleFace_, kIdlePlateEntry), kLabelEntry),
-                     FeatureStrings::localizedText(kTexts, kIdleRow));
+                     FeatureStrings::localizedText(journey::kTexts, kIdleRow));
     runningFace_ = childByEntry(button_, kRunningFaceEntry);
     countdown_ = childByEntryAs<engine::Text>(childByEntry(runningFace_, kClockPlateEntry), kLabelEntry);
     tip_ = childByEntry(face_, kTipEntry);
@@ -75,7 +75,7 @@ void BoardJourneyBoostIcon::attachToLayout(engine::Node* holder, engine::Node* o
         tip_->setScale(0.0f);
         setLocalizedText(
             textChild(tip_),
-            FeatureStrings::localizedText(kTexts, isExtraCoins(shop_) ? kExtraCoinsTipRow : kSuperDiceTipRow),
+            FeatureStrings::localizedText(journey::kTexts, isExtraCoins(shop_) ? kExtraCoinsTipRow : kSuperDiceTipRow),
             kTipLines);
     }
     schedule([this](float) { tick(); }, kTickSeconds, kTickKey);

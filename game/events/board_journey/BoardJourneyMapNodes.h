@@ -4,7 +4,6 @@
 
 namespace game::journeymap {
 
-inline constexpr const char* kTextTable = "expensive_asia_journey.csv";
 
 // --- layout-name entries ------------------------------------------------------------------------
 inline constexpr int kMainEntry = 3;
@@ -81,32 +80,6 @@ inline constexpr const char* kLandmarkDoneSound = "kvx_ref_multi_thread";
 inline constexpr const char* kBalloonSound = "kvx_par_app";
 
 // --- pictures -----------------------------------------------------------------------------------
-using Faces = std::array<const char*, 8>;
-inline constexpr Faces kFaces = {"exam/work/watchtower/buil_sheep.png",  "exam/work/watchtower/buil_waiter.png",
-                                 "exam/work/watchtower/buil_inner.png",  "exam/work/watchtower/buil_multithreaded.png",
-                                 "exam/work/watchtower/buil_stick.png",  "exam/work/watchtower/buil_cost.png",
-                                 "exam/work/watchtower/buil_parser.png", "exam/work/watchtower/buil_scissors.png"};
-inline constexpr Faces kSuperFaces = {
-    "exam/work/watchtower/buil_open.png",        "exam/work/watchtower/buil_component.png",
-    "exam/work/watchtower/buil_richmond.png",    "exam/work/watchtower/buil_office.png",
-    "exam/work/watchtower/buil_polite.png",      "exam/work/watchtower/buil_grass.png",
-    "exam/work/watchtower/buil_programming.png", "exam/work/watchtower/buil_pod.png"};
-inline constexpr Faces kLandmarkFaces = {
-    "exam/work/watchtower/buil_block.png",      "exam/work/watchtower/buil_cls.png",
-    "exam/work/watchtower/buil_washington.png", "exam/work/watchtower/buil_templefairs.png",
-    "exam/work/watchtower/buil_land.png",       "exam/work/watchtower/buil_thread_safe.png",
-    "exam/work/watchtower/buil_footfeet.png",   "exam/work/watchtower/buil_procedure.png"};
-inline constexpr Faces kLandmarkSuperFaces = {
-    "exam/work/watchtower/buil_annotation.png", "exam/work/watchtower/buil_subtype.png",
-    "exam/work/watchtower/buil_berlin.png",     "exam/work/watchtower/buil_boorbell.png",
-    "exam/work/watchtower/buil_live.png",       "exam/work/watchtower/buil_taxi.png",
-    "exam/work/watchtower/buil_lifetime.png",   "exam/work/watchtower/buil_engine.png"};
-inline constexpr std::array<const char*, 8> kBuildingPictures = {
-    "exam/work/encourage/buil_turkey.png",       "exam/work/encourage/buil_couple.png",
-    "exam/work/encourage/buil_dataset.png",      "exam/work/encourage/buil_immutable.png",
-    "exam/work/encourage/buil_tb.png",           "exam/work/encourage/buil_unmarshal.png",
-    "exam/work/encourage/buil_disassembler.png", "exam/work/encourage/buil_improve.png"};
-inline constexpr const char* kProgressSprite = "exam/work/defer/batc_bird.png";
 inline constexpr const char* kBalloonPicture = "board_journey_map/balloon.png";
 
 // --- timings and distances ----------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "game/events/board_journey/BoardJourneyMapNodes.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/LayerBoardJourney.h"
+#include "game/events/board_journey/BoardJourneyPictures.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/PanelSupport.h"
 
@@ -203,7 +204,7 @@ void LayerBoardJourney::flyProgressSprites(int count) {
     const float gap = std::min(1.2f / static_cast<float>(count), 0.2f);
     const engine::Vec2 from = convertToNodeSpace(start), to = convertToNodeSpace(target);
     for (int i = 0; i < count; ++i) {
-        engine::Node* sprite = pictureOr(kProgressSprite);
+        engine::Node* sprite = pictureOr(journey::kProgressSprite);
         sprite->setPosition(from);
         sprite->setScale(0.3f);
         sprite->setVisible(false);

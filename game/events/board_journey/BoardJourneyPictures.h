@@ -1,6 +1,5 @@
 #pragma once
-// The journey's die and building pictures (sprite frame names) and the feature table its
-// screens read their texts from. The die has a picture per face for the ordinary and the
+// The journey's die, building and progress-sprite pictures (sprite frame names). The die has a picture per face for the ordinary and the
 // super die, each also in the look with a pennant that the landmark point shows.
 #include <string>
 
@@ -10,7 +9,8 @@ class Sprite;
 
 namespace game::journey {
 
-inline constexpr const char* kTexts = "expensive_asia_journey.csv";
+// The bird that carries a die point to a building or the landmark.
+inline constexpr const char* kProgressSprite = "exam/work/defer/batc_bird.png";
 
 // The picture of face 0..7; null for a face outside the die.
 const char* dieFacePicture(int face, bool superDie, bool pennant);

@@ -20,6 +20,8 @@
 #include "game/base/NotificationNames.h"
 #include "game/events/board_journey/BoardJourneyMapNodes.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
+#include "game/events/board_journey/BoardJourneyPictures.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/PanelSupport.h"
 
@@ -36,7 +38,7 @@ void setText(engine::Text* label, const std::string& value) {
 }
 
 void setLocalized(engine::Text* label, int row, int lines) {
-    if (label) setLocalizedText(label, FeatureStrings::localizedText(kTextTable, row), lines);
+    if (label) setLocalizedText(label, FeatureStrings::localizedText(journey::kTexts, row), lines);
 }
 
 void setShown(engine::Node* node, bool shown) {
@@ -58,18 +60,6 @@ void showBuilt(engine::Node* point, bool built) {
 std::string bonusText() { return "+" + std::to_string(Rules::bonusCoins() / 1000) + "K"; }
 
 }  // namespace
-
-const char* LayerBoardJourney::dieFacePicture(int face, bool superDie, bool onLandmark) {
-    if (face < 0 || face >= Rules::kFaces) return nullptr;
-    const auto& column =
-        onLandmark ? (superDie ? kLandmarkSuperFaces : kLandmarkFaces) : (superDie ? kSuperFaces : kFaces);
-    return column[static_cast<size_t>(face)];
-}
-
-const char* LayerBoardJourney::buildingPicture(int building) {
-    if (building < 0 || building > Rules::kLandmarkBuilding) return nullptr;
-    return kBuildingPictures[static_cast<size_t>(building)];
-}
 
 LayerBoardJourney::~LayerBoardJourney() {
     engine::NotificationCenter::instance().removeAllObservers(this);
@@ -302,7 +292,7 @@ void LayerBoardJourney::refreshBottomPanels() {
     setText(diceLabel_, std::to_string(Rules::diceCount()));
     if (dieFace_) {
         if (const char* picture =
-                dieFacePicture(Rules::lastDieFace(), Rules::superDiceRunning(), at == Rules::kLandmarkIndex))
+                journey::dieFacePicture(Rules::lastDieFace(), Rules::superDiceRunning(), at == Rules::kLandmarkIndex))
             if (!dieFace_->setSpriteFrame(picture)) dieFace_->setTexture(picture);
     }
     const int tickets = Rules::ticketCount();
@@ -312,7 +302,7 @@ void LayerBoardJourney::refreshBottomPanels() {
     if (at != Rules::kLandmarkIndex && Rules::isBuildingKind(kind)) {
         const int building = kind - Kind::firstBuilding;
         if (buildingSprite_) {
-            if (const char* picture = buildingPicture(building))
+            if (const char* picture = journey::buildingPicture(building))
                 if (!buildingSprite_->setSpriteFrame(picture)) buildingSprite_->setTexture(picture);
         }
         if (!Rules::buildingComplete(building)) return showBottom(Bottom::building);

@@ -71,10 +71,6 @@ public:
     void restart();
     bool showsExtraCoinsIcon() const;
 
-    // The die picture of a face (the landmark column on the last point); null outside 0..7.
-    static const char* dieFacePicture(int face, bool superDie, bool onLandmark);
-    static const char* buildingPicture(int building);
-
     // Plays a throw the rules stored, from the point the traveller stood on (the throw button
     // decides it first; the benchmark hands one in).
     void playThrow(const BoardJourneyRules::MapThrow& outcome, int from);

@@ -21,6 +21,7 @@
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/BoardJourneyPictures.h"
 #include "game/events/board_journey/NodeBoardJourneyChest.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 #include "game/popups/LayerRewardPopups.h"
 #include "game/tutorial/LayerTutorialGuide.h"
 #include "game/ui/NodeHelpers.h"
@@ -293,8 +294,8 @@ void LayerBoardJourneyBuilding::flyBirds(int count) {
     const float gap = std::min(kAllBirdsGap / static_cast<float>(count), kLongestBirdGap);
     const float half = kBirdFlightSeconds / 2;
     for (int i = 0; i < count; ++i) {
-        engine::Sprite* bird = engine::Sprite::createWithSpriteFrameName(kBirdPicture);
-        if (!bird) bird = engine::Sprite::create(kBirdPicture);
+        engine::Sprite* bird = engine::Sprite::createWithSpriteFrameName(journey::kProgressSprite);
+        if (!bird) bird = engine::Sprite::create(journey::kProgressSprite);
         if (!bird) bird = engine::Sprite::create();
         if (!bird) {
             birdArrived(i, count);

@@ -50,7 +50,6 @@ public:
     static constexpr float kBonusAfterSeconds = 2.5f;
     static constexpr float kRemovalAfterSeconds = 0.2f;
 
-    static constexpr const char* kBirdPicture = "exam/work/defer/batc_bird.png";
 
     // The panel of building 0..6; null for any other number.
     static LayerBoardJourneyBuilding* create(int building);

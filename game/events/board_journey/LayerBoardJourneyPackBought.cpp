@@ -9,12 +9,12 @@
 #include "game/base/Localization.h"
 #include "game/economy/ItemInventory.h"
 #include "game/events/board_journey/LayerBoardJourneyShopComplete.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kTexts = "expensive_asia_journey.csv";
 constexpr int kTitleLabelEntry = 22;
 constexpr int kBoostLineEntry = 80;
 constexpr int kOkEntry = 77;
@@ -37,9 +37,9 @@ bool LayerBoardJourneyPackBought::initWith(const BoardJourneyPack& pack) {
     engine::Widget* ok = bindButton(childByEntry(content_, kOkEntry), kCloseTag);
     if (engine::Text* label = textChild(ok)) setLocalizedText(label, localizedString(kOkRow));
     setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)),
-                     FeatureStrings::localizedText(kTexts, kTitleRow));
+                     FeatureStrings::localizedText(journey::kTexts, kTitleRow));
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kBoostLineEntry)),
-                     FeatureStrings::localizedText(kTexts, boostRow()), kBoostLines);
+                     FeatureStrings::localizedText(journey::kTexts, boostRow()), kBoostLines);
     for (int i = 0; i < kSlots; ++i) {
         engine::Node* node = content_ ? content_->getChildByName(layoutName(kSlotEntry) + std::to_string(i)) : nullptr;
         if (node) node->setScale(kSlotScale);

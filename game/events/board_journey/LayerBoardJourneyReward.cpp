@@ -14,6 +14,7 @@
 #include "game/economy/CoinCounter.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/BoardJourneyPictures.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 #include "game/ui/PanelSupport.h"
 
 namespace game {

@@ -1,4 +1,5 @@
 #include "game/events/board_journey/LayerBoardJourneyShop.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 
 #include <string>
 
@@ -15,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kTexts = "expensive_asia_journey.csv";
 constexpr int kTitleLabelEntry = 22;
 constexpr int kOfferEntry = 1244;
 constexpr int kNoteEntry = 1299;
@@ -36,11 +36,11 @@ bool LayerBoardJourneyShop::init() {
     bindButton(childByEntries(root_, {kFrameEntry, kCloseButtonEntry}), kCloseTag);
     // The title is a text in every language: the emblem beside it is a picture without words.
     setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)),
-                     FeatureStrings::localizedText(kTexts, kTitleRow));
+                     FeatureStrings::localizedText(journey::kTexts, kTitleRow));
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kOfferEntry)),
-                     FeatureStrings::localizedText(kTexts, offerRow()), kOfferLines);
+                     FeatureStrings::localizedText(journey::kTexts, offerRow()), kOfferLines);
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kNoteEntry)),
-                     FeatureStrings::localizedText(kTexts, kNoteRow));
+                     FeatureStrings::localizedText(journey::kTexts, kNoteRow));
     const auto packs = BoardJourneyPacks::ofShop(shop());
     for (int place = 0; place < BoardJourneyPacks::kPacksPerShop; ++place) {
         if (const BoardJourneyPack* pack = packs[static_cast<size_t>(place)]) fillPack(place, *pack);
@@ -55,7 +55,7 @@ void LayerBoardJourneyShop::fillPack(int place, const BoardJourneyPack& pack) {
     buyButtons_[static_cast<size_t>(place)] = buy;
     if (engine::Text* price = textChild(buy)) price->setString(FeatureStrings::formatPriceCents(pack.priceCents));
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(childByEntry(node, kCaptionPlateEntry), kCaptionEntry)),
-                     FeatureStrings::localizedText(kTexts, kCaptionRow));
+                     FeatureStrings::localizedText(journey::kTexts, kCaptionRow));
     addItemIconRow(node->getChildByName(kGoodsNode), BoardJourneyPacks::goods(pack), kGoodsScale, kGoodsSpacing);
 }
 

@@ -8,13 +8,14 @@
 #include "game/events/board_journey/BoardJourneyPacks.h"
 #include "game/events/board_journey/BoardJourneyPanels.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
+#include "game/events/board_journey/BoardJourneyPictures.h"
 #include "game/ui/NodeHelpers.h"
 
 namespace game {
 
 namespace {
 
-constexpr const char* kTexts = "expensive_asia_journey.csv";
 constexpr int kTitleLabelEntry = 22;
 constexpr int kMessageEntry = 80;
 constexpr int kOkEntry = 77;
@@ -24,6 +25,10 @@ constexpr const char* kGoodsNode = "goods";
 constexpr float kGoodsScale = 0.8f;
 
 }  // namespace
+
+const char* LayerBoardJourneyShopComplete::superDiePicture() {
+    return journey::dieFacePicture(BoardJourneyRules::kFaces - 1, true, false);
+}
 
 LayerBoardJourneyShopComplete* LayerBoardJourneyShopComplete::open(engine::Node& host) {
     if (auto* shown = dynamic_cast<LayerBoardJourneyShopComplete*>(host.getChildByName(journey::kShopCompleteName))) {
@@ -41,9 +46,9 @@ bool LayerBoardJourneyShopComplete::init() {
     if (engine::Text* label = textChild(ok)) setLocalizedText(label, localizedString(kOkRow));
     bindButton(childByEntry(content_, kCloseButtonEntry), kCloseTag);
     setLocalizedText(textChild(childByEntry(content_, kTitleLabelEntry)),
-                     FeatureStrings::localizedText(kTexts, kTitleRow));
+                     FeatureStrings::localizedText(journey::kTexts, kTitleRow));
     setLocalizedText(dynamic_cast<engine::Text*>(childByEntry(content_, kMessageEntry)),
-                     FeatureStrings::localizedText(kTexts, kMessageRow), kMessageLines);
+                     FeatureStrings::localizedText(journey::kTexts, kMessageRow), kMessageLines);
     if (engine::Node* goods = content_ ? content_->getChildByName(kGoodsNode) : nullptr) {
         if (engine::Node* dice = ItemInventory::createRewardRaysNode(
                 GameItem::journeyDice, BoardJourneyPacks::kNoticeDice, kAmountOffsetY, true, false)) {
@@ -53,7 +58,7 @@ bool LayerBoardJourneyShopComplete::init() {
     }
     if (BoardJourneyRules::superDiceRunning()) {
         auto* picture = childByEntryAs<engine::Sprite>(content_, kPictureEntry);
-        engine::SpriteFrame* frame = spriteFrameByName(kSuperDiePicture);
+        engine::SpriteFrame* frame = spriteFrameByName(superDiePicture());
         // Without the super die's picture the plain die stays rather than an empty sprite.
         if (picture && frame) {
             picture->setSpriteFrame(frame);

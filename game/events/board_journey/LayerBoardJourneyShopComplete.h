@@ -19,7 +19,8 @@ public:
     static constexpr int kMessageRow = 32;
     static constexpr int kOkRow = 48;  // of the main table
     static constexpr int kPictureEntry = 1195;
-    static constexpr const char* kSuperDiePicture = "exam/work/watchtower/buil_pod.png";
+    // What the picture shows while the super-dice boost runs: the super die's top face.
+    static const char* superDiePicture();
 
     // The notice beside the other journey screens in `host`, unless one shows there already
     // (that one is answered).

@@ -15,6 +15,7 @@
 #include "game/economy/ItemInventory.h"
 #include "game/events/board_journey/BoardJourneyPictures.h"
 #include "game/events/board_journey/BoardJourneyRules.h"
+#include "game/events/board_journey/BoardJourneyTexts.h"
 #include "game/ui/ButtonFeedback.h"
 #include "game/ui/PanelSupport.h"
 
