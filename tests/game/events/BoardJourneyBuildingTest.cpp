@@ -163,9 +163,6 @@ TEST_F(BoardJourneyBuildingTest, ButtonsWaitForTheThrowToEnd) {
 }
 
 TEST_F(BoardJourneyBuildingTest, TheLastDieOfAnUnfinishedBuildingLeadsToTheShop) {
-    // The shop is another screen's; without it there is nothing to look for.
-    engine::RefPtr<engine::Node> probe(engine::Node::create());
-    if (!game::journey::openOutOfDiceShop(*probe)) GTEST_SKIP() << "no shop screen in this build";
     engine::RefPtr<LayerBoardJourneyBuilding> panel(open(10, 1, 0));
     ASSERT_TRUE(panel);
     throwFace(panel.get(), kOnePoint);
